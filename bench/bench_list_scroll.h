@@ -144,10 +144,10 @@ struct ShownScreen {
     ~ShownScreen() { delete window.takeCentralWidget(); }
 };
 
-// One scroll frame: a wheel notch (100 px) down (`by` up when negative, as a conversation
-// opened at its end scrolls), `layout` (a card list builds and drops its cards there; empty for
-// a delegate list) and the paint of what the step exposed, timed in wall and in the thread's
-// own CPU time.
+// One scroll frame: a wheel notch (100 px) down, or `by` px (negative: up, as a conversation
+// that opens at its newest message is read), `layout` (a card list builds and drops its cards
+// there; empty for a delegate list) and the paint of what the step exposed, timed in wall and
+// in the thread's own CPU time.
 struct FrameTime {
     double ms = 0;
     double cpuMs = 0;

@@ -1,30 +1,40 @@
-// One inbox conversation of 5,000 messages in one answer, in a 1024 x 800 window drawn
-// offscreen:
+// One inbox conversation of 5,000 messages in one answer, on the conversation's own screen
+// ("/whatsappChatDetail", its list 1024 x 800) in a window drawn offscreen:
 //   BM_ConversationBareParse  the floor: the answer's bytes parsed as JSON, nothing more
 //   BM_ConversationOpen       the answer as the app takes it: read by the conversation's reader,
-//                             sorted newest first, handed to the rows, and the first frame
-//                             drawn at the newest messages (the list opens at its end)
-//   BM_ConversationScroll     the longest frame of a scroll from the end to the top in wheel
-//                             steps of 100 points, and the growth of the heap after scrolling
-//                             through every bubble (bubbles are painted by a delegate)
+//                             sorted newest first, handed to the controller, and the screen's
+//                             events run until its first frame at the newest messages is drawn
+//                             and settled (the rows drawn measured, the list laid out again)
+//   BM_ConversationScroll     the screen's list scrolled from its end (where it opens) to its
+//                             top a wheel notch (100 px) up a step, with the shared scroll step
+//                             (the screen's list copies what stays in view and paints the strip
+//                             the step exposed): frames, the longest, frames over 16 ms, the
+//                             same in thread CPU time, and the growth of the heap after
+//                             scrolling through every bubble (bubbles are painted by a delegate)
+// The app's theme (fonts, palette, style sheet) is applied first. The screen is made and shown
+// before the time starts, its own opening load failed against a
+// closed port, as the answer lands on a screen already showing its spinner.
 // Targets: opening within 1.5x of the bare parse; every frame under 16 ms.
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
+#include "bench_list_scroll.h"
 #include "bench_options.h"
 #include "bench_warm_app.h"
 
+#include "corvane/utils/app_theme.h"
 #include "corvane/whatsapp_chat/controllers/whatsapp_chat_detail_controller.h"
+#include "corvane/whatsapp_chat/views/whatsapp_chat_detail_screen.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_detail_bubble.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QMainWindow>
 #include <QScrollBar>
 
 #include <boost/json.hpp>
 
-#include <malloc.h>
-
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -62,87 +72,165 @@ QByteArray conversationAnswer() {
     return text;
 }
 
-double heapMb() {
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks) / (1024.0 * 1024.0);
+// Every benchmark of this program reports the same counters, for the CSV report; the label
+// of the scroll gives its figures in the shared form.
+void report(benchmark::State& state, const benchsupport::ScrollFigures& figures) {
+    state.counters["rows"] = kMessages;
+    state.counters["frames"] = figures.frames;
+    state.counters["longest_frame_ms"] = figures.longestMs;
+    state.counters["frames_over_16ms"] = figures.slowFrames;
+    state.counters["longest_frame_cpu_ms"] = figures.longestCpuMs;
+    state.counters["frames_over_16ms_cpu"] = figures.slowCpuFrames;
+    state.counters["heap_growth_mb"] =
+        (double(figures.heapAtEnd) - double(figures.heapAtStart)) / (1024.0 * 1024.0);
 }
 
-// Every benchmark of this program reports the same counters, for the CSV report.
-struct Figures {
-    double longestFrameMs = 0;
-    double heapGrowthMb = 0;
-    double frames = 0;
-};
-
-void report(benchmark::State& state, const Figures& figures) {
-    state.counters["rows"] = kMessages;
-    state.counters["longest_frame_ms"] = figures.longestFrameMs;
-    state.counters["heap_growth_mb"] = figures.heapGrowthMb;
-    state.counters["frames"] = figures.frames;
+// The floor, a function of its own for the same reason (--toggle-collect='*bareParse*'): the
+// parse and the freeing of its tree.
+[[gnu::noinline]] void bareParse(const QByteArray& text) {
+    boost::json::value parsed =
+        boost::json::parse(boost::json::string_view(text.constData(), std::size_t(text.size())));
+    benchmark::DoNotOptimize(parsed);
 }
 
 void BM_ConversationBareParse(benchmark::State& state) {
     const QByteArray text = conversationAnswer();
-    for (auto _ : state) {
-        boost::json::value parsed = boost::json::parse(
-            boost::json::string_view(text.constData(), std::size_t(text.size())));
-        benchmark::DoNotOptimize(parsed);
-    }
+    for (auto _ : state)
+        bareParse(text);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, {});
+}
+
+// The conversation's screen in a window whose list is 1024 x 800, shown, its opening load
+// failed against a closed port (it then shows "No messages found.").
+struct ShownConversation {
+    benchsupport::ClosedService service;
+    QMainWindow window;
+    corvane::WhatsAppChatDetailScreen* screen = nullptr;
+
+    ShownConversation() {
+        screen = new corvane::WhatsAppChatDetailScreen(
+            QVariantMap{{QStringLiteral("contact_uid"), QStringLiteral("c-1")},
+                        {QStringLiteral("contact_name"), QStringLiteral("Priya Sharma")}});
+        window.setCentralWidget(screen);
+        window.resize(1024, 1000);
+        window.show();
+        benchsupport::runEventsFor(300);
+        while (screen->controller()->isLoading.get())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The list's viewport, once shown, 800 high.
+        screen->controller()->messages.assignAll({logWithText()});
+        benchsupport::settleEvents();
+        QWidget* viewport = screen->listView()->viewport();
+        window.resize(1024, window.height() + 800 - viewport->height());
+        screen->controller()->messages.clear();
+        benchsupport::settleEvents();
+    }
+    ~ShownConversation() { delete window.takeCentralWidget(); }
+
+    static corvane::WhatsAppMessageLog logWithText() {
+        corvane::WhatsAppMessageLog log;
+        log.message = QStringLiteral("Hello");
+        return log;
+    }
+};
+
+// Runs the screen's events until a round paints nothing more: the first frame, and the frame
+// again once the rows it drew were measured and the list laid out with their heights.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void drawUntilSettled(QListView* list) {
+    PaintCounter counter;
+    list->viewport()->installEventFilter(&counter);
+    for (int round = 0; round < 10; ++round) {
+        const int before = counter.paints;
+        QCoreApplication::processEvents();
+        if (counter.paints > 0 && counter.paints == before)
+            break;
+    }
+    list->viewport()->removeEventFilter(&counter);
+}
+
+// The timed part of an opening, a function of its own so that an instruction count can be
+// limited to it (valgrind --tool=callgrind --toggle-collect='*openConversation*').
+[[gnu::noinline]] void openConversation(corvane::WhatsAppChatDetailScreen* screen,
+                                        const QByteArray& text) {
+    screen->controller()->messages.assignAll(corvane::WhatsAppChatDetailController::newestFirst(
+        corvane::WhatsAppChatDetailController::readAnswer(text)));
+    drawUntilSettled(screen->listView());
 }
 
 void BM_ConversationOpen(benchmark::State& state) {
     const QByteArray text = conversationAnswer();
     for (auto _ : state) {
-        QListView view;
-        auto* rows = new corvane::WhatsAppChatDetailRows(&view);
-        view.setModel(rows);
-        view.setItemDelegate(new corvane::WhatsAppChatDetailBubble(&view));
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.resize(1024, 800);
-        rows->setMessages(corvane::WhatsAppChatDetailController::newestFirst(
-            corvane::WhatsAppChatDetailController::readAnswer(text)));
-        benchsupport::showNewestAndDraw(view);
-        benchmark::DoNotOptimize(rows->rowCount());
+        state.PauseTiming();
+        auto shown = std::make_unique<ShownConversation>();
+        state.ResumeTiming();
+        openConversation(shown->screen, text);
+        benchmark::DoNotOptimize(shown->screen->rows()->rowCount());
+        state.PauseTiming();
+        shown.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, {});
+}
+
+// One frame of the scroll, a function of its own for counting its instructions
+// (--toggle-collect='*scrollFrame*'): the shared step a notch up, and what its paint queued (a
+// row drawn with another height than its estimate lays the list out again and repaints it),
+// which belongs to the frame too.
+[[gnu::noinline]] benchsupport::FrameTime scrollFrame(QScrollBar* bar) {
+    benchsupport::FrameTime frame = benchsupport::scrollStep(bar, {}, -kWheelStep);
+    QElapsedTimer queued;
+    queued.start();
+    const double cpuStart = benchsupport::threadCpuMs();
+    benchsupport::settleEvents();
+    frame.ms += double(queued.nsecsElapsed()) / 1e6;
+    frame.cpuMs += benchsupport::threadCpuMs() - cpuStart;
+    return frame;
 }
 
 void BM_ConversationScroll(benchmark::State& state) {
     const QList<corvane::WhatsAppMessageLog> messages =
         corvane::WhatsAppChatDetailController::newestFirst(
             corvane::WhatsAppChatDetailController::readAnswer(conversationAnswer()));
-    Figures figures;
+    benchsupport::ScrollFigures figures;
     for (auto _ : state) {
-        QListView view;
-        auto* rows = new corvane::WhatsAppChatDetailRows(&view);
-        view.setModel(rows);
-        view.setItemDelegate(new corvane::WhatsAppChatDetailBubble(&view));
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.resize(1024, 800);
-        rows->setMessages(messages);
-        benchsupport::showNewestAndDraw(view);
-        const double heapBefore = heapMb();
-        QScrollBar* bar = view.verticalScrollBar();
-        int offset = bar->maximum();
-        int frames = 0;
-        QElapsedTimer clock;
-        while (offset > 0) {
-            if (benchsupport::shortRun() && frames >= kShortFrames)
+        ShownConversation shown;
+        shown.screen->controller()->messages.assignAll(messages);
+        drawUntilSettled(shown.screen->listView());
+        benchsupport::settleEvents();
+        QScrollBar* bar = shown.screen->listView()->verticalScrollBar();
+        figures = {};
+        figures.rows = shown.screen->rows()->rowCount();
+        figures.heapAtStart = figures.heapAfterLastPage = benchsupport::heapInUse();
+        figures.widgetsAfterLastPage = shown.screen->findChildren<QWidget*>().size();
+        while (bar->value() > bar->minimum()) {
+            if (benchsupport::shortRun() && figures.frames >= kShortFrames)
                 break;
-            offset = std::max(offset - kWheelStep, 0);
-            clock.restart();
-            bar->setValue(offset);
-            QCoreApplication::sendPostedEvents();
-            view.viewport()->repaint();
-            figures.longestFrameMs = std::max(figures.longestFrameMs, clock.nsecsElapsed() / 1e6);
-            ++frames;
+            const auto [ms, cpuMs] = scrollFrame(bar);
+            ++figures.frames;
+            figures.longestMs = std::max(figures.longestMs, ms);
+            figures.slowFrames += ms > 16.0 ? 1 : 0;
+            figures.longestCpuMs = std::max(figures.longestCpuMs, cpuMs);
+            figures.slowCpuFrames += cpuMs > 16.0 ? 1 : 0;
         }
-        figures.heapGrowthMb = heapMb() - heapBefore;
-        figures.frames = frames;
+        benchsupport::settleEvents();
+        figures.heapAtEnd = benchsupport::heapInUse();
+        figures.widgetsAtEnd = shown.screen->findChildren<QWidget*>().size();
     }
+    state.SetLabel(figures.label());
     report(state, figures);
 }
 
@@ -156,6 +244,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The app's fonts, palette and style sheet, as the running app has them.
+    corvane::AppTheme::apply(app);
     benchsupport::warmFonts();
     return benchsupport::runBenchmarks(argc, argv);
 }

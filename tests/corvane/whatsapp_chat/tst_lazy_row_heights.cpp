@@ -40,14 +40,14 @@ QStringList texts(int count) {
     return out;
 }
 
-// A list's delegate whose rows are laid out by the heights: estimated 10 high, measured
-// `measured` high.
+// A list's delegate whose rows are as high as its heights say: `estimate` until measured,
+// then `measure`.
 struct LazyDelegate final : QStyledItemDelegate {
-    LazyDelegate(QObject* parent, int measured)
+    LazyDelegate(QObject* parent, int estimate, int measure)
         : QStyledItemDelegate(parent)
         , heights(
-              this, [](const QAbstractItemModel&, int, int) { return 10; },
-              [measured](const QAbstractItemModel&, int, int) { return measured; }) {}
+              this, [estimate](const QAbstractItemModel&, int, int) { return estimate; },
+              [measure](const QAbstractItemModel&, int, int) { return measure; }) {}
     LazyRowHeights heights;
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
         return {kWidth,
@@ -177,7 +177,7 @@ private slots:
         view.resize(kWidth, 200);
         QStringListModel model(texts(kRows));
         view.setModel(&model);
-        auto* delegate = new LazyDelegate(&view, 10);
+        auto* delegate = new LazyDelegate(&view, 10, 10);
         view.setItemDelegate(delegate);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -198,35 +198,31 @@ private slots:
         QCOMPARE(rect(grownRow).height(), 40);
     }
 
-    // Measured ahead: the rows of a view height above the highest row drawn are measured with
-    // it (they grow upwards, the rows in view stay in place); off, they stay estimated.
-    void rowsAboveMeasuredAhead_data() {
+    // With rows measured ahead, a relayout also measures the estimated rows a given number of
+    // view heights above and below the view (the next rows a scroll brings), the rows shown
+    // kept in place; without, only the rows drawn are measured.
+    void rowsMeasuredAheadOfTheView_data() {
         QTest::addColumn<int>("screens");
-        QTest::addColumn<int>("probedRow");
-        QTest::addColumn<bool>("measured");
-        QTest::addColumn<int>("valueAfter");
-        // Row 30 starts 5 points above the top and grows by 30; rows measured ahead are 20
-        // high (estimated 10).
-        QTest::newRow("off: the row above estimated") << 0 << 29 << false << 335;
-        QTest::newRow("the row above measured") << 1 << 29 << true << 435;
-        QTest::newRow("a view height above measured") << 1 << 20 << true << 435;
-        QTest::newRow("beyond a view height estimated") << 1 << 19 << false << 435;
-        QTest::newRow("two view heights") << 2 << 10 << true << 535;
+        QTest::addColumn<int>("firstMeasured");
+        QTest::addColumn<int>("lastMeasured");
+        // Rows 30 to 49 drawn (200 high at 10 each); measured 30 high, 7 rows fill a view.
+        QTest::newRow("none ahead") << 0 << 30 << 49;
+        QTest::newRow("one view height") << 1 << 23 << 56;
+        QTest::newRow("two view heights") << 2 << 16 << 63;
     }
 
-    void rowsAboveMeasuredAhead() {
+    void rowsMeasuredAheadOfTheView() {
         QFETCH(int, screens);
-        QFETCH(int, probedRow);
-        QFETCH(bool, measured);
-        QFETCH(int, valueAfter);
+        QFETCH(int, firstMeasured);
+        QFETCH(int, lastMeasured);
         QListView view;
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         view.setFrameShape(QFrame::NoFrame);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view.resize(kWidth, 200);
         QStringListModel model(texts(kRows));
         view.setModel(&model);
-        auto* delegate = new LazyDelegate(&view, 20);
+        auto* delegate = new LazyDelegate(&view, kEstimate, kMeasure);
         delegate->heights.setMeasuredAhead(screens);
         view.setItemDelegate(delegate);
         view.show();
@@ -234,15 +230,18 @@ private slots:
         QCOMPARE(view.viewport()->height(), 200);
         const auto rect = [&](int row) { return view.visualRect(model.index(row)); };
         QScrollBar* bar = view.verticalScrollBar();
-        bar->setValue(305);
+        bar->setValue(300);
         const int keptTop = rect(31).top();
-        for (int row = 30; row <= 50; ++row)
-            delegate->heights.drawn(model, row, kWidth, row == 30 ? 40 : 10, rect(row));
+        for (int row = 30; row < 50; ++row)
+            delegate->heights.drawn(model, row, kWidth, kMeasure, rect(row));
         QCoreApplication::processEvents(); // the list laid out again
-        QCOMPARE(bar->value(), valueAfter);
+        for (int row = 0; row < kFirstMeasured; ++row)
+            QVERIFY2(delegate->heights.isMeasured(model, row) ==
+                         (row >= firstMeasured && row <= lastMeasured),
+                     qPrintable(QStringLiteral("row %1").arg(row)));
+        // The rows measured above the view and the top row grew upwards.
         QCOMPARE(rect(31).top(), keptTop);
-        QCOMPARE(delegate->heights.isMeasured(model, probedRow), measured);
-        QCOMPARE(rect(probedRow).height(), measured ? 20 : 10);
+        QCOMPARE(bar->value(), 300 + (30 - firstMeasured + 1) * (kMeasure - kEstimate));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "corvane/whatsapp_chat/conversation_scroll_check.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_detail_screen.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_detail_bubble.h"
+#include "corvane/whatsapp_chat/widgets/whatsapp_message_links.h"
 #include "platform/services/fakes/fake_file_picker.h"
 #include "platform/services/fakes/fake_url_launcher.h"
 #include "support/run_task.h"
@@ -23,6 +24,8 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 
 using corvane::WhatsAppChatDetailBubble;
@@ -149,10 +152,87 @@ private slots:
         const QList<WhatsAppMessageLog> messages =
             WhatsAppChatDetailController::readAnswer(everything);
         const WhatsAppMessageLog& both = messages.at(1);
-        QVERIFY(WhatsAppChatDetailText::bodyHtml(both).contains(QLatin1String("<b>bill</b>")));
-        QVERIFY(!WhatsAppChatDetailText::bodyHtml(both).contains(QLatin1String("plain text")));
-        const WhatsAppMessageLog escaped = read(R"({"message":"<b>x</b> & y"})");
-        QVERIFY(WhatsAppChatDetailText::bodyHtml(escaped).contains(QLatin1String("&lt;b&gt;")));
+        QVERIFY(WhatsAppChatDetailText::templateHtml(both).contains(QLatin1String("<b>bill</b>")));
+        QVERIFY(!WhatsAppChatDetailText::templateHtml(both).contains(QLatin1String("plain text")));
+        QCOMPARE(WhatsAppChatDetailText::templateHtml(read(R"({"message":"x"})")), QString());
+    }
+
+    // The text is laid out as plain text: it shows the characters, line breaks and links the
+    // bubble showed when it drew the text escaped as rich text, and markup shows as written.
+    void plainBodyShowsWhatTheRichTextShowed_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << "Thank you, see you at 5 pm.";
+        QTest::newRow("markup and an ampersand") << "<b>x</b> & y &amp; z";
+        QTest::newRow("runs of blanks, leading and trailing") << "  hi   there  ";
+        QTest::newRow("blanks around line breaks") << "a  \n  b\n\nc\n";
+        QTest::newRow("tabs, returns and other spaces") << "tab\there\r\nnext\u3000\u3000x\fy";
+        QTest::newRow("no-break spaces kept") << "a \u00a0 b\u00a0\u00a0c";
+        QTest::newRow("a line separator in the text") << "a\u2028b";
+        QTest::newRow("a link before a comma") << "see www.example.com, then";
+        QTest::newRow("two links, one with a scheme")
+            << "Bill at example.com/bill and https://pay.example.in/x?y=1).";
+        QTest::newRow("a link after a line break and blanks") << "Here:\n   example.com/job";
+        QTest::newRow("a script address is no link") << "javascript:alert(1) file:///etc";
+    }
+    void plainBodyShowsWhatTheRichTextShowed() {
+        QFETCH(QString, text);
+        QTextDocument rich;
+        rich.setHtml(corvane::linkifyToHtml(text));
+        QString shown = rich.toRawText();
+        shown.replace(QChar::ParagraphSeparator, QChar::LineSeparator);
+        QList<WhatsAppChatDetailText::Body::Link> anchors;
+        for (QTextBlock block = rich.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (const QTextFragment part = it.fragment(); part.charFormat().isAnchor())
+                    anchors.append(
+                        {part.position(), part.length(), part.charFormat().anchorHref()});
+        const WhatsAppChatDetailText::Body body = WhatsAppChatDetailText::plainBody(text);
+        QCOMPARE(body.text, shown);
+        QCOMPARE(body.links, anchors);
+    }
+
+    // A template is laid out once at the widest text width when it draws the same at its own
+    // narrower width; one that aligns its text is laid out at that width, so its link stays in
+    // the bubble, where a left-aligned one has it.
+    void templateLinkSitsInItsBubble_data() {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("left") << "<p>see <a href='https://example.com/bill'>the bill</a></p>";
+        QTest::newRow("centred")
+            << "<p align='center'>see <a href='https://example.com/bill'>the bill</a></p>";
+        QTest::newRow("right")
+            << "<p align='right'>see <a href='https://example.com/bill'>the bill</a></p>";
+    }
+    void templateLinkSitsInItsBubble() {
+        QFETCH(QString, html);
+        // The x range of the row where a click opens the link.
+        const auto linkSpan = [](const QString& markup) {
+            const QJsonObject message{
+                {QStringLiteral("_id"), 1},
+                {QStringLiteral("is_incoming_message"), 1},
+                {QStringLiteral("template_message"), markup},
+                {QStringLiteral("messaged_at"), QStringLiteral("2025-03-07 09:05:00")}};
+            const QByteArray answer =
+                QJsonDocument(QJsonObject{{QStringLiteral("messages"), QJsonArray{message}}})
+                    .toJson(QJsonDocument::Compact);
+            Screen s(answer);
+            const auto* bubble =
+                qobject_cast<WhatsAppChatDetailBubble*>(s.page->listView()->itemDelegate());
+            const QRect row = s.rowRect(0);
+            int first = -1;
+            int last = -1;
+            for (int y = row.top(); y < row.bottom(); y += 2)
+                for (int x = row.left(); x < row.right(); ++x)
+                    if (bubble->actionAt(*s.page->rows(), 0, row, QPoint(x, y)).kind ==
+                        corvane::ChatDetailAction::Kind::Web) {
+                        first = first < 0 ? x : std::min(first, x);
+                        last = std::max(last, x);
+                    }
+            return std::pair(first, last);
+        };
+        const auto left =
+            linkSpan(QStringLiteral("<p>see <a href='https://example.com/bill'>the bill</a></p>"));
+        QVERIFY(left.first > 0);
+        QCOMPARE(linkSpan(html), left);
     }
 
     // Oldest at the top, newest lowest and in view, one date chip per day.

@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -156,6 +158,7 @@ WhatsAppChatDetailScreen::WhatsAppChatDetailScreen(const QVariant& arguments, QW
     bubble_ = new WhatsAppChatDetailBubble(list_);
     list_->setItemDelegate(bubble_);
     list_->viewport()->installEventFilter(this);
+    list_->installEventFilter(this);
     body_->addWidget(list_);
     column->addWidget(body_, 1);
 
@@ -277,19 +280,32 @@ void WhatsAppChatDetailScreen::present() {
         body_->setCurrentWidget(spinner_);
         return;
     }
-    rows_->setMessages(c->filteredMessages());
-    if (rows_->rowCount() == 0) {
+    const QList<WhatsAppMessageLog> messages = c->filteredMessages();
+    if (std::none_of(messages.cbegin(), messages.cend(), &WhatsAppChatDetailController::isShown)) {
+        rows_->setMessages({});
         shown_ = QStringLiteral("empty");
         body_->setCurrentWidget(empty_);
         return;
     }
+    // The list is shown and sized before it takes the rows: they are then laid out once, at
+    // its size, when it scrolls to the newest (a list shown with its rows lays them out on
+    // showing and again at its new size).
     shown_ = QStringLiteral("list");
-    body_->setCurrentWidget(list_);
+    if (body_->currentWidget() != list_) {
+        rows_->setMessages({});
+        body_->setCurrentWidget(list_);
+        list_->setGeometry(body_->contentsRect());
+    }
+    // Laid out with the scroll bar in place: a conversation that fills the list keeps it, and
+    // its rows are not laid out again at the narrower width the bar leaves.
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rows_->setMessages(messages);
     scrollToNewest();
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void WhatsAppChatDetailScreen::scrollToNewest() {
-    list_->doItemsLayout();
+    // Scrolling to the end lays out the rows first when they changed.
     list_->scrollToBottom();
     // Once the rows are measured at the view's width, the end is where the newest message is.
     QTimer::singleShot(0, list_, [list = list_] { list->scrollToBottom(); });
@@ -308,6 +324,14 @@ QCoro::Task<> WhatsAppChatDetailScreen::pickFile() {
 }
 
 bool WhatsAppChatDetailScreen::eventFilter(QObject* watched, QEvent* event) {
+    // The style sheet paints the list's page colour and leaves its viewport see-through, so a
+    // scroll repaints all of it. Filled with the same colour (the sheet's) the viewport is
+    // opaque: a scroll copies what stays in view and paints only the strip it exposed. The
+    // style sheet's polish undoes the fill, so it is set again after each.
+    if ((watched == list_ &&
+         (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)) ||
+        (watched == list_->viewport() && event->type() == QEvent::Show))
+        list_->viewport()->setAutoFillBackground(true);
     if (watched == input_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&

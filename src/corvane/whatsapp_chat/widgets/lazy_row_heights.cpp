@@ -170,33 +170,43 @@ void LazyRowHeights::changed(int first, int last) {
     }
 }
 
+void LazyRowHeights::measureAround(const QAbstractItemView& list) {
+    const int count = int(exact_.size());
+    const int viewHeight = std::max(1, list.viewport()->height());
+    const int reach = aheadScreens_ * viewHeight;
+    const QModelIndex topIndex = list.indexAt(QPoint(0, 0));
+    const QModelIndex bottomIndex = list.indexAt(QPoint(0, viewHeight - 1));
+    const int top = topIndex.isValid() ? topIndex.row() : 0;
+    const int bottom = bottomIndex.isValid() ? bottomIndex.row() : count - 1;
+    // Rows above the view grow upwards (the rows shown stay put), rows below it downwards.
+    const auto measure = [&](int row, bool above) {
+        int& exact = exact_[std::size_t(row)];
+        if (exact < 0) {
+            exact = measureHeight_(*model_, row, width_);
+            if (const int by = exact - estimateOf(row); by != 0)
+                grown_.push_back({row, by, above});
+        }
+        return exact;
+    };
+    for (int row = top - 1, sum = 0; row >= 0 && sum < reach; --row)
+        sum += measure(row, true);
+    for (int row = bottom + 1, sum = 0; row < count && sum < reach; ++row)
+        sum += measure(row, false);
+}
+
 void LazyRowHeights::relayout() {
     relayoutPending_ = false;
+    if (QAbstractItemView* list = view(); list && aheadScreens_ > 0 && model_ && width_ >= 0)
+        measureAround(*list);
     // The rows that grew above the rows kept in place.
     int grown = 0;
-    int highest = -1;
-    for (const Grown& row : grown_) {
+    for (const Grown& row : grown_)
         if (anchorRow_ >= 0 ? row.row < anchorRow_ : row.atTop)
             grown += row.by;
-        highest = highest < 0 ? row.row : std::min(highest, row.row);
-    }
     grown_.clear();
     QAbstractItemView* list = view();
     if (!list)
         return;
-    if (measuredAhead_ > 0 && highest > 0 && std::size_t(highest) <= exact_.size() && model_ &&
-        width_ >= 0) {
-        // Above every row drawn: they grow upwards.
-        const int wanted = measuredAhead_ * std::max(1, list->viewport()->height());
-        for (int row = highest - 1, sum = 0; row >= 0 && sum < wanted; --row) {
-            int& exact = exact_[std::size_t(row)];
-            if (exact < 0) {
-                exact = measureHeight_(*model_, row, width_);
-                grown += exact - estimateOf(row);
-            }
-            sum += exact;
-        }
-    }
     QScrollBar* bar = list->verticalScrollBar();
     // At the end the list stays at its end, at its start at its start.
     const bool atEnd = bar->value() >= bar->maximum();

@@ -16,7 +16,6 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -46,6 +45,12 @@ public:
     // Whether `row` has its measured height (not an estimate) now.
     [[nodiscard]] bool isMeasured(const QAbstractItemModel& model, int row) const;
 
+    // When a drawn row lays the list out again, the estimated rows up to `screens` view heights
+    // above and below the view are measured with it (none by default): the rows a scroll brings
+    // next are then drawn at their height, and the list is laid out again once in that many
+    // screens instead of at nearly every step. Measuring must be cheap enough for it.
+    void setMeasuredAhead(int screens) { aheadScreens_ = screens; }
+
     // The lines of a text of `chars` characters with `breaks` line breaks wrapped at `width`
     // in `font`, estimated from an average character's width.
     struct TextLines {
@@ -59,12 +64,6 @@ public:
     // first frame's; a row above them drawn at once is measured then, growing upwards).
     static constexpr int kMeasuredScreens = 1;
 
-    // When drawn rows lay the list out again, also measure this many view heights of the rows
-    // above the highest of them (0, the default: none). Scrolling up then draws measured rows
-    // for that long, so most steps lay nothing out and paint only the strip they expose; the
-    // rows measured ahead are above the view and grow upwards, like the rows that came in.
-    void setMeasuredAhead(int screens) { measuredAhead_ = std::max(0, screens); }
-
 private:
     [[nodiscard]] QAbstractItemView* view() const;
     void sync(const QAbstractItemModel& model, int width);
@@ -75,6 +74,7 @@ private:
     void changed(int first, int last);
     [[nodiscard]] int estimateOf(int row);
     void relayout();
+    void measureAround(const QAbstractItemView& list);
 
     QStyledItemDelegate* delegate_;
     Height estimateHeight_;
@@ -97,7 +97,7 @@ private:
     // The first row drawn that was already measured, since the list last scrolled (-1: none).
     int anchorRow_ = -1;
     bool relayoutPending_ = false;
-    int measuredAhead_ = 0;
+    int aheadScreens_ = 0;
 };
 
 } // namespace corvane

@@ -9,11 +9,15 @@
 
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -31,12 +35,6 @@ constexpr int kAudioHeight = 52;
 // The laid-out bubbles kept: a few screens of rows (at the widths measured and drawn).
 constexpr int kLayoutCacheEntries = 120;
 
-QFont bodyFont() {
-    QFont font;
-    font.setPixelSize(14);
-    return font;
-}
-
 // A document that loads nothing itself: the template's HTML names no file or address that is
 // fetched while it is drawn.
 class InertDocument final : public QTextDocument {
@@ -53,6 +51,23 @@ QFont fontOf(const QFont& base, int pixelSize, int weight = QFont::Normal, bool 
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(italic);
     return font;
+}
+
+// Whether a template's document, laid out at the widest text width, draws the same at its
+// ideal width: its lines then break alike, and only blocks aligned left, without a background
+// of their own, outside any table or frame, stay where they are when the width shrinks.
+bool drawsAlikeWhenNarrower(const QTextDocument& document) {
+    if (!document.rootFrame()->childFrames().isEmpty())
+        return false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
+        if ((horizontal != Qt::AlignLeft && horizontal != Qt::AlignLeading &&
+             horizontal != Qt::Alignment()) ||
+            format.hasProperty(QTextFormat::BackgroundBrush))
+            return false;
+    }
+    return true;
 }
 
 bool hasMedia(const WhatsAppMessageLog& m) {
@@ -76,6 +91,43 @@ int mediaHeight(const WhatsAppMessageLog& m) {
 }
 
 } // namespace
+
+struct WhatsAppChatDetailBubble::Fonts {
+    explicit Fonts(const QFont& list)
+        : base(list)
+        , body(fontOf(QFont(), 14))
+        , chip(fontOf(list, 12, QFont::DemiBold))
+        , forwarded(fontOf(list, 12, QFont::Normal, true))
+        , small(fontOf(list, 12))
+        , audio(fontOf(list, 13))
+        , title(fontOf(list, 13, QFont::DemiBold))
+        , footer(fontOf(list, 11))
+        , button(fontOf(list, 14, QFont::DemiBold))
+        , text(body) {
+        link.setForeground(detail::argb(Shades::blue600));
+        link.setFontWeight(QFont::DemiBold);
+        link.setFontUnderline(true);
+        // Each font's engine is found now, while the conversation is still being fetched,
+        // rather than in its first frame.
+        QFont linkFont = fontOf(body, 14, QFont::DemiBold);
+        for (const QFont* font :
+             {&linkFont, &chip, &forwarded, &small, &audio, &title, &footer, &button})
+            (void)QFontMetrics(*font).height();
+    }
+    QFont base;
+    QFont body;
+    QFont chip;
+    QFont forwarded;
+    QFont small;
+    QFont audio;
+    QFont title;
+    QFont footer;
+    QFont button;
+    // The lines of the body text, for the estimated heights.
+    LazyRowHeights::TextLines text;
+    // A link in the body text: the colour, weight and underline its anchor had.
+    QTextCharFormat link;
+};
 
 // --- Texts ------------------------------------------------------------------------------------
 
@@ -153,11 +205,35 @@ QString WhatsAppChatDetailText::documentTitle(const WhatsAppMessageLog& message)
     return QStringLiteral("Attachment");
 }
 
-QString WhatsAppChatDetailText::bodyHtml(const WhatsAppMessageLog& message) {
-    const QString templated = message.templateMessage.value_or(QString()).trimmed();
-    if (!templated.isEmpty())
-        return templated;
-    return linkifyToHtml(message.message.value_or(QString()));
+QString WhatsAppChatDetailText::templateHtml(const WhatsAppMessageLog& message) {
+    return message.templateMessage.value_or(QString()).trimmed();
+}
+
+WhatsAppChatDetailText::Body WhatsAppChatDetailText::plainBody(const QString& text) {
+    Body body;
+    body.text.reserve(text.size());
+    // At the start and after a line break white space is dropped; elsewhere a run of it is
+    // one blank.
+    bool dropBlank = true;
+    for (const MessageTextRun& run : messageTextRuns(text)) {
+        const qsizetype start = body.text.size();
+        for (const QChar c : run.text) {
+            if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator) {
+                body.text += QChar::LineSeparator;
+                dropBlank = true;
+            } else if (c.isSpace() && c != QChar::Nbsp) {
+                if (!dropBlank)
+                    body.text += QLatin1Char(' ');
+                dropBlank = true;
+            } else {
+                body.text += c;
+                dropBlank = false;
+            }
+        }
+        if (!run.target.isEmpty() && body.text.size() > start)
+            body.links.append({int(start), int(body.text.size() - start), run.target});
+    }
+    return body;
 }
 
 // --- The rows -----------------------------------------------------------------------------
@@ -228,7 +304,10 @@ struct WhatsAppChatDetailBubble::Layout {
     QRect text;
     QList<QRect> buttons;
     QRect footer;
+    // The template's HTML as a document, or the text as one plain layout with its links.
     std::shared_ptr<QTextDocument> document;
+    std::shared_ptr<QTextLayout> plain;
+    QList<WhatsAppChatDetailText::Body::Link> links;
     int height = 0;
 };
 
@@ -244,13 +323,26 @@ WhatsAppChatDetailBubble::WhatsAppChatDetailBubble(QObject* parent)
               return rowLayout(static_cast<const WhatsAppChatDetailRows&>(model), row, width)
                   ->height;
           }))
-    , layouts_(kLayoutCacheEntries) {}
+    , layouts_(kLayoutCacheEntries) {
+    const auto* list = qobject_cast<const QWidget*>(parent);
+    (void)fontsFor(list ? list->font() : QApplication::font());
+    // A bubble's plain text lays out quickly: measuring the rows of two screens ahead when the
+    // list is laid out again leaves most scroll steps to draw rows already measured.
+    heights_->setMeasuredAhead(2);
+}
 
 WhatsAppChatDetailBubble::~WhatsAppChatDetailBubble() = default;
+
+const WhatsAppChatDetailBubble::Fonts& WhatsAppChatDetailBubble::fontsFor(const QFont& base) const {
+    if (!fonts_ || fonts_->base != base)
+        fonts_ = std::make_unique<Fonts>(base);
+    return *fonts_;
+}
 
 std::shared_ptr<WhatsAppChatDetailBubble::Layout>
 WhatsAppChatDetailBubble::layoutOf(const WhatsAppMessageLog& m, bool header,
                                    const QRect& row) const {
+    const Fonts& fonts = *fonts_;
     auto layout = std::make_shared<Layout>();
     int y = row.top() + 2;
     if (header) {
@@ -268,28 +360,59 @@ WhatsAppChatDetailBubble::layoutOf(const WhatsAppMessageLog& m, bool header,
         contentWidth = inner;
         contentHeight += media + 4;
     }
-    const QString html = WhatsAppChatDetailText::bodyHtml(m);
-    auto document = html.isEmpty() ? nullptr : std::make_shared<InertDocument>();
-    if (document) {
+    // Only a text that shows something takes room (markup or blanks alone do not). The bubble
+    // is as wide as its longest line: the lines are broken once at the widest text width, and
+    // keep their breaks at that narrower width.
+    int textHeight = 0;
+    if (const QString html = WhatsAppChatDetailText::templateHtml(m); !html.isEmpty()) {
+        auto document = std::make_shared<InertDocument>();
         static const QString linkStyle =
             QStringLiteral("a { color: %1; text-decoration: underline; }")
                 .arg(detail::argb(Shades::sky600).name());
-        document->setDefaultFont(bodyFont());
+        document->setDefaultFont(fonts.body);
         document->setDocumentMargin(0);
         document->setDefaultStyleSheet(linkStyle);
         document->setHtml(html);
-        // Only a text that shows something takes room (markup alone does not).
-        if (document->toPlainText().trimmed().isEmpty())
-            document.reset();
+        if (!document->toPlainText().trimmed().isEmpty()) {
+            document->setTextWidth(inner);
+            const int ideal = std::min(inner, std::max(int(std::ceil(document->idealWidth())), 1));
+            // A template that aligns, fills or frames a part of itself is laid out again at
+            // its ideal width, where it is drawn.
+            if (ideal < inner && !drawsAlikeWhenNarrower(*document))
+                document->setTextWidth(ideal);
+            contentWidth = std::max(contentWidth, ideal);
+            textHeight = int(std::ceil(document->size().height()));
+            layout->document = std::move(document);
+        }
+    } else if (m.message && !m.message->trimmed().isEmpty()) {
+        WhatsAppChatDetailText::Body body = WhatsAppChatDetailText::plainBody(*m.message);
+        auto text = std::make_shared<QTextLayout>(body.text, fonts.body);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        text->setTextOption(option);
+        QList<QTextLayout::FormatRange> formats;
+        formats.reserve(body.links.size());
+        for (const WhatsAppChatDetailText::Body::Link& link : std::as_const(body.links))
+            formats.append({link.start, link.length, fonts.link});
+        text->setFormats(formats);
+        text->setCacheEnabled(true);
+        qreal y = 0;
+        qreal widest = 0;
+        text->beginLayout();
+        for (QTextLine line = text->createLine(); line.isValid(); line = text->createLine()) {
+            line.setLineWidth(inner);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        text->endLayout();
+        contentWidth = std::max(contentWidth, std::min(inner, std::max(int(std::ceil(widest)), 1)));
+        textHeight = int(std::ceil(y));
+        layout->plain = std::move(text);
+        layout->links = std::move(body.links);
     }
-    if (document) {
-        document->setTextWidth(inner);
-        const int ideal = int(std::ceil(document->idealWidth()));
-        document->setTextWidth(std::min(inner, std::max(ideal, 1)));
-        contentWidth = std::max(contentWidth, int(std::ceil(document->size().width())));
-        layout->document = document;
-        contentHeight += int(std::ceil(document->size().height())) + 2;
-    }
+    if (layout->document || layout->plain)
+        contentHeight += textHeight + 2;
     if (!m.buttons.isEmpty()) {
         contentWidth = std::max(contentWidth, std::min(inner, 220));
         contentHeight += 1 + int(m.buttons.size()) * kButtonHeight;
@@ -310,8 +433,8 @@ WhatsAppChatDetailBubble::layoutOf(const WhatsAppMessageLog& m, bool header,
         layout->media = QRect(x, at, w, media);
         at += media + 4;
     }
-    if (layout->document) {
-        layout->text = QRect(x, at, w, int(std::ceil(layout->document->size().height())));
+    if (layout->document || layout->plain) {
+        layout->text = QRect(x, at, w, textHeight);
         at += layout->text.height() + 2;
     }
     if (!m.buttons.isEmpty()) {
@@ -345,7 +468,7 @@ WhatsAppChatDetailBubble::rowLayout(const WhatsAppChatDetailRows& rows, int row,
 int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppMessageLog& m, bool header,
                                               int width) const {
     // The sums of layoutOf, with the text's lines counted from its length.
-    static const LazyRowHeights::TextLines text(bodyFont());
+    const LazyRowHeights::TextLines& text = fonts_->text;
     const int maxWidth = std::max(120, width * 78 / 100);
     const int inner = maxWidth - 2 * kPad;
     int contentHeight = kFooterHeight;
@@ -382,6 +505,7 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
     if (message == nullptr)
         return;
     const WhatsAppMessageLog& m = *message;
+    const Fonts& fonts = fontsFor(option.font);
     const QString headerText = rows->headerAt(index.row());
     // The row's measured height, for the list's next layout when it was estimated.
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
@@ -394,7 +518,7 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
     painter->setRenderHint(QPainter::Antialiasing);
 
     if (!headerText.isEmpty()) {
-        const QFont font = fontOf(option.font, 12, QFont::DemiBold);
+        const QFont& font = fonts.chip;
         const int width = QFontMetrics(font).horizontalAdvance(headerText) + 24;
         const QRect chip(layout->header.center().x() - width / 2, layout->header.top() + 8, width,
                          24);
@@ -431,7 +555,7 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
                             platform::ui::materialIconPixmap(QStringLiteral("reply"), 14,
                                                              ThemeColors::subtleText()));
         painter->setPen(ThemeColors::subtleText());
-        painter->setFont(fontOf(option.font, 12, QFont::Normal, true));
+        painter->setFont(fonts.forwarded);
         painter->drawText(layout->forwarded.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                           QStringLiteral("Forwarded"));
     }
@@ -466,7 +590,7 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
                                 platform::ui::materialIconPixmap(QStringLiteral("play_circle_fill"),
                                                                  48, ThemeColors::onAccent()));
             painter->setPen(ThemeColors::onAccent());
-            painter->setFont(fontOf(option.font, 12));
+            painter->setFont(fonts.small);
             painter->drawText(box.adjusted(10, 0, 0, -8), Qt::AlignLeft | Qt::AlignBottom,
                               QStringLiteral("Play Video"));
         } else if (kind == QLatin1String("audio")) {
@@ -479,7 +603,7 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
                                 platform::ui::materialIconPixmap(QStringLiteral("play_arrow"), 24,
                                                                  ThemeColors::onAccent()));
             painter->setPen(ThemeColors::headingText());
-            painter->setFont(fontOf(option.font, 13));
+            painter->setFont(fonts.audio);
             painter->drawText(box.adjusted(50, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                               QStringLiteral("Audio Message"));
         } else {
@@ -492,7 +616,7 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
                                 platform::ui::materialIconPixmap(QStringLiteral("download"), 22,
                                                                  ThemeColors::subtleText()));
             const QRect words = box.adjusted(44, 8, -36, -8);
-            const QFont titleFont = fontOf(option.font, 13, QFont::DemiBold);
+            const QFont& titleFont = fonts.title;
             painter->setFont(titleFont);
             painter->setPen(ThemeColors::headingText());
             painter->drawText(
@@ -500,7 +624,7 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
                 Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(titleFont).elidedText(WhatsAppChatDetailText::documentTitle(m),
                                                    Qt::ElideRight, words.width()));
-            painter->setFont(fontOf(option.font, 11));
+            painter->setFont(fonts.footer);
             painter->setPen(ThemeColors::secondaryText());
             const QString mime = m.mediaValues->mimeType.value_or(QString());
             painter->drawText(QRect(words.left(), words.top() + 20, words.width(), 18),
@@ -516,6 +640,9 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
         context.palette.setColor(QPalette::Text, ThemeColors::strongText());
         layout->document->documentLayout()->draw(painter, context);
         painter->restore();
+    } else if (layout->plain) {
+        painter->setPen(ThemeColors::strongText());
+        layout->plain->draw(painter, layout->text.topLeft());
     }
 
     for (qsizetype i = 0; i < layout->buttons.size(); ++i) {
@@ -527,7 +654,7 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
         const QString icon = type == QLatin1String("call")          ? QStringLiteral("call")
                              : type == QLatin1String("quick_reply") ? QStringLiteral("reply")
                                                                     : QStringLiteral("open_in_new");
-        const QFont font = fontOf(option.font, 14, QFont::DemiBold);
+        const QFont& font = fonts.button;
         const QString label = b.displayText.value_or(QString());
         const int width = 22 + QFontMetrics(font).horizontalAdvance(label);
         const int left = button.center().x() - width / 2;
@@ -554,7 +681,7 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
         right -= 20;
     }
     painter->setPen(ThemeColors::subtleText());
-    painter->setFont(fontOf(option.font, 11));
+    painter->setFont(fonts.footer);
     painter->drawText(QRect(footer.left(), footer.top(), right - footer.left(), footer.height()),
                       Qt::AlignRight | Qt::AlignVCenter, WhatsAppChatDetailText::shortTime(m));
     painter->restore();
@@ -578,6 +705,23 @@ ChatDetailAction WhatsAppChatDetailBubble::actionAt(const WhatsAppChatDetailRows
         const QString anchor =
             layout->document->documentLayout()->anchorAt(QPointF(at - layout->text.topLeft()));
         return anchor.isEmpty() ? ChatDetailAction{} : web(anchor);
+    }
+    if (layout->plain && layout->text.contains(at)) {
+        // The character under the point, when it is part of a link.
+        const QPointF in = QPointF(at - layout->text.topLeft());
+        for (int i = 0; i < layout->plain->lineCount(); ++i) {
+            const QTextLine line = layout->plain->lineAt(i);
+            if (in.y() < line.y() || in.y() >= line.y() + line.height())
+                continue;
+            if (in.x() < 0 || in.x() >= line.naturalTextWidth())
+                return {};
+            const int cursor = line.xToCursor(in.x(), QTextLine::CursorOnCharacter);
+            for (const WhatsAppChatDetailText::Body::Link& link : layout->links)
+                if (cursor >= link.start && cursor < link.start + link.length)
+                    return web(link.target);
+            return {};
+        }
+        return {};
     }
     for (qsizetype i = 0; i < layout->buttons.size(); ++i) {
         if (!layout->buttons.at(i).contains(at))

@@ -51,8 +51,24 @@ struct WhatsAppChatDetailText final {
     [[nodiscard]] static QString mediaKind(const WhatsAppMessageLog& message);
     // A document's title: the file name, else the original name, else "Attachment".
     [[nodiscard]] static QString documentTitle(const WhatsAppMessageLog& message);
-    // The HTML the bubble shows: the template's HTML, else the text escaped with its links.
-    [[nodiscard]] static QString bodyHtml(const WhatsAppMessageLog& message);
+    // The template's HTML (trimmed), which the bubble shows instead of the text; "" for none.
+    [[nodiscard]] static QString templateHtml(const WhatsAppMessageLog& message);
+
+    // A message's text as its bubble shows it, laid out as plain text (no markup is read): each
+    // run of white space one blank and none at the start of a line, line breaks kept as line
+    // separators (as the text showed when it was drawn as rich text), with the places of the
+    // web addresses and what each opens.
+    struct Body {
+        struct Link {
+            int start = 0;
+            int length = 0;
+            QString target;
+            bool operator==(const Link&) const = default;
+        };
+        QString text;
+        QList<Link> links;
+    };
+    [[nodiscard]] static Body plainBody(const QString& text);
 };
 
 // The visible messages oldest first, each knowing whether it heads a run of its date.
@@ -109,6 +125,8 @@ public:
                                  const QModelIndex& index) const override;
 
     struct Layout;
+    // The fonts of a bubble, made from the list's font once (not for every row painted).
+    struct Fonts;
 
 private:
     [[nodiscard]] std::shared_ptr<Layout> layoutOf(const WhatsAppMessageLog& message, bool header,
@@ -118,7 +136,10 @@ private:
                                                     int width) const;
     [[nodiscard]] int estimatedHeight(const WhatsAppMessageLog& message, bool header,
                                       int width) const;
+    // The fonts for rows drawn in `base`, made again only when the list's font changes.
+    [[nodiscard]] const Fonts& fontsFor(const QFont& base) const;
 
+    mutable std::unique_ptr<Fonts> fonts_;
     // Measured for the rows drawn and the newest ones the list opens on, else estimated.
     std::unique_ptr<LazyRowHeights> heights_;
     mutable QCache<quint64, std::shared_ptr<Layout>> layouts_;

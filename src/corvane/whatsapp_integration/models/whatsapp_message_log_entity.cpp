@@ -8,11 +8,19 @@
 #include "platform/json/text_forms.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace corvane {
 
@@ -147,6 +155,8 @@ bool isYes(const Json& value) {
 }
 
 std::optional<qint64> integerText(const Json& value) {
+    if (value.is_int64()) // the usual id, as its text would read
+        return value.get_int64();
     return platform::json::parseIntegerText(platform::json::anyAsTextUtf8(value), false);
 }
 
@@ -239,6 +249,150 @@ QList<message_log::WhatsAppTemplateButton> buttonsOf(const JsonObject& inner) {
     return out;
 }
 
+// The keys a conversation message is read from, looked up in the record once: of the thirty
+// or so keys the reader asks a record for, a record holds a handful.
+enum class Key : std::uint8_t {
+    templateMessageSnake,
+    templateKey,
+    text,
+    body,
+    messageBody,
+    caption,
+    content,
+    message,
+    templateMessageCamel,
+    isIncomingMessage,
+    isIncoming,
+    incoming,
+    fromMeSnake,
+    isFromMe,
+    fromMeCamel,
+    type,
+    mediaValues,
+    mediaUrlCamel,
+    mediaUrlSnake,
+    fileUrl,
+    attachment,
+    key,
+    senderJid,
+    chatId,
+    id,
+    mediaType,
+    mimeTypeSnake,
+    mimeType,
+    fileNameSnake,
+    fileName,
+    underscoreId,
+    isForwarded,
+    status,
+    formattedMessageTime,
+    formattedTime,
+    createdAt,
+    messagedAt,
+    timestamp,
+    count
+};
+
+class RecordKeys {
+public:
+    explicit RecordKeys(const JsonObject& record) {
+        static const std::unordered_map<std::string_view, Key> names{
+            {"template_message", Key::templateMessageSnake},
+            {"template", Key::templateKey},
+            {"text", Key::text},
+            {"body", Key::body},
+            {"message_body", Key::messageBody},
+            {"caption", Key::caption},
+            {"content", Key::content},
+            {"message", Key::message},
+            {"templateMessage", Key::templateMessageCamel},
+            {"is_incoming_message", Key::isIncomingMessage},
+            {"is_incoming", Key::isIncoming},
+            {"incoming", Key::incoming},
+            {"from_me", Key::fromMeSnake},
+            {"is_from_me", Key::isFromMe},
+            {"fromMe", Key::fromMeCamel},
+            {"type", Key::type},
+            {"media_values", Key::mediaValues},
+            {"mediaUrl", Key::mediaUrlCamel},
+            {"media_url", Key::mediaUrlSnake},
+            {"file_url", Key::fileUrl},
+            {"attachment", Key::attachment},
+            {"key", Key::key},
+            {"senderJid", Key::senderJid},
+            {"chatId", Key::chatId},
+            {"id", Key::id},
+            {"media_type", Key::mediaType},
+            {"mime_type", Key::mimeTypeSnake},
+            {"mimetype", Key::mimeType},
+            {"file_name", Key::fileNameSnake},
+            {"filename", Key::fileName},
+            {"_id", Key::underscoreId},
+            {"is_forwarded", Key::isForwarded},
+            {"status", Key::status},
+            {"formatted_message_time", Key::formattedMessageTime},
+            {"formatted_time", Key::formattedTime},
+            {"created_at", Key::createdAt},
+            {"messaged_at", Key::messagedAt},
+            {"timestamp", Key::timestamp},
+        };
+        values_.fill(nullptr);
+        for (const auto& property : record) {
+            const auto it =
+                names.find(std::string_view(property.key().data(), property.key().size()));
+            if (it != names.end())
+                values_[std::size_t(it->second)] = &property.value();
+        }
+    }
+
+    // The value under `key`, null included; nullptr when the record lacks it.
+    [[nodiscard]] const Json* find(Key key) const { return values_[std::size_t(key)]; }
+
+private:
+    std::array<const Json*, std::size_t(Key::count)> values_{};
+};
+
+const Json* present(const RecordKeys& record, Key key) {
+    const Json* value = record.find(key);
+    return value == nullptr || value->is_null() ? nullptr : value;
+}
+
+const Json* firstPresent(const RecordKeys& record, std::initializer_list<Key> keys) {
+    for (const Key key : keys)
+        if (const Json* value = present(record, key))
+            return value;
+    return nullptr;
+}
+
+std::optional<QString> textOf(const RecordKeys& record, std::initializer_list<Key> keys) {
+    const Json* value = firstPresent(record, keys);
+    if (value == nullptr)
+        return std::nullopt;
+    return platform::json::anyAsText(*value);
+}
+
+// A value's text, shared with the record read before when it is the same text: the delivery
+// statuses of a conversation are a few words repeated from message to message.
+std::optional<QString> sharedText(const Json* value) {
+    if (value == nullptr)
+        return std::nullopt;
+    if (!value->is_string())
+        return platform::json::anyAsText(*value);
+    thread_local std::string lastBytes;
+    thread_local QString lastText;
+    const boost::json::string& bytes = value->get_string();
+    if (lastText.isNull() || std::string_view(bytes.data(), bytes.size()) != lastBytes) {
+        lastText = platform::json::anyAsText(*value);
+        lastBytes.assign(bytes.data(), bytes.size());
+    }
+    return lastText;
+}
+
+const JsonObject* objectAt(const RecordKeys& record, Key key) {
+    const Json* value = record.find(key);
+    return value != nullptr && value->is_object() ? &value->get_object() : nullptr;
+}
+
 bool isMediaWord(const std::optional<QString>& word) {
     if (!word)
         return false;
@@ -269,16 +423,17 @@ WhatsAppMessageLogMediaValues WhatsAppMessageLogMediaValues::fromJson(const Json
 
 WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     WhatsAppMessageLog log;
+    const RecordKeys keys(r);
     // 1. The template's HTML, its video block turned into a link.
-    log.templateMessage = textOf(r, {"template_message", "template"});
+    log.templateMessage = textOf(keys, {Key::templateMessageSnake, Key::templateKey});
     if (log.templateMessage)
         log.templateMessage = withVideoLink(*log.templateMessage, r);
 
     // 2. The first text among the text keys.
     std::optional<QString> text;
-    for (const std::string_view key :
-         {"text", "body", "message_body", "caption", "content", "message"}) {
-        const Json* value = platform::json::find(r, key);
+    for (const Key key :
+         {Key::text, Key::body, Key::messageBody, Key::caption, Key::content, Key::message}) {
+        const Json* value = keys.find(key);
         if (value != nullptr && value->is_string()) {
             text = platform::json::anyAsText(*value);
             break;
@@ -286,13 +441,14 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     }
 
     // 3. and 4. The message object and the template inside it.
-    const JsonObject* m = objectAt(r, "message");
+    const JsonObject* m = objectAt(keys, Key::message);
     const Json* templateValue = nullptr;
     if (m != nullptr)
         templateValue =
             firstPresent(*m, {"templateMessage", "hydratedFourRowTemplate", "hydratedTemplate"});
     if (templateValue == nullptr)
-        templateValue = firstPresent(r, {"template_message", "templateMessage", "template"});
+        templateValue = firstPresent(
+            keys, {Key::templateMessageSnake, Key::templateMessageCamel, Key::templateKey});
     bool hasImagePart = false;
     if (templateValue != nullptr && templateValue->is_object()) {
         const JsonObject& t = templateValue->get_object();
@@ -310,11 +466,13 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     }
 
     // 5. The direction.
-    if (const Json* a = firstPresent(r, {"is_incoming_message", "is_incoming", "incoming"}))
+    if (const Json* a =
+            firstPresent(keys, {Key::isIncomingMessage, Key::isIncoming, Key::incoming}))
         log.isIncoming = isYes(*a) ? 1 : 0;
-    else if (const Json* b = firstPresent(r, {"from_me", "is_from_me", "fromMe"}))
+    else if (const Json* b =
+                 firstPresent(keys, {Key::fromMeSnake, Key::isFromMe, Key::fromMeCamel}))
         log.isIncoming = isYes(*b) ? 0 : 1;
-    else if (const auto w = textOf(r, {"type"}))
+    else if (const auto w = textOf(keys, {Key::type}))
         log.isIncoming =
             (w->toLower() == QLatin1String("in") || w->toLower() == QLatin1String("incoming") ||
              w->toLower() == QLatin1String("received"))
@@ -323,7 +481,7 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
 
     // 6. Media the record states.
     std::optional<WhatsAppMessageLogMediaValues> stated;
-    if (const Json* values = platform::json::find(r, "media_values")) {
+    if (const Json* values = keys.find(Key::mediaValues)) {
         if (values->is_object()) {
             stated = WhatsAppMessageLogMediaValues::fromJson(values->get_object());
         } else if (values->is_string()) {
@@ -337,7 +495,8 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     }
 
     // 7. The media link.
-    std::optional<QString> link = textOf(r, {"mediaUrl", "media_url", "file_url", "attachment"});
+    std::optional<QString> link =
+        textOf(keys, {Key::mediaUrlCamel, Key::mediaUrlSnake, Key::fileUrl, Key::attachment});
     std::optional<QString> thumbnail;
     bool namesMediaPart = false;
     if (m != nullptr) {
@@ -378,20 +537,20 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     // 8. Media the messaging service holds encrypted comes through the gateway. Only a record
     // that names media gets the gateway's address: a plain text message has none.
     std::optional<QString> chatId;
-    if (const JsonObject* key = objectAt(r, "key"))
+    if (const JsonObject* key = objectAt(keys, Key::key))
         chatId = textOf(*key, {"remoteJid"});
     if (!chatId)
-        chatId = textOf(r, {"senderJid", "chatId"});
-    std::optional<QString> messageId = textOf(r, {"id"});
+        chatId = textOf(keys, {Key::senderJid, Key::chatId});
+    std::optional<QString> messageId = textOf(keys, {Key::id});
     if (!messageId)
-        if (const JsonObject* key = objectAt(r, "key"))
+        if (const JsonObject* key = objectAt(keys, Key::key))
             messageId = textOf(*key, {"id"});
     if (chatId && !chatId->isEmpty() && messageId && !messageId->isEmpty()) {
         const QString host = WhatsAppChatConstants::mediaHost();
         const bool encrypted = link && ((!host.isEmpty() && link->contains(host)) ||
                                         link->contains(QLatin1String(".enc")));
-        const bool namesMedia = namesMediaPart || isMediaWord(textOf(r, {"type"})) ||
-                                isMediaWord(textOf(r, {"media_type"}));
+        const bool namesMedia = namesMediaPart || isMediaWord(textOf(keys, {Key::type})) ||
+                                isMediaWord(textOf(keys, {Key::mediaType}));
         const std::optional<QString> uid = WhatsAppChatConstants::gatewayUserId();
         if ((encrypted || (!link && namesMedia)) && uid && WhatsAppChatConstants::hasGateway())
             link = WhatsAppChatConstants::mediaUrl(*uid, *chatId, *messageId);
@@ -402,25 +561,25 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
         log.mediaValues = stated;
     } else if (link) {
         WhatsAppMessageLogMediaValues media;
-        media.type = textOf(r, {"type", "media_type"}).value_or(QStringLiteral("image"));
+        media.type = textOf(keys, {Key::type, Key::mediaType}).value_or(QStringLiteral("image"));
         media.mediaUrl = link;
-        media.caption = textOf(r, {"caption"});
+        media.caption = textOf(keys, {Key::caption});
         if (!media.caption)
             media.caption = text;
-        media.mimeType = textOf(r, {"mime_type", "mimetype"});
-        media.fileName = textOf(r, {"file_name", "filename"});
+        media.mimeType = textOf(keys, {Key::mimeTypeSnake, Key::mimeType});
+        media.fileName = textOf(keys, {Key::fileNameSnake, Key::fileName});
         media.thumbnail = thumbnail;
         log.mediaValues = media;
     }
 
     // 10. The id: "_id" when present (a bad one gives none), else "id".
-    if (const Json* id = present(r, "_id"))
+    if (const Json* id = present(keys, Key::underscoreId))
         log.id = integerText(*id);
-    else if (const Json* plainId = present(r, "id"))
+    else if (const Json* plainId = present(keys, Key::id))
         log.id = integerText(*plainId);
 
     // 11. Forwarded: only true, 1 and "1" count.
-    if (const Json* forwarded = present(r, "is_forwarded")) {
+    if (const Json* forwarded = present(keys, Key::isForwarded)) {
         const bool yes = (forwarded->is_bool() && forwarded->get_bool()) ||
                          (forwarded->is_int64() && forwarded->get_int64() == 1) ||
                          (forwarded->is_string() && forwarded->get_string() == "1");
@@ -428,10 +587,10 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     }
 
     // 12. The rest.
-    log.status = textOf(r, {"status"});
-    log.formattedTime = textOf(r, {"formatted_message_time", "formatted_time"});
-    log.createdAt = textOf(r, {"created_at"});
-    log.messagedAt = textOf(r, {"messaged_at", "timestamp"});
+    log.status = sharedText(present(keys, Key::status));
+    log.formattedTime = textOf(keys, {Key::formattedMessageTime, Key::formattedTime});
+    log.createdAt = textOf(keys, {Key::createdAt});
+    log.messagedAt = textOf(keys, {Key::messagedAt, Key::timestamp});
     log.message = text;
     return log;
 }
@@ -439,34 +598,45 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
 namespace {
 
 // The text messageTime reads: messagedAt, else createdAt, trimmed, a blank between the date
-// and the time read like the "T".
-std::optional<QString> timeText(const WhatsAppMessageLog& log) {
-    const std::optional<QString>& chosen = log.messagedAt ? log.messagedAt : log.createdAt;
-    if (!chosen)
-        return std::nullopt;
-    QString text = chosen->trimmed();
-    if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
-        text[10] = QLatin1Char('T');
-    return text;
-}
+// and the time read like the "T". Held on the stack: thousands are read when a conversation is
+// sorted and shown.
+class TimeText {
+public:
+    explicit TimeText(const WhatsAppMessageLog& log) {
+        const std::optional<QString>& chosen = log.messagedAt ? log.messagedAt : log.createdAt;
+        if (!chosen)
+            return;
+        const QStringView text = QStringView(*chosen).trimmed();
+        chars_.append(text.data(), text.size());
+        if (chars_.size() > 10 && chars_[10] == QLatin1Char(' '))
+            chars_[10] = QLatin1Char('T');
+        present_ = true;
+    }
+    [[nodiscard]] bool present() const { return present_; }
+    [[nodiscard]] QStringView view() const { return {chars_.constData(), chars_.size()}; }
+
+private:
+    QVarLengthArray<QChar, 32> chars_;
+    bool present_ = false;
+};
 
 } // namespace
 
 std::optional<QDate> WhatsAppMessageLog::messageDay() const {
-    const std::optional<QString> text = timeText(*this);
-    return text ? isoLocalDay(*text) : std::nullopt;
+    const TimeText text(*this);
+    return text.present() ? isoLocalDay(text.view()) : std::nullopt;
 }
 
 std::optional<qint64> WhatsAppMessageLog::messageInstant(LocalEpochs& epochs) const {
-    const std::optional<QString> text = timeText(*this);
-    return text ? epochs.ofText(*text) : std::nullopt;
+    const TimeText text(*this);
+    return text.present() ? epochs.ofText(text.view()) : std::nullopt;
 }
 
 std::optional<QDateTime> WhatsAppMessageLog::messageTime() const {
-    const std::optional<QString> text = timeText(*this);
-    if (!text)
+    const TimeText text(*this);
+    if (!text.present())
         return std::nullopt;
-    QDateTime parsed = isoDateTime(*text);
+    QDateTime parsed = isoDateTime(text.view());
     if (!parsed.isValid())
         return std::nullopt;
     if (parsed.timeSpec() != Qt::LocalTime)
