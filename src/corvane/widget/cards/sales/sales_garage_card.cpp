@@ -156,12 +156,30 @@ QSize textSize(const QFont& font, const QString& fontKey, const QString& text, i
     });
 }
 
-// A font of the card: its own family at `pixelSize` and `weight`.
-QFont cardFont(const QFont& base, int pixelSize, int weight) {
+// A font of the card: its own family at `pixelSize` and `weight`, with the key its text
+// measures are kept under. Made once for all cards with the same font: a font's key is worked
+// out from its whole description, which cost more than the rest of a card's texts.
+struct CardFont {
+    QFont base;
+    int pixelSize = 0;
+    int weight = 0;
+    QFont font;
+    QString key;
+};
+
+CardFont cardFont(const QFont& base, int pixelSize, int weight) {
+    static std::vector<CardFont> made;
+    for (const CardFont& one : made)
+        if (one.pixelSize == pixelSize && one.weight == weight && one.base == base)
+            return one;
+    if (made.size() >= 32)
+        made.clear();
     QFont font = base;
     font.setPixelSize(pixelSize);
     font.setWeight(static_cast<QFont::Weight>(weight));
-    return font;
+    made.push_back({base, pixelSize, weight, font,
+                    base.key() + QStringLiteral("|%1|%2").arg(pixelSize).arg(weight)});
+    return made.back();
 }
 
 void drawLine(QPainter& painter, const QRect& rect, const QFont& font, QRgb color,
@@ -185,13 +203,13 @@ public:
     // A column of 8-by-4 margins: the star and the rating share the first line (the width
     // beyond both split evenly between them, as a row layout gives it), the reviews below.
     void measure(const QFont& base) {
-        ratingFont_ = cardFont(base, 12, 700);
-        reviewsFont_ = cardFont(base, 10, 400);
-        const QString key = base.key();
-        const QSize rating =
-            textSize(ratingFont_, key + QStringLiteral("|12|700"), rating_, -1, labelFlags(false));
-        const QSize reviews = textSize(reviewsFont_, key + QStringLiteral("|10|400"), reviews_, -1,
-                                       labelFlags(false));
+        const CardFont ratingFont = cardFont(base, 12, 700);
+        const CardFont reviewsFont = cardFont(base, 10, 400);
+        ratingFont_ = ratingFont.font;
+        reviewsFont_ = reviewsFont.font;
+        const QSize rating = textSize(ratingFont_, ratingFont.key, rating_, -1, labelFlags(false));
+        const QSize reviews =
+            textSize(reviewsFont_, reviewsFont.key, reviews_, -1, labelFlags(false));
         const int inner = std::max(kStar + kSpacing + rating.width(), reviews.width());
         const int rowHeight = std::max(kStar, rating.height());
         const int shared = inner - kSpacing;
@@ -591,13 +609,15 @@ struct SalesGarageCard::Painted {
     QRect chevronRect;
 
     void makeFonts(const QFont& base) {
-        const QString key = base.key();
-        nameFont = cardFont(base, 16, 700);
-        categoryFont = cardFont(base, 12, 600);
-        lineFont = cardFont(base, 13, 400);
-        nameKey = key + QStringLiteral("|16|700");
-        categoryKey = key + QStringLiteral("|12|600");
-        lineKey = key + QStringLiteral("|13|400");
+        const CardFont name = cardFont(base, 16, 700);
+        const CardFont category = cardFont(base, 12, 600);
+        const CardFont line = cardFont(base, 13, 400);
+        nameFont = name.font;
+        categoryFont = category.font;
+        lineFont = line.font;
+        nameKey = name.key;
+        categoryKey = category.key;
+        lineKey = line.key;
         if (badge)
             badge->measure(base);
         fontsMade = true;
