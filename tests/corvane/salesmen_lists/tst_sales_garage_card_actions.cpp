@@ -51,6 +51,7 @@ struct Host {
         SalesGarageCard::Params params;
         params.layout = SalesGarageCard::Layout::Business;
         params.values.name = QStringLiteral("Shree Ganesh Auto Works");
+        params.values.category = QStringLiteral("Garage");
         if (phone)
             params.values.phone = QStringLiteral("9800000000");
         params.onCall = [this, hold = holdCall]() -> QCoro::Task<> {
@@ -275,6 +276,7 @@ private slots:
         QAccessibleInterface* card = QAccessible::queryAccessibleInterface(host.card);
         QVERIFY(card != nullptr);
         QCOMPARE(card->text(QAccessible::Name), u"Shree Ganesh Auto Works"_qs);
+        QCOMPARE(card->text(QAccessible::Description), u"Garage, 0.0 (0 Reviews)"_qs);
         QStringList names;
         QList<QAccessibleInterface*> buttons;
         for (int i = 0; i < card->childCount(); ++i) {

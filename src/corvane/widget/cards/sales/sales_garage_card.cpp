@@ -413,6 +413,18 @@ public:
                 return button(i);
         return QAccessibleWidget::childAt(x, y);
     }
+    // What the painted lines would have told a screen reader, worked out when asked (a list
+    // builds many cards that no tool reads). A name or description set on the card wins.
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        const QString set = QAccessibleWidget::text(kind);
+        if (!set.isEmpty())
+            return set;
+        if (kind == QAccessible::Name)
+            return card()->lineText(SalesGarageCard::Line::Name);
+        if (kind == QAccessible::Description)
+            return card()->paintedAbout();
+        return set;
+    }
     [[nodiscard]] QAccessibleInterface* focusChild() const override {
         if (card()->hasFocus())
             if (const auto action = card()->focusedAction())
@@ -738,15 +750,18 @@ void SalesGarageCard::buildBusiness() {
     // card elsewhere takes no focus.
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
+}
 
-    // What the painted lines would have told a screen reader.
-    setAccessibleName(p.name);
+QString SalesGarageCard::paintedAbout() const {
+    if (!painted_)
+        return {};
+    const Painted& p = *painted_;
     QStringList about;
     for (const QString* text : {&p.category, &p.services, &p.place, &p.repairs})
         if (!text->isEmpty())
             about.append(*text);
     about.append(p.rating + QLatin1Char(' ') + p.reviews);
-    setAccessibleDescription(about.join(QStringLiteral(", ")));
+    return about.join(QStringLiteral(", "));
 }
 
 SalesGarageCard::Painted& SalesGarageCard::laidOut(int width) const {

@@ -122,6 +122,9 @@ public:
     void triggerAction(CardAction action);
     // The rating badge's place (business layout).
     [[nodiscard]] QRect badgeRect() const;
+    // What the business layout's lines other than the name tell assistive tools (its
+    // accessible description): category, services, place, repairs, rating and reviews.
+    [[nodiscard]] QString paintedAbout() const;
     [[nodiscard]] bool isCalling() const { return isCalling_; }
     [[nodiscard]] bool isSendingWhatsApp() const { return isSendingWhatsApp_; }
 
