@@ -95,7 +95,7 @@ QList<Garage> readPage(const QByteArray& text) {
         .garage.value_or(QList<Garage>{});
 }
 
-void bareParse(const QByteArray& text) {
+[[gnu::noinline]] void bareParse(const QByteArray& text) {
     auto parsed = boost::json::parse(std::string_view(text.constData(), size_t(text.size())));
     benchmark::DoNotOptimize(parsed);
 }
@@ -108,13 +108,21 @@ void BM_NearMePagesBareParse(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * bytesOf(answers));
 }
 
+// The timed rounds are functions of their own, so that an instruction count can pick them:
+// valgrind --tool=callgrind --toggle-collect='*readAndAppendAll*' (or '*showFirstPage*',
+// '*bareParse*').
+[[gnu::noinline]] void readAndAppendAll(platform::state::RxList<Garage>& list,
+                                        const std::vector<QByteArray>& answers) {
+    list.clear();
+    for (const QByteArray& text : answers)
+        list.addAll(readPage(text));
+}
+
 void BM_NearMePagesReadAndAppend(benchmark::State& state) {
     const auto& answers = pageAnswers();
     platform::state::RxList<Garage> list;
     for (auto _ : state) {
-        list.clear();
-        for (const QByteArray& text : answers)
-            list.addAll(readPage(text));
+        readAndAppendAll(list, answers);
         benchmark::DoNotOptimize(list.size());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytesOf(answers));
@@ -152,6 +160,11 @@ struct Shown {
     [[nodiscard]] corvane::PagedListView* nearMe() const { return screen->list()->page(1); }
 };
 
+[[gnu::noinline]] void showFirstPage(Shown& shown, const QByteArray& text) {
+    shown.controller->nearMeGarageList.assignAll(readPage(text));
+    shown.nearMe()->layoutNow();
+}
+
 void BM_NearMeFirstPageBareParse(benchmark::State& state) {
     const QByteArray& text = pageAnswers().front();
     for (auto _ : state)
@@ -165,8 +178,7 @@ void BM_NearMeFirstPageShown(benchmark::State& state) {
     Shown shown;
     const QByteArray& text = pageAnswers().front();
     for (auto _ : state) {
-        shown.controller->nearMeGarageList.assignAll(readPage(text));
-        shown.nearMe()->layoutNow();
+        showFirstPage(shown, text);
         state.PauseTiming();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,11 +8,25 @@
 
 namespace platform::ui {
 
+// Whether a widget under `root` takes Tab.
+inline bool hasTabStopBelow(const QWidget* root) {
+    for (const QObject* child : root->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget != nullptr &&
+            ((widget->focusPolicy() & Qt::TabFocus) != 0 || hasTabStopBelow(widget)))
+            return true;
+    }
+    return false;
+}
+
 // The controls of `root` (itself included) that Tab stops at, in their own Tab order.
 inline QList<QWidget*> tabStopsOf(QWidget* root) {
     QList<QWidget*> stops;
     if (root->focusPolicy() & Qt::TabFocus)
         stops.append(root);
+    // A row that paints its controls (one stop or none) needs no walk of the window's chain.
+    if (!hasTabStopBelow(root))
+        return stops;
     for (QWidget* at = root->nextInFocusChain(); at != nullptr && at != root;
          at = at->nextInFocusChain()) {
         if (root->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus))

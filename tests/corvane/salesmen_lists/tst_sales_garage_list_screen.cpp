@@ -283,18 +283,25 @@ private slots:
         card.show();
         customertest::settle(10);
         testsupport::LogCapture log;
-        const QRect callPlace = card.callButton()->geometry();
-        QTest::mouseClick(card.callButton(), Qt::LeftButton);
+        using CardAction = SalesGarageCard::CardAction;
+        const QRect callPlace = card.actionRect(CardAction::Call);
+        QTest::mouseClick(&card, Qt::LeftButton, {}, callPlace.center());
         customertest::settle(10);
         QVERIFY(card.isCalling());
-        QVERIFY(card.callButton()->spinner() != nullptr);
-        // The busy button takes the place of the one it replaces, shown.
-        QCOMPARE(card.callButton()->geometry(), callPlace);
-        QVERIFY(card.callButton()->isVisible());
-        QTest::mouseClick(card.callButton(), Qt::LeftButton);
+        QVERIFY(card.isActionBusy(CardAction::Call));
+        // The spinner takes the busy button's place, shown in its middle.
+        QWidget* spinner = card.actionSpinner(CardAction::Call);
+        QVERIFY(spinner != nullptr && spinner->isVisible());
+        QVERIFY(callPlace.contains(spinner->geometry()));
+        QCOMPARE(spinner->geometry().topLeft(),
+                 callPlace.topLeft() + QPoint((callPlace.width() - spinner->width()) / 2,
+                                              (callPlace.height() - spinner->height()) / 2));
+        QCOMPARE(card.actionRect(CardAction::Call), callPlace);
+        QTest::mouseClick(&card, Qt::LeftButton, {}, callPlace.center());
         customertest::settle(10);
         QCOMPARE(calls, 1);
-        QTest::mouseClick(card.whatsAppButton(), Qt::LeftButton);
+        QTest::mouseClick(&card, Qt::LeftButton, {},
+                          card.actionRect(CardAction::WhatsApp).center());
         customertest::settle(10);
         QCOMPARE(messages, 1);
         QVERIFY(!card.isSendingWhatsApp());
@@ -305,7 +312,7 @@ private slots:
         holdCall->complete();
         customertest::settle(10);
         QVERIFY(!card.isCalling());
-        QVERIFY(card.callButton()->spinner() == nullptr);
+        QVERIFY(card.actionSpinner(CardAction::Call) == nullptr);
     }
 
     // The visit history of a business asks the server for its visits; a branch card does
@@ -323,14 +330,17 @@ private slots:
                     card = each;
             return card != nullptr;
         }));
-        QTest::mouseClick(card->historyButton(), Qt::LeftButton);
+        QTest::mouseClick(card, Qt::LeftButton, {},
+                          card->actionRect(SalesGarageCard::CardAction::History).center());
         QVERIFY(env.waitFor(QStringLiteral("salesman_user_history"), 1));
 
         SalesGarageCard::Params branch;
         branch.layout = SalesGarageCard::Layout::Business;
         SalesGarageCard branchCard(std::move(branch));
+        branchCard.resize(360, branchCard.heightForWidth(360));
         branchCard.show();
-        QTest::mouseClick(branchCard.historyButton(), Qt::LeftButton);
+        QTest::mouseClick(&branchCard, Qt::LeftButton, {},
+                          branchCard.actionRect(SalesGarageCard::CardAction::History).center());
         QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(QStringLiteral("salesman_user_history")), 1);
     }

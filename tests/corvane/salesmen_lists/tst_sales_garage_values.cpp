@@ -151,9 +151,9 @@ private slots:
         QCOMPARE(card.lineText(Line::Repairs), repairs);
         QCOMPARE(card.lineText(Line::Category), category);
         QCOMPARE(card.lineText(Line::Place), place);
-        QVERIFY(card.historyButton() != nullptr);
+        QVERIFY(card.hasAction(SalesGarageCard::CardAction::History));
         // The badge is there for every business, rated or not.
-        QVERIFY(card.findChild<QWidget*>(QStringLiteral("ratingBadge")) != nullptr);
+        QVERIFY(!card.badgeRect().isEmpty());
     }
 
     void pictureAndButtons() {
@@ -163,8 +163,10 @@ private slots:
         SalesGarageCard empty(businessParams(values));
         QVERIFY(empty.showsPlaceholder());
         // No phone: call and WhatsApp shown disabled.
-        QVERIFY(empty.callButton() != nullptr && empty.callButton()->params().isDisabled);
-        QVERIFY(empty.whatsAppButton()->params().isDisabled);
+        using CardAction = SalesGarageCard::CardAction;
+        QVERIFY(empty.hasAction(CardAction::Call) && empty.isActionDisabled(CardAction::Call));
+        QVERIFY(empty.isActionDisabled(CardAction::WhatsApp));
+        QVERIFY(!empty.isActionDisabled(CardAction::History));
 
         values.images = {QStringLiteral("https://img.example.com/b.jpg")};
         values.phone = QStringLiteral("9800000000");
@@ -172,8 +174,11 @@ private slots:
         params.onWhatsApp = nullptr;
         SalesGarageCard pictured(std::move(params));
         QVERIFY(!pictured.showsPlaceholder());
-        QVERIFY(!pictured.callButton()->params().isDisabled);
-        QVERIFY(pictured.whatsAppButton() == nullptr);
+        QVERIFY(!pictured.isActionDisabled(CardAction::Call));
+        QVERIFY(!pictured.hasAction(CardAction::WhatsApp));
+        // Over the picture the badge is a child of its own, so that it stays above it.
+        QVERIFY(pictured.findChild<QWidget*>(QStringLiteral("ratingBadge")) != nullptr);
+        QVERIFY(empty.findChild<QWidget*>(QStringLiteral("ratingBadge")) == nullptr);
     }
 
     // The business card's height follows its width (wrapped lines), and its children sit in
@@ -199,12 +204,12 @@ private slots:
         card.show();
         for (const int width : {480, 200}) {
             card.resize(width, card.heightForWidth(width));
-            const QWidget* badge = card.findChild<QWidget*>(QStringLiteral("ratingBadge"));
-            QCOMPARE(badge->geometry().topRight(), QPoint(width - 9, 8));
-            const QRect call = card.callButton()->geometry();
-            const QRect history = card.historyButton()->geometry();
+            using CardAction = SalesGarageCard::CardAction;
+            QCOMPARE(card.badgeRect().topRight(), QPoint(width - 9, 8));
+            const QRect call = card.actionRect(CardAction::Call);
+            const QRect history = card.actionRect(CardAction::History);
             QCOMPARE(history.top(), call.top());
-            QVERIFY(call.right() < card.whatsAppButton()->geometry().left());
+            QVERIFY(call.right() < card.actionRect(CardAction::WhatsApp).left());
             QVERIFY(call.top() > 120 + 16);
             QCOMPARE(history.bottom(), card.height() - 11);
         }
@@ -218,7 +223,8 @@ private slots:
         params.values.city = QStringLiteral("Pune");
         SalesGarageCard card(std::move(params));
         QVERIFY(card.findChild<QWidget*>(QStringLiteral("ratingBadge")) == nullptr);
-        QVERIFY(card.historyButton() == nullptr);
+        QVERIFY(!card.hasAction(SalesGarageCard::CardAction::History));
+        QVERIFY(card.badgeRect().isEmpty());
         QCOMPARE(labelText(card, "cardPlace"), QStringLiteral("12 Station Road • Pune"));
     }
 };

@@ -257,6 +257,65 @@ private slots:
         QVERIFY(!caller.loadMore.contains(1));
     }
 
+    // A next page appended to a tab keeps the cards built and the place in the list (the rows
+    // above the view keep their measured heights); with a query typed only its matches are
+    // added. Any other change (the rows replaced) builds the tab again.
+    void aPageAppendedKeepsTheCardsAndThePlace_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("no query") << QString() << false << 40;
+        QTest::newRow("query typed") << QStringLiteral("Odd") << false << 20;
+        QTest::newRow("rows replaced") << QString() << true << 40;
+    }
+    void aPageAppendedKeepsTheCardsAndThePlace() {
+        QFETCH(QString, query);
+        QFETCH(bool, replaced);
+        QFETCH(int, rowsAfter);
+        const auto page = [](int from) {
+            QStringList rows;
+            for (int i = from; i < from + 20; ++i)
+                rows.append((i % 2 == 1 ? QStringLiteral("Odd ") : QStringLiteral("Even ")) +
+                            QString::number(i));
+            return rows;
+        };
+        Caller caller;
+        caller.mine->assignAll(page(0));
+        GenericSalesGarageList list(caller.inputs());
+        list.resize(420, 600);
+        list.show();
+        settle();
+        caller.search->set(query);
+        settle();
+        corvane::PagedListView* view = list.page(0);
+        view->layoutNow();
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        view->layoutNow();
+        const int place = bar->value();
+        QVERIFY(place > 0);
+        const int last = view->rowCount() - 1;
+        const QPointer<QWidget> lastCard = view->cardAt(last);
+        QVERIFY(lastCard);
+        const int shownAt = lastCard->geometry().top();
+
+        if (replaced)
+            caller.mine->assignAll(page(0) + page(20));
+        else
+            caller.mine->addAll(page(20));
+        view->layoutNow();
+        QCOMPARE(view->rowCount(), rowsAfter);
+        if (replaced) {
+            QVERIFY(lastCard.isNull() || view->cardAt(last) != lastCard);
+            return;
+        }
+        QCOMPARE(bar->value(), place);
+        QCOMPARE(view->cardAt(last), lastCard.data());
+        QCOMPARE(lastCard->geometry().top(), shownAt);
+        settle();
+        QVERIFY(lastCard);
+        QCOMPARE(list.shownRows(0).constLast(), 39);
+    }
     void refreshRunsTheShownTab() {
         Caller caller;
         caller.mine->assignAll({QStringLiteral("Abc Motors")});

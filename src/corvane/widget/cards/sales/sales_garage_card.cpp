@@ -4,15 +4,21 @@
 
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/theme_colors.h"
+#include "corvane/utils/theme_metrics.h"
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/custom_network_image.h"
+#include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/bounded_memo.h"
 #include "platform/ui/material_icon.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +27,7 @@
 #include <QStyle>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace corvane {
 
@@ -149,12 +156,30 @@ QSize textSize(const QFont& font, const QString& fontKey, const QString& text, i
     });
 }
 
-// A font of the card: its own family at `pixelSize` and `weight`.
-QFont cardFont(const QFont& base, int pixelSize, int weight) {
+// A font of the card: its own family at `pixelSize` and `weight`, with the key its text
+// measures are kept under. Made once for all cards with the same font: a font's key is worked
+// out from its whole description, which cost more than the rest of a card's texts.
+struct CardFont {
+    QFont base;
+    int pixelSize = 0;
+    int weight = 0;
+    QFont font;
+    QString key;
+};
+
+CardFont cardFont(const QFont& base, int pixelSize, int weight) {
+    static std::vector<CardFont> made;
+    for (const CardFont& one : made)
+        if (one.pixelSize == pixelSize && one.weight == weight && one.base == base)
+            return one;
+    if (made.size() >= 32)
+        made.clear();
     QFont font = base;
     font.setPixelSize(pixelSize);
     font.setWeight(static_cast<QFont::Weight>(weight));
-    return font;
+    made.push_back({base, pixelSize, weight, font,
+                    base.key() + QStringLiteral("|%1|%2").arg(pixelSize).arg(weight)});
+    return made.back();
 }
 
 void drawLine(QPainter& painter, const QRect& rect, const QFont& font, QRgb color,
@@ -166,58 +191,25 @@ void drawLine(QPainter& painter, const QRect& rect, const QFont& font, QRgb colo
     painter.drawText(rect, labelFlags(wrap) | Qt::TextForceLeftToRight, text);
 }
 
-// The rating badge: a white rounded face with the star and the rating on one line and the
-// reviews below, painted by one widget that stays above the picture.
-class RatingBadge final : public QWidget {
+// The rating badge's face: a white rounded face with the star and the rating on one line and
+// the reviews below. The card paints it; over a network picture one child widget paints it, so
+// that it stays above the picture.
+class BadgeFace final {
 public:
-    RatingBadge(QString rating, QString reviews, QWidget* parent)
-        : QWidget(parent)
-        , rating_(std::move(rating))
-        , reviews_(std::move(reviews)) {
-        setObjectName(QStringLiteral("ratingBadge"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        measure();
-    }
-
-    [[nodiscard]] QSize sizeHint() const override { return size_; }
-
-protected:
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange) {
-            measure();
-            resize(size_);
-        }
-        QWidget::changeEvent(event);
-    }
-
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRectF(rect()), 8, 8);
-        painter.drawPixmap(star_.topLeft(),
-                           platform::ui::materialIconPixmap(QStringLiteral("star"), kStar,
-                                                            detail::argb(Shades::amber500),
-                                                            devicePixelRatioF()));
-        drawLine(painter, ratingRect_, ratingFont_, Shades::neutralTone10, rating_, false);
-        drawLine(painter, reviewsRect_, reviewsFont_, Shades::grey600, reviews_, false);
-    }
-
-private:
-    static constexpr int kStar = 14;
-    static constexpr int kSpacing = 3;
+    BadgeFace(QString rating, QString reviews)
+        : rating_(std::move(rating))
+        , reviews_(std::move(reviews)) {}
 
     // A column of 8-by-4 margins: the star and the rating share the first line (the width
     // beyond both split evenly between them, as a row layout gives it), the reviews below.
-    void measure() {
-        ratingFont_ = cardFont(font(), 12, 700);
-        reviewsFont_ = cardFont(font(), 10, 400);
-        const QString key = font().key();
-        const QSize rating =
-            textSize(ratingFont_, key + QStringLiteral("|12|700"), rating_, -1, labelFlags(false));
-        const QSize reviews = textSize(reviewsFont_, key + QStringLiteral("|10|400"), reviews_, -1,
-                                       labelFlags(false));
+    void measure(const QFont& base) {
+        const CardFont ratingFont = cardFont(base, 12, 700);
+        const CardFont reviewsFont = cardFont(base, 10, 400);
+        ratingFont_ = ratingFont.font;
+        reviewsFont_ = reviewsFont.font;
+        const QSize rating = textSize(ratingFont_, ratingFont.key, rating_, -1, labelFlags(false));
+        const QSize reviews =
+            textSize(reviewsFont_, reviewsFont.key, reviews_, -1, labelFlags(false));
         const int inner = std::max(kStar + kSpacing + rating.width(), reviews.width());
         const int rowHeight = std::max(kStar, rating.height());
         const int shared = inner - kSpacing;
@@ -232,6 +224,27 @@ private:
         size_ = QSize(inner + 16, rowHeight + reviews.height() + 8);
     }
 
+    [[nodiscard]] QSize size() const { return size_; }
+
+    void paint(QPainter& painter, const QPoint& at, qreal ratio) const {
+        painter.save();
+        painter.translate(at);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size_)), 8, 8);
+        painter.drawPixmap(star_.topLeft(),
+                           platform::ui::materialIconPixmap(QStringLiteral("star"), kStar,
+                                                            detail::argb(Shades::amber500), ratio));
+        drawLine(painter, ratingRect_, ratingFont_, Shades::neutralTone10, rating_, false);
+        drawLine(painter, reviewsRect_, reviewsFont_, Shades::grey600, reviews_, false);
+        painter.restore();
+    }
+
+private:
+    static constexpr int kStar = 14;
+    static constexpr int kSpacing = 3;
+
     QString rating_;
     QString reviews_;
     QFont ratingFont_;
@@ -242,6 +255,37 @@ private:
     QSize size_;
 };
 
+// The badge over a network picture.
+class RatingBadge final : public QWidget {
+public:
+    RatingBadge(QString rating, QString reviews, QWidget* parent)
+        : QWidget(parent)
+        , face_(std::move(rating), std::move(reviews)) {
+        setObjectName(QStringLiteral("ratingBadge"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        face_.measure(font());
+    }
+
+    [[nodiscard]] QSize sizeHint() const override { return face_.size(); }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange) {
+            face_.measure(font());
+            resize(face_.size());
+        }
+        QWidget::changeEvent(event);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        face_.paint(painter, QPoint(0, 0), devicePixelRatioF());
+    }
+
+private:
+    BadgeFace face_;
+};
+
 // The WhatsApp logo at the buttons' icon size, scaled once.
 const QPixmap& whatsAppLogo() {
     static const QPixmap logo = [] {
@@ -250,6 +294,168 @@ const QPixmap& whatsAppLogo() {
                               : asset.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }();
     return logo;
+}
+
+constexpr int kRippleMs = 250;
+
+// Where a box layout puts a child of `size` centred in `box` (the button widget centres its
+// spinner and its logo so; QStyle::alignedRect rounds the other way).
+QRect centredIn(const QSize& size, const QRect& box) {
+    return {box.x() + (box.width() - size.width()) / 2,
+            box.y() + (box.height() - size.height()) / 2, size.width(), size.height()};
+}
+
+using CardAction = SalesGarageCard::CardAction;
+
+// The card's painted buttons in their row's order.
+QList<CardAction> actionsOf(const SalesGarageCard& card) {
+    QList<CardAction> actions;
+    for (const CardAction action : {CardAction::Call, CardAction::WhatsApp, CardAction::History})
+        if (card.hasAction(action))
+            actions.append(action);
+    return actions;
+}
+
+// One painted button of a card, read by assistive tools as a button with its name that can
+// be pressed.
+class CardButtonAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    CardButtonAccessible(SalesGarageCard* card, CardAction action)
+        : card_(card)
+        , action_(action) {}
+
+    [[nodiscard]] bool isValid() const override { return card_ && card_->hasAction(action_); }
+    [[nodiscard]] QObject* object() const override { return nullptr; }
+    [[nodiscard]] QWindow* window() const override {
+        return card_ ? card_->window()->windowHandle() : nullptr;
+    }
+    [[nodiscard]] QAccessibleInterface* parent() const override {
+        return card_ ? QAccessible::queryAccessibleInterface(card_.data()) : nullptr;
+    }
+    [[nodiscard]] QAccessibleInterface* child(int) const override { return nullptr; }
+    [[nodiscard]] int childCount() const override { return 0; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? SalesGarageCard::actionName(action_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    [[nodiscard]] QRect rect() const override {
+        if (!card_)
+            return {};
+        const QRect local = card_->actionRect(action_);
+        return {card_->mapToGlobal(local.topLeft()), local.size()};
+    }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Button; }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!card_)
+            return state;
+        const bool disabled = card_->isActionDisabled(action_);
+        const bool busy = card_->isActionBusy(action_);
+        state.disabled = disabled;
+        state.busy = busy;
+        state.focusable = !disabled && !busy;
+        state.focused = card_->hasFocus() && card_->focusedAction() == action_;
+        state.invisible = !card_->isVisible();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    [[nodiscard]] QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (card_ && name == pressAction())
+            card_->triggerAction(action_);
+    }
+    [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<SalesGarageCard> card_;
+    CardAction action_;
+};
+
+} // namespace
+
+// The card with its painted buttons as children after its child widgets.
+class CardAccessible final : public QAccessibleWidget {
+public:
+    explicit CardAccessible(SalesGarageCard* card)
+        : QAccessibleWidget(card) {}
+    ~CardAccessible() override {
+        for (const QAccessible::Id id : std::as_const(ids_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    [[nodiscard]] int childCount() const override {
+        return QAccessibleWidget::childCount() + static_cast<int>(actionsOf(*card()).size());
+    }
+    [[nodiscard]] QAccessibleInterface* child(int index) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        return button(index - widgets);
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+        for (auto it = ids_.cbegin(); it != ids_.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child) {
+                const int at = actionsOf(*card()).indexOf(it.key());
+                return at < 0 ? -1 : QAccessibleWidget::childCount() + at;
+            }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = card()->mapFromGlobal(QPoint(x, y));
+        const QList<CardAction> actions = actionsOf(*card());
+        for (int i = 0; i < actions.size(); ++i)
+            if (card()->actionRect(actions.at(i)).contains(at))
+                return button(i);
+        return QAccessibleWidget::childAt(x, y);
+    }
+    // What the painted lines would have told a screen reader, worked out when asked (a list
+    // builds many cards that no tool reads). A name or description set on the card wins.
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        const QString set = QAccessibleWidget::text(kind);
+        if (!set.isEmpty())
+            return set;
+        if (kind == QAccessible::Name)
+            return card()->lineText(SalesGarageCard::Line::Name);
+        if (kind == QAccessible::Description)
+            return card()->paintedAbout();
+        return set;
+    }
+    [[nodiscard]] QAccessibleInterface* focusChild() const override {
+        if (card()->hasFocus())
+            if (const auto action = card()->focusedAction())
+                return button(static_cast<int>(actionsOf(*card()).indexOf(*action)));
+        return QAccessibleWidget::focusChild();
+    }
+
+    // The `index`-th painted button (null when there is none).
+    [[nodiscard]] QAccessibleInterface* button(int index) const {
+        const QList<CardAction> actions = actionsOf(*card());
+        if (index < 0 || index >= actions.size())
+            return nullptr;
+        const CardAction action = actions.at(index);
+        auto found = ids_.constFind(action);
+        if (found == ids_.cend())
+            found = ids_.insert(action, QAccessible::registerAccessibleInterface(
+                                            new CardButtonAccessible(card(), action)));
+        return QAccessible::accessibleInterface(found.value());
+    }
+
+private:
+    [[nodiscard]] SalesGarageCard* card() const { return static_cast<SalesGarageCard*>(widget()); }
+
+    mutable QHash<CardAction, QAccessible::Id> ids_;
+};
+
+namespace {
+
+QAccessibleInterface* cardAccessibleFactory(const QString& /*key*/, QObject* object) {
+    auto* card = qobject_cast<SalesGarageCard*>(object);
+    return card != nullptr ? new CardAccessible(card) : nullptr;
 }
 
 QLabel* line(const QString& name, const QString& text, int size, int weight, QRgb color,
@@ -273,6 +479,11 @@ QLabel* line(const QString& name, const QString& text, int size, int weight, QRg
 SalesGarageCard::SalesGarageCard(Params params, QWidget* parent)
     : QWidget(parent)
     , params_(std::move(params)) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&cardAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("salesGarageCard"));
     setCursor(Qt::PointingHandCursor);
     if (params_.layout == Layout::Business)
@@ -374,6 +585,29 @@ struct SalesGarageCard::Painted {
     QString categoryKey;
     QString lineKey;
 
+    // The round buttons of the row, in order; a busy one shows `spinner` in its place.
+    struct Button {
+        CardAction action = CardAction::Call;
+        QString icon;
+        QColor color;
+        bool disabled = false;
+        bool busy = false;
+        QRect rect;
+        QPointer<QWidget> spinner;
+
+        [[nodiscard]] bool blocked() const { return disabled || busy; }
+    };
+    std::vector<Button> buttons;
+    int focused = -1; // the button the keyboard is on
+    int pressed = -1; // the button a press went down on
+    int rippled = -1; // the button whose ripple spreads
+    qreal ripple = 0.0;
+    QVariantAnimation* rippleAnimation = nullptr; // made at the first press
+    bool pointing = true;                         // the cursor is the pointing hand
+
+    // The badge, painted by the card unless a picture widget is there to stay under it.
+    std::optional<BadgeFace> badge;
+
     // The places at `width` (-1: not yet placed).
     int width = -1;
     int height = 0;
@@ -387,13 +621,17 @@ struct SalesGarageCard::Painted {
     QRect chevronRect;
 
     void makeFonts(const QFont& base) {
-        const QString key = base.key();
-        nameFont = cardFont(base, 16, 700);
-        categoryFont = cardFont(base, 12, 600);
-        lineFont = cardFont(base, 13, 400);
-        nameKey = key + QStringLiteral("|16|700");
-        categoryKey = key + QStringLiteral("|12|600");
-        lineKey = key + QStringLiteral("|13|400");
+        const CardFont name = cardFont(base, 16, 700);
+        const CardFont category = cardFont(base, 12, 600);
+        const CardFont line = cardFont(base, 13, 400);
+        nameFont = name.font;
+        categoryFont = category.font;
+        lineFont = line.font;
+        nameKey = name.key;
+        categoryKey = category.key;
+        lineKey = line.key;
+        if (badge)
+            badge->measure(base);
         fontsMade = true;
         width = -1;
     }
@@ -403,9 +641,10 @@ struct SalesGarageCard::Painted {
         return textSize(font, key, text, at, labelFlags(wrap));
     }
 
-    // Places the lines at `cardWidth`; `buttons` is the row's buttons' width with the gaps
-    // after them, `buttonSide` their height.
-    void layOut(int cardWidth, int buttons, int buttonSide) {
+    // Places the lines and the buttons at `cardWidth`.
+    void layOut(int cardWidth) {
+        const int buttonSide = ThemeMetrics::px(kButtonSize);
+        const int buttonsWidth = static_cast<int>(buttons.size()) * (buttonSide + kButtonGap);
         width = cardWidth;
         const int textWidth = std::max(0, cardWidth - 2 * kTextInset);
         int y = kImageHeight + kColumnGap;
@@ -429,7 +668,7 @@ struct SalesGarageCard::Painted {
 
         rowY = y + kColumnGap;
         rowHeight = std::max(buttonSide, kChevron);
-        int x = kTextInset + buttons;
+        int x = kTextInset + buttonsWidth;
         if (!repairs.isEmpty()) {
             const QSize own = measure(categoryFont, categoryKey, repairs, -1, true);
             const int height =
@@ -442,8 +681,16 @@ struct SalesGarageCard::Painted {
         chevronRect = QRect(cardWidth - kTextInset - kChevron, rowY + (rowHeight - kChevron) / 2,
                             kChevron, kChevron);
         height = rowY + rowHeight + kFootGap;
+        int buttonX = kTextInset;
+        for (Button& button : buttons) {
+            button.rect =
+                QRect(buttonX, rowY + (rowHeight - buttonSide) / 2, buttonSide, buttonSide);
+            buttonX += buttonSide + kButtonGap;
+        }
     }
 
+    static constexpr qreal kButtonSize = 32;
+    static constexpr qreal kIconSize = 16;
     static constexpr int kTextInset = 14;
     static constexpr int kColumnGap = 6;
     static constexpr int kLineGap = 4;
@@ -475,51 +722,54 @@ void SalesGarageCard::buildBusiness() {
     } else {
         paintsPlaceholder_ = true;
     }
-    // Made after the picture, so that it stays above it.
-    badge_ = new RatingBadge(p.rating, p.reviews, this);
-    badge_->resize(badge_->sizeHint());
+    // Over a picture the badge is a child made after it, so that it stays above it.
+    if (picture_ != nullptr) {
+        badge_ = new RatingBadge(p.rating, p.reviews, this);
+        badge_->resize(badge_->sizeHint());
+    } else {
+        p.badge.emplace(p.rating, p.reviews);
+    }
 
+    const bool noPhone = !hasText(v.phone);
+    const QColor green = detail::argb(Shades::materialGreen800);
+    const auto add = [&p](CardAction action, const QString& icon, const QColor& color,
+                          bool disabled) {
+        Painted::Button button;
+        button.action = action;
+        button.icon = icon;
+        button.color = color;
+        button.disabled = disabled;
+        p.buttons.push_back(std::move(button));
+    };
     if (params_.onCall)
-        call_ = makeCall(false);
+        add(CardAction::Call, QStringLiteral("phone"), green, noPhone);
     if (params_.onWhatsApp)
-        whatsApp_ = makeWhatsApp(false);
-    history_ = new ActionIconButton({.icon = QStringLiteral("timeline"),
-                                     .color = detail::argb(Shades::indigo600),
-                                     .onTap =
-                                         [this] {
-                                             if (params_.onHistory)
-                                                 params_.onHistory(this);
-                                         },
-                                     .tooltip = QStringLiteral("Visit history"),
-                                     .size = 32,
-                                     .iconSize = 16},
-                                    this);
-    history_->setObjectName(QStringLiteral("historyButton"));
+        add(CardAction::WhatsApp, QStringLiteral("chat"), green, noPhone);
+    add(CardAction::History, QStringLiteral("timeline"), detail::argb(Shades::indigo600), false);
+    // One focus stop for the buttons (the history button is always there); a click on the
+    // card elsewhere takes no focus.
+    setFocusPolicy(Qt::TabFocus);
+    setMouseTracking(true);
+}
 
-    // What the painted lines would have told a screen reader.
-    setAccessibleName(p.name);
+QString SalesGarageCard::paintedAbout() const {
+    if (!painted_)
+        return {};
+    const Painted& p = *painted_;
     QStringList about;
     for (const QString* text : {&p.category, &p.services, &p.place, &p.repairs})
         if (!text->isEmpty())
             about.append(*text);
     about.append(p.rating + QLatin1Char(' ') + p.reviews);
-    setAccessibleDescription(about.join(QStringLiteral(", ")));
+    return about.join(QStringLiteral(", "));
 }
 
 SalesGarageCard::Painted& SalesGarageCard::laidOut(int width) const {
     Painted& p = *painted_;
     if (!p.fontsMade)
         p.makeFonts(font());
-    if (p.width != width) {
-        int buttons = 0;
-        int side = 0;
-        for (const ActionIconButton* button : {call_, whatsApp_, history_})
-            if (button != nullptr) {
-                buttons += button->width() + Painted::kButtonGap;
-                side = std::max(side, button->height());
-            }
-        p.layOut(width, buttons, side);
-    }
+    if (p.width != width)
+        p.layOut(width);
     return p;
 }
 
@@ -528,13 +778,22 @@ void SalesGarageCard::placeBusiness() {
     const Painted& p = laidOut(width);
     if (picture_ != nullptr)
         picture_->setGeometry(0, 0, width, kImageHeight);
-    badge_->move(width - badge_->width() - 8, 8);
-    int x = Painted::kTextInset;
-    for (ActionIconButton* button : {call_, whatsApp_, history_})
-        if (button != nullptr) {
-            button->move(x, p.rowY + (p.rowHeight - button->height()) / 2);
-            x += button->width() + Painted::kButtonGap;
-        }
+    if (badge_ != nullptr)
+        badge_->move(width - badge_->width() - 8, 8);
+    for (const Painted::Button& button : p.buttons)
+        if (button.spinner)
+            button.spinner->setGeometry(centredIn(button.spinner->sizeHint(), button.rect));
+}
+
+QRect SalesGarageCard::badgeRect() const {
+    if (badge_ != nullptr)
+        return badge_->geometry();
+    if (!painted_ || !painted_->badge)
+        return {};
+    if (!painted_->fontsMade)
+        laidOut(width());
+    const QSize size = painted_->badge->size();
+    return {QPoint(width() - size.width() - 8, 8), size};
 }
 
 QString SalesGarageCard::lineText(Line line) const {
@@ -597,14 +856,25 @@ bool SalesGarageCard::event(QEvent* event) {
             updateGeometry();
             break;
         case QEvent::ToolTip: {
-            // The name is shown on one line: its whole text as the tooltip.
+            // A button shows its name; the name, shown on one line, its whole text.
             const auto* help = static_cast<QHelpEvent*>(event);
+            if (const int at = actionAt(help->pos(), false); at >= 0) {
+                const Painted::Button& button = painted_->buttons.at(static_cast<size_t>(at));
+                QToolTip::showText(help->globalPos(), actionName(button.action), this, button.rect);
+                return true;
+            }
             if (painted_->nameRect.contains(help->pos())) {
                 QToolTip::showText(help->globalPos(), painted_->name, this, painted_->nameRect);
                 return true;
             }
             break;
         }
+        case QEvent::Leave:
+            if (!painted_->pointing) {
+                painted_->pointing = true;
+                setCursor(Qt::PointingHandCursor);
+            }
+            break;
         default:
             break;
         }
@@ -616,42 +886,6 @@ void SalesGarageCard::resizeEvent(QResizeEvent* event) {
     if (painted_)
         placeBusiness();
     QWidget::resizeEvent(event);
-}
-
-ActionIconButton* SalesGarageCard::makeCall(bool loading) {
-    auto* button = new ActionIconButton({.icon = QStringLiteral("phone"),
-                                         .color = detail::argb(Shades::materialGreen800),
-                                         .onTap = [this] { run(params_.onCall, Busy::Call); },
-                                         .tooltip = QStringLiteral("Call"),
-                                         .size = 32,
-                                         .iconSize = 16,
-                                         .isLoading = loading,
-                                         .isDisabled = !hasText(params_.values.phone)},
-                                        this);
-    button->setObjectName(QStringLiteral("callButton"));
-    return button;
-}
-
-ActionIconButton* SalesGarageCard::makeWhatsApp(bool loading) {
-    QWidget* logo = nullptr;
-    if (!whatsAppLogo().isNull()) {
-        auto* image = new QLabel;
-        image->setPixmap(whatsAppLogo());
-        logo = image;
-    }
-    auto* button =
-        new ActionIconButton({.icon = QStringLiteral("chat"),
-                              .child = logo,
-                              .color = detail::argb(Shades::materialGreen800),
-                              .onTap = [this] { run(params_.onWhatsApp, Busy::WhatsApp); },
-                              .tooltip = QStringLiteral("WhatsApp"),
-                              .size = 32,
-                              .iconSize = 16,
-                              .isLoading = loading,
-                              .isDisabled = !hasText(params_.values.phone)},
-                             this);
-    button->setObjectName(QStringLiteral("whatsAppButton"));
-    return button;
 }
 
 bool SalesGarageCard::hasText(const QString& text) {
@@ -763,17 +997,200 @@ void SalesGarageCard::setBusy(Busy busy, bool on) {
     (call ? isCalling_ : isSendingWhatsApp_) = on;
     if (params_.layout != Layout::Business)
         return;
-    // The button is made again with its spinner (or without it) in the same place.
-    ActionIconButton*& button = call ? call_ : whatsApp_;
-    if (button == nullptr)
+    const int index = actionIndex(call ? CardAction::Call : CardAction::WhatsApp);
+    if (index < 0)
         return;
-    ActionIconButton* replacement = call ? makeCall(on) : makeWhatsApp(on);
-    replacement->move(button->pos());
-    replacement->setVisible(!button->isHidden());
-    QWidget::setTabOrder(button, replacement);
-    button->hide();
-    button->deleteLater();
-    button = replacement;
+    // The spinner shows in the button's place while its action runs.
+    Painted::Button& button = painted_->buttons.at(static_cast<size_t>(index));
+    button.busy = on;
+    if (on && !button.spinner) {
+        auto* spinner = new ScrollToLoadSpinner(
+            false, 0, qRound(ActionIconButton::spinnerScale * Painted::kButtonSize), button.color,
+            2, this);
+        spinner->setObjectName(QStringLiteral("actionSpinner"));
+        spinner->setAttribute(Qt::WA_TransparentForMouseEvents);
+        spinner->setGeometry(centredIn(spinner->sizeHint(), button.rect));
+        spinner->show();
+        button.spinner = spinner;
+    } else if (!on && button.spinner) {
+        button.spinner->hide();
+        button.spinner->deleteLater();
+        button.spinner = nullptr;
+    }
+    // A busy button takes no keys: the keyboard moves on to the next one, as it leaves a
+    // button widget that stops taking the focus.
+    if (on && painted_->focused == index && hasFocus())
+        focusAction(index, true) || focusAction(index, false);
+    update(button.rect);
+}
+
+QString SalesGarageCard::actionName(CardAction action) {
+    switch (action) {
+    case CardAction::Call:
+        return QStringLiteral("Call");
+    case CardAction::WhatsApp:
+        return QStringLiteral("WhatsApp");
+    case CardAction::History:
+        return QStringLiteral("Visit history");
+    }
+    return {};
+}
+
+int SalesGarageCard::actionIndex(CardAction action) const {
+    if (!painted_)
+        return -1;
+    for (size_t i = 0; i < painted_->buttons.size(); ++i)
+        if (painted_->buttons[i].action == action)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool SalesGarageCard::hasAction(CardAction action) const {
+    return actionIndex(action) >= 0;
+}
+
+QRect SalesGarageCard::actionRect(CardAction action) const {
+    const int index = actionIndex(action);
+    if (index < 0)
+        return {};
+    return laidOut(width()).buttons.at(static_cast<size_t>(index)).rect;
+}
+
+bool SalesGarageCard::isActionDisabled(CardAction action) const {
+    const int index = actionIndex(action);
+    return index >= 0 && painted_->buttons.at(static_cast<size_t>(index)).disabled;
+}
+
+bool SalesGarageCard::isActionBusy(CardAction action) const {
+    const int index = actionIndex(action);
+    return index >= 0 && painted_->buttons.at(static_cast<size_t>(index)).busy;
+}
+
+QWidget* SalesGarageCard::actionSpinner(CardAction action) const {
+    const int index = actionIndex(action);
+    return index < 0 ? nullptr : painted_->buttons.at(static_cast<size_t>(index)).spinner.data();
+}
+
+std::optional<SalesGarageCard::CardAction> SalesGarageCard::focusedAction() const {
+    if (!painted_ || painted_->focused < 0 ||
+        painted_->focused >= static_cast<int>(painted_->buttons.size()))
+        return std::nullopt;
+    return painted_->buttons.at(static_cast<size_t>(painted_->focused)).action;
+}
+
+void SalesGarageCard::triggerAction(CardAction action) {
+    activate(actionIndex(action));
+}
+
+int SalesGarageCard::actionAt(const QPoint& at, bool circle) const {
+    if (!painted_)
+        return -1;
+    const Painted& p = laidOut(width());
+    for (size_t i = 0; i < p.buttons.size(); ++i) {
+        const QRect& rect = p.buttons[i].rect;
+        if (!rect.contains(at))
+            continue;
+        if (circle) {
+            // As a round button takes its clicks: within the circle only.
+            const QPointF d = QPointF(at) - QRectF(rect).center();
+            const qreal radius = rect.width() / 2.0;
+            if (d.x() * d.x() + d.y() * d.y() > radius * radius)
+                return -1;
+        }
+        return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void SalesGarageCard::activate(int index) {
+    if (!painted_ || index < 0 || index >= static_cast<int>(painted_->buttons.size()))
+        return;
+    const Painted::Button& button = painted_->buttons.at(static_cast<size_t>(index));
+    if (button.blocked())
+        return;
+    switch (button.action) {
+    case CardAction::Call:
+        run(params_.onCall, Busy::Call);
+        break;
+    case CardAction::WhatsApp:
+        run(params_.onWhatsApp, Busy::WhatsApp);
+        break;
+    case CardAction::History:
+        if (params_.onHistory) {
+            const auto onHistory = params_.onHistory;
+            onHistory(this);
+        }
+        break;
+    }
+}
+
+bool SalesGarageCard::focusAction(int from, bool next) {
+    if (!painted_)
+        return false;
+    const int count = static_cast<int>(painted_->buttons.size());
+    for (int i = from + (next ? 1 : -1); i >= 0 && i < count; i += next ? 1 : -1) {
+        if (painted_->buttons.at(static_cast<size_t>(i)).blocked())
+            continue;
+        const int was = painted_->focused;
+        painted_->focused = i;
+        if (was >= 0 && was < count)
+            update(painted_->buttons.at(static_cast<size_t>(was)).rect);
+        update(painted_->buttons.at(static_cast<size_t>(i)).rect);
+        tellFocus();
+        return true;
+    }
+    return false;
+}
+
+void SalesGarageCard::focusInEvent(QFocusEvent* event) {
+    if (painted_) {
+        const int count = static_cast<int>(painted_->buttons.size());
+        const int kept = painted_->focused;
+        const bool keep = kept >= 0 && kept < count &&
+                          !painted_->buttons.at(static_cast<size_t>(kept)).blocked() &&
+                          event->reason() != Qt::TabFocusReason &&
+                          event->reason() != Qt::BacktabFocusReason;
+        // Tab comes to the first button, Shift+Tab to the last.
+        if (!keep) {
+            const bool backwards = event->reason() == Qt::BacktabFocusReason;
+            focusAction(backwards ? count : -1, !backwards);
+        } else {
+            update(painted_->buttons.at(static_cast<size_t>(kept)).rect);
+            tellFocus();
+        }
+    }
+    QWidget::focusInEvent(event);
+}
+
+void SalesGarageCard::focusOutEvent(QFocusEvent* event) {
+    if (painted_ && painted_->focused >= 0 &&
+        painted_->focused < static_cast<int>(painted_->buttons.size()))
+        update(painted_->buttons.at(static_cast<size_t>(painted_->focused)).rect);
+    QWidget::focusOutEvent(event);
+}
+
+bool SalesGarageCard::focusNextPrevChild(bool next) {
+    // Tab goes through the card's buttons before it leaves the card.
+    if (painted_ && hasFocus() && focusAction(painted_->focused, next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void SalesGarageCard::keyPressEvent(QKeyEvent* event) {
+    if (painted_ && !event->isAutoRepeat() && event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Select:
+            activate(painted_->focused);
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SalesGarageCard::paintEvent(QPaintEvent*) {
@@ -797,6 +1214,10 @@ void SalesGarageCard::paintEvent(QPaintEvent*) {
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(40, 40), picture).topLeft(),
             icon);
     }
+    if (p.badge) {
+        const QSize badge = p.badge->size();
+        p.badge->paint(painter, QPoint(width() - badge.width() - 8, 8), ratio);
+    }
     drawLine(painter, p.nameRect, p.nameFont, Shades::neutralTone10, p.name, false);
     drawLine(painter, p.categoryRect, p.categoryFont, ThemeColors::accent().rgba(), p.category,
              true);
@@ -807,19 +1228,129 @@ void SalesGarageCard::paintEvent(QPaintEvent*) {
                        platform::ui::materialIconPixmap(QStringLiteral("chevron_right"),
                                                         Painted::kChevron,
                                                         detail::argb(Shades::grey500), ratio));
+    // The round buttons as the button widget draws itself: its face (the WhatsApp logo in
+    // place of its icon), the ripple of a press and the focus ring.
+    const bool focused = hasFocus();
+    for (size_t i = 0; i < p.buttons.size(); ++i) {
+        const Painted::Button& button = p.buttons[i];
+        const QRectF circle = QRectF(button.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        const bool logo = button.action == CardAction::WhatsApp && !whatsAppLogo().isNull();
+        ActionIconButton::paintFace(painter, circle, button.icon, button.color, Painted::kIconSize,
+                                    button.blocked(), button.disabled, !button.busy && !logo,
+                                    p.rippled == static_cast<int>(i) ? p.ripple : 0.0);
+        if (logo && !button.busy) {
+            const QSize size = whatsAppLogo().deviceIndependentSize().toSize();
+            painter.drawPixmap(centredIn(size, button.rect).topLeft(), whatsAppLogo());
+        }
+        if (focused && p.focused == static_cast<int>(i)) {
+            painter.save();
+            painter.setPen(
+                QPen(ThemeColors::focusRing(), ThemeMetrics::get(Metric::FocusRingWidth)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
+            painter.restore();
+        }
+    }
+}
+
+void SalesGarageCard::mousePressEvent(QMouseEvent* event) {
+    if (painted_) {
+        painted_->pressed = -1;
+        const int at = actionAt(event->position().toPoint(), true);
+        if (at >= 0 && event->button() == Qt::LeftButton &&
+            !painted_->buttons.at(static_cast<size_t>(at)).blocked()) {
+            // Pressed: the button takes the keyboard and its ripple spreads.
+            painted_->pressed = at;
+            if (painted_->focused != at) {
+                const int was = painted_->focused;
+                painted_->focused = at;
+                if (was >= 0 && was < static_cast<int>(painted_->buttons.size()))
+                    update(painted_->buttons.at(static_cast<size_t>(was)).rect);
+            }
+            setFocus(Qt::MouseFocusReason);
+            startRipple(at);
+            event->accept();
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void SalesGarageCard::startRipple(int index) {
+    Painted& p = *painted_;
+    if (p.rippleAnimation == nullptr) {
+        p.rippleAnimation = new QVariantAnimation(this);
+        p.rippleAnimation->setDuration(kRippleMs);
+        p.rippleAnimation->setStartValue(0.0);
+        p.rippleAnimation->setEndValue(1.0);
+        connect(p.rippleAnimation, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& value) {
+                    painted_->ripple = value.toReal();
+                    if (painted_->rippled >= 0)
+                        update(painted_->buttons.at(static_cast<size_t>(painted_->rippled)).rect);
+                });
+        connect(p.rippleAnimation, &QVariantAnimation::finished, this, [this] {
+            painted_->ripple = 0.0;
+            if (painted_->rippled >= 0)
+                update(painted_->buttons.at(static_cast<size_t>(painted_->rippled)).rect);
+            painted_->rippled = -1;
+        });
+    }
+    p.rippleAnimation->stop();
+    if (p.rippled >= 0 && p.rippled != index)
+        update(p.buttons.at(static_cast<size_t>(p.rippled)).rect);
+    p.rippled = index;
+    p.rippleAnimation->start();
+}
+
+void SalesGarageCard::mouseMoveEvent(QMouseEvent* event) {
+    if (painted_) {
+        // The hand over the card and its available buttons; the arrow over a disabled or busy
+        // one.
+        const int at = actionAt(event->position().toPoint(), false);
+        const bool pointing = at < 0 || !painted_->buttons.at(static_cast<size_t>(at)).blocked();
+        if (pointing != painted_->pointing) {
+            painted_->pointing = pointing;
+            setCursor(pointing ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        }
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void SalesGarageCard::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    // A click on a button (a busy one passes its clicks on) is not a tap on the card.
-    for (QWidget* hit = childAt(at); hit != nullptr && hit != this; hit = hit->parentWidget())
-        if (qobject_cast<QAbstractButton*>(hit) != nullptr) {
-            QWidget::mouseReleaseEvent(event);
+    if (painted_) {
+        // A click on a button (pressed and released within its circle) runs it; a release on
+        // a button, even a busy or disabled one, is not a tap on the card.
+        const int pressed = std::exchange(painted_->pressed, -1);
+        if (const int square = actionAt(at, false); square >= 0) {
+            if (event->button() == Qt::LeftButton && pressed >= 0 && actionAt(at, true) == pressed)
+                activate(pressed);
+            event->accept();
             return;
         }
+    } else {
+        // A click on a button (a busy one passes its clicks on) is not a tap on the card.
+        for (QWidget* hit = childAt(at); hit != nullptr && hit != this; hit = hit->parentWidget())
+            if (qobject_cast<QAbstractButton*>(hit) != nullptr) {
+                QWidget::mouseReleaseEvent(event);
+                return;
+            }
+    }
     if (event->button() == Qt::LeftButton && rect().contains(at))
         run(params_.onTap, Busy::None);
     QWidget::mouseReleaseEvent(event);
+}
+
+void SalesGarageCard::tellFocus() {
+    if (!QAccessible::isActive() || !hasFocus() || !painted_ || painted_->focused < 0)
+        return;
+    auto* card = dynamic_cast<CardAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface* button =
+            card != nullptr ? card->button(painted_->focused) : nullptr) {
+        QAccessibleEvent focus(button, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 } // namespace corvane

@@ -11,10 +11,14 @@
 // The call and WhatsApp buttons each keep their own busy state: a spinner while the action runs,
 // taps ignored meanwhile; both may run at once, and the card's own tap is never held by them.
 //
-// The business layout is built for lists of thousands of rows: its texts, placeholder, chevron
-// and rating badge are painted (the badge by one child that stays above the picture), measured
-// once for every card with the same text, font and width, and its children are placed by the
-// card itself. Only the picture and the three buttons are widgets of their own.
+// The business layout is built for lists of thousands of rows: its texts, placeholder, chevron,
+// rating badge and its three round action buttons ("Call", "WhatsApp", "Visit history") are
+// painted, measured once for every card with the same text, font and width. Only a network
+// picture is a widget of its own (with the badge as one painted child above it), and a busy
+// button's spinner while its action runs. The painted buttons keep what a button widget gives:
+// Tab stops at each available one in turn (the card is one focus stop), Enter and Space run
+// it, a press shows the ripple, the cursor and tooltip follow the button under the mouse, and
+// assistive tools read each one as a child button of the card with its name.
 #pragma once
 
 #include <QString>
@@ -96,9 +100,31 @@ public:
     // The network picture (the branch layout's placeholder label; null while the business
     // layout paints its placeholder).
     [[nodiscard]] QWidget* picture() const { return picture_; }
+    // The branch layout's buttons (null in the business layout, which paints its own).
     [[nodiscard]] ActionIconButton* callButton() const { return call_; }
     [[nodiscard]] ActionIconButton* whatsAppButton() const { return whatsApp_; }
-    [[nodiscard]] ActionIconButton* historyButton() const { return history_; }
+
+    // The business layout's painted buttons, in their row's order.
+    enum class CardAction { Call, WhatsApp, History };
+    // The name a button is read and shown (tooltip) with: "Call", "WhatsApp", "Visit history".
+    [[nodiscard]] static QString actionName(CardAction action);
+    [[nodiscard]] bool hasAction(CardAction action) const;
+    // The button's square in the card (empty when the card has no such button); a click counts
+    // within its circle.
+    [[nodiscard]] QRect actionRect(CardAction action) const;
+    [[nodiscard]] bool isActionDisabled(CardAction action) const;
+    [[nodiscard]] bool isActionBusy(CardAction action) const;
+    // The spinner shown in the busy button's place (null while it is not busy).
+    [[nodiscard]] QWidget* actionSpinner(CardAction action) const;
+    // The button the keyboard is on while the card has the focus.
+    [[nodiscard]] std::optional<CardAction> focusedAction() const;
+    // Runs the button's action as a click does (nothing while it is disabled or busy).
+    void triggerAction(CardAction action);
+    // The rating badge's place (business layout).
+    [[nodiscard]] QRect badgeRect() const;
+    // What the business layout's lines other than the name tell assistive tools (its
+    // accessible description): category, services, place, repairs, rating and reviews.
+    [[nodiscard]] QString paintedAbout() const;
     [[nodiscard]] bool isCalling() const { return isCalling_; }
     [[nodiscard]] bool isSendingWhatsApp() const { return isSendingWhatsApp_; }
 
@@ -111,7 +137,13 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     enum class Busy { None, Call, WhatsApp };
@@ -125,15 +157,22 @@ private:
     void placeBusiness();
     void run(const Action& action, Busy busy);
     void setBusy(Busy busy, bool on);
-    [[nodiscard]] ActionIconButton* makeCall(bool loading);
-    [[nodiscard]] ActionIconButton* makeWhatsApp(bool loading);
+    // The painted button at `at` (its square; `circle`: within its circle), -1 for none.
+    [[nodiscard]] int actionAt(const QPoint& at, bool circle) const;
+    [[nodiscard]] int actionIndex(CardAction action) const;
+    void activate(int index);
+    // Moves the keyboard to the next (or previous) available button after `from`; false when
+    // there is none.
+    bool focusAction(int from, bool next);
+    void startRipple(int index);
+    // Tells assistive tools which button the keyboard is on.
+    void tellFocus();
 
     Params params_;
     QWidget* picture_ = nullptr;
     QLabel* placeholder_ = nullptr;
     ActionIconButton* call_ = nullptr;
     ActionIconButton* whatsApp_ = nullptr;
-    ActionIconButton* history_ = nullptr;
     QWidget* badge_ = nullptr;
     std::unique_ptr<Painted> painted_; // the business layout's painted parts
     bool paintsPlaceholder_ = false;

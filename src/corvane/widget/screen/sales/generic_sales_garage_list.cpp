@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace corvane {
 
 GenericSalesGarageList::GenericSalesGarageList(Erased erased, QWidget* parent)
@@ -82,7 +84,10 @@ GenericSalesGarageList::GenericSalesGarageList(Erased erased, QWidget* parent)
     column->addWidget(buildFloatingActionButtons());
 
     for (int i = 0; i < tabCount(); ++i) {
-        watches_.push_back(tabs_.at(static_cast<size_t>(i)).listen([this, i] { filterPage(i); }));
+        const SalesGarageTab& tab = tabs_.at(static_cast<size_t>(i));
+        watches_.push_back(tab.listenChanges(
+            [this, i](const platform::state::RxListChange& change) { notePageChange(i, change); }));
+        watches_.push_back(tab.listen([this, i] { applyPageChanges(i); }));
     }
     watches_.push_back(searchText_->listen([this](const QString&) {
         for (int i = 0; i < tabCount(); ++i)
@@ -134,6 +139,7 @@ QWidget* GenericSalesGarageList::buildTabContent(int index) {
     Page& page = pages_.at(static_cast<size_t>(index));
     for (int row = 0; row < tab.count(); ++row)
         page.shown.append(row);
+    page.records = tab.count();
 
     PagedListView::Config config;
     config.isLoading = tab.isLoading.get();
@@ -211,8 +217,48 @@ void GenericSalesGarageList::filterPage(int index) {
         if (query.isEmpty() || tab.matches(row, query))
             page.shown.append(row);
     }
+    page.records = tab.count();
     if (page.body != nullptr)
         page.body->rowsReset();
+}
+
+void GenericSalesGarageList::notePageChange(int index,
+                                            const platform::state::RxListChange& change) {
+    if (index < 0 || index >= tabCount() || change.isBefore())
+        return;
+    Page& page = pages_.at(static_cast<size_t>(index));
+    const bool appended = change.kind == platform::state::RxListChange::Kind::Insert &&
+                          change.first == page.records && page.appendedFrom < 0;
+    if (appended && !page.changedOtherwise)
+        page.appendedFrom = static_cast<int>(change.first);
+    else
+        page.changedOtherwise = true;
+}
+
+// A page appended to a tab's records adds its matching rows after the shown ones: the cards
+// built so far and the heights measured stay, so the list keeps its place (built again, every
+// row above the view would count with an estimated height and the view would jump back).
+// Anything else filters the tab again.
+void GenericSalesGarageList::applyPageChanges(int index) {
+    if (index < 0 || index >= tabCount())
+        return;
+    Page& page = pages_.at(static_cast<size_t>(index));
+    const int from = std::exchange(page.appendedFrom, -1);
+    if (std::exchange(page.changedOtherwise, false) || from < 0 || from != page.records) {
+        filterPage(index);
+        return;
+    }
+    const SalesGarageTab& tab = tabs_.at(static_cast<size_t>(index));
+    const QString query = searchText_->get();
+    const int before = static_cast<int>(page.shown.size());
+    for (int row = from; row < tab.count(); ++row) {
+        if (query.isEmpty() || tab.matches(row, query))
+            page.shown.append(row);
+    }
+    page.records = tab.count();
+    const int after = static_cast<int>(page.shown.size());
+    if (page.body != nullptr && after > before)
+        page.body->rowsInserted(before, after - 1);
 }
 
 void GenericSalesGarageList::onSearchChanged(const QString& query) {

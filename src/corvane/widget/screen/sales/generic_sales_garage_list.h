@@ -104,6 +104,11 @@ private:
     struct Page {
         PagedListView* body = nullptr;
         QList<int> shown;
+        // The records `shown` was made from, and what changed in them since: one page
+        // appended after them (its first row), or anything else.
+        int records = 0;
+        int appendedFrom = -1;
+        bool changedOtherwise = false;
     };
 
     template <class T>
@@ -129,6 +134,8 @@ private:
     void onSearchChanged(const QString& query);
     void clearSearch();
     void filterPage(int index);
+    void notePageChange(int index, const platform::state::RxListChange& change);
+    void applyPageChanges(int index);
     void onRouteCurrent(bool current);
     [[nodiscard]] QWidget* buildTabContent(int index);
     [[nodiscard]] QWidget* buildSegmentedTabs();

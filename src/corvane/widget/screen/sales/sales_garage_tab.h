@@ -5,6 +5,7 @@
 
 #include "corvane/widget/screen/sales/sales_garage_tab_config.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/state/rx_list_change.h"
 #include "platform/state/subscription.h"
 
 #include <qcoro/qcorotask.h>
@@ -51,6 +52,11 @@ public:
     [[nodiscard]] platform::state::Subscription listen(std::function<void()> changed) const {
         return listen_(std::move(changed));
     }
+    // The rows each change touches, announced before the change's listen() call.
+    [[nodiscard]] platform::state::Subscription
+    listenChanges(std::function<void(const platform::state::RxListChange&)> changed) const {
+        return listenChanges_(std::move(changed));
+    }
 
 private:
     std::function<int()> count_;
@@ -58,6 +64,9 @@ private:
     std::function<QWidget*(QWidget*, int, int)> buildCard_;
     std::function<void(int, int)> tap_;
     std::function<platform::state::Subscription(std::function<void()>)> listen_;
+    std::function<platform::state::Subscription(
+        std::function<void(const platform::state::RxListChange&)>)>
+        listenChanges_;
 };
 
 template <class T>
@@ -87,6 +96,9 @@ SalesGarageTab::SalesGarageTab(SalesGarageTabConfig<T> config, Functions<T> func
     };
     listen_ = [items](std::function<void()> changed) {
         return items->listen([changed](const auto&) { changed(); });
+    };
+    listenChanges_ = [items](std::function<void(const platform::state::RxListChange&)> changed) {
+        return items->listenChanges(std::move(changed));
     };
 }
 
