@@ -159,7 +159,9 @@ struct ShownChatList {
 // One key typed into the search field, timed to the frame that shows its result: the key reaches
 // the field, the shown chats are filtered and set (the rows reset), and the list paints every
 // row in view again.
-benchsupport::FrameTime typeKey(QWidget* editor, QChar key) {
+// Out of line, so that an instruction count can take exactly the keys
+// (valgrind --tool=callgrind --toggle-collect='*typeKey*').
+[[gnu::noinline]] benchsupport::FrameTime typeKey(QWidget* editor, QChar key) {
     QElapsedTimer frame;
     frame.start();
     const double cpuStart = benchsupport::threadCpuMs();
@@ -167,9 +169,10 @@ benchsupport::FrameTime typeKey(QWidget* editor, QChar key) {
     QCoreApplication::sendEvent(editor, &press);
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(key));
     QCoreApplication::sendEvent(editor, &release);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    // The reset rows are laid out on the loop's next turn, which asks for the list's paint.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                     QEventLoop::ExcludeSocketNotifiers);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     return {double(frame.nsecsElapsed()) / 1e6, benchsupport::threadCpuMs() - cpuStart};
 }
 

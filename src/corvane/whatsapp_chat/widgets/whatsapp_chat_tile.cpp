@@ -326,9 +326,10 @@ void WhatsAppChatTile::paintChat(QPainter* painter, const QStyleOptionViewItem& 
     painter->drawText(QRect(left, row.top() + 38, textRight - left, 20),
                       Qt::AlignLeft | Qt::AlignVCenter, preview);
 
-    // The divider, indented past the avatar.
-    painter->setPen(ThemeColors::line());
-    painter->drawLine(left, row.bottom(), row.right(), row.bottom());
+    // The divider, indented past the avatar: one row of pixels filled (an anti-aliased line
+    // is stroked as a path, which cost more than the rest of the tile).
+    painter->fillRect(QRect(QPoint(left, row.bottom()), QPoint(row.right(), row.bottom())),
+                      ThemeColors::line());
 }
 
 } // namespace corvane

@@ -285,8 +285,10 @@ void WhatsAppContactTile::paintContact(QPainter* painter, const QStyleOptionView
                 .elidedText(preview->simplified(), Qt::ElideRight, textRight - previewLeft));
     }
 
-    painter->setPen(ThemeColors::line());
-    painter->drawLine(left, row.bottom(), row.right(), row.bottom());
+    // The divider, indented past the avatar: one row of pixels filled (an anti-aliased line
+    // is stroked as a path, which cost more than the rest of the tile).
+    painter->fillRect(QRect(QPoint(left, row.bottom()), QPoint(row.right(), row.bottom())),
+                      ThemeColors::line());
 }
 
 } // namespace corvane
