@@ -138,21 +138,14 @@ struct ShownChatList {
     }
     ~ShownChatList() { delete window.takeCentralWidget(); }
 
-    // Hands the chats in and draws the first frame; its time in ms.
-    double showChats(const QList<corvane::WhatsAppChatData>& chats) {
+    // The chats handed in, as a first page answered.
+    void showChats(const QList<corvane::WhatsAppChatData>& chats) {
         corvane::WhatsAppChatListController* c = screen->controller();
-        QElapsedTimer shown;
-        shown.start();
         c->isConnected.set(true);
         c->errorMessage.set(QString());
         c->hasMore.set(false);
         c->chats.assignAll(chats);
         c->isLoading.set(false);
-        screen->listView()->doItemsLayout();
-        screen->listView()->viewport()->repaint();
-        const double ms = double(shown.nsecsElapsed()) / 1e6;
-        benchsupport::settleEvents();
-        return ms;
     }
 };
 
@@ -188,22 +181,9 @@ void BM_ChatListScrollAndSearch(benchmark::State& state) {
     double longestKeyCpuMs = 0;
     for (auto _ : state) {
         ShownChatList shown;
-        bool handedIn = false;
-        QListView* view = shown.screen->listView();
-        corvane::WhatsAppChatListModel* rows = shown.screen->rows();
-        benchsupport::ScrolledList list;
-        list.area = view;
-        scroll = benchsupport::scrollToEnd(
-            shown.screen, list, [rows] { return qsizetype(rows->rowCount()); },
-            [&] {
-                // The answer lands when the list is first looked at; there is no further page.
-                if (handedIn)
-                    return false;
-                figures.firstFrameMs = shown.showChats(chats);
-                handedIn = true;
-                return true;
-            },
-            benchsupport::shortRun() ? 50 : 500);
+        scroll = benchsupport::scrollOneAnswerToEnd(
+            shown.screen, shown.screen->listView(), [&] { shown.showChats(chats); },
+            figures.firstFrameMs, benchsupport::shortRun() ? 50 : 500);
 
         // Typing "Customer 4999", a key at a time.
         QWidget* editor = shown.screen->searchField()->editor();

@@ -144,20 +144,13 @@ struct ShownInbox {
     }
     ~ShownInbox() { delete window.takeCentralWidget(); }
 
-    // Hands the contacts in and draws the first frame; its time in ms.
-    double showContacts(const QList<corvane::WhatsAppContact>& contacts) {
+    // The contacts handed in, as a first page answered.
+    void showContacts(const QList<corvane::WhatsAppContact>& contacts) {
         corvane::WhatsAppChatContactListController* c = screen->controller();
-        QElapsedTimer shown;
-        shown.start();
         c->errorMessage.set(QString());
         c->totalPages.set(1);
         c->contacts.assignAll(contacts);
         c->isLoading.set(false);
-        screen->listView()->doItemsLayout();
-        screen->listView()->viewport()->repaint();
-        const double ms = double(shown.nsecsElapsed()) / 1e6;
-        benchsupport::settleEvents();
-        return ms;
     }
 };
 
@@ -169,23 +162,11 @@ void BM_InboxScroll(benchmark::State& state) {
     benchsupport::ScrollFigures scroll;
     for (auto _ : state) {
         ShownInbox shown;
-        bool handedIn = false;
         QListView* view = shown.screen->listView();
-        auto* rows = static_cast<corvane::WhatsAppContactListModel*>(view->model());
-        benchsupport::ScrolledList list;
-        list.area = view;
-        scroll = benchsupport::scrollToEnd(
-            shown.screen, list, [rows] { return qsizetype(rows->rowCount()); },
-            [&] {
-                // The answer lands when the list is first looked at; there is no further page.
-                if (handedIn)
-                    return false;
-                figures.firstFrameMs = shown.showContacts(contacts);
-                handedIn = true;
-                return true;
-            },
+        scroll = benchsupport::scrollOneAnswerToEnd(
+            shown.screen, view, [&] { shown.showContacts(contacts); }, figures.firstFrameMs,
             benchsupport::shortRun() ? 50 : 500);
-        if (rows->rowCount() != contacts.size())
+        if (view->model()->rowCount() != contacts.size())
             state.SkipWithError("the inbox did not show the contacts");
     }
     figures.longestFrameMs = scroll.longestMs;

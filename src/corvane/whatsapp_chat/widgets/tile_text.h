@@ -21,8 +21,8 @@ namespace corvane {
 
 class TileTextCache final {
 public:
-    // About ten screens of tiles of five texts each.
-    static constexpr int kCapacity = 600;
+    // About four screens of tiles of five texts each (a text laid out holds about 1.7 KB).
+    static constexpr int kCapacity = 240;
 
     // Draws the text with the painter's font in `rect` as QPainter::drawText(rect, alignment |
     // Qt::AlignVCenter, text) draws it: lines vertically centred, each placed by the
