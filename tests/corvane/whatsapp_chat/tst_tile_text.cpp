@@ -78,6 +78,7 @@ private slots:
         // The repaint comes from the cache and draws the same.
         QCOMPARE(painted(font, draw), expected);
         QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.layoutsMade(), 1);
     }
 
     void anotherFontIsLaidOutAgain() {
@@ -101,6 +102,18 @@ private slots:
                          }),
                  expected);
         QCOMPARE(texts.size(), 4);
+        // A font that differs only in what the key leaves out is laid out again too.
+        QFont italic = bold;
+        italic.setItalic(true);
+        const QImage slanted = painted(italic, [&](QPainter& p) {
+            p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Meera"));
+        });
+        QCOMPARE(painted(italic,
+                         [&](QPainter& p) {
+                             texts.drawElided(&p, rect, Qt::AlignLeft, QStringLiteral("Meera"));
+                         }),
+                 slanted);
+        QCOMPARE(texts.layoutsMade(), 5);
     }
 };
 

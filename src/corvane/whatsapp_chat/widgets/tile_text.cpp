@@ -22,9 +22,12 @@ const TileTextCache::Laid& TileTextCache::laid(const QFont& font, const QString&
     elide = elide && room.has_value();
     const Key key{text,          room.value_or(QSize()), room.has_value(),  elide,
                   font.family(), font.pixelSize(),       int(font.weight())};
-    if (const Laid* known = cache_.object(key))
+    // The key names the font by its family, size and weight; any other difference of the font
+    // lays the text out again.
+    if (const Laid* known = cache_.object(key); known && known->layout.font() == font)
         return *known;
     auto* made = new Laid();
+    ++layoutsMade_;
     const QFontMetrics metrics(font);
     made->shown = elide ? metrics.elidedText(text, Qt::ElideRight, room->width()) : text;
     made->advance = metrics.horizontalAdvance(made->shown);

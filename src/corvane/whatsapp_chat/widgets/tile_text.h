@@ -36,6 +36,8 @@ public:
     [[nodiscard]] int width(const QFont& font, const QString& text);
 
     [[nodiscard]] int size() const { return int(cache_.size()); }
+    // How many texts were elided and laid out so far (a text drawn again is not).
+    [[nodiscard]] int layoutsMade() const { return layoutsMade_; }
 
 private:
     struct Key {
@@ -64,6 +66,7 @@ private:
     int drawLaid(QPainter* painter, const QRect& rect, Qt::Alignment alignment, const Laid& shown);
 
     QCache<Key, Laid> cache_{kCapacity};
+    int layoutsMade_ = 0;
 };
 
 } // namespace corvane
