@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -280,6 +281,32 @@ inline ScrollFigures scrollToEnd(QWidget* screen, const ScrolledList& list,
     f.widgetsAtEnd = screen->findChildren<QWidget*>().size();
     f.heapAtEnd = heapInUse();
     return f;
+}
+
+// The same for a delegate list whose rows all arrive in one answer: `handIn` gives the screen
+// its rows when the list is first looked at, and the time from there to the list's first frame
+// drawn is `firstFrameMs`; no further page follows.
+inline ScrollFigures scrollOneAnswerToEnd(QWidget* screen, QAbstractItemView* view,
+                                          const std::function<void()>& handIn, double& firstFrameMs,
+                                          int sampleEvery) {
+    bool handedIn = false;
+    ScrolledList list;
+    list.area = view;
+    return scrollToEnd(
+        screen, list, [view] { return qsizetype(view->model()->rowCount()); },
+        [&] {
+            if (handedIn)
+                return false;
+            QElapsedTimer shown;
+            shown.start();
+            handIn();
+            view->doItemsLayout();
+            view->viewport()->repaint();
+            firstFrameMs = double(shown.nsecsElapsed()) / 1e6;
+            handedIn = true;
+            return true;
+        },
+        sampleEvery);
 }
 
 // The same for the card list view: laid out after every page and step, its cards counted.

@@ -1,39 +1,46 @@
-// The gateway chat list with 5,000 chats of the linked account, in a 1024 x 800 window drawn
-// offscreen:
+// The gateway chat list with 5,000 chats of the linked account, its screen in a 1024 x 800
+// window drawn offscreen:
 //   BM_ChatListBareParse        the floor: the answer's bytes parsed as JSON, nothing more
 //   BM_ChatListAppReading       the answer as the app takes it: decoded, read into chat
 //                               records, handed to the list's rows (the first page shown)
-//   BM_ChatListScrollAndSearch  the longest frame of a scroll from top to bottom in wheel steps
-//                               of 100 points, the longest frame of typing a search (each key:
-//                               the chats filtered, the rows set, the view painted), and the
-//                               growth of the heap after scrolling through every tile (tiles are
-//                               painted by a delegate: none is kept for rows out of view)
+//   BM_ChatListScrollAndSearch  the screen's list scrolled from top to bottom a wheel notch
+//                               (100 px) a frame, as the app scrolls (the value set, the posted
+//                               paint of what the step exposed), then a search typed into its
+//                               field a key a frame (each key: the chats filtered, the rows set,
+//                               every row in view painted); the frames over 16 ms, the longest,
+//                               in wall and thread CPU time, and the heap grown over the scroll
+//                               (tiles are painted by a delegate: none is kept for rows out of
+//                               view). The label gives all figures.
 // Targets: the app's reading within 1.5x of the bare parse; every frame under 16 ms.
-// With --short (CI) the scroll stops after 40 frames, so the run stays quick.
+// With --short (CI) the scroll covers 300 chats, so the run stays quick.
+#include "bench_list_scroll.h"
 #include "bench_options.h"
 #include "bench_warm_app.h"
 
 #include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/whatsapp_chat/controllers/whatsapp_chat_list_controller.h"
 #include "corvane/whatsapp_chat/models/whatsapp_chat_list_entity.h"
+#include "corvane/whatsapp_chat/views/whatsapp_chat_list_screen.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_tile.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "platform/async/fake_clock.h"
+#include "platform/async/scoped_clock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QListView>
-#include <QScrollBar>
+#include <QMainWindow>
 
 #include <boost/json.hpp>
-
-#include <malloc.h>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kChats = 5000;
-constexpr int kWheelStep = 100;
-constexpr int kShortFrames = 40;
+// A short run (CI) scrolls this many chats, so it stays quick.
+constexpr int kShortChats = 300;
 
 QByteArray chatAnswer() {
     static const QByteArray text = [] {
@@ -65,11 +72,6 @@ QByteArray chatAnswer() {
         return QByteArray::fromStdString(boost::json::serialize(answer));
     }();
     return text;
-}
-
-double heapMb() {
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks) / (1024.0 * 1024.0);
 }
 
 // The scroll and search figures. Every benchmark of this program reports the same counters
@@ -116,68 +118,100 @@ void BM_ChatListAppReading(benchmark::State& state) {
     reportFigures(state, {});
 }
 
+// The chat list screen as the app shows it, in a 1024 x 800 window: its opening check finds no
+// linked account (no gateway user id: nothing is asked), then the account is taken as linked and
+// the chats handed to its controller, as a first page answered. The clock is a fake one, so
+// neither the 4 s link check nor the search's 400 ms wait runs during the figures.
+struct ShownChatList {
+    platform::async::FakeClock clock;
+    platform::async::ScopedClock clockScope{clock};
+    benchsupport::ClosedService service;
+    QMainWindow window;
+    corvane::WhatsAppChatListScreen* screen = nullptr;
+
+    ShownChatList() {
+        screen = new corvane::WhatsAppChatListScreen();
+        window.setCentralWidget(screen);
+        window.resize(1024, 800);
+        window.show();
+        benchsupport::settleEvents();
+    }
+    ~ShownChatList() { delete window.takeCentralWidget(); }
+
+    // The chats handed in, as a first page answered.
+    void showChats(const QList<corvane::WhatsAppChatData>& chats) {
+        corvane::WhatsAppChatListController* c = screen->controller();
+        c->isConnected.set(true);
+        c->errorMessage.set(QString());
+        c->hasMore.set(false);
+        c->chats.assignAll(chats);
+        c->isLoading.set(false);
+    }
+};
+
+// One key typed into the search field, timed to the frame that shows its result: the key reaches
+// the field, the shown chats are filtered and set (the rows reset), and the list paints every
+// row in view again.
+// Out of line, so that an instruction count can take exactly the keys
+// (valgrind --tool=callgrind --toggle-collect='*typeKey*').
+[[gnu::noinline]] benchsupport::FrameTime typeKey(QWidget* editor, QChar key) {
+    QElapsedTimer frame;
+    frame.start();
+    const double cpuStart = benchsupport::threadCpuMs();
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+    QCoreApplication::sendEvent(editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(key));
+    QCoreApplication::sendEvent(editor, &release);
+    // The reset rows are laid out on the loop's next turn, which asks for the list's paint.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::ExcludeSocketNotifiers);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return {double(frame.nsecsElapsed()) / 1e6, benchsupport::threadCpuMs() - cpuStart};
+}
+
 void BM_ChatListScrollAndSearch(benchmark::State& state) {
     const corvane::WhatsAppChatListEntity page =
         corvane::WhatsAppChatListEntity::fromJson(corvane::decodeGatewayJson(chatAnswer()));
-    double firstFrameMs = 0;
-    double longestFrameMs = 0;
-    double longestKeyMs = 0;
-    double growthMb = 0;
-    int frames = 0;
+    const QList<corvane::WhatsAppChatData> chats =
+        benchsupport::shortRun() ? page.chats.first(kShortChats) : page.chats;
+    ScrollFigures figures;
+    benchsupport::ScrollFigures scroll;
+    int keys = 0;
+    int slowKeys = 0;
+    double longestKeyCpuMs = 0;
     for (auto _ : state) {
-        // A controller that is never started: its chats are set here, nothing is asked.
-        corvane::WhatsAppChatListController controller;
-        controller.chats.assignAll(page.chats);
-        QElapsedTimer clock;
-        clock.start();
-        QListView view;
-        auto* rows = new corvane::WhatsAppChatListModel(&view);
-        view.setModel(rows);
-        view.setItemDelegate(new corvane::WhatsAppChatTile(&view));
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        rows->setRows(controller.filteredChats(), false, false);
-        view.resize(1024, 800);
-        view.show();
-        QCoreApplication::processEvents();
-        view.viewport()->repaint();
-        firstFrameMs = clock.nsecsElapsed() / 1e6;
+        ShownChatList shown;
+        scroll = benchsupport::scrollOneAnswerToEnd(
+            shown.screen, shown.screen->listView(), [&] { shown.showChats(chats); },
+            figures.firstFrameMs, benchsupport::shortRun() ? 50 : 500);
 
-        const double heapBefore = heapMb();
-        QScrollBar* bar = view.verticalScrollBar();
-        int offset = 0;
-        frames = 0;
-        longestFrameMs = 0;
-        while (offset < bar->maximum()) {
-            if (benchsupport::shortRun() && frames >= kShortFrames)
-                break;
-            offset = std::min(offset + kWheelStep, bar->maximum());
-            clock.restart();
-            bar->setValue(offset);
-            QCoreApplication::sendPostedEvents();
-            view.viewport()->repaint();
-            longestFrameMs = std::max(longestFrameMs, clock.nsecsElapsed() / 1e6);
-            ++frames;
-        }
-        growthMb = heapMb() - heapBefore;
-
-        // Typing "Customer 4999": each key filters all chats, sets the rows and paints.
-        longestKeyMs = 0;
-        QString typed;
+        // Typing "Customer 4999", a key at a time.
+        QWidget* editor = shown.screen->searchField()->editor();
+        keys = slowKeys = 0;
+        figures.longestKeyMs = longestKeyCpuMs = 0;
         for (const QChar key : QStringLiteral("Customer 4999")) {
-            typed += key;
-            clock.restart();
-            controller.searchQuery.set(typed);
-            rows->setRows(controller.filteredChats(), false, false);
-            QCoreApplication::sendPostedEvents();
-            view.viewport()->repaint();
-            longestKeyMs = std::max(longestKeyMs, clock.nsecsElapsed() / 1e6);
+            const auto [ms, cpuMs] = typeKey(editor, key);
+            figures.longestKeyMs = std::max(figures.longestKeyMs, ms);
+            longestKeyCpuMs = std::max(longestKeyCpuMs, cpuMs);
+            slowKeys += ms > 16.0 ? 1 : 0;
+            ++keys;
+            benchsupport::settleEvents();
         }
+        if (shown.screen->controller()->searchQuery.get() != QStringLiteral("Customer 4999"))
+            state.SkipWithError("the search field did not take the keys");
     }
-    reportFigures(state, {.firstFrameMs = firstFrameMs,
-                          .longestFrameMs = longestFrameMs,
-                          .longestKeyMs = longestKeyMs,
-                          .heapGrowthMb = growthMb,
-                          .frames = double(frames)});
+    figures.longestFrameMs = scroll.longestMs;
+    figures.frames = scroll.frames;
+    figures.heapGrowthMb =
+        (double(scroll.heapAtEnd) - double(scroll.heapAfterLastPage)) / 1048576.0;
+    reportFigures(state, figures);
+    state.SetLabel(scroll.label() + QStringLiteral(" keys=%1 longest_key_ms=%2 keys_over_16ms=%3 "
+                                                   "longest_key_cpu_ms=%4")
+                                        .arg(keys)
+                                        .arg(figures.longestKeyMs, 0, 'f', 2)
+                                        .arg(slowKeys)
+                                        .arg(longestKeyCpuMs, 0, 'f', 2)
+                                        .toStdString());
 }
 
 } // namespace

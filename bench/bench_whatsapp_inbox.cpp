@@ -1,36 +1,43 @@
-// The chat inbox with 5,000 contacts paged in, in a 1024 x 800 window drawn offscreen:
+// The chat inbox with 5,000 contacts paged in, its screen in a 1024 x 800 window drawn
+// offscreen:
 //   BM_InboxBareParse     the floor: the answer's bytes parsed as JSON, nothing more
 //   BM_InboxAppReading    the answer as the app takes it: read by the inbox's strict reader,
 //                         the page sorted newest first, handed to the list's rows (the first
 //                         page shown)
-//   BM_InboxScroll        the longest frame of a scroll from top to bottom in wheel steps of
-//                         100 points, and the growth of the heap after scrolling through every
-//                         row (rows are painted by a delegate: none is kept for rows out of view)
+//   BM_InboxScroll        the screen's list scrolled from top to bottom a wheel notch (100 px)
+//                         a frame, as the app scrolls (the value set, the posted paint of what
+//                         the step exposed): the frames over 16 ms, the longest, in wall and
+//                         thread CPU time, and the heap grown over the scroll (rows are painted
+//                         by a delegate: none is kept for rows out of view). The label gives all
+//                         figures.
 // Targets: the app's reading within 1.5x of the bare parse; every frame under 16 ms.
-// With --short (CI) the scroll stops after 40 frames, so the run stays quick.
+// With --short (CI) the scroll covers 300 contacts, so the run stays quick.
+#include "bench_list_scroll.h"
 #include "bench_options.h"
 #include "bench_warm_app.h"
 
+#include "corvane/whatsapp_chat/views/whatsapp_chat_contact_list_screen.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_contact_tile.h"
 #include "corvane/whatsapp_integration/controllers/whatsapp_chat_contact_list_controller.h"
 #include "corvane/whatsapp_integration/models/whatsapp_chat_contact_list_entity.h"
 
+#include "platform/async/fake_clock.h"
+#include "platform/async/scoped_clock.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
-#include <QScrollBar>
+#include <QMainWindow>
 
 #include <boost/json.hpp>
-
-#include <malloc.h>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kContacts = 5000;
-constexpr int kWheelStep = 100;
-constexpr int kShortFrames = 40;
+// A short run (CI) scrolls this many contacts, so it stays quick.
+constexpr int kShortContacts = 300;
 
 QByteArray inboxAnswer() {
     static const QByteArray text = [] {
@@ -67,11 +74,6 @@ QByteArray inboxAnswer() {
         return QByteArray::fromStdString(boost::json::serialize(answer));
     }();
     return text;
-}
-
-double heapMb() {
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks) / (1024.0 * 1024.0);
 }
 
 // Every benchmark of this program reports the same counters (the reading ones report zeros),
@@ -122,44 +124,57 @@ void BM_InboxAppReading(benchmark::State& state) {
     reportFigures(state, {});
 }
 
-void BM_InboxScroll(benchmark::State& state) {
-    const QList<corvane::WhatsAppContact> contacts = readPage(inboxAnswer());
-    ScrollFigures figures;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        QListView view;
-        auto* rows = new corvane::WhatsAppContactListModel(&view);
-        view.setModel(rows);
-        view.setItemDelegate(new corvane::WhatsAppContactTile(&view));
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        rows->setRows(contacts, false);
-        view.resize(1024, 800);
-        view.show();
-        QCoreApplication::processEvents();
-        view.viewport()->repaint();
-        figures.firstFrameMs = clock.nsecsElapsed() / 1e6;
+// The inbox screen as "/whatsappChat" shows it, with its app bar, in a 1024 x 800 window: its
+// opening load fails against a closed port, then the contacts are handed to its controller, as
+// a first page answered. The clock is a fake one: no timer of the screen runs during the
+// figures.
+struct ShownInbox {
+    platform::async::FakeClock clock;
+    platform::async::ScopedClock clockScope{clock};
+    benchsupport::ClosedService service;
+    QMainWindow window;
+    corvane::WhatsAppChatContactListScreen* screen = nullptr;
 
-        const double heapBefore = heapMb();
-        QScrollBar* bar = view.verticalScrollBar();
-        int offset = 0;
-        int frames = 0;
-        figures.longestFrameMs = 0;
-        while (offset < bar->maximum()) {
-            if (benchsupport::shortRun() && frames >= kShortFrames)
-                break;
-            offset = std::min(offset + kWheelStep, bar->maximum());
-            clock.restart();
-            bar->setValue(offset);
-            QCoreApplication::sendPostedEvents();
-            view.viewport()->repaint();
-            figures.longestFrameMs = std::max(figures.longestFrameMs, clock.nsecsElapsed() / 1e6);
-            ++frames;
-        }
-        figures.heapGrowthMb = heapMb() - heapBefore;
-        figures.frames = frames;
+    ShownInbox() {
+        screen = new corvane::WhatsAppChatContactListScreen(false);
+        window.setCentralWidget(screen);
+        window.resize(1024, 800);
+        window.show();
+        benchsupport::runEventsFor(300);
     }
+    ~ShownInbox() { delete window.takeCentralWidget(); }
+
+    // The contacts handed in, as a first page answered.
+    void showContacts(const QList<corvane::WhatsAppContact>& contacts) {
+        corvane::WhatsAppChatContactListController* c = screen->controller();
+        c->errorMessage.set(QString());
+        c->totalPages.set(1);
+        c->contacts.assignAll(contacts);
+        c->isLoading.set(false);
+    }
+};
+
+void BM_InboxScroll(benchmark::State& state) {
+    const QList<corvane::WhatsAppContact> all = readPage(inboxAnswer());
+    const QList<corvane::WhatsAppContact> contacts =
+        benchsupport::shortRun() ? all.first(kShortContacts) : all;
+    ScrollFigures figures;
+    benchsupport::ScrollFigures scroll;
+    for (auto _ : state) {
+        ShownInbox shown;
+        QListView* view = shown.screen->listView();
+        scroll = benchsupport::scrollOneAnswerToEnd(
+            shown.screen, view, [&] { shown.showContacts(contacts); }, figures.firstFrameMs,
+            benchsupport::shortRun() ? 50 : 500);
+        if (view->model()->rowCount() != contacts.size())
+            state.SkipWithError("the inbox did not show the contacts");
+    }
+    figures.longestFrameMs = scroll.longestMs;
+    figures.frames = scroll.frames;
+    figures.heapGrowthMb =
+        (double(scroll.heapAtEnd) - double(scroll.heapAfterLastPage)) / 1048576.0;
     reportFigures(state, figures);
+    state.SetLabel(scroll.label());
 }
 
 } // namespace

@@ -178,6 +178,52 @@ private slots:
         QVERIFY(!c->isConnected.get());
         c->close();
     }
+
+    // The shown chats: those whose name, phone, raw phone, title, summary or last message,
+    // lowered, hold the lowered search. ASCII texts are compared case blind in place; any other
+    // text is lowered first, so a letter that only folds to an ASCII one matches nothing.
+    void filterHoldsTheLoweredSearch_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("no search: all") << QString() << QStringList{"Ravi", "Élan", "Suresh"};
+        QTest::newRow("upper case name") << "RAVI" << QStringList{"Ravi"};
+        QTest::newRow("blanks trimmed") << "  ravi " << QStringList{"Ravi"};
+        QTest::newRow("phone") << "98765" << QStringList{"Ravi"};
+        QTest::newRow("raw phone") << "+91 4444" << QStringList{"Suresh"};
+        QTest::newRow("summary") << "INVOICE" << QStringList{"Élan"};
+        QTest::newRow("last message") << "Pickup" << QStringList{"Suresh"};
+        QTest::newRow("non-ASCII name, upper case search") << "ÉLAN" << QStringList{"Élan"};
+        QTest::newRow("ASCII search in a non-ASCII name") << "lan" << QStringList{"Élan"};
+        QTest::newRow("long s is not s") << QStringLiteral("\u017Furesh") << QStringList{};
+        QTest::newRow("Kelvin sign lowers to k")
+            << QStringLiteral("\u212Aumar") << QStringList{"Ravi"};
+        QTest::newRow("no match") << "zzz" << QStringList{};
+    }
+    void filterHoldsTheLoweredSearch() {
+        QFETCH(QString, search);
+        QFETCH(QStringList, shown);
+        WhatsAppChatListController c; // never started: nothing is asked
+        corvane::WhatsAppChatData ravi;
+        ravi.id = QStringLiteral("ravi@c.example");
+        ravi.name = QStringLiteral("Ravi Kumar");
+        ravi.phone = QStringLiteral("919876543210");
+        corvane::WhatsAppChatData elan;
+        elan.id = QStringLiteral("elan@c.example");
+        elan.name = QStringLiteral("Élan Motors");
+        elan.lastMessageSummary = QStringLiteral("Invoice sent");
+        corvane::WhatsAppChatData suresh;
+        suresh.id = QStringLiteral("suresh@c.example");
+        suresh.name = QStringLiteral("Suresh");
+        suresh.rawPhone = QStringLiteral("+91 44444 55555");
+        suresh.lastMessage =
+            corvane::LastMessage{QStringLiteral("m1"), QStringLiteral("Ready for pickup")};
+        c.chats.assignAll({ravi, elan, suresh});
+        c.searchQuery.set(search);
+        QStringList firstWords;
+        for (const auto& chat : c.filteredChats())
+            firstWords << chat.name.section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(firstWords, shown);
+    }
 };
 
 VELKORA_TEST(ChatListControllerTest)

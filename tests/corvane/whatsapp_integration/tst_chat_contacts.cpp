@@ -105,6 +105,10 @@ private slots:
         QTest::newRow("words") << QByteArray(R"({"displayName":"Sharma Motors 2"})")
                                << "Sharma Motors 2";
         QTest::newRow("none") << QByteArray(R"({"wa_id":"91"})") << "";
+        QTest::newRow("null first choice skipped")
+            << QByteArray(R"({"full_name":null,"name":"Ravi"})") << "Ravi";
+        QTest::newRow("a key given twice: the last one")
+            << QByteArray(R"({"name":"Old","wa_id":"1","name":"New"})") << "New";
     }
     void displayName() {
         QFETCH(QByteArray, json);

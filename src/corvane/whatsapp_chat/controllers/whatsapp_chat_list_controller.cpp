@@ -11,6 +11,8 @@
 #include "platform/async/fire_and_forget.h"
 
 #include <QPointer>
+#include <QStringMatcher>
+#include <QStringView>
 
 #include <exception>
 
@@ -22,7 +24,12 @@ QString failureText() {
     return ControllerRequest::errorText(std::current_exception());
 }
 
-bool holds(const QString& text, const QString& query) {
+// Whether the text, lowered, holds the lowered query. With both in ASCII the text is searched
+// case blind in place (the matcher skips ahead by the query's length), which gives the same
+// answer without a lowered copy of every field of every chat at each key.
+bool holds(const QString& text, const QString& query, const QStringMatcher* asciiQuery) {
+    if (asciiQuery != nullptr && QtPrivate::isAscii(QStringView(text)))
+        return asciiQuery->indexIn(text) >= 0;
     return text.toLower().contains(query);
 }
 
@@ -216,12 +223,14 @@ QList<WhatsAppChatData> WhatsAppChatListController::filteredChats() const {
     const QString query = searchQuery.get().trimmed().toLower();
     if (query.isEmpty())
         return chats.get();
+    const QStringMatcher matcher(query, Qt::CaseInsensitive);
+    const QStringMatcher* ascii = QtPrivate::isAscii(QStringView(query)) ? &matcher : nullptr;
+    const auto has = [&query, ascii](const QString& text) { return holds(text, query, ascii); };
     QList<WhatsAppChatData> shown;
     for (const WhatsAppChatData& chat : chats.get()) {
-        if (holds(chat.name, query) || holds(chat.phone, query) ||
-            (chat.rawPhone && holds(*chat.rawPhone, query)) || holds(chat.displayTitle(), query) ||
-            holds(chat.lastMessageSummary, query) ||
-            (chat.lastMessage && holds(chat.lastMessage->text, query)))
+        if (has(chat.name) || has(chat.phone) || (chat.rawPhone && has(*chat.rawPhone)) ||
+            has(chat.displayTitle()) || has(chat.lastMessageSummary) ||
+            (chat.lastMessage && has(chat.lastMessage->text)))
             shown.append(chat);
     }
     return shown;

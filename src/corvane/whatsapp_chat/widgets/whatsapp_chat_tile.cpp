@@ -263,7 +263,7 @@ void WhatsAppChatTile::paintChat(QPainter* painter, const QStyleOptionViewItem& 
         painter->drawEllipse(avatar);
         painter->setPen(ThemeColors::onAccent());
         painter->setFont(fontOf(option.font, 17, QFont::Bold));
-        painter->drawText(avatar, Qt::AlignCenter, chat.initials());
+        texts_.draw(painter, avatar, Qt::AlignHCenter, chat.initials());
     }
     if (chat.isGroup) {
         const QRect badge(avatar.right() - 15, avatar.bottom() - 15, 18, 18);
@@ -278,16 +278,16 @@ void WhatsAppChatTile::paintChat(QPainter* painter, const QStyleOptionViewItem& 
     // Trailing: the time and, with unread messages, the count.
     const int right = row.right() - 16;
     const QFont timeFont = fontOf(option.font, 12, unread ? QFont::Bold : QFont::Normal);
-    const int timeWidth = QFontMetrics(timeFont).horizontalAdvance(chat.formattedTime);
+    const int timeWidth = texts_.width(timeFont, chat.formattedTime);
     const QRect timeRect(right - timeWidth, row.top() + 14, timeWidth, 18);
     painter->setFont(timeFont);
     painter->setPen(unread ? unreadGreen() : ThemeColors::subtleText());
-    painter->drawText(timeRect, Qt::AlignRight | Qt::AlignVCenter, chat.formattedTime);
+    texts_.draw(painter, timeRect, Qt::AlignRight, chat.formattedTime);
     int trailing = timeWidth;
     const QString badge = badgeText(chat.unreadCount);
     if (!badge.isEmpty()) {
         const QFont badgeFont = fontOf(option.font, 11, QFont::Bold);
-        const int textWidth = QFontMetrics(badgeFont).horizontalAdvance(badge);
+        const int textWidth = texts_.width(badgeFont, badge);
         const int width = std::max(20, textWidth + 12);
         const QRect pill(right - width, row.top() + 38, width, 20);
         painter->setPen(Qt::NoPen);
@@ -295,7 +295,7 @@ void WhatsAppChatTile::paintChat(QPainter* painter, const QStyleOptionViewItem& 
         painter->drawRoundedRect(pill, 10, 10);
         painter->setPen(ThemeColors::onAccent());
         painter->setFont(badgeFont);
-        painter->drawText(pill, Qt::AlignCenter, badge);
+        texts_.draw(painter, pill, Qt::AlignHCenter, badge);
         trailing = std::max(trailing, width);
     }
 
@@ -303,16 +303,14 @@ void WhatsAppChatTile::paintChat(QPainter* painter, const QStyleOptionViewItem& 
     const int left = avatar.right() + 12;
     const int textRight = right - trailing - 12;
     const QFont titleFont = fontOf(option.font, 15, unread ? QFont::Bold : QFont::DemiBold);
-    const QFontMetrics titleMetrics(titleFont);
     const int pinRoom = chat.pinned ? 20 : 0;
-    const QString title =
-        titleMetrics.elidedText(chat.displayTitle(), Qt::ElideRight, textRight - left - pinRoom);
     painter->setFont(titleFont);
     painter->setPen(ThemeColors::headingText());
-    const QRect titleRect(left, row.top() + 12, textRight - left, 22);
-    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, title);
+    const QRect titleRect(left, row.top() + 12, textRight - left - pinRoom, 22);
+    const int titleWidth =
+        texts_.drawElided(painter, titleRect, Qt::AlignLeft, chat.displayTitle());
     if (chat.pinned) {
-        const int at = left + titleMetrics.horizontalAdvance(title) + 4;
+        const int at = left + titleWidth + 4;
         painter->drawPixmap(at, titleRect.top() + 3,
                             platform::ui::materialIconPixmap(QStringLiteral("push_pin"), 16,
                                                              ThemeColors::subtleText()));
@@ -320,15 +318,13 @@ void WhatsAppChatTile::paintChat(QPainter* painter, const QStyleOptionViewItem& 
     const QFont previewFont = fontOf(option.font, 13, unread ? QFont::Medium : QFont::Normal);
     painter->setFont(previewFont);
     painter->setPen(unread ? ThemeColors::strongText() : ThemeColors::secondaryText());
-    const QString preview =
-        QFontMetrics(previewFont)
-            .elidedText(previewText(chat).simplified(), Qt::ElideRight, textRight - left);
-    painter->drawText(QRect(left, row.top() + 38, textRight - left, 20),
-                      Qt::AlignLeft | Qt::AlignVCenter, preview);
+    texts_.drawElided(painter, QRect(left, row.top() + 38, textRight - left, 20), Qt::AlignLeft,
+                      previewText(chat).simplified());
 
-    // The divider, indented past the avatar.
-    painter->setPen(ThemeColors::line());
-    painter->drawLine(left, row.bottom(), row.right(), row.bottom());
+    // The divider, indented past the avatar: one row of pixels filled (an anti-aliased line
+    // is stroked as a path, which cost more than the rest of the tile).
+    painter->fillRect(QRect(QPoint(left, row.bottom()), QPoint(row.right(), row.bottom())),
+                      ThemeColors::line());
 }
 
 } // namespace corvane

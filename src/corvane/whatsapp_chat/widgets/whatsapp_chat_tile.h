@@ -9,6 +9,7 @@
 #pragma once
 
 #include "corvane/whatsapp_chat/models/whatsapp_chat_list_entity.h"
+#include "corvane/whatsapp_chat/widgets/tile_text.h"
 
 #include <QAbstractListModel>
 #include <QCache>
@@ -99,6 +100,8 @@ public:
 private:
     void paintChat(QPainter* painter, const QStyleOptionViewItem& option,
                    const WhatsAppChatData& chat) const;
+
+    mutable TileTextCache texts_;
 };
 
 } // namespace corvane

@@ -226,7 +226,7 @@ void WhatsAppContactTile::paintContact(QPainter* painter, const QStyleOptionView
         painter->drawEllipse(avatar);
         painter->setPen(ThemeColors::onAccent());
         painter->setFont(fontOf(option.font, 17, QFont::Bold));
-        painter->drawText(avatar, Qt::AlignCenter, WhatsAppContactRowText::initials(contact));
+        texts_.draw(painter, avatar, Qt::AlignHCenter, WhatsAppContactRowText::initials(contact));
     }
 
     // Trailing: the time and, with unread messages, the count.
@@ -234,24 +234,24 @@ void WhatsAppContactTile::paintContact(QPainter* painter, const QStyleOptionView
     int trailing = 0;
     if (const std::optional<QString> time = WhatsAppContactRowText::time(contact)) {
         const QFont timeFont = fontOf(option.font, 12, unread ? QFont::Bold : QFont::Normal);
-        const int timeWidth = QFontMetrics(timeFont).horizontalAdvance(*time);
+        const int timeWidth = texts_.width(timeFont, *time);
         painter->setFont(timeFont);
         painter->setPen(unread ? WhatsAppShades::inboxGreen() : ThemeColors::subtleText());
-        painter->drawText(QRect(right - timeWidth, row.top() + 14, timeWidth, 18),
-                          Qt::AlignRight | Qt::AlignVCenter, *time);
+        texts_.draw(painter, QRect(right - timeWidth, row.top() + 14, timeWidth, 18),
+                    Qt::AlignRight, *time);
         trailing = timeWidth;
     }
     const QString badge = WhatsAppContactRowText::badge(contact.unreadCount);
     if (!badge.isEmpty()) {
         const QFont badgeFont = fontOf(option.font, 11, QFont::Bold);
-        const int width = std::max(20, QFontMetrics(badgeFont).horizontalAdvance(badge) + 12);
+        const int width = std::max(20, texts_.width(badgeFont, badge) + 12);
         const QRect pill(right - width, row.top() + 38, width, 20);
         painter->setPen(Qt::NoPen);
         painter->setBrush(WhatsAppShades::inboxGreen());
         painter->drawRoundedRect(pill, 10, 10);
         painter->setPen(ThemeColors::onAccent());
         painter->setFont(badgeFont);
-        painter->drawText(pill, Qt::AlignCenter, badge);
+        texts_.draw(painter, pill, Qt::AlignHCenter, badge);
         trailing = std::max(trailing, width);
     }
 
@@ -261,10 +261,8 @@ void WhatsAppContactTile::paintContact(QPainter* painter, const QStyleOptionView
     const QFont nameFont = fontOf(option.font, 15, QFont::DemiBold);
     painter->setFont(nameFont);
     painter->setPen(ThemeColors::headingText());
-    painter->drawText(QRect(left, row.top() + 12, textRight - left, 22),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(nameFont).elidedText(WhatsAppContactRowText::name(contact),
-                                                        Qt::ElideRight, textRight - left));
+    texts_.drawElided(painter, QRect(left, row.top() + 12, textRight - left, 22), Qt::AlignLeft,
+                      WhatsAppContactRowText::name(contact));
     int previewLeft = left;
     if (WhatsAppContactRowText::showsTick(contact)) {
         const QColor tick = WhatsAppContactRowText::tickIsRead(contact)
@@ -278,15 +276,14 @@ void WhatsAppContactTile::paintContact(QPainter* painter, const QStyleOptionView
         const QFont previewFont = fontOf(option.font, 13, QFont::Normal);
         painter->setFont(previewFont);
         painter->setPen(ThemeColors::secondaryText());
-        painter->drawText(
-            QRect(previewLeft, row.top() + 38, textRight - previewLeft, 20),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(previewFont)
-                .elidedText(preview->simplified(), Qt::ElideRight, textRight - previewLeft));
+        texts_.drawElided(painter, QRect(previewLeft, row.top() + 38, textRight - previewLeft, 20),
+                          Qt::AlignLeft, preview->simplified());
     }
 
-    painter->setPen(ThemeColors::line());
-    painter->drawLine(left, row.bottom(), row.right(), row.bottom());
+    // The divider, indented past the avatar: one row of pixels filled (an anti-aliased line
+    // is stroked as a path, which cost more than the rest of the tile).
+    painter->fillRect(QRect(QPoint(left, row.bottom()), QPoint(row.right(), row.bottom())),
+                      ThemeColors::line());
 }
 
 } // namespace corvane

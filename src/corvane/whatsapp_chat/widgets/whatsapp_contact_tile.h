@@ -8,6 +8,7 @@
 // loads, a last row with a small progress mark.
 #pragma once
 
+#include "corvane/whatsapp_chat/widgets/tile_text.h"
 #include "corvane/whatsapp_integration/models/whatsapp_chat_contact_list_entity.h"
 
 #include <QAbstractListModel>
@@ -87,6 +88,8 @@ public:
 private:
     void paintContact(QPainter* painter, const QStyleOptionViewItem& option,
                       const WhatsAppContact& contact) const;
+
+    mutable TileTextCache texts_;
 };
 
 } // namespace corvane

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
@@ -28,8 +30,7 @@ const Json* present(const JsonObject& map, std::string_view key) {
 }
 
 // A strict text field: absent or null gives none, another kind fails.
-std::optional<QString> strictText(const JsonObject& map, std::string_view key) {
-    const Json* value = present(map, key);
+std::optional<QString> strictTextAt(const Json* value, std::string_view key) {
     if (!value)
         return std::nullopt;
     if (!value->is_string())
@@ -37,9 +38,12 @@ std::optional<QString> strictText(const JsonObject& map, std::string_view key) {
     return platform::json::anyAsText(*value);
 }
 
+std::optional<QString> strictText(const JsonObject& map, std::string_view key) {
+    return strictTextAt(present(map, key), key);
+}
+
 // A strict integer field.
-std::optional<qint64> strictInteger(const JsonObject& map, std::string_view key) {
-    const Json* value = present(map, key);
+std::optional<qint64> strictIntegerAt(const Json* value, std::string_view key) {
     if (!value)
         return std::nullopt;
     if (value->is_int64())
@@ -47,6 +51,18 @@ std::optional<qint64> strictInteger(const JsonObject& map, std::string_view key)
     if (value->is_uint64())
         return qint64(value->get_uint64());
     refuse(key, "an integer");
+}
+
+std::optional<qint64> strictInteger(const JsonObject& map, std::string_view key) {
+    return strictIntegerAt(present(map, key), key);
+}
+
+// The first present value as text.
+std::optional<QString> anyTextOf(std::initializer_list<const Json*> values) {
+    for (const Json* value : values)
+        if (value)
+            return platform::json::anyAsText(*value);
+    return std::nullopt;
 }
 
 // The first present key's value as text.
@@ -57,6 +73,114 @@ std::optional<QString> anyText(const JsonObject& map,
             return platform::json::anyAsText(*value);
     return std::nullopt;
 }
+
+// The present values of the named keys of an object, found in one pass over its entries (as
+// `present` finds them: an absent key and a null value give none). A reader that looks up a
+// few dozen names in each of thousands of records otherwise hashes every name for each.
+template <std::size_t N>
+class NamedValues {
+public:
+    NamedValues(const JsonObject& map, const std::array<std::string_view, N>& names) {
+        for (const auto& entry : map) {
+            const std::string_view key(entry.key().data(), entry.key().size());
+            for (std::size_t i = 0; i < N; ++i)
+                if (names[i] == key) {
+                    values_[i] = entry.value().is_null() ? nullptr : &entry.value();
+                    break;
+                }
+        }
+    }
+    [[nodiscard]] const Json* operator[](std::size_t i) const { return values_[i]; }
+
+private:
+    std::array<const Json*, N> values_{};
+};
+
+// The contact's keys, in the order of `kContactKeys`.
+enum ContactKey : std::size_t {
+    kId,
+    kUidUnderscored,
+    kUid,
+    kIdText,
+    kFullName,
+    kName,
+    kPushName,
+    kDisplayName,
+    kContactName,
+    kFirstName,
+    kLastName,
+    kPictureUrl,
+    kPictureUrlSnake,
+    kPicture,
+    kAvatar,
+    kUnreadCount,
+    kUnreadCountSnake,
+    kStatus,
+    kUpdatedAt,
+    kCreatedAt,
+    kEmail,
+    kWaId,
+    kLanguageCode,
+    kDisableAiBot,
+    kLatestMessage,
+    kNameInitials,
+    kLastMessage,
+    kContactKeyCount
+};
+constexpr std::array<std::string_view, kContactKeyCount> kContactKeys{"_id",
+                                                                      "_uid",
+                                                                      "uid",
+                                                                      "id",
+                                                                      "full_name",
+                                                                      "name",
+                                                                      "push_name",
+                                                                      "displayName",
+                                                                      "contact_name",
+                                                                      "first_name",
+                                                                      "last_name",
+                                                                      "profilePicUrl",
+                                                                      "profile_pic_url",
+                                                                      "profile_pic",
+                                                                      "avatar",
+                                                                      "unreadCount",
+                                                                      "unread_count",
+                                                                      "status",
+                                                                      "updated_at",
+                                                                      "created_at",
+                                                                      "email",
+                                                                      "wa_id",
+                                                                      "language_code",
+                                                                      "disable_ai_bot",
+                                                                      "latest_message",
+                                                                      "name_initials",
+                                                                      "last_message"};
+using ContactValues = NamedValues<kContactKeyCount>;
+
+// The last message's keys, in the order of `kLastMessageKeys`.
+enum LastMessageKey : std::size_t {
+    kLastId,
+    kLastIdText,
+    kLastStatus,
+    kLastTime,
+    kLastIncomingMessage,
+    kLastIncoming,
+    kLastIncomingShort,
+    kLastMessageText,
+    kLastBody,
+    kLastText,
+    kLastMessageKeyCount
+};
+constexpr std::array<std::string_view, kLastMessageKeyCount> kLastMessageKeys{
+    "_id",
+    "id",
+    "status",
+    "formatted_updated_time",
+    "is_incoming_message",
+    "is_incoming",
+    "incoming",
+    "message",
+    "body",
+    "text"};
 
 const JsonObject* mapOf(const JsonObject& map, std::string_view key) {
     const Json* value = map.if_contains(key);
@@ -75,18 +199,14 @@ bool truthy(const Json& value) {
     return false;
 }
 
-int unreadOf(const JsonObject& map) {
-    for (const std::string_view key :
-         {std::string_view("unreadCount"), std::string_view("unread_count")}) {
-        const Json* value = map.if_contains(key);
+int unreadOf(const ContactValues& values) {
+    for (const Json* value : {values[kUnreadCount], values[kUnreadCountSnake]}) {
         if (value && value->is_int64())
             return int(value->get_int64());
         if (value && value->is_uint64())
             return int(value->get_uint64());
     }
-    const Json* value = present(map, "unreadCount");
-    if (!value)
-        value = present(map, "unread_count");
+    const Json* value = values[kUnreadCount] ? values[kUnreadCount] : values[kUnreadCountSnake];
     if (!value)
         return 0;
     bool ok = false;
@@ -94,67 +214,12 @@ int unreadOf(const JsonObject& map) {
     return ok ? parsed : 0;
 }
 
-} // namespace
-
-WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& value) {
-    WhatsAppContactLastMessage last;
-    if (!value.is_object())
-        return last;
-    const JsonObject& map = value.get_object();
-    const Json* idValue = present(map, "_id");
-    if (!idValue)
-        idValue = present(map, "id");
-    if (idValue && idValue->is_int64()) {
-        last.id = idValue->get_int64(); // what its digits read back as
-    } else if (const auto id = idValue ? std::optional<QString>(platform::json::anyAsText(*idValue))
-                                       : std::nullopt) {
-        bool ok = false;
-        const qint64 parsed = id->trimmed().toLongLong(&ok);
-        if (ok)
-            last.id = parsed;
-    }
-    last.status = anyText(map, {"status"});
-    last.formattedUpdatedTime = anyText(map, {"formatted_updated_time"});
-    for (const std::string_view key :
-         {std::string_view("is_incoming_message"), std::string_view("is_incoming"),
-          std::string_view("incoming")})
-        if (const Json* flag = present(map, key)) {
-            last.isIncoming = truthy(*flag);
-            break;
-        }
-    for (const std::string_view key :
-         {std::string_view("message"), std::string_view("body"), std::string_view("text")})
-        if (const Json* text = map.if_contains(key); text && text->is_string()) {
-            last.text = platform::json::anyAsText(*text);
-            break;
-        }
-    const JsonObject* raw = mapOf(map, "message");
-    if (!raw)
-        return last;
-    if (const auto conversation = anyText(*raw, {"conversation"})) {
-        last.text = conversation;
-    } else if (const JsonObject* extended = mapOf(*raw, "extendedTextMessage");
-               extended && present(*extended, "text")) {
-        last.text = anyText(*extended, {"text"});
-    } else if (const JsonObject* templ = mapOf(*raw, "templateMessage")) {
-        const JsonObject* inner = mapOf(*templ, "hydratedFourRowTemplate");
-        if (const auto text =
-                anyText(inner ? *inner : *templ, {"hydratedContentText", "contentText"}))
-            last.text = text;
-    } else if (const JsonObject* image = mapOf(*raw, "imageMessage")) {
-        last.text = anyText(*image, {"caption"}).value_or(QStringLiteral("📷 Photo"));
-    } else if (const JsonObject* video = mapOf(*raw, "videoMessage")) {
-        last.text = anyText(*video, {"caption"}).value_or(QStringLiteral("🎥 Video"));
-    }
-    return last;
-}
-
-std::optional<QString> WhatsAppContact::contactNameOf(const JsonObject& map) {
-    std::optional<QString> name =
-        anyText(map, {"full_name", "name", "push_name", "displayName", "contact_name"});
-    if ((!name || name->isEmpty()) && present(map, "first_name"))
-        name = (anyText(map, {"first_name"}).value_or(QString()) + QLatin1Char(' ') +
-                anyText(map, {"last_name"}).value_or(QString()))
+std::optional<QString> contactNameFrom(const ContactValues& values) {
+    std::optional<QString> name = anyTextOf({values[kFullName], values[kName], values[kPushName],
+                                             values[kDisplayName], values[kContactName]});
+    if ((!name || name->isEmpty()) && values[kFirstName])
+        name = (anyTextOf({values[kFirstName]}).value_or(QString()) + QLatin1Char(' ') +
+                anyTextOf({values[kLastName]}).value_or(QString()))
                    .trimmed();
     if (!name || name->isEmpty())
         return name;
@@ -177,30 +242,89 @@ std::optional<QString> WhatsAppContact::contactNameOf(const JsonObject& map) {
     return text;
 }
 
+} // namespace
+
+WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& value) {
+    WhatsAppContactLastMessage last;
+    if (!value.is_object())
+        return last;
+    const JsonObject& map = value.get_object();
+    const NamedValues values(map, kLastMessageKeys);
+    const Json* idValue = values[kLastId] ? values[kLastId] : values[kLastIdText];
+    if (idValue && idValue->is_int64()) {
+        last.id = idValue->get_int64(); // what its digits read back as
+    } else if (const auto id = idValue ? std::optional<QString>(platform::json::anyAsText(*idValue))
+                                       : std::nullopt) {
+        bool ok = false;
+        const qint64 parsed = id->trimmed().toLongLong(&ok);
+        if (ok)
+            last.id = parsed;
+    }
+    last.status = anyTextOf({values[kLastStatus]});
+    last.formattedUpdatedTime = anyTextOf({values[kLastTime]});
+    for (const Json* flag :
+         {values[kLastIncomingMessage], values[kLastIncoming], values[kLastIncomingShort]})
+        if (flag) {
+            last.isIncoming = truthy(*flag);
+            break;
+        }
+    for (const Json* text : {values[kLastMessageText], values[kLastBody], values[kLastText]})
+        if (text && text->is_string()) {
+            last.text = platform::json::anyAsText(*text);
+            break;
+        }
+    const JsonObject* raw = values[kLastMessageText] && values[kLastMessageText]->is_object()
+                                ? &values[kLastMessageText]->get_object()
+                                : nullptr;
+    if (!raw)
+        return last;
+    if (const auto conversation = anyText(*raw, {"conversation"})) {
+        last.text = conversation;
+    } else if (const JsonObject* extended = mapOf(*raw, "extendedTextMessage");
+               extended && present(*extended, "text")) {
+        last.text = anyText(*extended, {"text"});
+    } else if (const JsonObject* templ = mapOf(*raw, "templateMessage")) {
+        const JsonObject* inner = mapOf(*templ, "hydratedFourRowTemplate");
+        if (const auto text =
+                anyText(inner ? *inner : *templ, {"hydratedContentText", "contentText"}))
+            last.text = text;
+    } else if (const JsonObject* image = mapOf(*raw, "imageMessage")) {
+        last.text = anyText(*image, {"caption"}).value_or(QStringLiteral("📷 Photo"));
+    } else if (const JsonObject* video = mapOf(*raw, "videoMessage")) {
+        last.text = anyText(*video, {"caption"}).value_or(QStringLiteral("🎥 Video"));
+    }
+    return last;
+}
+
+std::optional<QString> WhatsAppContact::contactNameOf(const JsonObject& map) {
+    return contactNameFrom(ContactValues(map, kContactKeys));
+}
+
 WhatsAppContact WhatsAppContact::fromJson(const JsonObject& map) {
+    const ContactValues values(map, kContactKeys);
     WhatsAppContact contact;
-    contact.id = strictInteger(map, "_id");
-    contact.uid = anyText(map, {"_uid", "uid", "id"});
-    contact.contactName = contactNameOf(map);
-    if (auto picture =
-            anyText(map, {"profilePicUrl", "profile_pic_url", "profile_pic", "avatar"})) {
+    contact.id = strictIntegerAt(values[kId], "_id");
+    contact.uid = anyTextOf({values[kUidUnderscored], values[kUid], values[kIdText]});
+    contact.contactName = contactNameFrom(values);
+    if (auto picture = anyTextOf(
+            {values[kPictureUrl], values[kPictureUrlSnake], values[kPicture], values[kAvatar]})) {
         const QString trimmed = picture->trimmed();
         if (!trimmed.isEmpty())
             contact.profilePicUrl = trimmed.startsWith(QLatin1String("http://"))
                                         ? QStringLiteral("https://") + trimmed.mid(7)
                                         : trimmed;
     }
-    contact.unreadCount = unreadOf(map);
-    contact.status = strictText(map, "status");
-    contact.updatedAt = strictText(map, "updated_at");
-    contact.createdAt = strictText(map, "created_at");
-    contact.email = strictText(map, "email");
-    contact.waId = strictText(map, "wa_id");
-    contact.languageCode = strictText(map, "language_code");
-    contact.disableAiBot = strictInteger(map, "disable_ai_bot");
-    contact.latestMessage = strictText(map, "latest_message");
-    contact.nameInitials = strictText(map, "name_initials");
-    if (const Json* last = present(map, "last_message"))
+    contact.unreadCount = unreadOf(values);
+    contact.status = strictTextAt(values[kStatus], "status");
+    contact.updatedAt = strictTextAt(values[kUpdatedAt], "updated_at");
+    contact.createdAt = strictTextAt(values[kCreatedAt], "created_at");
+    contact.email = strictTextAt(values[kEmail], "email");
+    contact.waId = strictTextAt(values[kWaId], "wa_id");
+    contact.languageCode = strictTextAt(values[kLanguageCode], "language_code");
+    contact.disableAiBot = strictIntegerAt(values[kDisableAiBot], "disable_ai_bot");
+    contact.latestMessage = strictTextAt(values[kLatestMessage], "latest_message");
+    contact.nameInitials = strictTextAt(values[kNameInitials], "name_initials");
+    if (const Json* last = values[kLastMessage])
         contact.lastMessage = WhatsAppContactLastMessage::fromJson(*last);
     return contact;
 }
@@ -238,7 +362,8 @@ WhatsAppChatContacts WhatsAppChatContacts::fromJson(const JsonObject& map) {
             if (!item.is_object())
                 refuse("contacts", "an object");
             WhatsAppContact contact = WhatsAppContact::fromJson(item.get_object());
-            const QString key = contact.uid.value_or(QString::number(position));
+            // The position's text only when there is no uid (value_or would make it for all).
+            const QString key = contact.uid ? *contact.uid : QString::number(position);
             put(key, std::move(contact));
             ++position;
         }
