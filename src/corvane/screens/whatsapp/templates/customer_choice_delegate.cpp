@@ -5,6 +5,7 @@
 #include "corvane/widget/scroll_to_load_spinner.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -40,15 +41,11 @@ CustomerChoiceDelegate::CustomerChoiceDelegate(QAbstractItemView* view)
     lineFont_ = fontOf(base, 12, QFont::Normal);
     nameHeight_ = QFontMetrics(nameFont_).height();
     lineHeight_ = QFontMetrics(lineFont_).height();
-    // The size a check box without a text asks for, as the style gives it.
-    QStyle* style = view ? view->style() : nullptr;
-    if (style) {
-        QStyleOptionButton box;
-        box.initFrom(view);
-        const QSize text =
-            style->itemTextRect(QFontMetrics(base), QRect(), Qt::TextShowMnemonic, false, QString())
-                .size();
-        boxSize_ = style->sizeFromContents(QStyle::CT_CheckBox, &box, text, view);
+    // The size a check box without a text asks for in this view, with the style (and style
+    // sheet) the view has: the painted box stands where that check box stood.
+    if (view) {
+        const QCheckBox probe(view);
+        boxSize_ = probe.sizeHint();
     }
 }
 

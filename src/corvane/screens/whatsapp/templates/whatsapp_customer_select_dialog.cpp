@@ -131,12 +131,13 @@ WhatsAppCustomerSelectDialog::WhatsAppCustomerSelectDialog(QWidget* parent)
     divider->setStyleSheet(themed(QStringLiteral("background: @line;")));
     column->addWidget(divider);
 
-    body_ = new QStackedWidget();
+    // The list is in the dialog before its delegate measures the check box in it.
+    body_ = new QStackedWidget(this);
     spinnerPage_ = new QWidget();
     auto* centre = new QVBoxLayout(spinnerPage_);
     centre->addWidget(new ScrollToLoadSpinner(), 0, Qt::AlignCenter);
     body_->addWidget(spinnerPage_);
-    list_ = new QListView();
+    list_ = new QListView(body_);
     list_->setObjectName(QStringLiteral("whatsAppCustomerList"));
     list_->setAccessibleName(QStringLiteral("Customers"));
     list_->setFrameShape(QFrame::NoFrame);
