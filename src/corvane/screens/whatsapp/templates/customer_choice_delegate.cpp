@@ -26,6 +26,17 @@ QFont fontOf(const QFont& base, int pixelSize, QFont::Weight weight) {
     return font;
 }
 
+// One line of text from its baseline, cut with an ellipsis when wider than `room`. A text
+// that fits even in its font's widest glyphs is drawn without being measured first: shaping a
+// text is most of what a row costs, and a measure would shape it a second time.
+void drawLine(QPainter* painter, const QFont& font, const QPoint& baseline, int room,
+              int widestGlyph, const QString& text) {
+    if (text.size() * qsizetype(widestGlyph) <= room)
+        painter->drawText(baseline, text);
+    else
+        painter->drawText(baseline, QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+}
+
 const CustomerChoice* customerOf(const QModelIndex& index) {
     const auto* rows = qobject_cast<const CustomerChoiceModel*>(index.model());
     return rows ? rows->customerAt(index.row()) : nullptr;
@@ -39,8 +50,14 @@ CustomerChoiceDelegate::CustomerChoiceDelegate(QAbstractItemView* view)
     const QFont base = view ? view->font() : QFont();
     nameFont_ = fontOf(base, 14, QFont::DemiBold);
     lineFont_ = fontOf(base, 12, QFont::Normal);
-    nameHeight_ = QFontMetrics(nameFont_).height();
-    lineHeight_ = QFontMetrics(lineFont_).height();
+    const QFontMetrics name(nameFont_);
+    const QFontMetrics line(lineFont_);
+    nameHeight_ = name.height();
+    lineHeight_ = line.height();
+    nameAscent_ = name.ascent();
+    lineAscent_ = line.ascent();
+    nameMaxWidth_ = name.maxWidth();
+    lineMaxWidth_ = line.maxWidth();
     // The size a check box without a text asks for in this view, with the style (and style
     // sheet) the view has: the painted box stands where that check box stood.
     if (view) {
@@ -114,17 +131,14 @@ void CustomerChoiceDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     int y = row.top() + kPadV + std::max(0, (content - 2 * kPadV - words) / 2);
     painter->setFont(nameFont_);
     painter->setPen(ThemeColors::headingText());
-    painter->drawText(QRect(left, y, room, nameHeight_), Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(nameFont_).elidedText(CustomerChoiceModel::titleOf(*customer),
-                                                         Qt::ElideRight, room));
+    drawLine(painter, nameFont_, QPoint(left, y + nameAscent_), room, nameMaxWidth_,
+             CustomerChoiceModel::titleOf(*customer));
     y += nameHeight_;
     painter->setFont(lineFont_);
     painter->setPen(ThemeColors::secondaryText());
-    const QFontMetrics lineMetrics(lineFont_);
     for (const QString& line : lines) {
         y += kLineGap;
-        painter->drawText(QRect(left, y, room, lineHeight_), Qt::AlignLeft | Qt::AlignVCenter,
-                          lineMetrics.elidedText(line, Qt::ElideRight, room));
+        drawLine(painter, lineFont_, QPoint(left, y + lineAscent_), room, lineMaxWidth_, line);
         y += lineHeight_;
     }
     painter->fillRect(QRect(row.left(), row.top() + content, row.width(), 1),

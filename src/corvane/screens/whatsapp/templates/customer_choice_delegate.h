@@ -46,6 +46,11 @@ private:
     QFont lineFont_;
     int nameHeight_ = 0;
     int lineHeight_ = 0;
+    int nameAscent_ = 0;
+    int lineAscent_ = 0;
+    // The widest glyph of each font.
+    int nameMaxWidth_ = 0;
+    int lineMaxWidth_ = 0;
     QSize boxSize_;
 };
 
