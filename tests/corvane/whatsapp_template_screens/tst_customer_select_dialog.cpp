@@ -17,7 +17,9 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
 
@@ -373,6 +375,50 @@ private slots:
         QCOMPARE(dialog->result(), QStringLiteral("2,1,3"));
         QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
         QVERIFY(!cell(0)->state().checked && !cell(1)->state().checked);
+    }
+
+    // A name or a line wider than the row is cut with an ellipsis inside the row's margin; a
+    // short one is drawn whole.
+    void aLongTextIsCutWithinTheRow_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << 4 << false;
+        QTest::newRow("long") << 200 << true;
+    }
+    void aLongTextIsCutWithinTheRow() {
+        QFETCH(int, length);
+        QFETCH(bool, cut);
+        QListView view;
+        CustomerChoiceModel rows;
+        view.setModel(&rows);
+        corvane::CustomerChoiceDelegate delegate(&view);
+        CustomerChoice customer;
+        customer.id = 1;
+        customer.username = QString(length, QLatin1Char('W'));
+        customer.companyName = QString(length, QLatin1Char('M'));
+        rows.appendPage({customer});
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 300, 10);
+        option.rect.setHeight(delegate.sizeHint(option, rows.index(0)).height());
+        option.palette = view.palette();
+        option.widget = &view;
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            delegate.paint(&painter, option, rows.index(0));
+        }
+        const auto inkIn = [&image](int fromX, int toX) {
+            for (int y = 0; y < image.height() - 1; ++y) // the divider is the last line
+                for (int x = fromX; x < toX; ++x)
+                    if (image.pixel(x, y) != qRgb(255, 255, 255))
+                        return true;
+            return false;
+        };
+        const int margin = image.width() - corvane::CustomerChoiceDelegate::kSide;
+        QVERIFY(!inkIn(margin, image.width()));
+        // A cut text reaches the last tenth of the row; four letters stay far from it.
+        QCOMPARE(inkIn(margin - 30, margin), cut);
     }
 
     void typeEntries() {

@@ -1,5 +1,6 @@
 #include "corvane/models/entity/customer_choice.h"
 
+#include "corvane/models/entity/customer_profile.h"
 #include "platform/json/model_builder.h"
 
 namespace corvane {
@@ -8,31 +9,16 @@ namespace rules = platform::json::rules;
 using platform::json::JsonObject;
 using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
-using platform::json::ModelTypeError;
 
 namespace {
 
-// The nested profile of a record, as the full customer record takes it: null when
-// "profile_data" is absent or null; any other kind than an object fails the read.
-const JsonObject* profileOf(const JsonObject& json) {
-    const platform::json::Json* value = platform::json::find(json, "profile_data");
-    if (!value || value->is_null())
-        return nullptr;
-    if (!value->is_object()) {
-        ModelTypeError error("an object", platform::json::kindName(platform::json::kindOf(*value)));
-        error.prependKey("profile_data");
-        throw error;
-    }
-    return &value->get_object();
-}
-
 void checkProfile(CustomerChoice&, const JsonObject& json) {
-    (void)profileOf(json);
+    (void)customerProfileOf(json);
 }
 
 // A company name in the profile (present and not null) wins over the record's own.
 void applyProfile(CustomerChoice& m, const JsonObject& json) {
-    const JsonObject* profile = profileOf(json);
+    const JsonObject* profile = customerProfileOf(json);
     if (!profile)
         return;
     const platform::json::Json* company = platform::json::find(*profile, "company_name");

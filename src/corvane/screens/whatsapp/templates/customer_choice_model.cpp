@@ -52,24 +52,8 @@ void CustomerChoiceModel::clearRows() {
         return;
     beginResetModel();
     rows_.clear();
-    loadingRow_ = false;
+    dropLoadingRow();
     endResetModel();
-}
-
-void CustomerChoiceModel::setLoadingRow(bool shown) {
-    shown = shown && customerCount() > 0;
-    if (shown == loadingRow_)
-        return;
-    const int row = customerCount();
-    if (shown) {
-        beginInsertRows({}, row, row);
-        loadingRow_ = true;
-        endInsertRows();
-    } else {
-        beginRemoveRows({}, row, row);
-        loadingRow_ = false;
-        endRemoveRows();
-    }
 }
 
 const CustomerChoice* CustomerChoiceModel::customerAt(int row) const {
@@ -132,7 +116,7 @@ QStringList CustomerChoiceModel::tickOrder() const {
 int CustomerChoiceModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid())
         return 0;
-    return customerCount() + (loadingRow_ ? 1 : 0);
+    return recordAndLoadingRows();
 }
 
 QVariant CustomerChoiceModel::data(const QModelIndex& index, int role) const {

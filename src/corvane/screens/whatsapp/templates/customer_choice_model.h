@@ -6,6 +6,7 @@
 #pragma once
 
 #include "corvane/models/entity/customer_choice.h"
+#include "corvane/widget/loading_row_model.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -14,7 +15,7 @@
 
 namespace corvane {
 
-class CustomerChoiceModel final : public QAbstractListModel {
+class CustomerChoiceModel final : public LoadingRowModel<QAbstractListModel> {
     Q_OBJECT
 public:
     enum Role {
@@ -31,15 +32,14 @@ public:
     // The number of those lines, without building them.
     [[nodiscard]] static int lineCountOf(const CustomerChoice& customer);
 
-    using QAbstractListModel::QAbstractListModel;
+    using LoadingRowModel::LoadingRowModel;
 
     // Appends the customers of a page that have an id, as inserted rows; gives how many.
     int appendPage(const QList<CustomerChoice>& page);
     // No customers any more (a reset load); the ticks stay.
     void clearRows();
     // The spinner row after the last customer (only while there are customers).
-    void setLoadingRow(bool shown);
-    [[nodiscard]] bool showsLoadingRow() const { return loadingRow_; }
+    void setLoadingRow(bool shown) { setLoadingRowShown(shown); }
 
     [[nodiscard]] int customerCount() const { return int(rows_.size()); }
     // The customer of a row; null for the spinner row or a row out of range.
@@ -65,13 +65,13 @@ signals:
     void ticksChanged();
 
 private:
+    [[nodiscard]] int recordRows() const override { return customerCount(); }
     void tick(qint64 id);
     void announceAllChecks();
 
     QList<CustomerChoice> rows_;
     QSet<qint64> ticked_;
     QList<qint64> order_;
-    bool loadingRow_ = false;
 };
 
 } // namespace corvane
