@@ -1,6 +1,7 @@
 // A customer read as a picker's choice takes its five fields exactly as the full customer
 // record reads them (alternative keys, numbers as text, the profile's company name), fails
-// where the record fails on them, and a page reads its rows under "data" or "customer_list".
+// where the record fails on them but not on the fields it does not read, and a page reads its
+// rows under "data" or "customer_list".
 #include "corvane/models/entity/customer_choice.h"
 #include "corvane/models/entity/customer_list_entity.h"
 #include "corvane/models/model_support/model_test_support.h"
@@ -65,6 +66,19 @@ private slots:
                                  CustomerListData::fromJson(object(input)));
         QVERIFY_THROWS_EXCEPTION(platform::json::ModelTypeError,
                                  CustomerChoice::fromJson(object(input)));
+    }
+
+    // A field a picker never shows no longer fails its row: the full record refuses these.
+    void fieldsNotShownDoNotFailTheRow_data() {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("vehicle list a text") << R"({"id": 2, "vehicle_list": "x"})";
+        QTest::newRow("bank row list of texts") << R"({"id": 2, "user_bank_detail": ["x"]})";
+    }
+    void fieldsNotShownDoNotFailTheRow() {
+        QFETCH(QString, input);
+        QVERIFY_THROWS_EXCEPTION(platform::json::ModelTypeError,
+                                 CustomerListData::fromJson(object(input)));
+        QCOMPARE(CustomerChoice::fromJson(object(input)).id, std::optional<qint64>(2));
     }
 
     void pageRows_data() {
