@@ -215,13 +215,15 @@ private slots:
         QCOMPARE(dialog->countLabel()->text(), QStringLiteral("3 customer(s) selected"));
     }
 
-    // The last page is followed by one request; its empty answer ends paging.
+    // The last page is followed by one request; its empty answer ends paging and the spinner row
+    // (whose ring turned while it showed) goes.
     void pagingEndsOnAnEmptyPage() {
         env->answer(kList, customertest::page(30));
         WhatsAppCustomerSelectDialog* dialog = open();
         QCOMPARE(requests().size(), 1);
         QVERIFY(dialog->hasMore());
         QVERIFY(dialog->showsLoadingRow());
+        QVERIFY(dialog->spinnerTurns());
         QCOMPARE(dialog->rows()->rowCount(), 31);
         QVERIFY(dialog->rows()->index(30).data(CustomerChoiceModel::IsLoadingRowRole).toBool());
         env->answer(kList, customertest::kEmpty);
@@ -234,6 +236,7 @@ private slots:
         QCOMPARE(hometest::bodyOf(requests().last()).at("page").as_int64(), 2);
         QVERIFY(!dialog->hasMore());
         QVERIFY(!dialog->showsLoadingRow());
+        QVERIFY(!dialog->spinnerTurns());
         QCOMPARE(dialog->rows()->rowCount(), 30);
         bar->setValue(0);
         bar->setValue(bar->maximum());

@@ -101,7 +101,7 @@ void CustomerChoiceDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         QPen arc(ThemeColors::accent(), stroke);
         arc.setCapStyle(Qt::RoundCap);
         painter->setPen(arc);
-        painter->drawArc(ring, 90 * 16, -100 * 16);
+        painter->drawArc(ring, int(-spinnerTurn_ * 360 * 16) + 90 * 16, -100 * 16);
         painter->restore();
         return;
     }

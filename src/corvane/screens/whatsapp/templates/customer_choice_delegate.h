@@ -30,6 +30,9 @@ public:
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const override;
 
+    // How far the spinner row's ring has turned (0 to 1); the owner turns it while the row shows.
+    void setSpinnerTurn(qreal turn) { spinnerTurn_ = turn; }
+
     // Where the check box of a row drawn in `rowRect` sits.
     [[nodiscard]] QRect checkBoxRect(const QRect& rowRect) const;
 
@@ -52,6 +55,7 @@ private:
     int nameMaxWidth_ = 0;
     int lineMaxWidth_ = 0;
     QSize boxSize_;
+    qreal spinnerTurn_ = 0;
 };
 
 } // namespace corvane

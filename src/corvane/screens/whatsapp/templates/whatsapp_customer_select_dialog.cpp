@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace corvane {
 
@@ -156,6 +157,20 @@ WhatsAppCustomerSelectDialog::WhatsAppCustomerSelectDialog(QWidget* parent)
     list_->setModel(rows_);
     delegate_ = new CustomerChoiceDelegate(list_);
     list_->setItemDelegate(delegate_);
+    spinnerTurn_ = new QVariantAnimation(this);
+    spinnerTurn_->setDuration(1400);
+    spinnerTurn_->setStartValue(0.0);
+    spinnerTurn_->setEndValue(1.0);
+    spinnerTurn_->setLoopCount(-1);
+    connect(spinnerTurn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& turn) {
+        delegate_->setSpinnerTurn(turn.toReal());
+        if (!rows_->showsLoadingRow())
+            return;
+        // Only the ring's row is painted again, and only while it is in view.
+        const QRect row = list_->visualRect(rows_->index(rows_->customerCount()));
+        if (row.intersects(list_->viewport()->rect()))
+            list_->viewport()->update(row);
+    });
     connect(rows_, &CustomerChoiceModel::ticksChanged, this,
             &WhatsAppCustomerSelectDialog::updateSelection);
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -279,6 +294,10 @@ bool WhatsAppCustomerSelectDialog::showsLoadingRow() const {
     return rows_->showsLoadingRow();
 }
 
+bool WhatsAppCustomerSelectDialog::spinnerTurns() const {
+    return spinnerTurn_->state() == QAbstractAnimation::Running;
+}
+
 bool WhatsAppCustomerSelectDialog::showsSpinner() const {
     return body_->currentWidget() == spinnerPage_;
 }
@@ -329,6 +348,10 @@ void WhatsAppCustomerSelectDialog::updateSelection() {
 void WhatsAppCustomerSelectDialog::updateBody() {
     const bool noRows = rows_->customerCount() == 0;
     rows_->setLoadingRow(!noRows && hasMore_);
+    if (!rows_->showsLoadingRow())
+        spinnerTurn_->stop();
+    else if (spinnerTurn_->state() != QAbstractAnimation::Running)
+        spinnerTurn_->start();
     if (!noRows)
         body_->setCurrentWidget(list_);
     else

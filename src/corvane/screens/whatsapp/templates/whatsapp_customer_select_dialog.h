@@ -29,6 +29,7 @@ class QAbstractButton;
 class QLabel;
 class QListView;
 class QStackedWidget;
+class QVariantAnimation;
 
 namespace corvane {
 
@@ -78,6 +79,8 @@ public:
     void layoutNow();
     // The spinner row after the customers shows (a further page may come).
     [[nodiscard]] bool showsLoadingRow() const;
+    // The spinner row's ring is turning.
+    [[nodiscard]] bool spinnerTurns() const;
     // The centred spinner of a first load without customers, and the empty state.
     [[nodiscard]] bool showsSpinner() const;
     [[nodiscard]] bool showsEmptyState() const;
@@ -116,6 +119,8 @@ private:
     QListView* list_ = nullptr;
     CustomerChoiceModel* rows_ = nullptr;
     CustomerChoiceDelegate* delegate_ = nullptr;
+    // Turns the spinner row's ring while it shows, as the lists' spinner turns.
+    QVariantAnimation* spinnerTurn_ = nullptr;
     QAbstractButton* send_ = nullptr;
     QAbstractButton* cancel_ = nullptr;
     QAbstractButton* close_ = nullptr;
