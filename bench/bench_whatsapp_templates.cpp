@@ -11,9 +11,11 @@
 //                                 (100 points) a step: the longest frame, the frames over 16 ms
 //                                 and the heap's growth over the scroll
 //   BM_CustomerPageBareParse      the floor: a customer page answer (100) parsed as JSON
-//   BM_CustomerPageAppReading     the same page read into customer records
+//   BM_CustomerPageAppReading     the same page read as the dialog reads it: through the
+//                                 request path into the customer choices a row shows
 //   BM_CustomerDialogFirstPage    from the first page's answer to the dialog's first painted
-//                                 frame of its rows
+//                                 frame of its rows (out of line for an instruction count:
+//                                 --toggle-collect='*showPage*')
 //   BM_CustomerDialogScroll       the dialog scrolled to the end of 5,000 customers, a page of
 //                                 100 handed in each time it nears its end: the same figures
 // Targets: the first page within 1.5x of the bare parse; every frame under 16 ms; memory that
@@ -22,7 +24,7 @@
 #include "bench_list_scroll.h"
 #include "bench_options.h"
 
-#include "corvane/models/entity/customer_list_entity.h"
+#include "corvane/models/entity/customer_choice.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
@@ -31,6 +33,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QListView>
 #include <QMainWindow>
 #include <QScrollBar>
 
@@ -122,10 +125,12 @@ corvane::WhatsAppTemplateListResponse readTemplates(const QByteArray& text) {
     return corvane::WhatsAppTemplateListResponse::fromJson(result.object());
 }
 
-QList<corvane::CustomerListData> readCustomers(const QByteArray& text) {
+// The page as the dialog's search reads it (out of line for an instruction count:
+// --toggle-collect='*readCustomers*').
+[[gnu::noinline]] QList<corvane::CustomerChoice> readCustomers(const QByteArray& text) {
     const corvane::ApiResult result = benchsupport::readAnswer(text);
-    return corvane::CustomerListEntity::fromJson(result.object())
-        .data.value_or(QList<corvane::CustomerListData>());
+    return corvane::CustomerChoicePage::fromJson(result.object())
+        .data.value_or(QList<corvane::CustomerChoice>());
 }
 
 // The template list screen in a window; its own first load has failed against the closed
@@ -178,8 +183,12 @@ struct ShownDialog {
         benchsupport::runEventsFor(300);
     }
     ~ShownDialog() { delete dialog; }
+    [[gnu::noinline]] void showPage(const QByteArray& text) {
+        dialog->addPage(readCustomers(text));
+        paintNow();
+    }
     void paintNow() {
-        dialog->list()->layoutNow();
+        dialog->layoutNow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         window.repaint();
     }
@@ -274,8 +283,7 @@ void BM_CustomerDialogFirstPage(benchmark::State& state) {
         {
             ShownDialog shown;
             state.ResumeTiming();
-            shown.dialog->addPage(readCustomers(text));
-            shown.paintNow();
+            shown.showPage(text);
             state.PauseTiming();
         }
         benchsupport::settleEvents();
@@ -295,12 +303,16 @@ void BM_CustomerDialogScroll(benchmark::State& state) {
         ShownDialog shown;
         QElapsedTimer clock;
         clock.start();
-        shown.dialog->addPage(readCustomers(pages.front()));
-        shown.paintNow();
+        shown.showPage(pages.front());
         firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
         std::size_t next = 1;
+        QListView* view = shown.dialog->list();
+        benchsupport::ScrolledList list;
+        list.area = view;
+        // The view lays out a page's new rows on its next turn; the bench asks for it at once.
+        list.layoutAfterPage = [view] { view->doItemsLayout(); };
         figures = benchsupport::scrollToEnd(
-            shown.dialog, shown.dialog->list(), [&shown] { return shown.dialog->loadedCount(); },
+            shown.dialog, list, [&shown] { return shown.dialog->loadedCount(); },
             [&] {
                 if (next >= pages.size())
                     return false;

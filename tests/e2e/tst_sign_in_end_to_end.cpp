@@ -72,6 +72,7 @@
 #include "corvane/screens/whatsapp/campaigns/whatsapp_campaign_list_screen.h"
 #include "corvane/screens/whatsapp/message_logs/message_log_row_model.h"
 #include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_screen.h"
+#include "corvane/screens/whatsapp/templates/customer_choice_model.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_create_screen.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
@@ -307,7 +308,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
@@ -2489,13 +2489,15 @@ private slots:
             (dialog = window_->findChild<corvane::WhatsAppCustomerSelectDialog*>()) != nullptr &&
                 dialog->loadedCount() >= 2,
             where(), kStepTimeoutMs);
-        dialog->list()->layoutNow();
+        dialog->layoutNow();
         QStringList names;
         for (int row = 0; row < 2; ++row) {
-            QCheckBox* box = dialog->checkBoxAt(row);
-            QVERIFY2(box != nullptr, where());
-            names << box->accessibleName();
-            QVERIFY2(click(box), where());
+            const QModelIndex index = dialog->rows()->index(row);
+            const QRect rect = dialog->list()->visualRect(index);
+            QVERIFY2(rect.isValid(), where());
+            names << index.data(Qt::AccessibleTextRole).toString();
+            QVERIFY2(click(dialog->list()->viewport(), rect.center()), where());
+            QVERIFY2(index.data(Qt::CheckStateRole).toInt() == Qt::Checked, where());
         }
         QCOMPARE(dialog->selectedIds().size(), 2);
         QVERIFY2(click(dialog->sendButton()), where());

@@ -1,24 +1,30 @@
 // The customer select dialog: its first page, the type filter, the debounced search, ticks
 // kept across searches and in tick order, select-all without the customer lacking an id,
-// paging until an empty page, the row texts and leaving without a result.
+// paging until an empty page, the row texts and leaving without a result; the painted rows
+// ticked by a click, by Space and through their accessible check state.
 #include "customer_answers.h"
 #include "support/test_registry.h"
 
+#include "corvane/screens/whatsapp/templates/customer_choice_delegate.h"
+#include "corvane/screens/whatsapp/templates/customer_choice_model.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
-#include "corvane/widget/paged_list_view.h"
 #include "platform/async/fire_and_forget.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
+#include <QAccessible>
 #include <QLabel>
+#include <QListView>
+#include <QPainter>
 #include <QScrollBar>
-#include <QToolButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
+#include <QToolButton>
 
-using corvane::CustomerListData;
+using corvane::CustomerChoice;
+using corvane::CustomerChoiceModel;
 using corvane::WhatsAppCustomerSelectDialog;
 using testsupport::FakeAnswer;
 
@@ -63,6 +69,16 @@ class CustomerSelectDialogTest : public QObject {
             QCoreApplication::processEvents();
     }
     QList<testsupport::RecordedRequest> requests() const { return env->requestsTo(kList); }
+    static Qt::CheckState checkOf(WhatsAppCustomerSelectDialog* dialog, int row) {
+        return Qt::CheckState(dialog->rows()->index(row).data(Qt::CheckStateRole).toInt());
+    }
+    // Clicks a painted row where the user sees it (`at` from its left edge, or its middle).
+    static void clickRow(WhatsAppCustomerSelectDialog* dialog, int row, int at = -1) {
+        const QRect rect = dialog->list()->visualRect(dialog->rows()->index(row));
+        QVERIFY(rect.isValid());
+        const QPoint point(at < 0 ? rect.center().x() : rect.left() + at, rect.center().y());
+        QTest::mouseClick(dialog->list()->viewport(), Qt::LeftButton, {}, point);
+    }
 
 private slots:
     void init() {
@@ -146,6 +162,13 @@ private slots:
         settle();
         QCOMPARE(dialog->loadedCount(), 2);
         QCOMPARE(dialog->result(), QStringLiteral("1,2,3"));
+        env->answer(kList, customertest::page(3, 2));
+        dialog->chooseType(QString());
+        settle();
+        // Ids 2, 3 and 4: the two ticked before show ticked.
+        QCOMPARE(checkOf(dialog, 0), Qt::Checked);
+        QCOMPARE(checkOf(dialog, 1), Qt::Checked);
+        QCOMPARE(checkOf(dialog, 2), Qt::Unchecked);
         QVERIFY(dialog->sendButton()->isEnabled());
         QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
         QVERIFY(hometest::spinUntil([this] { return result.has_value(); }));
@@ -192,15 +215,19 @@ private slots:
         QCOMPARE(dialog->countLabel()->text(), QStringLiteral("3 customer(s) selected"));
     }
 
-    // The last page is followed by one request; its empty answer ends paging.
+    // The last page is followed by one request; its empty answer ends paging and the spinner row
+    // (whose ring turned while it showed) goes.
     void pagingEndsOnAnEmptyPage() {
         env->answer(kList, customertest::page(30));
         WhatsAppCustomerSelectDialog* dialog = open();
         QCOMPARE(requests().size(), 1);
         QVERIFY(dialog->hasMore());
-        QVERIFY(dialog->list()->showsLoadingMore());
+        QVERIFY(dialog->showsLoadingRow());
+        QVERIFY(dialog->spinnerTurns());
+        QCOMPARE(dialog->rows()->rowCount(), 31);
+        QVERIFY(dialog->rows()->index(30).data(CustomerChoiceModel::IsLoadingRowRole).toBool());
         env->answer(kList, customertest::kEmpty);
-        dialog->list()->layoutNow();
+        dialog->layoutNow();
         QScrollBar* bar = dialog->list()->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
@@ -208,7 +235,9 @@ private slots:
         QCOMPARE(requests().size(), 2);
         QCOMPARE(hometest::bodyOf(requests().last()).at("page").as_int64(), 2);
         QVERIFY(!dialog->hasMore());
-        QVERIFY(!dialog->list()->showsLoadingMore());
+        QVERIFY(!dialog->showsLoadingRow());
+        QVERIFY(!dialog->spinnerTurns());
+        QCOMPARE(dialog->rows()->rowCount(), 30);
         bar->setValue(0);
         bar->setValue(bar->maximum());
         settle();
@@ -258,7 +287,7 @@ private slots:
         QFETCH(QString, phone);
         QFETCH(QString, code);
         QFETCH(QString, company);
-        CustomerListData customer;
+        CustomerChoice customer;
         customer.id = 1;
         if (!name.isEmpty())
             customer.username = name;
@@ -267,8 +296,132 @@ private slots:
         if (!code.isEmpty())
             customer.countryCode = code;
         customer.companyName = company;
-        QTEST(WhatsAppCustomerSelectDialog::titleOf(customer), "title");
-        QTEST(WhatsAppCustomerSelectDialog::linesOf(customer), "lines");
+        QTEST(CustomerChoiceModel::titleOf(customer), "title");
+        QTEST(CustomerChoiceModel::linesOf(customer), "lines");
+        QFETCH(QStringList, lines);
+        QCOMPARE(CustomerChoiceModel::lineCountOf(customer), int(lines.size()));
+    }
+
+    // A click anywhere on a row ticks it (the box or beside the name), a second one unticks it;
+    // the spinner row takes no tick. The count, "Send Template" and the order follow.
+    void aClickOnARowTogglesItsTick_data() {
+        QTest::addColumn<int>("at"); // from the row's left edge; -1 its middle
+        QTest::newRow("on the box") << corvane::CustomerChoiceDelegate::kSide + 4;
+        QTest::newRow("on the name") << -1;
+    }
+    void aClickOnARowTogglesItsTick() {
+        QFETCH(int, at);
+        WhatsAppCustomerSelectDialog* dialog = open();
+        dialog->layoutNow();
+        clickRow(dialog, 2, at);
+        clickRow(dialog, 0, at);
+        QCOMPARE(checkOf(dialog, 2), Qt::Checked);
+        QCOMPARE(checkOf(dialog, 1), Qt::Unchecked);
+        QCOMPARE(dialog->result(), QStringLiteral("3,1"));
+        QCOMPARE(dialog->countLabel()->text(), QStringLiteral("2 customer(s) selected"));
+        QVERIFY(dialog->sendButton()->isEnabled());
+        clickRow(dialog, 2, at);
+        QCOMPARE(checkOf(dialog, 2), Qt::Unchecked);
+        QCOMPARE(dialog->result(), QStringLiteral("1"));
+        clickRow(dialog, 3); // the spinner row
+        QCOMPARE(dialog->result(), QStringLiteral("1"));
+        clickRow(dialog, 0, at);
+        QVERIFY(!dialog->sendButton()->isEnabled());
+        QCOMPARE(dialog->countLabel()->text(), QStringLiteral("0 customer(s) selected"));
+    }
+
+    // The keyboard: the arrows move the current row, Space ticks and unticks it.
+    void spaceTogglesTheCurrentRow() {
+        WhatsAppCustomerSelectDialog* dialog = open();
+        dialog->layoutNow();
+        QListView* list = dialog->list();
+        list->setFocus();
+        list->setCurrentIndex(dialog->rows()->index(0));
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(dialog->result(), QStringLiteral("2"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(dialog->result(), QStringLiteral("2,3"));
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(dialog->result(), QStringLiteral("2"));
+        QCOMPARE(dialog->countLabel()->text(), QStringLiteral("1 customer(s) selected"));
+    }
+
+    // Assistive tools read each row's name, its lines and its check state, which follows
+    // "Select All (Visible)" and "Clear Selection"; no widget stands for a row.
+    void rowsAreAccessibleCheckItems() {
+        WhatsAppCustomerSelectDialog* dialog = open();
+        dialog->layoutNow();
+        QVERIFY(dialog->list()->viewport()->findChildren<QWidget*>().isEmpty());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(dialog->list());
+        QVERIFY(list);
+        const auto cell = [&](int row) -> QAccessibleInterface* {
+            for (int i = 0; i < list->childCount(); ++i) {
+                QAccessibleInterface* child = list->child(i);
+                if (child && child->text(QAccessible::Name) == QStringLiteral("C%1").arg(row + 1))
+                    return child;
+            }
+            return nullptr;
+        };
+        dialog->setTicked(1, true);
+        for (int row = 0; row < 3; ++row) {
+            QAccessibleInterface* item = cell(row);
+            QVERIFY2(item, qPrintable(QString::number(row)));
+            QVERIFY(item->state().checkable);
+            QCOMPARE(bool(item->state().checked), row == 1);
+            QCOMPARE(item->text(QAccessible::Description),
+                     QStringLiteral("Phone: +91 90000%1").arg(row + 1));
+        }
+        QTest::mouseClick(dialog->selectAllButton(), Qt::LeftButton);
+        QVERIFY(cell(0)->state().checked && cell(2)->state().checked);
+        QCOMPARE(dialog->result(), QStringLiteral("2,1,3"));
+        QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
+        QVERIFY(!cell(0)->state().checked && !cell(1)->state().checked);
+    }
+
+    // A name or a line wider than the row is cut with an ellipsis inside the row's margin; a
+    // short one is drawn whole.
+    void aLongTextIsCutWithinTheRow_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << 4 << false;
+        QTest::newRow("long") << 200 << true;
+    }
+    void aLongTextIsCutWithinTheRow() {
+        QFETCH(int, length);
+        QFETCH(bool, cut);
+        QListView view;
+        CustomerChoiceModel rows;
+        view.setModel(&rows);
+        corvane::CustomerChoiceDelegate delegate(&view);
+        CustomerChoice customer;
+        customer.id = 1;
+        customer.username = QString(length, QLatin1Char('W'));
+        customer.companyName = QString(length, QLatin1Char('M'));
+        rows.appendPage({customer});
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 300, 10);
+        option.rect.setHeight(delegate.sizeHint(option, rows.index(0)).height());
+        option.palette = view.palette();
+        option.widget = &view;
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            delegate.paint(&painter, option, rows.index(0));
+        }
+        const auto inkIn = [&image](int fromX, int toX) {
+            for (int y = 0; y < image.height() - 1; ++y) // the divider is the last line
+                for (int x = fromX; x < toX; ++x)
+                    if (image.pixel(x, y) != qRgb(255, 255, 255))
+                        return true;
+            return false;
+        };
+        const int margin = image.width() - corvane::CustomerChoiceDelegate::kSide;
+        QVERIFY(!inkIn(margin, image.width()));
+        // A cut text reaches the last tenth of the row; four letters stay far from it.
+        QCOMPARE(inkIn(margin - 30, margin), cut);
     }
 
     void typeEntries() {

@@ -1,6 +1,7 @@
 #include "corvane/models/entity/customer_list_data.h"
 
 #include "corvane/api/api_log_text.h"
+#include "corvane/models/entity/customer_profile.h"
 #include "platform/json/model_builder.h"
 
 #include <array>
@@ -20,20 +21,6 @@ namespace {
 
 // Where one lookup of a customer field looks: in the nested profile or in the record itself.
 enum class In : bool { Record, Profile };
-
-// The nested profile of a record: null when "profile_data" is absent or null. Any other kind
-// than an object fails the read of the record.
-const JsonObject* profileOf(const JsonObject& json) {
-    const Json* value = platform::json::find(json, "profile_data");
-    if (!value || value->is_null())
-        return nullptr;
-    if (!value->is_object()) {
-        ModelTypeError error("an object", platform::json::kindName(platform::json::kindOf(*value)));
-        error.prependKey("profile_data");
-        throw error;
-    }
-    return &value->get_object();
-}
 
 // Every key that applyProfile reads. The record and its profile are each walked once to find
 // them all, rather than searched key by key, twice over, for forty fields of every customer.
@@ -135,13 +122,13 @@ std::optional<Json> rawOf(const Json* value) {
 
 // Fails the read early when "profile_data" has a wrong kind: the profile is taken first.
 void checkProfile(CustomerListData&, const JsonObject& json) {
-    (void)profileOf(json);
+    (void)customerProfileOf(json);
 }
 
 // Fields that the nested profile can supply. The table's own keys already read the record's
 // keys; with a profile each of these fields is looked up again across both objects, in order.
 void applyProfile(CustomerListData& m, const JsonObject& json) {
-    const JsonObject* profile = profileOf(json);
+    const JsonObject* profile = customerProfileOf(json);
     if (!profile)
         return;
     Sources sources;
@@ -252,6 +239,18 @@ void writeBankRow(const CustomerListData& m, JsonObject& json) {
 }
 
 } // namespace
+
+const JsonObject* customerProfileOf(const JsonObject& record) {
+    const Json* value = platform::json::find(record, "profile_data");
+    if (!value || value->is_null())
+        return nullptr;
+    if (!value->is_object()) {
+        ModelTypeError error("an object", platform::json::kindName(platform::json::kindOf(*value)));
+        error.prependKey("profile_data");
+        throw error;
+    }
+    return &value->get_object();
+}
 
 const ModelSpec& CustomerListData::modelSpec() {
     using M = CustomerListData;

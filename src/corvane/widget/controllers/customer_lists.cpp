@@ -5,6 +5,7 @@
 #include "corvane/api/page_rules.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/models/entity/customer_list_entity.h"
+#include "corvane/widget/controllers/customer_choice_search.h"
 #include "corvane/widget/controllers/list_requests.h"
 #include "platform/async/clock.h"
 #include "platform/async/shared_operation.h"
@@ -170,14 +171,8 @@ namespace {
 QCoro::Task<QList<CustomerListData>> searchCustomers(QString query, int page, QString type) {
     QList<CustomerListData> rows;
     try {
-        JsonObject body;
-        body["customer_id"] = text(QString());
-        body["search"] = text(query);
-        body["page"] = page;
-        if (!type.isEmpty())
-            body["type"] = text(type);
-        const ApiResult response =
-            co_await postJson(QStringLiteral("customer_list"), std::move(body));
+        const ApiResult response = co_await postJson(QStringLiteral("customer_list"),
+                                                     customerSearchBody(query, page, type));
         if (response.isHttpOk())
             rows = CustomerListEntity::fromJson(answerObject(response))
                        .data.value_or(QList<CustomerListData>());

@@ -6,27 +6,11 @@ namespace corvane {
 
 MessageLogRowModel::MessageLogRowModel(
     std::shared_ptr<platform::state::RxList<WhatsAppMessageLogItem>> rows, QObject* parent)
-    : RxListFollowingModel(parent)
+    : LoadingRowModel(parent)
     , rows_(std::move(rows)) {
     if (rows_)
         changes_ = rows_->listenChanges(
             [this](const platform::state::RxListChange& change) { follow(change); });
-}
-
-void MessageLogRowModel::setLoadingMore(bool loading) {
-    const bool shown = loading && recordCount() > 0;
-    if (shown == loadingRow_)
-        return;
-    const int row = recordCount();
-    if (shown) {
-        beginInsertRows({}, row, row);
-        loadingRow_ = true;
-        endInsertRows();
-    } else {
-        beginRemoveRows({}, row, row);
-        loadingRow_ = false;
-        endRemoveRows();
-    }
 }
 
 const WhatsAppMessageLogItem* MessageLogRowModel::itemAt(int row) const {
@@ -40,7 +24,7 @@ int MessageLogRowModel::recordCount() const {
 int MessageLogRowModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid())
         return 0;
-    return recordCount() + (loadingRow_ ? 1 : 0);
+    return recordAndLoadingRows();
 }
 
 QVariant MessageLogRowModel::data(const QModelIndex& index, int role) const {

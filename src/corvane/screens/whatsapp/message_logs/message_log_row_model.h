@@ -7,6 +7,7 @@
 #pragma once
 
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
+#include "corvane/widget/loading_row_model.h"
 #include "platform/state/rx_list.h"
 #include "platform/state/subscription.h"
 #include "platform/ui/rx_list_model.h"
@@ -15,7 +16,7 @@
 
 namespace corvane {
 
-class MessageLogRowModel final : public platform::ui::RxListFollowingModel {
+class MessageLogRowModel final : public LoadingRowModel<platform::ui::RxListFollowingModel> {
     Q_OBJECT
 public:
     enum Role { IsLoadingRowRole = Qt::UserRole + 1 };
@@ -25,8 +26,7 @@ public:
         QObject* parent = nullptr);
 
     // The spinner row after the last record (only while there are records).
-    void setLoadingMore(bool loading);
-    [[nodiscard]] bool showsLoadingRow() const { return loadingRow_; }
+    void setLoadingMore(bool loading) { setLoadingRowShown(loading); }
 
     // The record of a row; null for the spinner row or a row out of range.
     [[nodiscard]] const WhatsAppMessageLogItem* itemAt(int row) const;
@@ -37,8 +37,9 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
 
 private:
+    [[nodiscard]] int recordRows() const override { return recordCount(); }
+
     std::shared_ptr<platform::state::RxList<WhatsAppMessageLogItem>> rows_;
-    bool loadingRow_ = false;
     platform::state::Subscription changes_;
 };
 

@@ -1,28 +1,30 @@
 #include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
 
+#include "corvane/screens/whatsapp/templates/customer_choice_delegate.h"
+#include "corvane/screens/whatsapp/templates/customer_choice_model.h"
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/helper/smooth_scroll_helper.h"
 #include "corvane/utils/theme_colors.h"
-#include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/controllers/customer_choice_search.h"
 #include "corvane/widget/custom_search_dropdown.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/dropdown_item.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/normal_text_button.h"
-#include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
 #include "platform/ui/overlay_host.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QListView>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace corvane {
 
@@ -31,28 +33,7 @@ namespace {
 const QStringList kCustomerTypes{QStringLiteral("customer"), QStringLiteral("account_customer"),
                                  QStringLiteral("customer_lead")};
 
-QString idText(const CustomerListData& customer) {
-    return QString::number(*customer.id);
-}
-
 } // namespace
-
-QString WhatsAppCustomerSelectDialog::titleOf(const CustomerListData& customer) {
-    return customer.username.value_or(QStringLiteral("Unnamed Customer"));
-}
-
-QStringList WhatsAppCustomerSelectDialog::linesOf(const CustomerListData& customer) {
-    QStringList lines;
-    if (customer.phoneno && !customer.phoneno->isEmpty()) {
-        QString phone = QStringLiteral("Phone: ");
-        if (customer.countryCode && !customer.countryCode->isEmpty())
-            phone += QLatin1Char('+') + *customer.countryCode + QLatin1Char(' ');
-        lines << phone + *customer.phoneno;
-    }
-    if (customer.companyName && !customer.companyName->isEmpty())
-        lines << QStringLiteral("Company: ") + *customer.companyName;
-    return lines;
-}
 
 QList<QPair<QString, QString>> WhatsAppCustomerSelectDialog::typeEntries() {
     QList<QPair<QString, QString>> entries{{QString(), QStringLiteral("All Types")}};
@@ -68,9 +49,7 @@ QList<QPair<QString, QString>> WhatsAppCustomerSelectDialog::typeEntries() {
 }
 
 WhatsAppCustomerSelectDialog::WhatsAppCustomerSelectDialog(QWidget* parent)
-    : QWidget(parent)
-    , lists_(platform::state::Registry::instance().put<CustomListController>(
-          [] { return std::make_shared<CustomListController>(); })) {
+    : QWidget(parent) {
     setObjectName(QStringLiteral("whatsAppCustomerSelectDialog"));
     setAccessibleName(QStringLiteral("Select Customers"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -153,15 +132,62 @@ WhatsAppCustomerSelectDialog::WhatsAppCustomerSelectDialog(QWidget* parent)
     divider->setStyleSheet(themed(QStringLiteral("background: @line;")));
     column->addWidget(divider);
 
-    list_ = new PagedListView();
+    // The list is in the dialog before its delegate measures the check box in it.
+    body_ = new QStackedWidget(this);
+    spinnerPage_ = new QWidget();
+    auto* centre = new QVBoxLayout(spinnerPage_);
+    centre->addWidget(new ScrollToLoadSpinner(), 0, Qt::AlignCenter);
+    body_->addWidget(spinnerPage_);
+    list_ = new QListView(body_);
     list_->setObjectName(QStringLiteral("whatsAppCustomerList"));
     list_->setAccessibleName(QStringLiteral("Customers"));
-    list_->setRowInsets(0, 8);
-    list_->setRows([this] { return int(customers_.size()); },
-                   [this](QWidget* parent, int index) { return buildRow(parent, index); });
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // An opaque page under the rows: a scroll step then copies what stays in view instead of
+    // painting every row again.
+    list_->viewport()->setAutoFillBackground(true);
+    QPalette page = list_->viewport()->palette();
+    page.setColor(QPalette::Base, ThemeColors::surface());
+    page.setColor(QPalette::Window, ThemeColors::surface());
+    list_->viewport()->setPalette(page);
+    rows_ = new CustomerChoiceModel(list_);
+    list_->setModel(rows_);
+    delegate_ = new CustomerChoiceDelegate(list_);
+    list_->setItemDelegate(delegate_);
+    spinnerTurn_ = new QVariantAnimation(this);
+    spinnerTurn_->setDuration(1400);
+    spinnerTurn_->setStartValue(0.0);
+    spinnerTurn_->setEndValue(1.0);
+    spinnerTurn_->setLoopCount(-1);
+    connect(spinnerTurn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& turn) {
+        delegate_->setSpinnerTurn(turn.toReal());
+        if (!rows_->showsLoadingRow())
+            return;
+        // Only the ring's row is painted again, and only while it is in view.
+        const QRect row = list_->visualRect(rows_->index(rows_->customerCount()));
+        if (row.intersects(list_->viewport()->rect()))
+            list_->viewport()->update(row);
+    });
+    connect(rows_, &CustomerChoiceModel::ticksChanged, this,
+            &WhatsAppCustomerSelectDialog::updateSelection);
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &WhatsAppCustomerSelectDialog::onScrolled);
-    column->addWidget(list_, 1);
+    new SmoothScrollWrapper(list_, {}, this);
+    body_->addWidget(list_);
+    emptyPage_ = new QWidget();
+    auto* emptyColumn = new QVBoxLayout(emptyPage_);
+    emptyColumn->setContentsMargins(0, 0, 0, 0);
+    EmptyStateWidget::Options options;
+    options.icon = QStringLiteral("people");
+    options.message = QStringLiteral("No customers found");
+    auto* empty = new EmptyStateWidget(options);
+    empty->setObjectName(QStringLiteral("whatsAppCustomerEmpty"));
+    emptyColumn->addWidget(empty);
+    body_->addWidget(emptyPage_);
+    column->addWidget(body_, 1);
 
     auto* footer = new QHBoxLayout();
     footer->addStretch(1);
@@ -170,7 +196,7 @@ WhatsAppCustomerSelectDialog::WhatsAppCustomerSelectDialog(QWidget* parent)
     cancel->setAccessibleName(QStringLiteral("Cancel"));
     cancel_ = cancel;
     auto* send = new NormalButton(QStringLiteral("Send Template"), [this] {
-        if (!order_.isEmpty())
+        if (rows_->tickCount() > 0)
             finish(QVariant(result()));
     });
     send->setObjectName(QStringLiteral("whatsAppCustomerSend"));
@@ -189,7 +215,6 @@ WhatsAppCustomerSelectDialog::~WhatsAppCustomerSelectDialog() {
     // No search fires after the dialog closed.
     searchDebounce_.cancel();
     ++generation_;
-    delete list_;
 }
 
 QSize WhatsAppCustomerSelectDialog::sizeHint() const {
@@ -209,10 +234,9 @@ QCoro::Task<> WhatsAppCustomerSelectDialog::fetchCustomers(bool reset) {
     if (reset) {
         ++generation_;
         currentPage_ = 1;
-        customers_.clear();
+        rows_->clearRows();
         hasMore_ = true;
         isLoading_ = true;
-        list_->rowsReset();
     } else {
         if (!hasMore_ || isLoadingMore_ || isLoading_)
             co_return;
@@ -221,9 +245,8 @@ QCoro::Task<> WhatsAppCustomerSelectDialog::fetchCustomers(bool reset) {
     updateBody();
     const quint64 generation = generation_;
     QPointer<WhatsAppCustomerSelectDialog> self(this);
-    std::shared_ptr<CustomListController> lists = lists_;
-    auto fetching = lists->fetchCustomersList(searchQuery_, currentPage_, selectedType_);
-    QList<CustomerListData> page;
+    auto fetching = searchCustomerChoices(searchQuery_, currentPage_, selectedType_);
+    QList<CustomerChoice> page;
     try {
         page = co_await std::move(fetching);
     } catch (...) {
@@ -242,24 +265,45 @@ QCoro::Task<> WhatsAppCustomerSelectDialog::fetchCustomers(bool reset) {
     addPage(page);
 }
 
-void WhatsAppCustomerSelectDialog::addPage(const QList<CustomerListData>& page) {
+void WhatsAppCustomerSelectDialog::addPage(const QList<CustomerChoice>& page) {
     if (page.isEmpty()) {
         hasMore_ = false;
     } else {
-        const int first = int(customers_.size());
-        int added = 0;
-        for (const CustomerListData& customer : page)
-            if (customer.id) {
-                customers_.append(customer);
-                ++added;
-            }
+        // The spinner row goes before the rows are inserted, so they land after the last
+        // customer.
+        rows_->setLoadingRow(false);
+        rows_->appendPage(page);
         ++currentPage_;
-        if (added > 0 && first > 0)
-            list_->rowsInserted(first, first + added - 1);
-        else
-            list_->rowsReset();
     }
     updateBody();
+}
+
+int WhatsAppCustomerSelectDialog::loadedCount() const {
+    return rows_->customerCount();
+}
+
+QStringList WhatsAppCustomerSelectDialog::selectedIds() const {
+    return rows_->tickOrder();
+}
+
+void WhatsAppCustomerSelectDialog::layoutNow() {
+    list_->doItemsLayout();
+}
+
+bool WhatsAppCustomerSelectDialog::showsLoadingRow() const {
+    return rows_->showsLoadingRow();
+}
+
+bool WhatsAppCustomerSelectDialog::spinnerTurns() const {
+    return spinnerTurn_->state() == QAbstractAnimation::Running;
+}
+
+bool WhatsAppCustomerSelectDialog::showsSpinner() const {
+    return body_->currentWidget() == spinnerPage_;
+}
+
+bool WhatsAppCustomerSelectDialog::showsEmptyState() const {
+    return body_->currentWidget() == emptyPage_;
 }
 
 void WhatsAppCustomerSelectDialog::onSearchChanged(const QString& text) {
@@ -284,122 +328,34 @@ void WhatsAppCustomerSelectDialog::onScrolled(int value) {
 }
 
 void WhatsAppCustomerSelectDialog::setTicked(int row, bool ticked) {
-    if (row < 0 || row >= customers_.size() || !customers_.at(row).id)
-        return;
-    const QString id = idText(customers_.at(row));
-    if (ticked && !selected_.contains(id)) {
-        selected_.insert(id, customers_.at(row));
-        order_.append(id);
-    } else if (!ticked && selected_.contains(id)) {
-        selected_.remove(id);
-        order_.removeAll(id);
-    }
-    updateSelection();
+    rows_->setTicked(row, ticked);
 }
 
 void WhatsAppCustomerSelectDialog::selectAllVisible() {
-    for (const CustomerListData& customer : customers_) {
-        if (!customer.id)
-            continue;
-        const QString id = idText(customer);
-        if (selected_.contains(id))
-            continue;
-        selected_.insert(id, customer);
-        order_.append(id);
-    }
-    updateSelection();
-    list_->rowsChanged(0, int(customers_.size()) - 1);
+    rows_->tickAll();
 }
 
 void WhatsAppCustomerSelectDialog::clearSelection() {
-    selected_.clear();
-    order_.clear();
-    updateSelection();
-    if (!customers_.isEmpty())
-        list_->rowsChanged(0, int(customers_.size()) - 1);
+    rows_->clearTicks();
 }
 
 void WhatsAppCustomerSelectDialog::updateSelection() {
-    count_->setText(QString::number(order_.size()) + QStringLiteral(" customer(s) selected"));
-    send_->setEnabled(!order_.isEmpty());
-    for (int row = 0; row < customers_.size(); ++row)
-        if (QCheckBox* box = checkBoxAt(row)) {
-            const QSignalBlocker quiet(box);
-            box->setChecked(selected_.contains(idText(customers_.at(row))));
-        }
+    const int ticked = rows_->tickCount();
+    count_->setText(QString::number(ticked) + QStringLiteral(" customer(s) selected"));
+    send_->setEnabled(ticked > 0);
 }
 
 void WhatsAppCustomerSelectDialog::updateBody() {
-    list_->setLoadingMore(!customers_.isEmpty() && hasMore_);
-    if (!customers_.isEmpty()) {
-        list_->setPlaceholder(nullptr);
-        return;
-    }
-    if (isLoading_) {
-        auto* spinner = new QWidget();
-        auto* centre = new QVBoxLayout(spinner);
-        centre->addWidget(new ScrollToLoadSpinner(), 0, Qt::AlignCenter);
-        list_->setPlaceholder(spinner);
-        return;
-    }
-    EmptyStateWidget::Options options;
-    options.icon = QStringLiteral("people");
-    options.message = QStringLiteral("No customers found");
-    auto* empty = new EmptyStateWidget(options);
-    empty->setObjectName(QStringLiteral("whatsAppCustomerEmpty"));
-    list_->setPlaceholder(empty);
-}
-
-QCheckBox* WhatsAppCustomerSelectDialog::checkBoxAt(int row) const {
-    QWidget* card = list_->cardAt(row);
-    return card ? card->findChild<QCheckBox*>(QStringLiteral("whatsAppCustomerCheck")) : nullptr;
-}
-
-QWidget* WhatsAppCustomerSelectDialog::buildRow(QWidget* parent, int index) {
-    if (index < 0 || index >= customers_.size())
-        return nullptr;
-    const CustomerListData& customer = customers_.at(index);
-    auto* row = new QWidget(parent);
-    row->setObjectName(QStringLiteral("whatsAppCustomerRow"));
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(4, 8, 4, 8);
-    line->setSpacing(10);
-    auto* box = new QCheckBox(row);
-    box->setObjectName(QStringLiteral("whatsAppCustomerCheck"));
-    box->setAccessibleName(titleOf(customer));
-    box->setChecked(selected_.contains(idText(customer)));
-    connect(box, &QCheckBox::toggled, this,
-            [this, index](bool ticked) { setTicked(index, ticked); });
-    line->addWidget(box, 0, Qt::AlignTop);
-    auto* words = new QVBoxLayout();
-    words->setSpacing(2);
-    auto* name = new QLabel(titleOf(customer), row);
-    name->setObjectName(QStringLiteral("whatsAppCustomerName"));
-    name->setTextFormat(Qt::PlainText);
-    name->setStyleSheet(
-        themed(QStringLiteral("color: @headingText; font-size: 14px; font-weight: 600;")));
-    words->addWidget(name);
-    for (const QString& text : linesOf(customer)) {
-        auto* detailLine = new QLabel(text, row);
-        detailLine->setObjectName(QStringLiteral("whatsAppCustomerLine"));
-        detailLine->setTextFormat(Qt::PlainText);
-        detailLine->setStyleSheet(
-            themed(QStringLiteral("color: @secondaryText; font-size: 12px;")));
-        words->addWidget(detailLine);
-    }
-    line->addLayout(words, 1);
-    auto* divider = new QFrame(row);
-    divider->setFixedHeight(1);
-    divider->setStyleSheet(themed(QStringLiteral("background: @softLine;")));
-    auto* holder = new QWidget(parent);
-    auto* column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    row->setParent(holder);
-    divider->setParent(holder);
-    column->addWidget(row);
-    column->addWidget(divider);
-    return holder;
+    const bool noRows = rows_->customerCount() == 0;
+    rows_->setLoadingRow(!noRows && hasMore_);
+    if (!rows_->showsLoadingRow())
+        spinnerTurn_->stop();
+    else if (spinnerTurn_->state() != QAbstractAnimation::Running)
+        spinnerTurn_->start();
+    if (!noRows)
+        body_->setCurrentWidget(list_);
+    else
+        body_->setCurrentWidget(isLoading_ ? spinnerPage_ : emptyPage_);
 }
 
 } // namespace corvane

@@ -8,13 +8,16 @@
 // Only an empty (or failed) page ends paging. Every reset load (a search, a type, the clear
 // icon) starts a new generation: an older answer neither appends nor ends paging. A customer
 // without an id is never shown nor selected. No error is shown.
+//
+// The rows are painted by CustomerChoiceDelegate over CustomerChoiceModel in one list view: a
+// click on a row, or Space on the current row, ticks or unticks it; the customers are kept as
+// the few texts a row shows.
 #pragma once
 
-#include "corvane/models/entity/customer_list_data.h"
+#include "corvane/models/entity/customer_choice.h"
 #include "corvane/utils/helper/debounce_helper.h"
 #include "platform/state/rx.h"
 
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -22,18 +25,19 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <memory>
-
 class QAbstractButton;
-class QCheckBox;
 class QLabel;
+class QListView;
+class QStackedWidget;
+class QVariantAnimation;
 
 namespace corvane {
 
-class CustomListController;
+class CustomerChoiceDelegate;
+class CustomerChoiceModel;
 class CustomSearchField;
 class CustomSearchDropdown;
-class PagedListView;
+class EmptyStateWidget;
 
 class WhatsAppCustomerSelectDialog final : public QWidget {
     Q_OBJECT
@@ -44,25 +48,21 @@ public:
     explicit WhatsAppCustomerSelectDialog(QWidget* parent = nullptr);
     ~WhatsAppCustomerSelectDialog() override;
 
-    // The lines under a customer's name ("Phone: ...", "Company: ..."), each only when not
-    // empty; and the name or "Unnamed Customer".
-    [[nodiscard]] static QString titleOf(const CustomerListData& customer);
-    [[nodiscard]] static QStringList linesOf(const CustomerListData& customer);
     // The entries of the type drop-down: "All Types" ("") and each type with "_" as a blank and
     // only its first letter in upper case.
     [[nodiscard]] static QList<QPair<QString, QString>> typeEntries();
 
     [[nodiscard]] QString selectedType() const { return selectedType_; }
-    [[nodiscard]] QStringList selectedIds() const { return order_; }
-    [[nodiscard]] QString result() const { return order_.join(QLatin1Char(',')); }
-    [[nodiscard]] int loadedCount() const { return int(customers_.size()); }
+    [[nodiscard]] QStringList selectedIds() const;
+    [[nodiscard]] QString result() const { return selectedIds().join(QLatin1Char(',')); }
+    [[nodiscard]] int loadedCount() const;
     [[nodiscard]] bool hasMore() const { return hasMore_; }
     // A page is on its way.
     [[nodiscard]] bool isLoading() const { return isLoading_ || isLoadingMore_; }
 
     // A page that came: appended (customers without an id left out) and the page advanced;
     // an empty page ends paging.
-    void addPage(const QList<CustomerListData>& page);
+    void addPage(const QList<CustomerChoice>& page);
     // Ticks or unticks the customer of a loaded row.
     void setTicked(int row, bool ticked);
     void selectAllVisible();
@@ -72,16 +72,24 @@ public:
 
     [[nodiscard]] CustomSearchField* searchField() const { return search_; }
     [[nodiscard]] CustomSearchDropdown* typeDropdown() const { return types_; }
-    [[nodiscard]] PagedListView* list() const { return list_; }
+    [[nodiscard]] QListView* list() const { return list_; }
+    [[nodiscard]] CustomerChoiceModel* rows() const { return rows_; }
+    [[nodiscard]] CustomerChoiceDelegate* rowDelegate() const { return delegate_; }
+    // The rows laid out at once (the view lays them out on its next turn otherwise).
+    void layoutNow();
+    // The spinner row after the customers shows (a further page may come).
+    [[nodiscard]] bool showsLoadingRow() const;
+    // The spinner row's ring is turning.
+    [[nodiscard]] bool spinnerTurns() const;
+    // The centred spinner of a first load without customers, and the empty state.
+    [[nodiscard]] bool showsSpinner() const;
+    [[nodiscard]] bool showsEmptyState() const;
     [[nodiscard]] QLabel* countLabel() const { return count_; }
     [[nodiscard]] QAbstractButton* sendButton() const { return send_; }
     [[nodiscard]] QAbstractButton* cancelButton() const { return cancel_; }
     [[nodiscard]] QAbstractButton* closeButton() const { return close_; }
     [[nodiscard]] QAbstractButton* selectAllButton() const { return selectAll_; }
     [[nodiscard]] QAbstractButton* clearButton() const { return clear_; }
-    // The check box of a row whose card is built; null otherwise.
-    [[nodiscard]] QCheckBox* checkBoxAt(int row) const;
-
     [[nodiscard]] QSize sizeHint() const override;
 
 private:
@@ -91,12 +99,7 @@ private:
     void finish(const QVariant& value);
     void updateSelection();
     void updateBody();
-    [[nodiscard]] QWidget* buildRow(QWidget* parent, int index);
 
-    std::shared_ptr<CustomListController> lists_;
-    QList<CustomerListData> customers_;
-    QHash<QString, CustomerListData> selected_;
-    QStringList order_;
     QString selectedType_ = QStringLiteral("customer");
     QString searchQuery_;
     platform::state::Rx<QString> searchText_;
@@ -110,7 +113,14 @@ private:
     QLabel* count_ = nullptr;
     CustomSearchField* search_ = nullptr;
     CustomSearchDropdown* types_ = nullptr;
-    PagedListView* list_ = nullptr;
+    QStackedWidget* body_ = nullptr;
+    QWidget* spinnerPage_ = nullptr;
+    QWidget* emptyPage_ = nullptr;
+    QListView* list_ = nullptr;
+    CustomerChoiceModel* rows_ = nullptr;
+    CustomerChoiceDelegate* delegate_ = nullptr;
+    // Turns the spinner row's ring while it shows, as the lists' spinner turns.
+    QVariantAnimation* spinnerTurn_ = nullptr;
     QAbstractButton* send_ = nullptr;
     QAbstractButton* cancel_ = nullptr;
     QAbstractButton* close_ = nullptr;

@@ -1,0 +1,12 @@
+// The nested profile of a customer record ("profile_data"), which both customer reads take
+// first: null when absent or null; any other kind than an object fails the read of the record.
+#pragma once
+
+#include "platform/json/json.h"
+
+namespace corvane {
+
+[[nodiscard]] const platform::json::JsonObject*
+customerProfileOf(const platform::json::JsonObject& record);
+
+} // namespace corvane

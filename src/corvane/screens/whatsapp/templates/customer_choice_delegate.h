@@ -1,0 +1,61 @@
+// Paints one row of the customer select dialog (thousands of customers make no widget per
+// row): the check box at the top left, the name (or "Unnamed Customer") and under it the phone
+// and company lines, and a thin divider under the row; the spinner row of CustomerChoiceModel
+// is the lists' progress ring. A click anywhere on a customer's row, Space or Select on the
+// current row toggles its tick through the model's Qt::CheckStateRole.
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+
+namespace corvane {
+
+class CustomerChoiceDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kSide = 4;
+    static constexpr int kPadV = 8;
+    static constexpr int kBoxGap = 10;
+    static constexpr int kLineGap = 2;
+    static constexpr int kLoadingRowHeight = 56;
+    static constexpr int kSpinnerSize = 24;
+
+    explicit CustomerChoiceDelegate(QAbstractItemView* view);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const override;
+
+    // How far the spinner row's ring has turned (0 to 1); the owner turns it while the row shows.
+    void setSpinnerTurn(qreal turn) { spinnerTurn_ = turn; }
+
+    // Where the check box of a row drawn in `rowRect` sits.
+    [[nodiscard]] QRect checkBoxRect(const QRect& rowRect) const;
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+private:
+    // The height of a customer's row with `lines` lines under the name, divider excluded.
+    [[nodiscard]] int contentHeight(int lines) const;
+
+    QAbstractItemView* view_;
+    QFont nameFont_;
+    QFont lineFont_;
+    int nameHeight_ = 0;
+    int lineHeight_ = 0;
+    int nameAscent_ = 0;
+    int lineAscent_ = 0;
+    // The widest glyph of each font.
+    int nameMaxWidth_ = 0;
+    int lineMaxWidth_ = 0;
+    QSize boxSize_;
+    qreal spinnerTurn_ = 0;
+};
+
+} // namespace corvane
