@@ -60,6 +60,22 @@ StatCard::Colors colorsOf(const StatTilePalette& palette) {
             QColor::fromRgba(palette.start), QColor::fromRgba(palette.end)};
 }
 
+// A soft shadow: the border colour at 35 % for a tile that acts, black at 10 % otherwise,
+// faded out over a few rings around the tile.
+QColor shadowColourOf(bool tappable, const QColor& border) {
+    return tappable ? border : QColor(Qt::black);
+}
+
+void paintShadowRings(QPainter& p, const QRectF& tile, QColor shadow, bool tappable) {
+    const qreal shadowAlpha = tappable ? 0.35 : 0.10;
+    p.setBrush(Qt::NoBrush);
+    for (int i = kShadow; i >= 1; --i) {
+        shadow.setAlphaF(static_cast<float>(shadowAlpha / (kShadow + 1) * (kShadow + 1 - i) / 2));
+        p.setPen(QPen(shadow, 1.0));
+        p.drawRoundedRect(tile.adjusted(-i, -i + 1, i, i + 1), kRadius + i, kRadius + i);
+    }
+}
+
 } // namespace
 
 StatCard::Colors StatCard::colorsForTitle(const QString& title) {
@@ -215,16 +231,13 @@ void StatCard::paintEvent(QPaintEvent*) {
     const Colors colors = colorsForTitle(params_.title);
     const QColor border = borderColor();
 
-    // A soft shadow: the border colour at 35 % for a tile that acts, black at 10 % otherwise,
-    // faded out over a few rings around the tile.
-    QColor shadow = isTappable() ? border : QColor(Qt::black);
-    const qreal shadowAlpha = isTappable() ? 0.35 : 0.10;
-    p.setBrush(Qt::NoBrush);
-    for (int i = kShadow; i >= 1; --i) {
-        shadow.setAlphaF(static_cast<float>(shadowAlpha / (kShadow + 1) * (kShadow + 1 - i) / 2));
-        p.setPen(QPen(shadow, 1.0));
-        p.drawRoundedRect(tile.adjusted(-i, -i + 1, i, i + 1), kRadius + i, kRadius + i);
-    }
+    // The shadow of the resting tile is kept as a picture: stroking its anti-aliased rings was
+    // most of a tile's paint, and a row of tiles is painted again at every scroll step of a list
+    // under it. A pressed tile is scaled: its rings are stroked as they shrink.
+    if (qFuzzyCompare(scale_, 1.0))
+        p.drawPixmap(0, 0, keptShadow());
+    else
+        paintShadowRings(p, tile, shadowColourOf(isTappable(), border), isTappable());
 
     QPainterPath path;
     path.addRoundedRect(tile, kRadius, kRadius);
@@ -281,6 +294,30 @@ void StatCard::paintEvent(QPaintEvent*) {
     p.setPen(colors.text);
     p.drawText(QRect(content.left(), top + tm.height() + kValueGap, content.width(), valueLine),
                Qt::AlignLeft | Qt::AlignVCenter, shownValue());
+}
+
+const QPixmap& StatCard::keptShadow() {
+    const qreal ratio = devicePixelRatioF();
+    const QColor colour = shadowColourOf(isTappable(), borderColor());
+    if (shadow_.isNull() || shadow_.deviceIndependentSize().toSize() != size() ||
+        shadow_.devicePixelRatio() != ratio || shadowColour_ != colour.rgba()) {
+        shadow_ = QPixmap(size() * ratio);
+        shadow_.setDevicePixelRatio(ratio);
+        shadow_.fill(Qt::transparent);
+        QPainter onShadow(&shadow_);
+        onShadow.setRenderHint(QPainter::Antialiasing);
+        paintShadowRings(onShadow, QRectF(tileRect()).adjusted(0.5, 0.5, -0.5, -0.5), colour,
+                         isTappable());
+        shadowColour_ = colour.rgba();
+    }
+    return shadow_;
+}
+
+void StatCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::FontChange)
+        shadow_ = QPixmap();
+    QAbstractButton::changeEvent(event);
 }
 
 void StatCard::keyPressEvent(QKeyEvent* event) {

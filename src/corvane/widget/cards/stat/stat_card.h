@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QPixmap>
 
 #include <functional>
 #include <optional>
@@ -58,12 +59,16 @@ public:
     [[nodiscard]] int valuePixelSize() const;
     // The press scale: 1.0 at rest, down to 0.95 while pressed.
     [[nodiscard]] qreal pressScale() const { return scale_; }
+    // The key of the kept picture of the shadow (0 while none is kept): the same key over two
+    // paints means the shadow was not drawn again.
+    [[nodiscard]] qint64 keptShadowKey() const { return shadow_.cacheKey(); }
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -76,6 +81,9 @@ private:
     [[nodiscard]] QFont titleFont() const;
     [[nodiscard]] QFont valueFont() const;
     [[nodiscard]] QRect tileRect() const;
+    // The shadow of the resting tile, drawn into shadow_ when its size, pixel ratio or colour
+    // changed since it was drawn.
+    const QPixmap& keptShadow();
 
     Params params_;
     QString value_;
@@ -87,6 +95,9 @@ private:
     qint64 lastTickMs_ = 0;
     platform::async::Timer animTimer_;
     bool keyboardFocus_ = false;
+    // The shadow's rings as last drawn, and the colour they were drawn in.
+    QPixmap shadow_;
+    QRgb shadowColour_ = 0;
 };
 
 } // namespace corvane
