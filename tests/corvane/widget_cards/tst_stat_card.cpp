@@ -171,9 +171,9 @@ private slots:
         QCOMPARE(card.accessibleName(), QStringLiteral("Payment: ₹ 500"));
     }
 
-    // The shadow is drawn once and kept: painted again at the same size and look it is not
-    // drawn anew; a new size, palette, font or style draws it again.
-    void theKeptShadowFollowsSizeAndLook_data() {
+    // The face (shadow, background, border) is drawn once and kept: painted again at the same
+    // size and look it is not drawn anew; a new size, palette, font or style draws it again.
+    void theKeptFaceFollowsSizeAndLook_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("drawnAgain");
         QTest::newRow("painted again") << "none" << false;
@@ -183,13 +183,13 @@ private slots:
         QTest::newRow("new font") << "font" << true;
         QTest::newRow("new style") << "style" << true;
     }
-    void theKeptShadowFollowsSizeAndLook() {
+    void theKeptFaceFollowsSizeAndLook() {
         QFETCH(QString, change);
         QFETCH(bool, drawnAgain);
         StatCard card(tileOf(QStringLiteral("Sales"), QStringLiteral("12")));
         card.resize(card.sizeHint());
         const QImage first = card.grab().toImage();
-        const qint64 kept = card.keptShadowKey();
+        const qint64 kept = card.keptFaceKey();
         QVERIFY(kept != 0);
         // The rings stand below the tile, in the room left for them.
         QVERIFY(qAlpha(first.pixel(first.width() / 2, first.height() - 3)) > 0);
@@ -209,7 +209,7 @@ private slots:
             card.setStyleSheet(QStringLiteral("color: black;"));
         }
         const QImage second = card.grab().toImage();
-        QCOMPARE(card.keptShadowKey() != kept, drawnAgain);
+        QCOMPARE(card.keptFaceKey() != kept, drawnAgain);
         if (change == QLatin1String("none"))
             QCOMPARE(second, first);
     }

@@ -149,6 +149,19 @@ QFont StatCard::valueFont() const {
 }
 
 int StatCard::valuePixelSize() const {
+    // Stepping the size down measures the value at each size: worked out once per value and
+    // width (and font, dropped on a font change).
+    const int room = tileRect().width();
+    const int largest = ThemeMetrics::px(kValuePixels);
+    if (valuePixels_ && valuePixels_->value == value_ && valuePixels_->width == room &&
+        valuePixels_->largest == largest)
+        return valuePixels_->pixels;
+    const int pixels = fittedValuePixels();
+    valuePixels_ = ValuePixels{value_, room, largest, pixels};
+    return pixels;
+}
+
+int StatCard::fittedValuePixels() const {
     const int largest = ThemeMetrics::px(kValuePixels);
     const int smallest = ThemeMetrics::px(kSmallestValuePixels);
     const int width = tileRect().width() - 2 * kPadH;
@@ -229,31 +242,15 @@ void StatCard::paintEvent(QPaintEvent*) {
         p.translate(-c);
     }
     const Colors colors = colorsForTitle(params_.title);
-    const QColor border = borderColor();
 
-    // The shadow of the resting tile is kept as a picture: stroking its anti-aliased rings was
-    // most of a tile's paint, and a row of tiles is painted again at every scroll step of a list
-    // under it. A pressed tile is scaled: its rings are stroked as they shrink.
+    // The face of the resting tile (its shadow, background and border) is kept as a picture:
+    // stroking the anti-aliased rings of its shadow and its border was most of a tile's paint,
+    // and a row of tiles is painted again at every scroll step of a list under it. A pressed
+    // tile is scaled: its face is drawn as it shrinks.
     if (qFuzzyCompare(scale_, 1.0))
-        p.drawPixmap(0, 0, keptShadow());
+        p.drawPixmap(0, 0, keptFace());
     else
-        paintShadowRings(p, tile, shadowColourOf(isTappable(), border), isTappable());
-
-    QPainterPath path;
-    path.addRoundedRect(tile, kRadius, kRadius);
-    if (params_.backgroundColor) {
-        p.fillPath(path, *params_.backgroundColor);
-    } else {
-        QLinearGradient gradient(tile.topLeft(), tile.bottomRight());
-        gradient.setColorAt(0, colors.gradientStart);
-        gradient.setColorAt(1, colors.gradientEnd);
-        p.fillPath(path, gradient);
-    }
-    QColor line = border;
-    if (!isTappable())
-        line.setAlphaF(0.6f);
-    p.setPen(QPen(line, isTappable() ? 1.5 : 1.0));
-    p.drawPath(path);
+        paintFace(p, tile);
 
     if (hasFocus() && keyboardFocus_) {
         const qreal ring = ThemeMetrics::get(Metric::FocusRingWidth);
@@ -296,27 +293,47 @@ void StatCard::paintEvent(QPaintEvent*) {
                Qt::AlignLeft | Qt::AlignVCenter, shownValue());
 }
 
-const QPixmap& StatCard::keptShadow() {
-    const qreal ratio = devicePixelRatioF();
-    const QColor colour = shadowColourOf(isTappable(), borderColor());
-    if (shadow_.isNull() || shadow_.deviceIndependentSize().toSize() != size() ||
-        shadow_.devicePixelRatio() != ratio || shadowColour_ != colour.rgba()) {
-        shadow_ = QPixmap(size() * ratio);
-        shadow_.setDevicePixelRatio(ratio);
-        shadow_.fill(Qt::transparent);
-        QPainter onShadow(&shadow_);
-        onShadow.setRenderHint(QPainter::Antialiasing);
-        paintShadowRings(onShadow, QRectF(tileRect()).adjusted(0.5, 0.5, -0.5, -0.5), colour,
-                         isTappable());
-        shadowColour_ = colour.rgba();
+void StatCard::paintFace(QPainter& p, const QRectF& tile) const {
+    const Colors colors = colorsForTitle(params_.title);
+    const QColor border = borderColor();
+    paintShadowRings(p, tile, shadowColourOf(isTappable(), border), isTappable());
+    QPainterPath path;
+    path.addRoundedRect(tile, kRadius, kRadius);
+    if (params_.backgroundColor) {
+        p.fillPath(path, *params_.backgroundColor);
+    } else {
+        QLinearGradient gradient(tile.topLeft(), tile.bottomRight());
+        gradient.setColorAt(0, colors.gradientStart);
+        gradient.setColorAt(1, colors.gradientEnd);
+        p.fillPath(path, gradient);
     }
-    return shadow_;
+    QColor line = border;
+    if (!isTappable())
+        line.setAlphaF(0.6f);
+    p.setPen(QPen(line, isTappable() ? 1.5 : 1.0));
+    p.drawPath(path);
+}
+
+const QPixmap& StatCard::keptFace() {
+    const qreal ratio = devicePixelRatioF();
+    if (face_.isNull() || face_.deviceIndependentSize().toSize() != size() ||
+        face_.devicePixelRatio() != ratio) {
+        face_ = QPixmap(size() * ratio);
+        face_.setDevicePixelRatio(ratio);
+        face_.fill(Qt::transparent);
+        QPainter onFace(&face_);
+        onFace.setRenderHint(QPainter::Antialiasing);
+        paintFace(onFace, QRectF(tileRect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    return face_;
 }
 
 void StatCard::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange ||
-        event->type() == QEvent::FontChange)
-        shadow_ = QPixmap();
+        event->type() == QEvent::FontChange) {
+        face_ = QPixmap();
+        valuePixels_.reset();
+    }
     QAbstractButton::changeEvent(event);
 }
 
