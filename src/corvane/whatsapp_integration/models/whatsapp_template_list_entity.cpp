@@ -8,6 +8,7 @@
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -74,41 +75,40 @@ std::array<const Json*, N> valuesOf(const JsonObject& json,
     return values;
 }
 
-// A button kind as sent, upper-cased: a plain ASCII text is compared as it stands, anything
-// else through its upper-cased text form.
-bool isKind(const Json& type, std::string_view upper) {
-    if (type.is_string()) {
-        const boost::json::string& text = type.get_string();
-        bool ascii = true;
-        for (const char c : text)
-            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        if (ascii) {
-            if (text.size() != upper.size())
-                return false;
-            for (std::size_t i = 0; i < upper.size(); ++i) {
-                const char c = text[i];
-                if ((c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) != upper[i])
-                    return false;
-            }
-            return true;
-        }
-    }
-    return platform::json::anyAsText(type).toUpper() ==
-           QLatin1String(upper.data(), qsizetype(upper.size()));
+// The kind of an upper-cased "type".
+WpButtonType kindNamed(std::string_view upper) {
+    if (upper == "URL_BUTTON")
+        return WpButtonType::urlButton;
+    if (upper == "PHONE_NUMBER")
+        return WpButtonType::phoneNumber;
+    if (upper == "DYNAMIC_URL_BUTTON")
+        return WpButtonType::dynamicUrl;
+    if (upper == "COPY_CODE")
+        return WpButtonType::copyCode;
+    return WpButtonType::quickReply;
 }
 
+// A button's kind from its "type" upper-cased: a plain ASCII text is upper-cased in place,
+// anything else through its text form.
 WpButtonType kindOf(const Json* type) {
     if (type == nullptr || type->is_null())
         return WpButtonType::quickReply;
-    if (isKind(*type, "URL_BUTTON"))
-        return WpButtonType::urlButton;
-    if (isKind(*type, "PHONE_NUMBER"))
-        return WpButtonType::phoneNumber;
-    if (isKind(*type, "DYNAMIC_URL_BUTTON"))
-        return WpButtonType::dynamicUrl;
-    if (isKind(*type, "COPY_CODE"))
-        return WpButtonType::copyCode;
-    return WpButtonType::quickReply;
+    if (type->is_string()) {
+        const boost::json::string& text = type->get_string();
+        const bool ascii = std::all_of(text.begin(), text.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        constexpr std::size_t kLongest = 24; // longer than every kind
+        if (ascii && text.size() > kLongest)
+            return WpButtonType::quickReply;
+        if (ascii) {
+            std::array<char, kLongest> upper{};
+            for (std::size_t i = 0; i < text.size(); ++i)
+                upper[i] = text[i] >= 'a' && text[i] <= 'z' ? char(text[i] - 'a' + 'A') : text[i];
+            return kindNamed(std::string_view(upper.data(), text.size()));
+        }
+    }
+    const QByteArray upper = platform::json::anyAsText(*type).toUpper().toUtf8();
+    return kindNamed(std::string_view(upper.constData(), std::size_t(upper.size())));
 }
 
 // The buttons: every element must read, else none at all (and no error).
