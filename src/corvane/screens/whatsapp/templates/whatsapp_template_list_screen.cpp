@@ -96,7 +96,8 @@ protected:
         if (card_ == nullptr || !card_->isVisible())
             return;
         QPainter painter(this);
-        paintRingShadow(painter, QRectF(card_->geometry()).translated(0, 2), 4, 0.05f, 12, 1);
+        paintRingShadow(painter, QRectF(card_->geometry()).translated(0, 2), 4, 0.05f, 12, 1,
+                        QRectF(card_->geometry()));
     }
 
 private:
