@@ -125,12 +125,10 @@ WhatsAppListCard::WhatsAppListCard(Params params, QWidget* parent)
 void WhatsAppListCard::paintEvent(QPaintEvent* /*event*/) {
     // The card's face: the surface colour inside a 1 px line, corners rounded by 12.
     QPainter painter(this);
-    const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    fillRoundedBox(painter, face, 11.5, ThemeColors::surface());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ThemeColors::line(), 1.0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(face, 11.5, 11.5);
+    painter.setBrush(ThemeColors::surface());
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 11.5, 11.5);
 }
 
 void WhatsAppListCard::resizeEvent(QResizeEvent* event) {

@@ -20,77 +20,27 @@
 
 namespace corvane {
 
-namespace {
-
-// The whole pixels of the two bands that a rounded box of `radius` fills at every point,
-// without its corners, as one outline (empty for a box too small to have them).
-QPolygonF innerCross(const QRectF& box, qreal radius) {
-    const qreal left = std::ceil(box.left());
-    const qreal top = std::ceil(box.top());
-    const qreal right = std::floor(box.right());
-    const qreal bottom = std::floor(box.bottom());
-    const qreal r = std::ceil(radius);
-    QPolygonF cross;
-    if (right - left > 2 * r && bottom - top > 2 * r)
-        cross << QPointF(left + r, top) << QPointF(right - r, top) << QPointF(right - r, top + r)
-              << QPointF(right, top + r) << QPointF(right, bottom - r)
-              << QPointF(right - r, bottom - r) << QPointF(right - r, bottom)
-              << QPointF(left + r, bottom) << QPointF(left + r, bottom - r)
-              << QPointF(left, bottom - r) << QPointF(left, top + r) << QPointF(left + r, top + r)
-              << QPointF(left + r, top);
-    return cross;
-}
-
-// A rounded box's outline with `hole` cut out of it: filled, it covers the pixels the box
-// covers outside the hole exactly as the box alone does (the hole's edges are whole pixels).
-QPainterPath outlineWithHole(const QRectF& box, qreal radius, const QPolygonF& hole) {
-    QPainterPath outline;
-    outline.setFillRule(Qt::OddEvenFill);
-    outline.addRoundedRect(box, radius, radius);
-    if (!hole.isEmpty()) {
-        outline.addPolygon(hole);
-        outline.closeSubpath();
-    }
-    return outline;
-}
-
-} // namespace
-
 void paintRingShadow(QPainter& painter, const QRectF& box, int rings, float alpha, qreal radius,
                      int topInset, const QRectF& covered) {
     painter.save();
+    if (!covered.isEmpty()) {
+        // The whole pixels of the two bands that a rounded box of `radius` fills at every
+        // point, without its corners: the rings' fill there is painted over.
+        const QRect inner(
+            QPoint(int(std::ceil(covered.left())), int(std::ceil(covered.top()))),
+            QPoint(int(std::floor(covered.right())) - 1, int(std::floor(covered.bottom())) - 1));
+        const int r = int(std::ceil(radius));
+        QRegion shown(box.adjusted(-rings, -rings, rings, rings).toAlignedRect());
+        shown -= QRegion(inner.adjusted(r, 0, -r, 0)) + QRegion(inner.adjusted(0, r, 0, -r));
+        painter.setClipRegion(shown, Qt::IntersectClip);
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     QColor shade = ThemeColors::shadow();
     shade.setAlphaF(alpha / float(rings));
     painter.setBrush(shade);
-    // Each ring is filled around the inside of what is painted over it: rasterising rounded
-    // boxes the size of a card, to be covered, cost more than the card's own paint.
-    const QPolygonF hole = covered.isEmpty() ? QPolygonF() : innerCross(covered, radius);
-    for (int i = rings; i >= 1; --i) {
-        const QRectF ring = box.adjusted(-i, -i + topInset, i, i);
-        if (hole.isEmpty())
-            painter.drawRoundedRect(ring, radius + i, radius + i);
-        else
-            painter.drawPath(outlineWithHole(ring, radius + i, hole));
-    }
-    painter.restore();
-}
-
-void fillRoundedBox(QPainter& painter, const QRectF& box, qreal radius, const QColor& colour) {
-    const QPolygonF cross = innerCross(box, radius);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    if (!cross.isEmpty()) {
-        // The inside as two plain rectangles; only the edges and corners are anti-aliased.
-        const QRectF bounds = cross.boundingRect();
-        const qreal r = std::ceil(radius);
-        painter.fillRect(bounds.adjusted(r, 0, -r, 0), colour);
-        painter.fillRect(bounds.adjusted(0, r, 0, -r), colour);
-    }
-    painter.drawPath(outlineWithHole(box, radius, cross));
+    for (int i = rings; i >= 1; --i)
+        painter.drawRoundedRect(box.adjusted(-i, -i + topInset, i, i), radius + i, radius + i);
     painter.restore();
 }
 
@@ -520,7 +470,8 @@ void WhatsAppTemplatePreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    fillRoundedBox(painter, QRectF(rect()), kRadius, WhatsAppShades::chatBackdrop());
+    painter.setBrush(WhatsAppShades::chatBackdrop());
+    painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
     // The bubble's faint shadow (1 px down, about 4 px of blur, the theme's shadow colour at
     // 6 %), painted around it. A graphics effect would draw the whole bubble again into a
     // pixmap whenever it moves, at every scroll step of a list of previews.

@@ -39,9 +39,6 @@ namespace corvane {
 // inside (filling them under a large card cost more than the card's own paint).
 void paintRingShadow(QPainter& painter, const QRectF& box, int rings, float alpha, qreal radius,
                      int topInset = 0, const QRectF& covered = {});
-// Fills a rounded box as an anti-aliased fill of it would, its inside as plain rectangles
-// (rasterising a box the size of a card is much dearer than filling its inside).
-void fillRoundedBox(QPainter& painter, const QRectF& box, qreal radius, const QColor& colour);
 
 class ReceivedBubbleTailPainter final : public QWidget {
     Q_OBJECT
