@@ -38,7 +38,6 @@ public:
     [[nodiscard]] QWidget* footer() const { return footer_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
