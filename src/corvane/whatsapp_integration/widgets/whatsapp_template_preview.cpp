@@ -21,19 +21,8 @@
 namespace corvane {
 
 void paintRingShadow(QPainter& painter, const QRectF& box, int rings, float alpha, qreal radius,
-                     int topInset, const QRectF& covered) {
+                     int topInset) {
     painter.save();
-    if (!covered.isEmpty()) {
-        // The whole pixels of the two bands that a rounded box of `radius` fills at every
-        // point, without its corners: the rings' fill there is painted over.
-        const QRect inner(
-            QPoint(int(std::ceil(covered.left())), int(std::ceil(covered.top()))),
-            QPoint(int(std::floor(covered.right())) - 1, int(std::floor(covered.bottom())) - 1));
-        const int r = int(std::ceil(radius));
-        QRegion shown(box.adjusted(-rings, -rings, rings, rings).toAlignedRect());
-        shown -= QRegion(inner.adjusted(r, 0, -r, 0)) + QRegion(inner.adjusted(0, r, 0, -r));
-        painter.setClipRegion(shown, Qt::IntersectClip);
-    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     QColor shade = ThemeColors::shadow();
@@ -476,7 +465,7 @@ void WhatsAppTemplatePreview::paintEvent(QPaintEvent*) {
     // 6 %), painted around it. A graphics effect would draw the whole bubble again into a
     // pixmap whenever it moves, at every scroll step of a list of previews.
     const QRectF& bubble = shape->bubble;
-    paintRingShadow(painter, bubble.translated(0, 1), 2, 0.06f, kRadius, 0, bubble);
+    paintRingShadow(painter, bubble.translated(0, 1), 2, 0.06f, kRadius);
     const QColor surface = ThemeColors::surface();
     ReceivedBubbleTailPainter::paintTail(painter, QRectF(kMargin, kMargin, kTailWidth, kTailHeight),
                                          surface);

@@ -34,11 +34,9 @@ namespace corvane {
 // A soft shadow around a rounded box without a graphics effect: `rings` rounded outlines
 // growing outwards from `box`, each with 1/rings of `alpha` of the theme's shadow colour, so
 // the colour adds up to `alpha` at the box and fades out. `topInset` keeps the rings that much
-// nearer the box at its top (a shadow that falls downwards). `covered`, when given, is a box of
-// `radius` that the caller paints opaque over the shadow: the rings are filled only around its
-// inside (filling them under a large card cost more than the card's own paint).
+// nearer the box at its top (a shadow that falls downwards).
 void paintRingShadow(QPainter& painter, const QRectF& box, int rings, float alpha, qreal radius,
-                     int topInset = 0, const QRectF& covered = {});
+                     int topInset = 0);
 
 class ReceivedBubbleTailPainter final : public QWidget {
     Q_OBJECT

@@ -96,8 +96,7 @@ protected:
         if (card_ == nullptr || !card_->isVisible())
             return;
         QPainter painter(this);
-        paintRingShadow(painter, QRectF(card_->geometry()).translated(0, 2), 4, 0.05f, 12, 1,
-                        QRectF(card_->geometry()));
+        paintRingShadow(painter, QRectF(card_->geometry()).translated(0, 2), 4, 0.05f, 12, 1);
     }
 
 private:
