@@ -241,6 +241,9 @@ inline ScrollFigures scrollToEnd(QWidget* screen, const ScrolledList& list,
     layout(list.layoutAfterPage);
     settleEvents();
     f.heapAtStart = heapInUse();
+    // A list whose rows are all in before the scroll has its last page in at the start.
+    f.widgetsAfterLastPage = screen->findChildren<QWidget*>().size();
+    f.heapAfterLastPage = f.heapAtStart;
     bool morePages = true;
     qsizetype nextSample = 0;
     while (true) {

@@ -5,6 +5,7 @@
 
 #include "corvane/screens/whatsapp/widgets/whatsapp_mobile_card.h"
 #include "corvane/screens/whatsapp/widgets/whatsapp_report_summary_widget.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/whatsapp_integration/widgets/whatsapp_list_card.h"
 #include "corvane/whatsapp_integration/widgets/whatsapp_template_preview.h"
 #include "corvane/widget/cards/stat/stat_card.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <boost/json/parse.hpp>
+
+#include <memory>
 
 using corvane::WhatsAppTemplatePreview;
 using corvane::WpButtonType;
@@ -195,6 +198,41 @@ private slots:
         QVERIFY2(card.footer()->width() - right.x() <= 2,
                  qPrintable(QString::number(card.footer()->width() - right.x())));
         QVERIFY(card.preview() == nullptr);
+    }
+
+    // The badge and the tags paint their own rounded fill and take their text colour from
+    // their palette; each asks for its text's room with its padding and half an "x" at both
+    // ends, on one line.
+    void pillsPaintTheirFillAndText_data() {
+        QTest::addColumn<bool>("badge");
+        QTest::addColumn<int>("padding");
+        QTest::newRow("status badge") << true << 10;
+        QTest::newRow("footer tag") << false << 8;
+    }
+    void pillsPaintTheirFillAndText() {
+        QFETCH(bool, badge);
+        QFETCH(int, padding);
+        const QColor fill(0xFFD1FAE5);
+        const QColor text(0xFF065F46);
+        std::unique_ptr<QLabel> pill(
+            badge ? corvane::whatsAppBadge(QStringLiteral("APPROVED"), fill, text)
+                  : corvane::whatsAppMetaTag(QStringLiteral("APPROVED")));
+        QVERIFY(pill->styleSheet().isEmpty());
+        const QFontMetrics metrics(pill->font());
+        QCOMPARE(pill->font().pixelSize(), 11);
+        // The text's own extent may pass its advance by a pixel.
+        const int room = metrics.horizontalAdvance(QStringLiteral("APPROVED")) + 2 * padding +
+                         2 * (metrics.horizontalAdvance(QLatin1Char('x')) / 2);
+        QVERIFY2(pill->sizeHint().width() >= room && pill->sizeHint().width() <= room + 1,
+                 qPrintable(QString::number(pill->sizeHint().width() - room)));
+        QCOMPARE(pill->sizeHint().height(), metrics.height() + 6);
+        pill->resize(pill->sizeHint());
+        const QImage face = pill->grab().toImage();
+        const QColor expected = badge ? fill : corvane::ThemeColors::neutralFill();
+        // Inside the padding, clear of the rounded ends and the text.
+        QCOMPARE(face.pixelColor(padding + 1, 1).rgb(), expected.rgb());
+        QCOMPARE(pill->palette().color(QPalette::WindowText).rgb(),
+                 (badge ? text : corvane::ThemeColors::neutralText()).rgb());
     }
 
     void mobileCardDividerAndVeil() {

@@ -181,6 +181,18 @@ private slots:
             << "7|none|none|none|none|[]|none|none|[]|[urlButton:Open:u:none:none,phoneNumber:"
                "Call:none:919:none,dynamicUrl:Track:t/{{1}}:none:x,copyCode::none:none:SAVE,"
                "quickReply::none:none:none,quickReply::none:none:none]|none|kept";
+        QTest::newRow("button kinds in any case, a number, a letter beyond ASCII")
+            << item(R"("message_buttons":[{"type":"Copy_Code","example":"C1"},)"
+                    R"({"type":7,"text":"Seven"},{"type":"phone_numbeR","phone_number":"1"},)"
+                    R"({"type":"URL_BUTTÖN","text":"Ö"}])")
+            << "7|none|none|none|none|[]|none|none|[]|[copyCode::none:none:C1,quickReply:Seven:"
+               "none:none:none,phoneNumber::none:1:none,quickReply:Ö:none:none:none]|none|kept";
+        QTest::newRow("members in another order")
+            << QByteArray(R"({"is_delete":true,"message_buttons":[{"url":"u","text":"Go",)"
+                          R"("type":"URL_BUTTON"}],"template_status":"PENDING","id":2,)"
+                          R"("body_samples":["b"],"parameters":["p"]})")
+            << "2|none|none|none|none|[b]|none|none|[p]|[urlButton:Go:u:none:none]|PENDING|"
+               "deletable";
         QTest::newRow("unkept keys of their kinds")
             << item(
                    R"("profile_id":4,"template_uid":"u1","updated_at":null,"button_parameters":[1])")

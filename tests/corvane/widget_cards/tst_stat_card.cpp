@@ -171,6 +171,49 @@ private slots:
         QCOMPARE(card.accessibleName(), QStringLiteral("Payment: ₹ 500"));
     }
 
+    // The face (shadow, background, border) is drawn once and kept: painted again at the same
+    // size and look it is not drawn anew; a new size, palette, font or style draws it again.
+    void theKeptFaceFollowsSizeAndLook_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("drawnAgain");
+        QTest::newRow("painted again") << "none" << false;
+        QTest::newRow("value refreshed") << "value" << false;
+        QTest::newRow("wider") << "width" << true;
+        QTest::newRow("new palette") << "palette" << true;
+        QTest::newRow("new font") << "font" << true;
+        QTest::newRow("new style") << "style" << true;
+    }
+    void theKeptFaceFollowsSizeAndLook() {
+        QFETCH(QString, change);
+        QFETCH(bool, drawnAgain);
+        StatCard card(tileOf(QStringLiteral("Sales"), QStringLiteral("12")));
+        card.resize(card.sizeHint());
+        const QImage first = card.grab().toImage();
+        const qint64 kept = card.keptFaceKey();
+        QVERIFY(kept != 0);
+        // The rings stand below the tile, in the room left for them.
+        QVERIFY(qAlpha(first.pixel(first.width() / 2, first.height() - 3)) > 0);
+        if (change == QLatin1String("value")) {
+            card.refresh();
+        } else if (change == QLatin1String("width")) {
+            card.resize(card.width() + 40, card.height());
+        } else if (change == QLatin1String("palette")) {
+            QPalette palette = card.palette();
+            palette.setColor(QPalette::Window, Qt::darkGray);
+            card.setPalette(palette);
+        } else if (change == QLatin1String("font")) {
+            QFont font = card.font();
+            font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() + 2 : 20);
+            card.setFont(font);
+        } else if (change == QLatin1String("style")) {
+            card.setStyleSheet(QStringLiteral("color: black;"));
+        }
+        const QImage second = card.grab().toImage();
+        QCOMPARE(card.keptFaceKey() != kept, drawnAgain);
+        if (change == QLatin1String("none"))
+            QCOMPARE(second, first);
+    }
+
     void refreshAsksForTheValueAgain() {
         int count = 1;
         StatCard::Params params = tileOf(QStringLiteral("Vehicle"), QString());

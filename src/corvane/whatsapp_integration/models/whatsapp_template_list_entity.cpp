@@ -8,6 +8,11 @@
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+
 namespace corvane {
 
 namespace rules = platform::json::rules;
@@ -19,20 +24,20 @@ using platform::json::ModelSpec;
 namespace {
 
 // Each element's text form ("null" for a null element); anything but a list gives no texts.
-QList<QString> textsOf(const JsonObject& json, std::string_view key) {
+QList<QString> textsOf(const Json* value) {
     QList<QString> out;
-    const Json* value = platform::json::find(json, key);
     if (value == nullptr || !value->is_array())
         return out;
-    for (const Json& element : value->get_array())
-        out.append(platform::json::anyAsText(element));
+    const boost::json::array& elements = value->get_array();
+    out.reserve(static_cast<qsizetype>(elements.size()));
+    for (const Json& element : elements)
+        out.emplaceBack(platform::json::anyAsText(element));
     return out;
 }
 
-// Reads a key the app does not keep, only to refuse a value of the wrong kind.
+// A key the app does not keep, read only to refuse a value of the wrong kind.
 template <typename Rule>
-void checkKind(const JsonObject& json, std::string_view key, Rule rule) {
-    const Json* value = platform::json::find(json, key);
+void checkKind(const Json* value, std::string_view key, Rule rule) {
     if (value == nullptr)
         return;
     try {
@@ -43,26 +48,98 @@ void checkKind(const JsonObject& json, std::string_view key, Rule rule) {
     }
 }
 
-std::optional<QString> optionalText(const JsonObject& map, std::string_view key) {
-    const Json* value = platform::json::find(map, key);
+std::optional<QString> optionalText(const Json* value) {
     if (value == nullptr || value->is_null())
         return std::nullopt;
     return platform::json::anyAsText(*value);
 }
 
+bool sameKey(boost::json::string_view key, std::string_view name) {
+    return key.size() == name.size() && std::memcmp(key.data(), name.data(), name.size()) == 0;
+}
+
+// The values of `keys` in `json`, found in one pass over its members (a search per key looks
+// at the members again for each key: a template or button is read once per row of a page).
+template <std::size_t N>
+std::array<const Json*, N> valuesOf(const JsonObject& json,
+                                    const std::array<std::string_view, N>& keys) {
+    std::array<const Json*, N> values{};
+    for (const auto& member : json) {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (sameKey(member.key(), keys[i])) {
+                values[i] = &member.value();
+                break;
+            }
+        }
+    }
+    return values;
+}
+
+// The kind of an upper-cased "type".
+WpButtonType kindNamed(std::string_view upper) {
+    if (upper == "URL_BUTTON")
+        return WpButtonType::urlButton;
+    if (upper == "PHONE_NUMBER")
+        return WpButtonType::phoneNumber;
+    if (upper == "DYNAMIC_URL_BUTTON")
+        return WpButtonType::dynamicUrl;
+    if (upper == "COPY_CODE")
+        return WpButtonType::copyCode;
+    return WpButtonType::quickReply;
+}
+
+// A button's kind from its "type" upper-cased: a plain ASCII text is upper-cased in place,
+// anything else through its text form.
+WpButtonType kindOf(const Json* type) {
+    if (type == nullptr || type->is_null())
+        return WpButtonType::quickReply;
+    if (type->is_string()) {
+        const boost::json::string& text = type->get_string();
+        const bool ascii = std::all_of(text.begin(), text.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        constexpr std::size_t kLongest = 24; // longer than every kind
+        if (ascii && text.size() > kLongest)
+            return WpButtonType::quickReply;
+        if (ascii) {
+            std::array<char, kLongest> upper{};
+            for (std::size_t i = 0; i < text.size(); ++i)
+                upper[i] = text[i] >= 'a' && text[i] <= 'z' ? char(text[i] - 'a' + 'A') : text[i];
+            return kindNamed(std::string_view(upper.data(), text.size()));
+        }
+    }
+    const QByteArray upper = platform::json::anyAsText(*type).toUpper().toUtf8();
+    return kindNamed(std::string_view(upper.constData(), std::size_t(upper.size())));
+}
+
 // The buttons: every element must read, else none at all (and no error).
-std::optional<QList<WpMessageButton>> buttonsOf(const JsonObject& json) {
-    const Json* value = platform::json::find(json, "message_buttons");
+std::optional<QList<WpMessageButton>> buttonsOf(const Json* value) {
     if (value == nullptr || !value->is_array())
         return std::nullopt;
+    const boost::json::array& elements = value->get_array();
     QList<WpMessageButton> out;
-    try {
-        for (const Json& element : value->get_array())
-            out.append(WpMessageButton::fromJson(element));
-    } catch (const std::exception&) {
-        return std::nullopt;
+    out.reserve(static_cast<qsizetype>(elements.size()));
+    for (const Json& element : elements) {
+        if (!element.is_object())
+            return std::nullopt;
+        out.emplaceBack(WpMessageButton::fromJson(element));
     }
     return out;
+}
+
+// The members of a template the engine's fields do not read: the loose lists, the delete
+// flag, and three keys kept by nothing but held to their kinds.
+void readLooseMembers(WhatsAppTemplateListItem& m, const JsonObject& json) {
+    static constexpr std::array<std::string_view, 7> kKeys{
+        "body_samples", "parameters",   "message_buttons", "is_delete",
+        "profile_id",   "template_uid", "updated_at"};
+    const auto values = valuesOf(json, kKeys);
+    m.bodySamples = textsOf(values[0]);
+    m.parameters = textsOf(values[1]);
+    m.messageButtons = buttonsOf(values[2]);
+    m.isDelete = values[3] != nullptr && values[3]->is_bool() && values[3]->get_bool();
+    checkKind(values[4], kKeys[4], rules::integerOrNull);
+    checkKind(values[5], kKeys[5], rules::textOrNull);
+    checkKind(values[6], kKeys[6], rules::textOrNull);
 }
 
 } // namespace
@@ -102,22 +179,15 @@ WpMessageButton WpMessageButton::fromJson(const Json& element) {
     if (!element.is_object())
         throw platform::json::ModelTypeError(
             "an object", platform::json::kindName(platform::json::kindOf(element)));
-    const JsonObject& map = element.get_object();
+    static constexpr std::array<std::string_view, 5> kKeys{"type", "text", "url", "phone_number",
+                                                           "example"};
+    const auto values = valuesOf(element.get_object(), kKeys);
     WpMessageButton button;
-    const QString kind =
-        optionalText(map, "type").value_or(QStringLiteral("QUICK_REPLY")).toUpper();
-    if (kind == QLatin1String("URL_BUTTON"))
-        button.type = WpButtonType::urlButton;
-    else if (kind == QLatin1String("PHONE_NUMBER"))
-        button.type = WpButtonType::phoneNumber;
-    else if (kind == QLatin1String("DYNAMIC_URL_BUTTON"))
-        button.type = WpButtonType::dynamicUrl;
-    else if (kind == QLatin1String("COPY_CODE"))
-        button.type = WpButtonType::copyCode;
-    button.text = optionalText(map, "text").value_or(QString());
-    button.url = optionalText(map, "url");
-    button.phoneNumber = optionalText(map, "phone_number");
-    button.example = optionalText(map, "example");
+    button.type = kindOf(values[0]);
+    button.text = optionalText(values[1]).value_or(QString());
+    button.url = optionalText(values[2]);
+    button.phoneNumber = optionalText(values[3]);
+    button.example = optionalText(values[4]);
     return button;
 }
 
@@ -164,39 +234,13 @@ const ModelSpec& WhatsAppTemplateListItem::modelSpec() {
             .field(&M::category, "category", rules::textOrNull)
             .field(&M::languageCode, "language_code", rules::textOrNull)
             .field(&M::templateBody, "template_body", rules::textOrNull)
-            .custom(
-                "body_samples",
-                [](M& m, const JsonObject& j) { m.bodySamples = textsOf(j, "body_samples"); },
-                nullptr)
             .field(&M::templateFooter, "template_footer", rules::textOrNull)
             .field(&M::headerParameter, "header_parameter", rules::textOrNull)
-            .custom(
-                "parameters",
-                [](M& m, const JsonObject& j) { m.parameters = textsOf(j, "parameters"); }, nullptr)
-            .custom(
-                "message_buttons",
-                [](M& m, const JsonObject& j) { m.messageButtons = buttonsOf(j); }, nullptr)
             .field(&M::templateStatus, "template_status", rules::textOrNull)
-            .custom(
-                "is_delete",
-                [](M& m, const JsonObject& j) {
-                    const Json* value = platform::json::find(j, "is_delete");
-                    m.isDelete = value != nullptr && value->is_bool() && value->get_bool();
-                },
-                nullptr)
-            // Sent with every template, kept by nothing in the app, still held to their kinds.
-            .custom(
-                "profile_id",
-                [](M&, const JsonObject& j) { checkKind(j, "profile_id", rules::integerOrNull); },
-                nullptr)
-            .custom(
-                "template_uid",
-                [](M&, const JsonObject& j) { checkKind(j, "template_uid", rules::textOrNull); },
-                nullptr)
-            .custom(
-                "updated_at",
-                [](M&, const JsonObject& j) { checkKind(j, "updated_at", rules::textOrNull); },
-                nullptr)
+            // The samples, parameters, buttons and delete flag, and "profile_id",
+            // "template_uid" and "updated_at" (sent with every template, kept by nothing in the
+            // app, still held to their kinds), in one pass over the template's members.
+            .custom("body_samples", &readLooseMembers, nullptr)
             .noToJson()
             .build();
     return spec;

@@ -3,31 +3,77 @@
 #include "corvane/utils/theme_colors.h"
 #include "corvane/whatsapp_integration/widgets/whatsapp_template_preview.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace corvane {
 
+namespace {
+
+// A small label on a rounded fill of its own colour: a status badge or a footer tag. It paints
+// its fill and takes its text colour from its palette, so that building a card styles nothing
+// (a style sheet per label was most of the cost of building a card as it scrolls into view).
+class PillLabel final : public QLabel {
+public:
+    PillLabel(const QString& text, const QColor& fill, const QColor& textColour, int weight,
+              int radius, QMargins padding, QWidget* parent)
+        : QLabel(text, parent)
+        , fill_(fill)
+        , radius_(radius) {
+        setTextFormat(Qt::PlainText);
+        setContentsMargins(padding);
+        QFont small = font();
+        small.setPixelSize(11);
+        small.setWeight(QFont::Weight(weight));
+        setFont(small);
+        // The text stands in from its padding by half an "x", and the label asks for that much
+        // room at both ends, as a label styled with that padding does.
+        setIndent(QFontMetrics(small).horizontalAdvance(QLatin1Char('x')) / 2);
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, textColour);
+        setPalette(colours);
+    }
+
+    [[nodiscard]] QSize sizeHint() const override {
+        return QLabel::sizeHint() + QSize(indent(), 0);
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        return QLabel::minimumSizeHint() + QSize(indent(), 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill_);
+        painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
+        painter.end();
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QColor fill_;
+    qreal radius_;
+};
+
+} // namespace
+
 QLabel* whatsAppMetaTag(const QString& text, QWidget* parent) {
-    auto* tag = new QLabel(text, parent);
+    auto* tag = new PillLabel(text, ThemeColors::neutralFill(), ThemeColors::neutralText(),
+                              QFont::Normal, 6, QMargins(8, 3, 8, 3), parent);
     tag->setObjectName(QStringLiteral("whatsAppMetaTag"));
-    tag->setTextFormat(Qt::PlainText);
-    tag->setStyleSheet(themed(
-        QStringLiteral("QLabel#whatsAppMetaTag { background: @neutralFill; color: @neutralText; "
-                       "font-size: 11px; border-radius: 6px; padding: 3px 8px; }")));
     return tag;
 }
 
 QLabel* whatsAppBadge(const QString& text, const QColor& background, const QColor& textColour,
                       QWidget* parent) {
-    auto* badge = new QLabel(text, parent);
+    auto* badge = new PillLabel(text, background, textColour, QFont::DemiBold, 10,
+                                QMargins(10, 3, 10, 3), parent);
     badge->setObjectName(QStringLiteral("whatsAppBadge"));
-    badge->setTextFormat(Qt::PlainText);
-    badge->setStyleSheet(QStringLiteral("QLabel#whatsAppBadge { background: %1; color: %2; "
-                                        "font-size: 11px; font-weight: 600; border-radius: 10px; "
-                                        "padding: 3px 10px; }")
-                             .arg(background.name(), textColour.name()));
     badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return badge;
 }
@@ -36,12 +82,9 @@ WhatsAppListCard::WhatsAppListCard(Params params, QWidget* parent)
     : QFrame(parent)
     , fullTitle_(params.title) {
     setObjectName(QStringLiteral("whatsAppListCard"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(themed(
-        QStringLiteral("QFrame#whatsAppListCard { background: @surface; border: 1px solid @line; "
-                       "border-radius: 12px; }")));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 14, 16, 12);
+    // Inside the 1 px line the card paints around them.
+    column->setContentsMargins(17, 15, 17, 13);
     column->setSpacing(12);
     auto* header = new QHBoxLayout();
     header->setSpacing(10);
@@ -49,8 +92,13 @@ WhatsAppListCard::WhatsAppListCard(Params params, QWidget* parent)
     title_->setObjectName(QStringLiteral("whatsAppListCardTitle"));
     title_->setTextFormat(Qt::PlainText);
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    title_->setStyleSheet(
-        themed(QStringLiteral("color: @headingText; font-size: 15px; font-weight: 700;")));
+    QFont heading = title_->font();
+    heading.setPixelSize(15);
+    heading.setWeight(QFont::Bold);
+    title_->setFont(heading);
+    QPalette headingColour = title_->palette();
+    headingColour.setColor(QPalette::WindowText, ThemeColors::headingText());
+    title_->setPalette(headingColour);
     header->addWidget(title_, 1);
     badge_ = whatsAppBadge(params.badgeText, params.badgeColor, params.badgeTextColor, this);
     header->addWidget(badge_, 0, Qt::AlignTop);
@@ -72,6 +120,15 @@ WhatsAppListCard::WhatsAppListCard(Params params, QWidget* parent)
         line->addWidget(action);
     column->addWidget(footer_);
     elideTitle();
+}
+
+void WhatsAppListCard::paintEvent(QPaintEvent* /*event*/) {
+    // The card's face: the surface colour inside a 1 px line, corners rounded by 12.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ThemeColors::line(), 1.0));
+    painter.setBrush(ThemeColors::surface());
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 11.5, 11.5);
 }
 
 void WhatsAppListCard::resizeEvent(QResizeEvent* event) {

@@ -38,6 +38,7 @@ public:
     [[nodiscard]] QWidget* footer() const { return footer_; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -60,6 +60,22 @@ StatCard::Colors colorsOf(const StatTilePalette& palette) {
             QColor::fromRgba(palette.start), QColor::fromRgba(palette.end)};
 }
 
+// A soft shadow: the border colour at 35 % for a tile that acts, black at 10 % otherwise,
+// faded out over a few rings around the tile.
+QColor shadowColourOf(bool tappable, const QColor& border) {
+    return tappable ? border : QColor(Qt::black);
+}
+
+void paintShadowRings(QPainter& p, const QRectF& tile, QColor shadow, bool tappable) {
+    const qreal shadowAlpha = tappable ? 0.35 : 0.10;
+    p.setBrush(Qt::NoBrush);
+    for (int i = kShadow; i >= 1; --i) {
+        shadow.setAlphaF(static_cast<float>(shadowAlpha / (kShadow + 1) * (kShadow + 1 - i) / 2));
+        p.setPen(QPen(shadow, 1.0));
+        p.drawRoundedRect(tile.adjusted(-i, -i + 1, i, i + 1), kRadius + i, kRadius + i);
+    }
+}
+
 } // namespace
 
 StatCard::Colors StatCard::colorsForTitle(const QString& title) {
@@ -133,6 +149,19 @@ QFont StatCard::valueFont() const {
 }
 
 int StatCard::valuePixelSize() const {
+    // Stepping the size down measures the value at each size: worked out once per value and
+    // width (and font, dropped on a font change).
+    const int room = tileRect().width();
+    const int largest = ThemeMetrics::px(kValuePixels);
+    if (valuePixels_ && valuePixels_->value == value_ && valuePixels_->width == room &&
+        valuePixels_->largest == largest)
+        return valuePixels_->pixels;
+    const int pixels = fittedValuePixels();
+    valuePixels_ = ValuePixels{value_, room, largest, pixels};
+    return pixels;
+}
+
+int StatCard::fittedValuePixels() const {
     const int largest = ThemeMetrics::px(kValuePixels);
     const int smallest = ThemeMetrics::px(kSmallestValuePixels);
     const int width = tileRect().width() - 2 * kPadH;
@@ -213,34 +242,15 @@ void StatCard::paintEvent(QPaintEvent*) {
         p.translate(-c);
     }
     const Colors colors = colorsForTitle(params_.title);
-    const QColor border = borderColor();
 
-    // A soft shadow: the border colour at 35 % for a tile that acts, black at 10 % otherwise,
-    // faded out over a few rings around the tile.
-    QColor shadow = isTappable() ? border : QColor(Qt::black);
-    const qreal shadowAlpha = isTappable() ? 0.35 : 0.10;
-    p.setBrush(Qt::NoBrush);
-    for (int i = kShadow; i >= 1; --i) {
-        shadow.setAlphaF(static_cast<float>(shadowAlpha / (kShadow + 1) * (kShadow + 1 - i) / 2));
-        p.setPen(QPen(shadow, 1.0));
-        p.drawRoundedRect(tile.adjusted(-i, -i + 1, i, i + 1), kRadius + i, kRadius + i);
-    }
-
-    QPainterPath path;
-    path.addRoundedRect(tile, kRadius, kRadius);
-    if (params_.backgroundColor) {
-        p.fillPath(path, *params_.backgroundColor);
-    } else {
-        QLinearGradient gradient(tile.topLeft(), tile.bottomRight());
-        gradient.setColorAt(0, colors.gradientStart);
-        gradient.setColorAt(1, colors.gradientEnd);
-        p.fillPath(path, gradient);
-    }
-    QColor line = border;
-    if (!isTappable())
-        line.setAlphaF(0.6f);
-    p.setPen(QPen(line, isTappable() ? 1.5 : 1.0));
-    p.drawPath(path);
+    // The face of the resting tile (its shadow, background and border) is kept as a picture:
+    // stroking the anti-aliased rings of its shadow and its border was most of a tile's paint,
+    // and a row of tiles is painted again at every scroll step of a list under it. A pressed
+    // tile is scaled: its face is drawn as it shrinks.
+    if (qFuzzyCompare(scale_, 1.0))
+        p.drawPixmap(0, 0, keptFace());
+    else
+        paintFace(p, tile);
 
     if (hasFocus() && keyboardFocus_) {
         const qreal ring = ThemeMetrics::get(Metric::FocusRingWidth);
@@ -281,6 +291,50 @@ void StatCard::paintEvent(QPaintEvent*) {
     p.setPen(colors.text);
     p.drawText(QRect(content.left(), top + tm.height() + kValueGap, content.width(), valueLine),
                Qt::AlignLeft | Qt::AlignVCenter, shownValue());
+}
+
+void StatCard::paintFace(QPainter& p, const QRectF& tile) const {
+    const Colors colors = colorsForTitle(params_.title);
+    const QColor border = borderColor();
+    paintShadowRings(p, tile, shadowColourOf(isTappable(), border), isTappable());
+    QPainterPath path;
+    path.addRoundedRect(tile, kRadius, kRadius);
+    if (params_.backgroundColor) {
+        p.fillPath(path, *params_.backgroundColor);
+    } else {
+        QLinearGradient gradient(tile.topLeft(), tile.bottomRight());
+        gradient.setColorAt(0, colors.gradientStart);
+        gradient.setColorAt(1, colors.gradientEnd);
+        p.fillPath(path, gradient);
+    }
+    QColor line = border;
+    if (!isTappable())
+        line.setAlphaF(0.6f);
+    p.setPen(QPen(line, isTappable() ? 1.5 : 1.0));
+    p.drawPath(path);
+}
+
+const QPixmap& StatCard::keptFace() {
+    const qreal ratio = devicePixelRatioF();
+    if (face_.isNull() || face_.deviceIndependentSize().toSize() != size() ||
+        face_.devicePixelRatio() != ratio) {
+        face_ = QPixmap(size() * ratio);
+        face_.setDevicePixelRatio(ratio);
+        face_.fill(Qt::transparent);
+        QPainter onFace(&face_);
+        onFace.setRenderHint(QPainter::Antialiasing);
+        paintFace(onFace, QRectF(tileRect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    return face_;
+}
+
+void StatCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::FontChange) {
+        face_ = QPixmap();
+        valuePixels_.reset();
+    }
+    QAbstractButton::changeEvent(event);
 }
 
 void StatCard::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QPixmap>
 
 #include <functional>
 #include <optional>
@@ -58,12 +59,16 @@ public:
     [[nodiscard]] int valuePixelSize() const;
     // The press scale: 1.0 at rest, down to 0.95 while pressed.
     [[nodiscard]] qreal pressScale() const { return scale_; }
+    // The key of the kept picture of the resting tile's shadow, background and border (0 while
+    // none is kept): the same key over two paints means they were not drawn again.
+    [[nodiscard]] qint64 keptFaceKey() const { return face_.cacheKey(); }
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -76,6 +81,11 @@ private:
     [[nodiscard]] QFont titleFont() const;
     [[nodiscard]] QFont valueFont() const;
     [[nodiscard]] QRect tileRect() const;
+    [[nodiscard]] int fittedValuePixels() const;
+    // The shadow, background and border around and on `tile`.
+    void paintFace(QPainter& painter, const QRectF& tile) const;
+    // The resting tile's face, drawn into face_ when its size or pixel ratio changed since.
+    const QPixmap& keptFace();
 
     Params params_;
     QString value_;
@@ -87,6 +97,16 @@ private:
     qint64 lastTickMs_ = 0;
     platform::async::Timer animTimer_;
     bool keyboardFocus_ = false;
+    // The resting tile's face as last drawn (its colours are fixed when the tile is made).
+    QPixmap face_;
+    // The value's pixel size for a value and width.
+    struct ValuePixels {
+        QString value;
+        int width = 0;
+        int largest = 0;
+        int pixels = 0;
+    };
+    mutable std::optional<ValuePixels> valuePixels_;
 };
 
 } // namespace corvane
