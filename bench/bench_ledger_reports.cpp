@@ -117,10 +117,17 @@ void setBytes(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
+// One round of a bare parse and of an answer read and shown (below), out of line so that an
+// instruction count takes exactly that work (valgrind --tool=callgrind
+// --toggle-collect='*Once*': the inclusive cost of each over its calls).
+[[gnu::noinline]] void bareParseOnce(const std::string& text) {
+    benchmark::DoNotOptimize(boost::json::parse(text));
+}
+
 void bareParse(benchmark::State& state, const char* head, const char* row) {
     const std::string& text = cached(head, row);
     for (auto _ : state)
-        benchmark::DoNotOptimize(boost::json::parse(text));
+        bareParseOnce(text);
     setBytes(state, text);
 }
 
@@ -235,16 +242,23 @@ StockLedgerShown stockLedger() {
 // The answer parsed as the request path parses it, read into its model, its rows handed to the
 // screen's list and the cards near the view laid out.
 template <typename Entity, typename S>
+[[gnu::noinline]] bool readAndShowOnce(S& shown, const std::string& text) {
+    auto answer = Entity::fromJson(platform::json::parseAnswer(text)->as_object());
+    if (!answer.data || answer.data->size() != kRows)
+        return false;
+    shown.paged->items.assignAll(std::move(*answer.data));
+    shown.screen->list()->layoutNow();
+    return true;
+}
+
+template <typename Entity, typename S>
 void readAndShown(benchmark::State& state, S& shown, const char* head, const char* row) {
     const std::string& text = cached(head, row);
     for (auto _ : state) {
-        auto answer = Entity::fromJson(platform::json::parseAnswer(text)->as_object());
-        if (!answer.data || answer.data->size() != kRows) {
+        if (!readAndShowOnce<Entity>(shown, text)) {
             state.SkipWithError("the answer is incomplete");
             break;
         }
-        shown.paged->items.assignAll(std::move(*answer.data));
-        shown.screen->list()->layoutNow();
         benchsupport::betweenRounds(state);
     }
     setBytes(state, text);

@@ -80,23 +80,33 @@ QList<QuickEntryData> readPage(const QByteArray& text) {
         .data.value_or(QList<QuickEntryData>{});
 }
 
+// One round of each reading, out of line so that an instruction count takes exactly that work
+// (valgrind --tool=callgrind --toggle-collect='*PageOnce*': the inclusive cost of each over its
+// calls).
+[[gnu::noinline]] void bareParsePageOnce(const QByteArray& text) {
+    auto parsed = boost::json::parse(std::string_view(text.constData(), size_t(text.size())));
+    benchmark::DoNotOptimize(parsed);
+}
+
+[[gnu::noinline]] void readAndAppendPageOnce(const QByteArray& text,
+                                             platform::state::RxList<QuickEntryData>& list) {
+    list.clear();
+    list.addAll(readPage(text));
+    benchmark::DoNotOptimize(list.size());
+}
+
 void BM_QuickEntryPageBareParse(benchmark::State& state) {
     const QByteArray& text = pageAnswers().front();
-    for (auto _ : state) {
-        auto parsed = boost::json::parse(std::string_view(text.constData(), size_t(text.size())));
-        benchmark::DoNotOptimize(parsed);
-    }
+    for (auto _ : state)
+        bareParsePageOnce(text);
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }
 
 void BM_QuickEntryPageReadAndAppend(benchmark::State& state) {
     const QByteArray& text = pageAnswers().front();
     platform::state::RxList<QuickEntryData> list;
-    for (auto _ : state) {
-        list.clear();
-        list.addAll(readPage(text));
-        benchmark::DoNotOptimize(list.size());
-    }
+    for (auto _ : state)
+        readAndAppendPageOnce(text, list);
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }
 

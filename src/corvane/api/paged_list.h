@@ -200,7 +200,7 @@ private:
             if (firstPage)
                 items.assignAll(std::move(rows));
             else
-                items.addAll(rows);
+                items.addAll(std::move(rows));
             const bool more = options_.hasMore(answer, pageNumber, count);
             hasMore.set(more);
             page.set(pageNumber);

@@ -22,7 +22,7 @@ void readBoxedRecord(const JsonObject& json, std::initializer_list<std::string_v
         if (!value || !value->is_object())
             continue;
         try {
-            readModel(R::modelSpec(), value->get_object(), &target.emplace());
+            readNewModel(R::modelSpec(), value->get_object(), &target.emplace());
         } catch (ModelTypeError& error) {
             target.reset();
             error.prependKey(key);

@@ -3,6 +3,7 @@
 #include "platform/json/text_forms.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -77,10 +78,11 @@ public:
         return *m_nested[index];
     }
 
-    // KeyIndex::collect, taking slots from the record before where its keys are the same, and
+    // collectKeys, taking slots from the record before where its keys are the same, and
     // keeping the keys of `object` for the next record.
-    void collect(const KeyIndex& index, const JsonObject& object, const Json** found) {
-        std::fill_n(found, index.size(), nullptr);
+    void collect(const ModelSpec& spec, const JsonObject& object, const Json** found,
+                 std::uint64_t* visit) {
+        std::fill_n(found, spec.keys.size(), nullptr);
         if (m_entries.size() < object.size())
             m_entries.resize(object.size());
         Entry* entry = m_entries.data();
@@ -90,12 +92,23 @@ public:
                 std::memcmp(entry->data, key.data(), key.size()) != 0) {
                 entry->data = key.data();
                 entry->size = key.size();
-                entry->slot = index.slotOf(std::string_view(key.data(), key.size()));
+                entry->slot = spec.keys.slotOf(std::string_view(key.data(), key.size()));
             }
             if (entry->slot >= 0)
-                found[entry->slot] = &member.value();
+                noteKey(spec, entry->slot, &member.value(), found, visit);
             ++entry;
         }
+    }
+
+    // The value of key slot `slot` found, and its fields marked to be visited (when `visit`).
+    static void noteKey(const ModelSpec& spec, int slot, const Json* value, const Json** found,
+                        std::uint64_t* visit) {
+        found[slot] = value;
+        if (!visit)
+            return;
+        const std::uint64_t* fields = spec.fieldsOfKey.data() + std::size_t(slot) * spec.maskWords;
+        for (std::size_t w = 0; w < spec.maskWords; ++w)
+            visit[w] |= fields[w];
     }
 
 private:
@@ -109,7 +122,9 @@ private:
     std::vector<TextMemo> m_texts;
 };
 
-void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyOrderHint* hint);
+// `fresh`: the model is as its default constructor left it (see readNewModel).
+void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyOrderHint* hint,
+                bool fresh);
 
 // `hint`: the hint of this field kept by the record being read, when it is read with one.
 void readRecordList(const FieldSpec& field, const JsonArray& array, void* slot,
@@ -128,7 +143,7 @@ void readRecordList(const FieldSpec& field, const JsonArray& array, void* slot,
         if (element.is_object()) {
             void* item = field.ops->append(list);
             try {
-                readRecord(spec, element.get_object(), item, hint);
+                readRecord(spec, element.get_object(), item, hint, true);
             } catch (ModelTypeError& error) {
                 error.prependIndex(static_cast<qsizetype>(i));
                 throw;
@@ -163,7 +178,7 @@ bool applyRule(const FieldSpec& field, const Json& value, void* slot, KeyOrderHi
         return applyScalar<RawListRule, QList<Json>>(field.rule, value, slot);
     case SlotKind::Record:
         if (value.is_object()) {
-            readRecord(field.ops->spec(), value.get_object(), field.ops->emplace(slot), hint);
+            readRecord(field.ops->spec(), value.get_object(), field.ops->emplace(slot), hint, true);
             return true;
         }
         if (value.is_null() || field.recordRule == RecordRule::IfObject) {
@@ -516,7 +531,60 @@ bool nullReadsAsNull(const FieldSpec& field) {
     }
 }
 
-void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyOrderHint* hint) {
+// The values under the table's keys in `json`, from one pass over its members: found[slot] for
+// each key slot of the table (nullptr where the record lacks the key), and, when `visit` is
+// given, the fields reading each key present marked in it.
+void collectKeys(const ModelSpec& spec, const JsonObject& json, const Json** found,
+                 std::uint64_t* visit) {
+    std::fill_n(found, spec.keys.size(), nullptr);
+    for (const auto& member : json) {
+        const auto key = member.key();
+        const int slot = spec.keys.slotOf(std::string_view(key.data(), key.size()));
+        if (slot >= 0)
+            KeyOrderHint::noteKey(spec, slot, &member.value(), found, visit);
+    }
+}
+
+// `null`: a JSON null (nullJson(), taken once for the record).
+void readOneField(const ModelSpec& spec, std::size_t i, const JsonObject& json,
+                  const Json* const* found, void* model, KeyOrderHint* hint, const Json& null) {
+    const FieldSpec& field = spec.fields[i];
+    if (field.kind == SlotKind::Custom) {
+        if (field.customRead)
+            field.customReadCall(field.customRead, model, json);
+        return;
+    }
+    void* slot = static_cast<char*>(model) + field.offset;
+    // A field the record lacks: most fields of a large table (a party record of seventy
+    // fields of which a row carries a few). Its rule is asked about null once at most (once for
+    // each key would give the same), as readField would ask it, without going through its keys.
+    if (found && allAbsent(field, found)) {
+        if (field.absentReadsAsNull) {
+            resetSlot(field, slot);
+        } else {
+            try {
+                if (applyRule(field, null, slot, nullptr))
+                    return;
+            } catch (ModelTypeError& error) {
+                error.prependKey(field.keys.front());
+                throw;
+            }
+        }
+        if (field.defaultValue)
+            applyDefault(field, slot);
+        return;
+    }
+    const bool nested = field.kind == SlotKind::Record || field.kind == SlotKind::RecordList;
+    KeyOrderHint::TextMemo* memo = hint && field.kind == SlotKind::Text ? &hint->text(i) : nullptr;
+    readField(field, json, found, slot, hint && nested ? &hint->nested(i) : nullptr, memo);
+}
+
+// The most words of field masks kept on the stack (a table of up to 512 fields); a larger table
+// visits every field.
+constexpr std::size_t kMaxMaskWords = 8;
+
+void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyOrderHint* hint,
+                bool fresh) {
     // A record of no more members than the table has keys (twice over: a probe of the key
     // index costs about what a search of the object costs) is read from one pass over its
     // members; a much larger object, of which the table reads a few keys, by searches.
@@ -524,6 +592,10 @@ void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyO
     const Json* inlineFound[kInlineSlots];
     std::vector<const Json*> heapFound;
     const Json** found = nullptr;
+    // In a new model only the fields that must always be read and those of the keys present
+    // are visited: the others already hold what reading them would give.
+    std::uint64_t visit[kMaxMaskWords];
+    const bool masked = fresh && spec.maskWords <= kMaxMaskWords;
     if (json.size() <= 2 * spec.lookupCount) {
         if (spec.keys.size() <= kInlineSlots) {
             found = inlineFound;
@@ -531,42 +603,86 @@ void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyO
             heapFound.resize(spec.keys.size());
             found = heapFound.data();
         }
+        if (masked)
+            std::copy_n(spec.visitAlways.data(), spec.maskWords, visit);
         if (hint)
-            hint->collect(spec.keys, json, found);
+            hint->collect(spec, json, found, masked ? visit : nullptr);
         else
-            spec.keys.collect(json, found);
+            collectKeys(spec, json, found, masked ? visit : nullptr);
     }
-    char* base = static_cast<char*>(model);
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        const FieldSpec& field = spec.fields[i];
-        if (field.kind == SlotKind::Custom) {
-            if (field.customRead)
-                field.customReadCall(field.customRead, model, json);
-            continue;
+    const Json& null = nullJson();
+    if (found && masked) {
+        for (std::size_t w = 0; w < spec.maskWords; ++w) {
+            for (std::uint64_t bits = visit[w]; bits != 0; bits &= bits - 1) {
+                const std::size_t i = w * 64 + std::size_t(std::countr_zero(bits));
+                readOneField(spec, i, json, found, model, hint, null);
+            }
         }
-        // A field the record lacks: most fields of a large table (a party record of seventy
-        // fields of which a row carries a few).
-        if (found && field.absentReadsAsNull && allAbsent(field, found)) {
-            void* slot = base + field.offset;
-            resetSlot(field, slot);
-            if (field.defaultValue)
-                applyDefault(field, slot);
-            continue;
-        }
-        const bool nested = field.kind == SlotKind::Record || field.kind == SlotKind::RecordList;
-        KeyOrderHint::TextMemo* memo =
-            hint && field.kind == SlotKind::Text ? &hint->text(i) : nullptr;
-        readField(field, json, found, base + field.offset,
-                  hint && nested ? &hint->nested(i) : nullptr, memo);
+    } else {
+        for (std::size_t i = 0; i < spec.fields.size(); ++i)
+            readOneField(spec, i, json, found, model, hint, null);
     }
     if (spec.afterRead)
         spec.afterReadCall(spec.afterRead, model, json);
 }
 
+// Whether the model's field holds a value as its default constructor made it.
+bool holdsValue(const FieldSpec& field, const void* slot) {
+    switch (field.kind) {
+    case SlotKind::Integer:
+        return slotAs<qint64>(slot).has_value();
+    case SlotKind::Decimal:
+        return slotAs<double>(slot).has_value();
+    case SlotKind::Text:
+        return slotAs<QString>(slot).has_value();
+    case SlotKind::Boolean:
+        return slotAs<bool>(slot).has_value();
+    case SlotKind::Raw:
+        return slotAs<Json>(slot).has_value();
+    case SlotKind::Number:
+        return slotAs<JsonNumber>(slot).has_value();
+    case SlotKind::TextList:
+        return slotAs<QList<QString>>(slot).has_value();
+    case SlotKind::RawList:
+        return slotAs<QList<Json>>(slot).has_value();
+    case SlotKind::Record:
+    case SlotKind::RecordList:
+        return field.ops->get(slot) != nullptr;
+    case SlotKind::Custom:
+        break;
+    }
+    return true;
+}
+
+// The masks of readNewModel: a field is skipped in a new model while its keys are absent when
+// the engine would empty it then (its rule gives null for null, it has no default) and the
+// constructor leaves it empty.
+void buildVisitMasks(ModelSpec& spec, const void* probe) {
+    const std::size_t words = (spec.fields.size() + 63) / 64;
+    spec.maskWords = words;
+    spec.visitAlways.assign(words, 0);
+    spec.fieldsOfKey.assign(spec.keys.size() * words, 0);
+    const char* base = static_cast<const char*>(probe);
+    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
+        const FieldSpec& field = spec.fields[i];
+        const std::uint64_t bit = std::uint64_t(1) << (i % 64);
+        for (const int slot : field.keySlots)
+            spec.fieldsOfKey[std::size_t(slot) * words + i / 64] |= bit;
+        const bool skippable = field.kind != SlotKind::Custom && field.absentReadsAsNull &&
+                               !field.defaultValue && !holdsValue(field, base + field.offset);
+        if (!skippable && (field.kind != SlotKind::Custom || field.customRead))
+            spec.visitAlways[i / 64] |= bit;
+    }
+}
+
 } // namespace
 
 void readModel(const ModelSpec& spec, const JsonObject& json, void* model) {
-    readRecord(spec, json, model, nullptr);
+    readRecord(spec, json, model, nullptr, false);
+}
+
+void readNewModel(const ModelSpec& spec, const JsonObject& json, void* model) {
+    readRecord(spec, json, model, nullptr, true);
 }
 
 JsonObject writeModel(const ModelSpec& spec, const void* model) {
@@ -639,7 +755,7 @@ FieldSpec& SpecBuilderCore::last() {
     return m_spec.fields.back();
 }
 
-ModelSpec SpecBuilderCore::build() const {
+ModelSpec SpecBuilderCore::build(const void* probe) const {
     std::vector<std::string> written;
     ModelSpec spec = m_spec;
     for (FieldSpec& field : spec.fields) {
@@ -649,6 +765,7 @@ ModelSpec SpecBuilderCore::build() const {
         spec.lookupCount += field.keys.size();
         field.absentReadsAsNull = !field.keys.empty() && nullReadsAsNull(field);
     }
+    buildVisitMasks(spec, probe);
     for (const FieldSpec& field : m_spec.fields) {
         if (field.kind != SlotKind::Custom) {
             if (field.keys.empty() || field.keys.front().empty())

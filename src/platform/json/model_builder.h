@@ -21,6 +21,7 @@
 #include "platform/json/rules.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -122,6 +123,12 @@ public:
     KeyIndex keys;               // every key the fields read
     std::size_t lookupCount = 0; // the number of keys of all fields together
     ModelOptions options;
+    // Found when the table is built, for reading into a model as its constructor left it
+    // (readNewModel), as bit masks of `maskWords` words over `fields`: the fields to visit
+    // whatever the record holds, and for each key slot of `keys` the fields that read it.
+    std::size_t maskWords = 0;
+    std::vector<std::uint64_t> visitAlways;
+    std::vector<std::uint64_t> fieldsOfKey; // maskWords words per key slot
     ErasedFunction afterRead = nullptr;
     ReadHookCall afterReadCall = nullptr;
     ErasedFunction afterWrite = nullptr;
@@ -129,8 +136,14 @@ public:
 };
 
 // The generic engine.
-// Reads `json` into the model at `model` by `spec`. Throws ModelTypeError with the key path.
+// Reads `json` into the model at `model` by `spec`: every field of the table is set, a field the
+// record lacks emptied (or given its default). Throws ModelTypeError with the key path.
 void readModel(const ModelSpec& spec, const JsonObject& json, void* model);
+// readModel into a model just made by its default constructor (as fromJson makes it), with the
+// same result: a field the record lacks is left untouched where reading it would give what the
+// constructor put there (null), so a record pays for the keys it holds, not for every field of
+// its table. A custom reader must set only its own members for this to hold (it always has).
+void readNewModel(const ModelSpec& spec, const JsonObject& json, void* model);
 // A new JSON object of the model's fields in table order.
 [[nodiscard]] JsonObject writeModel(const ModelSpec& spec, const void* model);
 // The compact JSON text of writeModel, or the description where the class has no text form.
@@ -151,7 +164,8 @@ public:
     FieldSpec& last();
     ModelSpec& spec() { return m_spec; }
     // Checks defaults against field kinds and keys for duplicates; throws std::logic_error.
-    [[nodiscard]] ModelSpec build() const;
+    // `probe`: a model as its default constructor makes it.
+    [[nodiscard]] ModelSpec build(const void* probe) const;
 
 private:
     ModelSpec m_spec;
@@ -332,7 +346,7 @@ public:
         return *this;
     }
 
-    [[nodiscard]] ModelSpec build() const { return m_core.build(); }
+    [[nodiscard]] ModelSpec build() const { return m_core.build(&m_probe); }
 
 private:
     template <class T>
@@ -361,7 +375,7 @@ private:
 #define VELKORA_MODEL_DEFINE(Class)                                                                \
     Class Class::fromJson(const ::platform::json::JsonObject& json) {                              \
         Class model;                                                                               \
-        ::platform::json::readModel(modelSpec(), json, &model);                                    \
+        ::platform::json::readNewModel(modelSpec(), json, &model);                                 \
         return model;                                                                              \
     }                                                                                              \
     ::platform::json::JsonObject Class::toJson() const {                                           \
@@ -375,7 +389,7 @@ private:
 #define VELKORA_MODEL_DEFINE_READ_ONLY(Class)                                                      \
     Class Class::fromJson(const ::platform::json::JsonObject& json) {                              \
         Class model;                                                                               \
-        ::platform::json::readModel(modelSpec(), json, &model);                                    \
+        ::platform::json::readNewModel(modelSpec(), json, &model);                                 \
         return model;                                                                              \
     }                                                                                              \
     QString Class::toString() const {                                                              \

@@ -64,6 +64,20 @@ public:
         }
         notify();
     }
+    // Appends every item, moved out of `items` (a page just read: no copy of each row); an
+    // empty list takes over the page's storage. Notifies once.
+    void addAll(QList<T>&& items) {
+        if (!items.isEmpty()) {
+            const qsizetype first = items_.size();
+            Announce insert(*this, RxListChange::Kind::Insert, first, first + items.size() - 1);
+            if (items_.isEmpty())
+                items_ = std::move(items);
+            else
+                items_.append(std::move(items));
+            insert.done();
+        }
+        notify();
+    }
     void add(T item) {
         const qsizetype row = items_.size();
         Announce insert(*this, RxListChange::Kind::Insert, row, row);

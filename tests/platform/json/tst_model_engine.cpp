@@ -86,9 +86,81 @@ struct BoxedHolder final {
     VELKORA_MODEL(BoxedHolder);
 };
 
+// A table of more fields than one word of the engine's field masks holds, whose last fields
+// each read differently when their keys are absent: 64 plain texts, then a flag that is never
+// null, a text with a default, a flag the constructor sets, alternative keys, keys tried one by
+// one, a record, a list of records and a field of its own that gives a value for no key.
+#define VELKORA_WIDE_TEXTS(X)                                                                      \
+    X(t00)                                                                                         \
+    X(t01) X(t02) X(t03) X(t04) X(t05) X(t06) X(t07) X(t08) X(t09) X(t10) X(t11) X(t12) X(t13)     \
+        X(t14) X(t15) X(t16) X(t17) X(t18) X(t19) X(t20) X(t21) X(t22) X(t23) X(t24) X(t25) X(t26) \
+            X(t27) X(t28) X(t29) X(t30) X(t31) X(t32) X(t33) X(t34) X(t35) X(t36) X(t37) X(t38)    \
+                X(t39) X(t40) X(t41) X(t42) X(t43) X(t44) X(t45) X(t46) X(t47) X(t48) X(t49)       \
+                    X(t50) X(t51) X(t52) X(t53) X(t54) X(t55) X(t56) X(t57) X(t58) X(t59) X(t60)   \
+                        X(t61) X(t62) X(t63)
+
+struct Wide final {
+#define VELKORA_WIDE_MEMBER(name) std::optional<QString> name{};
+    VELKORA_WIDE_TEXTS(VELKORA_WIDE_MEMBER)
+#undef VELKORA_WIDE_MEMBER
+    std::optional<bool> flag{};
+    std::optional<QString> dash{};
+    std::optional<bool> preset = true;
+    std::optional<qint64> alt{};
+    std::optional<qint64> tried{};
+    std::optional<EngineItem> child{};
+    std::optional<QList<EngineItem>> children{};
+    std::optional<QString> own{};
+    VELKORA_MODEL(Wide);
+};
+
+struct WideList final {
+    std::optional<QList<Wide>> data{};
+    VELKORA_MODEL(WideList);
+};
+
 } // namespace enginetest
 
 using namespace enginetest;
+
+const json::ModelSpec& Wide::modelSpec() {
+    using M = Wide;
+    static const json::ModelSpec spec =
+        json::ModelBuilder<M>("Wide")
+#define VELKORA_WIDE_FIELD(name) .field(&M::name, #name, rules::anyAsText)
+            VELKORA_WIDE_TEXTS(VELKORA_WIDE_FIELD)
+#undef VELKORA_WIDE_FIELD
+                .field(&M::flag, "flag", rules::trueTextFlag)
+                .field(&M::dash, "dash", rules::anyAsText)
+                .orDefault("-")
+                .field(&M::preset, "preset", rules::booleanOrNull)
+                .field(&M::alt, {"alt_a", "alt_b"}, rules::parsedInteger)
+                .field(&M::tried, {"tried_a", "tried_b"}, rules::parsedInteger)
+                .tryEachKey()
+                .record(&M::child, "child", rules::recordIfObject)
+                .records(&M::children, "children", rules::recordListOrNull)
+                .custom(
+                    "own",
+                    [](M& m, const json::JsonObject& object) {
+                        const json::Json* value = json::find(object, "own");
+                        m.own = value ? json::anyAsText(*value) : QStringLiteral("none");
+                    },
+                    [](const M& m, json::JsonObject& out) {
+                        out["own"] = m.own ? json::toJsonString(*m.own) : json::Json(nullptr);
+                    })
+                .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(Wide)
+
+const json::ModelSpec& WideList::modelSpec() {
+    static const json::ModelSpec spec =
+        json::ModelBuilder<WideList>("WideList")
+            .records(&WideList::data, "data", rules::recordListOrNull)
+            .build();
+    return spec;
+}
+VELKORA_MODEL_DEFINE(WideList)
 
 const json::ModelSpec& BoxedHolder::modelSpec() {
     using M = BoxedHolder;
@@ -496,6 +568,51 @@ private slots:
         json::readModel(EngineRoot::modelSpec(), json::parseJsonObject(input), &model);
         QCOMPARE(json::compactJson(model.toJson()), written);
         QVERIFY(!model.secret);
+    }
+
+    // fromJson reads into a new model and visits only the fields whose keys the record holds
+    // and those that give a value without one. It must give what reading into any model gives:
+    // here one that held a value in every field before. The same record read as a row of a
+    // list, after a row holding every key, reads the same again; so does a record of many more
+    // members than the table reads (read by searches).
+    void newModelReadsAsAnyModel_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("empty") << QByteArray("{}");
+        QTest::newRow("fields past the first word")
+            << QByteArray(R"({"flag":"true","t63":"x","alt_b":5,"t00":"a"})");
+        QTest::newRow("nulls") << QByteArray(
+            R"({"t00":null,"dash":null,"preset":null,"child":null,"children":null,"own":null})");
+        QTest::newRow("values") << QByteArray(
+            R"({"preset":false,"dash":"d","child":{"id":1},"children":[{"id":2},{"name":"n"}],)"
+            R"("own":"o","tried_a":"x","tried_b":"7","alt_a":"3"})");
+        QTest::newRow("unreadable values")
+            << QByteArray(R"({"alt_a":"x","alt_b":"4","tried_a":"x","child":[1],"flag":1})");
+        QTest::newRow("unknown keys") << QByteArray(R"({"other":1,"t10":"a","t100":"b"})");
+        QByteArray many = R"({"t05":"m")";
+        for (int i = 0; i < 200; ++i)
+            many += ",\"pad_" + QByteArray::number(i) + "\":" + QByteArray::number(i);
+        QTest::newRow("many more members than keys") << many + "}";
+    }
+
+    void newModelReadsAsAnyModel() {
+        QFETCH(QByteArray, input);
+        QByteArray full = R"({"flag":"true","dash":"old","preset":true,"alt_a":9,"tried_a":"9",)"
+                          R"("child":{"id":9},"children":[{"id":9}],"own":"old")";
+        for (int i = 0; i < 64; ++i)
+            full += ",\"t" + QByteArray::number(i).rightJustified(2, '0') + "\":\"old\"";
+        full += "}";
+        Wide held = Wide::fromJson(json::parseJsonObject(full));
+        QCOMPARE(held.t63.value_or(QString()), QStringLiteral("old"));
+        json::readModel(Wide::modelSpec(), json::parseJsonObject(input), &held);
+        const QString expected = json::compactJson(held.toJson());
+
+        QCOMPARE(json::compactJson(Wide::fromJson(json::parseJsonObject(input)).toJson()),
+                 expected);
+        const WideList list = WideList::fromJson(
+            json::parseJsonObject("{\"data\":[" + full + "," + input + "," + input + "]}"));
+        QVERIFY(list.data && list.data->size() == 3);
+        QCOMPARE(json::compactJson(list.data->at(1).toJson()), expected);
+        QCOMPARE(json::compactJson(list.data->at(2).toJson()), expected);
     }
 
     void records_data() {

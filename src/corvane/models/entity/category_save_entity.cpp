@@ -24,7 +24,7 @@ const ModelSpec& CategorySaveEntity::modelSpec() {
 
 CategorySaveEntity CategorySaveEntity::fromJson(const ::platform::json::JsonObject& json) {
     CategorySaveEntity model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

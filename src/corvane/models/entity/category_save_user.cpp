@@ -59,7 +59,7 @@ const ModelSpec& CategorySaveUser::modelSpec() {
 
 CategorySaveUser CategorySaveUser::fromJson(const ::platform::json::JsonObject& json) {
     CategorySaveUser model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

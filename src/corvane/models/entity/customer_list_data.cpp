@@ -339,7 +339,7 @@ const ModelSpec& CustomerListData::modelSpec() {
 
 CustomerListData CustomerListData::fromJson(const platform::json::JsonObject& json) {
     CustomerListData model;
-    platform::json::readModel(modelSpec(), json, &model);
+    platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -21,7 +21,7 @@ const ModelSpec& EmailResendOtpEntity::modelSpec() {
 
 EmailResendOtpEntity EmailResendOtpEntity::fromJson(const ::platform::json::JsonObject& json) {
     EmailResendOtpEntity model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

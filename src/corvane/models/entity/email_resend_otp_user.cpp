@@ -49,7 +49,7 @@ const ModelSpec& EmailResendOtpUser::modelSpec() {
 
 EmailResendOtpUser EmailResendOtpUser::fromJson(const ::platform::json::JsonObject& json) {
     EmailResendOtpUser model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -21,7 +21,7 @@ const ModelSpec& EmailSendOtpEntity::modelSpec() {
 
 EmailSendOtpEntity EmailSendOtpEntity::fromJson(const ::platform::json::JsonObject& json) {
     EmailSendOtpEntity model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -49,7 +49,7 @@ const ModelSpec& EmailSendOtpUser::modelSpec() {
 
 EmailSendOtpUser EmailSendOtpUser::fromJson(const ::platform::json::JsonObject& json) {
     EmailSendOtpUser model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

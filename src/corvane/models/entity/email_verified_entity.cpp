@@ -24,7 +24,7 @@ const ModelSpec& EmailVerifiedEntity::modelSpec() {
 
 EmailVerifiedEntity EmailVerifiedEntity::fromJson(const ::platform::json::JsonObject& json) {
     EmailVerifiedEntity model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -65,7 +65,7 @@ const ModelSpec& EmailVerifiedUser::modelSpec() {
 
 EmailVerifiedUser EmailVerifiedUser::fromJson(const ::platform::json::JsonObject& json) {
     EmailVerifiedUser model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -70,8 +70,8 @@ buildEmployeePermissionCatalogue(const JsonObject& answer) {
                 throw ModelTypeError("an object",
                                      platform::json::kindName(platform::json::kindOf(element)));
             EmployeePermissionListPermissionList group;
-            platform::json::readModel(EmployeePermissionListPermissionList::modelSpec(),
-                                      element.get_object(), &group);
+            platform::json::readNewModel(EmployeePermissionListPermissionList::modelSpec(),
+                                         element.get_object(), &group);
             catalogue.append(std::move(group));
         } catch (ModelTypeError& error) {
             error.prependIndex(index);

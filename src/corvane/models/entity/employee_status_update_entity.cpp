@@ -97,7 +97,7 @@ const ModelSpec& EmployeeStatusUpdateEmployee::modelSpec() {
 
 EmployeeStatusUpdateEmployee EmployeeStatusUpdateEmployee::fromJson(const JsonObject& json) {
     EmployeeStatusUpdateEmployee model;
-    platform::json::readModel(modelSpec(), json, &model);
+    platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 
@@ -121,7 +121,7 @@ const ModelSpec& EmployeeStatusUpdateEntity::modelSpec() {
 
 EmployeeStatusUpdateEntity EmployeeStatusUpdateEntity::fromJson(const JsonObject& json) {
     EmployeeStatusUpdateEntity model;
-    platform::json::readModel(modelSpec(), json, &model);
+    platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -21,7 +21,7 @@ const ModelSpec& LogoutEntity::modelSpec() {
 
 LogoutEntity LogoutEntity::fromJson(const ::platform::json::JsonObject& json) {
     LogoutEntity model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

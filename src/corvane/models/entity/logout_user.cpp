@@ -51,7 +51,7 @@ const ModelSpec& LogoutUser::modelSpec() {
 
 LogoutUser LogoutUser::fromJson(const ::platform::json::JsonObject& json) {
     LogoutUser model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -23,7 +23,7 @@ const ModelSpec& OrderAcceptRejectListEntity::modelSpec() {
 OrderAcceptRejectListEntity
 OrderAcceptRejectListEntity::fromJson(const ::platform::json::JsonObject& json) {
     OrderAcceptRejectListEntity model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -142,7 +142,7 @@ const ModelSpec& OrderAcceptRejectListOrders::modelSpec() {
 OrderAcceptRejectListOrders
 OrderAcceptRejectListOrders::fromJson(const ::platform::json::JsonObject& json) {
     OrderAcceptRejectListOrders model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

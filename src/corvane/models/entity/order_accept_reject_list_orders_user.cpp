@@ -57,7 +57,7 @@ const ModelSpec& OrderAcceptRejectListOrdersUser::modelSpec() {
 OrderAcceptRejectListOrdersUser
 OrderAcceptRejectListOrdersUser::fromJson(const ::platform::json::JsonObject& json) {
     OrderAcceptRejectListOrdersUser model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -70,7 +70,7 @@ SampleTemplate SampleTemplate::fromJson(const ::platform::json::JsonObject& json
                QStringLiteral(" | Raw Keys: (") + rawKeys.join(QLatin1String(", ")) +
                QLatin1Char(')');
     SampleTemplate model;
-    ::platform::json::readModel(modelSpec(), compact, &model);
+    ::platform::json::readNewModel(modelSpec(), compact, &model);
     return model;
 }
 

@@ -56,7 +56,7 @@ const platform::json::ModelSpec& UserBankDetail::modelSpec() {
 
 UserBankDetail UserBankDetail::fromJson(const platform::json::JsonObject& json) {
     UserBankDetail model;
-    platform::json::readModel(modelSpec(), json, &model);
+    platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -25,7 +25,7 @@ const ModelSpec& VerifyPhoneOtpEntity::modelSpec() {
 
 VerifyPhoneOtpEntity VerifyPhoneOtpEntity::fromJson(const ::platform::json::JsonObject& json) {
     VerifyPhoneOtpEntity model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

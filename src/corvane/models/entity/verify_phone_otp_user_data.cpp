@@ -59,7 +59,7 @@ const ModelSpec& VerifyPhoneOtpUserData::modelSpec() {
 
 VerifyPhoneOtpUserData VerifyPhoneOtpUserData::fromJson(const ::platform::json::JsonObject& json) {
     VerifyPhoneOtpUserData model;
-    ::platform::json::readModel(modelSpec(), json, &model);
+    ::platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -125,7 +125,7 @@ WhatsAppSettingData WhatsAppSettingData::fromJson(const ::platform::json::JsonOb
         << QStringLiteral("✅ [WhatsAppSettingData] Parsed keys: (") +
                keys.join(QLatin1String(", ")) + QLatin1Char(')');
     WhatsAppSettingData model;
-    ::platform::json::readModel(modelSpec(), compact, &model);
+    ::platform::json::readNewModel(modelSpec(), compact, &model);
     return model;
 }
 

@@ -278,7 +278,7 @@ const ModelSpec& AccountCustomerData::modelSpec() {
 
 AccountCustomerData AccountCustomerData::fromJson(const JsonObject& json) {
     AccountCustomerData model;
-    platform::json::readModel(modelSpec(), json, &model);
+    platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -257,7 +257,7 @@ const ModelSpec& AccountingEntryData::modelSpec() {
 
 AccountingEntryData AccountingEntryData::fromJson(const JsonObject& json) {
     AccountingEntryData model;
-    platform::json::readModel(modelSpec(), json, &model);
+    platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

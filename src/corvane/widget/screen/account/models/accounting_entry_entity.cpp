@@ -33,7 +33,7 @@ const ModelSpec& AccountingEntryEntity::modelSpec() {
 
 AccountingEntryEntity AccountingEntryEntity::fromJson(const JsonObject& json) {
     AccountingEntryEntity model;
-    platform::json::readModel(modelSpec(), json, &model);
+    platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -132,7 +132,7 @@ const ModelSpec& AccountingEntryItem::modelSpec() {
 
 AccountingEntryItem AccountingEntryItem::fromJson(const JsonObject& json) {
     AccountingEntryItem model;
-    platform::json::readModel(modelSpec(), json, &model);
+    platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -97,7 +97,7 @@ const ModelSpec& QuickEntryData::modelSpec() {
 
 QuickEntryData QuickEntryData::fromJson(const JsonObject& json) {
     QuickEntryData model;
-    platform::json::readModel(modelSpec(), json, &model);
+    platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -27,7 +27,7 @@ const ModelSpec& QuickEntryEntity::modelSpec() {
 
 QuickEntryEntity QuickEntryEntity::fromJson(const JsonObject& json) {
     QuickEntryEntity model;
-    platform::json::readModel(modelSpec(), json, &model);
+    platform::json::readNewModel(modelSpec(), json, &model);
     return model;
 }
 

@@ -161,7 +161,7 @@ QCoro::Task<AmcRevenueReportController::PageOutcome> AmcRevenueReportController:
                 if (page == 1)
                     subscriptions.assignAll(std::move(rows));
                 else
-                    subscriptions.addAll(rows);
+                    subscriptions.addAll(std::move(rows));
                 // The page count must be an integer; another kind fails the page after its
                 // rows were stored.
                 hasMore.set(PageRules::totalOrTenRows()(answer, page, count));

@@ -82,7 +82,7 @@ QCoro::Task<> GenericCommissionReportController::doFetchReportData(ReportFetchAr
             if (firstPage)
                 reportList.assignAll(std::move(rows));
             else
-                reportList.addAll(rows);
+                reportList.addAll(std::move(rows));
             hasMore.set(args.page < totalPages);
             currentPage.set(args.page);
             AppLogger::d(QStringLiteral("Commission report data fetched. Count: ") +

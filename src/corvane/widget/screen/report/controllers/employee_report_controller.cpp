@@ -201,7 +201,7 @@ QCoro::Task<> EmployeeReportController::load(Query query) {
                 if (firstPage)
                     reportList.assignAll(std::move(rows));
                 else
-                    reportList.addAll(rows);
+                    reportList.addAll(std::move(rows));
                 hasMore.set(query.page < totalPages);
             } else {
                 if (firstPage)

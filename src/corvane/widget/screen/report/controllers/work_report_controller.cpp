@@ -77,7 +77,7 @@ QCoro::Task<> WorkReportController::doFetchReportData(ReportFetchArgs args) {
             if (firstPage)
                 reportList.assignAll(std::move(rows));
             else
-                reportList.addAll(rows);
+                reportList.addAll(std::move(rows));
             hasMore.set(broughtRows);
             currentPage.set(args.page);
         }

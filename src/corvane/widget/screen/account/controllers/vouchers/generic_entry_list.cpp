@@ -177,17 +177,18 @@ QCoro::Task<> GenericEntryController::fetchSharedPage(bool forceRefresh, bool si
         co_return;
     }
     if (result.isHttpOk() && isStatusOne(result)) {
-        const std::optional<AccountingEntryEntity> entity =
+        std::optional<AccountingEntryEntity> entity =
             ControllerRequest::read(result, logText, &AccountingEntryEntity::fromJson);
         if (entity) {
             applySixTotals(result.object());
-            const QList<AccountingEntryData> rows =
-                entity->data.value_or(QList<AccountingEntryData>{});
+            QList<AccountingEntryData> rows =
+                std::move(entity->data).value_or(QList<AccountingEntryData>{});
+            const qsizetype count = rows.size();
             if (currentPage.get() == 1)
-                entries.assignAll(rows);
+                entries.assignAll(std::move(rows));
             else
-                entries.addAll(rows);
-            if (rows.size() < kPageSize)
+                entries.addAll(std::move(rows));
+            if (count < kPageSize)
                 hasMore.set(false);
             currentPage.set(currentPage.get() + 1);
         }
@@ -226,13 +227,14 @@ QCoro::Task<> GenericEntryController::fetchJournalPage(bool forceRefresh, bool s
         if (entity) {
             listTotalCredit.set(totalText(result.object(), "total_credit_amount"));
             listTotalDebit.set(totalText(result.object(), "total_debit_amount"));
-            const QList<AccountingEntryData> rows =
-                entity->data.value_or(QList<AccountingEntryData>{});
+            QList<AccountingEntryData> rows =
+                std::move(entity->data).value_or(QList<AccountingEntryData>{});
+            const qsizetype count = rows.size();
             if (forceRefresh)
-                entries.assignAll(rows);
+                entries.assignAll(std::move(rows));
             else
-                entries.addAll(rows);
-            hasMore.set(rows.size() >= kPageSize);
+                entries.addAll(std::move(rows));
+            hasMore.set(count >= kPageSize);
             if (hasMore.get())
                 currentPage.set(currentPage.get() + 1);
         } else {
@@ -274,7 +276,7 @@ QCoro::Task<> GenericEntryController::fetchCashBankPage(bool forceRefresh, bool 
     }
     if (isStatusOne(result)) {
         const platform::json::JsonObject& answer = result.object();
-        const std::optional<QList<AccountingEntryData>> rows =
+        std::optional<QList<AccountingEntryData>> rows =
             ControllerRequest::read(result, logText, [](const platform::json::JsonObject& object) {
                 QList<AccountingEntryData> read;
                 const auto* data = object.if_contains("data");
@@ -287,9 +289,9 @@ QCoro::Task<> GenericEntryController::fetchCashBankPage(bool forceRefresh, bool 
         if (rows) {
             applySixTotals(answer);
             if (forceRefresh || currentPage.get() == 1)
-                entries.assignAll(*rows);
+                entries.assignAll(std::move(*rows));
             else
-                entries.addAll(*rows);
+                entries.addAll(std::move(*rows));
             qint64 lastPage = 1;
             if (const auto* total = answer.if_contains("total_page");
                 total != nullptr && !total->is_null()) {
