@@ -12,6 +12,11 @@
 
 namespace corvane {
 
+namespace {
+// Wider than any tile: a line of a tile's text is broken only where the text breaks it.
+constexpr qreal kUnwrappedLineWidth = 16777216.0;
+} // namespace
+
 size_t qHash(const TileTextCache::Key& key, size_t seed) noexcept {
     return qHashMulti(seed, key.text, key.room.width(), key.room.height(), key.placed, key.elided,
                       key.family, key.pixelSize, key.weight);
@@ -50,7 +55,7 @@ const TileTextCache::Laid& TileTextCache::laid(const QFont& font, const QString&
         QTextLine line = made->layout.createLine();
         if (!line.isValid())
             break;
-        line.setLineWidth(0x01000000);
+        line.setLineWidth(kUnwrappedLineWidth);
         height = std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();
