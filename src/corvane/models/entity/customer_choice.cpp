@@ -12,10 +12,6 @@ using platform::json::ModelSpec;
 
 namespace {
 
-void checkProfile(CustomerChoice&, const JsonObject& json) {
-    (void)customerProfileOf(json);
-}
-
 // A company name in the profile (present and not null) wins over the record's own.
 void applyProfile(CustomerChoice& m, const JsonObject& json) {
     const JsonObject* profile = customerProfileOf(json);
@@ -31,7 +27,7 @@ void applyProfile(CustomerChoice& m, const JsonObject& json) {
 const ModelSpec& CustomerChoice::modelSpec() {
     using M = CustomerChoice;
     static const ModelSpec spec = ModelBuilder<M>("CustomerChoice")
-                                      .custom("", &checkProfile, nullptr)
+                                      .custom("", &checkCustomerProfile<CustomerChoice>, nullptr)
                                       .field(&M::id, "id", rules::numberAsInteger)
                                       .field(&M::phoneno, {"phoneno", "mobile"}, rules::anyAsText)
                                       .field(&M::username, {"username", "name"}, rules::anyAsText)

@@ -120,11 +120,6 @@ std::optional<Json> rawOf(const Json* value) {
     return value ? rules::rawValue(*value) : std::nullopt;
 }
 
-// Fails the read early when "profile_data" has a wrong kind: the profile is taken first.
-void checkProfile(CustomerListData&, const JsonObject& json) {
-    (void)customerProfileOf(json);
-}
-
 // Fields that the nested profile can supply. The table's own keys already read the record's
 // keys; with a profile each of these fields is looked up again across both objects, in order.
 void applyProfile(CustomerListData& m, const JsonObject& json) {
@@ -258,7 +253,7 @@ const ModelSpec& CustomerListData::modelSpec() {
     // applyProfile when the record has one.
     static const ModelSpec spec =
         ModelBuilder<M>("CustomerListData")
-            .custom("", &checkProfile, nullptr)
+            .custom("", &checkCustomerProfile<CustomerListData>, nullptr)
             .field(&M::id, "id", rules::numberAsInteger)
             .field(&M::phoneno, {"phoneno", "mobile"}, rules::anyAsText)
             .field(&M::username, {"username", "name"}, rules::anyAsText)

@@ -9,4 +9,11 @@ namespace corvane {
 [[nodiscard]] const platform::json::JsonObject*
 customerProfileOf(const platform::json::JsonObject& record);
 
+// A record reader's first step for either customer model: fails the read early when
+// "profile_data" has a wrong kind.
+template <class Model>
+void checkCustomerProfile(Model&, const platform::json::JsonObject& record) {
+    (void)customerProfileOf(record);
+}
+
 } // namespace corvane
