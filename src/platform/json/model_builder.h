@@ -141,8 +141,10 @@ public:
 void readModel(const ModelSpec& spec, const JsonObject& json, void* model);
 // readModel into a model just made by its default constructor (as fromJson makes it), with the
 // same result: a field the record lacks is left untouched where reading it would give what the
-// constructor put there (null), so a record pays for the keys it holds, not for every field of
-// its table. A custom reader must set only its own members for this to hold (it always has).
+// constructor put there (null, or a member's initial value equal to the field's default or to
+// what its rule makes of an absent key), so a record pays for the keys it holds, not for every
+// field of its table. A custom reader must set only its own members for this to hold (it always
+// has).
 void readNewModel(const ModelSpec& spec, const JsonObject& json, void* model);
 // A new JSON object of the model's fields in table order.
 [[nodiscard]] JsonObject writeModel(const ModelSpec& spec, const void* model);
