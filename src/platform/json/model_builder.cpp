@@ -454,6 +454,23 @@ bool allAbsent(const FieldSpec& field, const Json* const* found) {
     return true;
 }
 
+// Stores the reading kept for a field of FieldSpec::absentIsConstant.
+void storeAbsentConstant(const FieldSpec& field, void* slot) {
+    switch (field.kind) {
+    case SlotKind::Integer:
+        slotAs<qint64>(slot) = field.absentInteger;
+        break;
+    case SlotKind::Decimal:
+        slotAs<double>(slot) = field.absentDecimal;
+        break;
+    case SlotKind::Boolean:
+        slotAs<bool>(slot) = field.absentBoolean;
+        break;
+    default:
+        break;
+    }
+}
+
 // Empties the field's slot, as its rule does for a null value.
 void resetSlot(const FieldSpec& field, void* slot) {
     switch (field.kind) {
@@ -613,8 +630,17 @@ void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyO
     const Json& null = nullJson();
     if (found && masked) {
         for (std::size_t w = 0; w < spec.maskWords; ++w) {
+            const std::uint64_t constants = spec.absentConstants[w];
             for (std::uint64_t bits = visit[w]; bits != 0; bits &= bits - 1) {
                 const std::size_t i = w * 64 + std::size_t(std::countr_zero(bits));
+                // A flag the record lacks: its reading, kept when the table was built.
+                if ((constants >> (i % 64)) & 1) {
+                    const FieldSpec& field = spec.fields[i];
+                    if (allAbsent(field, found)) {
+                        storeAbsentConstant(field, static_cast<char*>(model) + field.offset);
+                        continue;
+                    }
+                }
                 readOneField(spec, i, json, found, model, hint, null);
             }
         }
@@ -662,11 +688,10 @@ bool sameValue(const std::optional<T>& a, const std::optional<T>& b) {
     return a.has_value() == b.has_value() && (!a || sameValue(*a, *b));
 }
 
-// What readOneField gives a scalar field whose keys are all absent, against what `probeSlot`
-// holds. A rule that throws for null is never matched (the read must keep failing).
+// What readOneField gives a scalar field whose keys are all absent; false when its rule throws
+// for null (the read must keep failing then).
 template <class Rule, class T>
-bool absentReadingHeld(const FieldSpec& field, const void* probeSlot) {
-    std::optional<T> reading;
+bool absentReading(const FieldSpec& field, std::optional<T>& reading) {
     try {
         if (!field.absentReadsAsNull)
             reading = reinterpret_cast<Rule>(field.rule)(nullJson());
@@ -675,7 +700,32 @@ bool absentReadingHeld(const FieldSpec& field, const void* probeSlot) {
     }
     if (!reading && field.defaultValue)
         applyDefault(field, &reading);
-    return sameValue(reading, slotAs<T>(probeSlot));
+    return true;
+}
+
+// Whether the field's absent reading is what `probeSlot` holds.
+template <class Rule, class T>
+bool absentReadingHeld(const FieldSpec& field, const void* probeSlot) {
+    std::optional<T> reading;
+    return absentReading<Rule, T>(field, reading) && sameValue(reading, slotAs<T>(probeSlot));
+}
+
+// For a flag, integer or decimal field the new model does not already hold its absent reading
+// in: keeps that reading to be stored as it is (FieldSpec::absentIsConstant).
+void keepAbsentConstant(FieldSpec& field) {
+    switch (field.kind) {
+    case SlotKind::Integer:
+        field.absentIsConstant = absentReading<IntegerRule, qint64>(field, field.absentInteger);
+        break;
+    case SlotKind::Decimal:
+        field.absentIsConstant = absentReading<DecimalRule, double>(field, field.absentDecimal);
+        break;
+    case SlotKind::Boolean:
+        field.absentIsConstant = absentReading<BooleanRule, bool>(field, field.absentBoolean);
+        break;
+    default:
+        break;
+    }
 }
 
 // Whether reading the field from a record that lacks all its keys leaves what the default
@@ -721,9 +771,10 @@ void buildVisitMasks(ModelSpec& spec, const void* probe) {
     spec.maskWords = words;
     spec.visitAlways.assign(words, 0);
     spec.fieldsOfKey.assign(spec.keys.size() * words, 0);
+    spec.absentConstants.assign(words, 0);
     const char* base = static_cast<const char*>(probe);
     for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        const FieldSpec& field = spec.fields[i];
+        FieldSpec& field = spec.fields[i];
         const std::uint64_t bit = std::uint64_t(1) << (i % 64);
         for (const int slot : field.keySlots)
             spec.fieldsOfKey[std::size_t(slot) * words + i / 64] |= bit;
@@ -732,6 +783,11 @@ void buildVisitMasks(ModelSpec& spec, const void* probe) {
                                absentReadingIsConstructed(field, base + field.offset);
         if (!skippable && (field.kind != SlotKind::Custom || field.customRead))
             spec.visitAlways[i / 64] |= bit;
+        if (!skippable && field.kind != SlotKind::Custom && field.rule) {
+            keepAbsentConstant(field);
+            if (field.absentIsConstant)
+                spec.absentConstants[i / 64] |= bit;
+        }
     }
 }
 

@@ -108,6 +108,13 @@ struct FieldSpec {
     // Found when the table is built: the rule gives null for a null value, so a field whose
     // keys are all absent or null is emptied (then given its default) without calling it.
     bool absentReadsAsNull = false;
+    // Found when the table is built for a flag, integer or decimal field whose keys all absent
+    // read as one value other than what a new model holds (a flag's false): readNewModel
+    // stores that value without calling the rule. Its slot's kind says which one is set.
+    bool absentIsConstant = false;
+    std::optional<bool> absentBoolean;
+    std::optional<qint64> absentInteger;
+    std::optional<double> absentDecimal;
 };
 
 struct ModelOptions {
@@ -128,7 +135,8 @@ public:
     // whatever the record holds, and for each key slot of `keys` the fields that read it.
     std::size_t maskWords = 0;
     std::vector<std::uint64_t> visitAlways;
-    std::vector<std::uint64_t> fieldsOfKey; // maskWords words per key slot
+    std::vector<std::uint64_t> fieldsOfKey;     // maskWords words per key slot
+    std::vector<std::uint64_t> absentConstants; // the fields of FieldSpec::absentIsConstant
     ErasedFunction afterRead = nullptr;
     ReadHookCall afterReadCall = nullptr;
     ErasedFunction afterWrite = nullptr;
