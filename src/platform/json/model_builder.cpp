@@ -454,6 +454,23 @@ bool allAbsent(const FieldSpec& field, const Json* const* found) {
     return true;
 }
 
+// Stores the reading kept for a field of FieldSpec::absentIsConstant.
+void storeAbsentConstant(const FieldSpec& field, void* slot) {
+    switch (field.kind) {
+    case SlotKind::Integer:
+        slotAs<qint64>(slot) = field.absentInteger;
+        break;
+    case SlotKind::Decimal:
+        slotAs<double>(slot) = field.absentDecimal;
+        break;
+    case SlotKind::Boolean:
+        slotAs<bool>(slot) = field.absentBoolean;
+        break;
+    default:
+        break;
+    }
+}
+
 // Empties the field's slot, as its rule does for a null value.
 void resetSlot(const FieldSpec& field, void* slot) {
     switch (field.kind) {
@@ -613,8 +630,17 @@ void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyO
     const Json& null = nullJson();
     if (found && masked) {
         for (std::size_t w = 0; w < spec.maskWords; ++w) {
+            const std::uint64_t constants = spec.absentConstants[w];
             for (std::uint64_t bits = visit[w]; bits != 0; bits &= bits - 1) {
                 const std::size_t i = w * 64 + std::size_t(std::countr_zero(bits));
+                // A flag the record lacks: its reading, kept when the table was built.
+                if ((constants >> (i % 64)) & 1) {
+                    const FieldSpec& field = spec.fields[i];
+                    if (allAbsent(field, found)) {
+                        storeAbsentConstant(field, static_cast<char*>(model) + field.offset);
+                        continue;
+                    }
+                }
                 readOneField(spec, i, json, found, model, hint, null);
             }
         }
@@ -626,52 +652,142 @@ void readRecord(const ModelSpec& spec, const JsonObject& json, void* model, KeyO
         spec.afterReadCall(spec.afterRead, model, json);
 }
 
-// Whether the model's field holds a value as its default constructor made it.
-bool holdsValue(const FieldSpec& field, const void* slot) {
-    switch (field.kind) {
-    case SlotKind::Integer:
-        return slotAs<qint64>(slot).has_value();
-    case SlotKind::Decimal:
-        return slotAs<double>(slot).has_value();
-    case SlotKind::Text:
-        return slotAs<QString>(slot).has_value();
-    case SlotKind::Boolean:
-        return slotAs<bool>(slot).has_value();
-    case SlotKind::Raw:
-        return slotAs<Json>(slot).has_value();
-    case SlotKind::Number:
-        return slotAs<JsonNumber>(slot).has_value();
-    case SlotKind::TextList:
-        return slotAs<QList<QString>>(slot).has_value();
-    case SlotKind::RawList:
-        return slotAs<QList<Json>>(slot).has_value();
-    case SlotKind::Record:
-    case SlotKind::RecordList:
-        return field.ops->get(slot) != nullptr;
-    case SlotKind::Custom:
-        break;
+// Same values, strictly: a null text and an empty one differ, so do -0.0 and 0.0, and JSON
+// values of different kinds (a reader may tell them apart where == would not).
+bool sameValue(qint64 a, qint64 b) {
+    return a == b;
+}
+bool sameValue(bool a, bool b) {
+    return a == b;
+}
+bool sameValue(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+bool sameValue(const QString& a, const QString& b) {
+    return a.isNull() == b.isNull() && a == b;
+}
+bool sameValue(const Json& a, const Json& b) {
+    return a.kind() == b.kind() && a == b;
+}
+bool sameValue(const JsonNumber& a, const JsonNumber& b) {
+    return a.isInteger() == b.isInteger() &&
+           (a.isInteger() ? a.toInt() == b.toInt() : sameValue(a.toDouble(), b.toDouble()));
+}
+template <class T>
+bool sameValue(const QList<T>& a, const QList<T>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (!sameValue(a[i], b[i]))
+            return false;
     }
     return true;
 }
+template <class T>
+bool sameValue(const std::optional<T>& a, const std::optional<T>& b) {
+    return a.has_value() == b.has_value() && (!a || sameValue(*a, *b));
+}
+
+// What readOneField gives a scalar field whose keys are all absent; false when its rule throws
+// for null (the read must keep failing then).
+template <class Rule, class T>
+bool absentReading(const FieldSpec& field, std::optional<T>& reading) {
+    try {
+        if (!field.absentReadsAsNull)
+            reading = reinterpret_cast<Rule>(field.rule)(nullJson());
+    } catch (...) {
+        return false;
+    }
+    if (!reading && field.defaultValue)
+        applyDefault(field, &reading);
+    return true;
+}
+
+// Whether the field's absent reading is what `probeSlot` holds.
+template <class Rule, class T>
+bool absentReadingHeld(const FieldSpec& field, const void* probeSlot) {
+    std::optional<T> reading;
+    return absentReading<Rule, T>(field, reading) && sameValue(reading, slotAs<T>(probeSlot));
+}
+
+// For a flag, integer or decimal field the new model does not already hold its absent reading
+// in: keeps that reading to be stored as it is (FieldSpec::absentIsConstant).
+void keepAbsentConstant(FieldSpec& field) {
+    switch (field.kind) {
+    case SlotKind::Integer:
+        field.absentIsConstant = absentReading<IntegerRule, qint64>(field, field.absentInteger);
+        break;
+    case SlotKind::Decimal:
+        field.absentIsConstant = absentReading<DecimalRule, double>(field, field.absentDecimal);
+        break;
+    case SlotKind::Boolean:
+        field.absentIsConstant = absentReading<BooleanRule, bool>(field, field.absentBoolean);
+        break;
+    default:
+        break;
+    }
+}
+
+// Whether reading the field from a record that lacks all its keys leaves what the default
+// constructor put in `probeSlot` (null, a member's initial value, a flag's false), so a new
+// model may skip it then. Decided once per table: a rule is a function of the value alone.
+bool absentReadingIsConstructed(const FieldSpec& field, const void* probeSlot) {
+    switch (field.kind) {
+    case SlotKind::Integer:
+        return absentReadingHeld<IntegerRule, qint64>(field, probeSlot);
+    case SlotKind::Decimal:
+        return absentReadingHeld<DecimalRule, double>(field, probeSlot);
+    case SlotKind::Text:
+        return absentReadingHeld<TextRule, QString>(field, probeSlot);
+    case SlotKind::Boolean:
+        return absentReadingHeld<BooleanRule, bool>(field, probeSlot);
+    case SlotKind::Raw:
+        return absentReadingHeld<RawRule, Json>(field, probeSlot);
+    case SlotKind::Number:
+        return absentReadingHeld<NumberRule, JsonNumber>(field, probeSlot);
+    case SlotKind::TextList:
+        return absentReadingHeld<TextListRule, QList<QString>>(field, probeSlot);
+    case SlotKind::RawList:
+        return absentReadingHeld<RawListRule, QList<Json>>(field, probeSlot);
+    case SlotKind::Record:
+        return field.ops->get(probeSlot) == nullptr;
+    case SlotKind::RecordList: {
+        // Absent, the list is null, or empty where the rule makes it so.
+        const void* list = field.ops->get(probeSlot);
+        if (field.listRule.missing == RecordListRule::Missing::Empty)
+            return list != nullptr && field.ops->size(list) == 0;
+        return list == nullptr;
+    }
+    case SlotKind::Custom:
+        break;
+    }
+    return false;
+}
 
 // The masks of readNewModel: a field is skipped in a new model while its keys are absent when
-// the engine would empty it then (its rule gives null for null, it has no default) and the
-// constructor leaves it empty.
+// reading it then would leave what the constructor put there.
 void buildVisitMasks(ModelSpec& spec, const void* probe) {
     const std::size_t words = (spec.fields.size() + 63) / 64;
     spec.maskWords = words;
     spec.visitAlways.assign(words, 0);
     spec.fieldsOfKey.assign(spec.keys.size() * words, 0);
+    spec.absentConstants.assign(words, 0);
     const char* base = static_cast<const char*>(probe);
     for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        const FieldSpec& field = spec.fields[i];
+        FieldSpec& field = spec.fields[i];
         const std::uint64_t bit = std::uint64_t(1) << (i % 64);
         for (const int slot : field.keySlots)
             spec.fieldsOfKey[std::size_t(slot) * words + i / 64] |= bit;
-        const bool skippable = field.kind != SlotKind::Custom && field.absentReadsAsNull &&
-                               !field.defaultValue && !holdsValue(field, base + field.offset);
+        const bool skippable = field.kind != SlotKind::Custom && !field.keys.empty() &&
+                               (field.rule || field.ops) &&
+                               absentReadingIsConstructed(field, base + field.offset);
         if (!skippable && (field.kind != SlotKind::Custom || field.customRead))
             spec.visitAlways[i / 64] |= bit;
+        if (!skippable && field.kind != SlotKind::Custom && field.rule) {
+            keepAbsentConstant(field);
+            if (field.absentIsConstant)
+                spec.absentConstants[i / 64] |= bit;
+        }
     }
 }
 
@@ -765,7 +881,6 @@ ModelSpec SpecBuilderCore::build(const void* probe) const {
         spec.lookupCount += field.keys.size();
         field.absentReadsAsNull = !field.keys.empty() && nullReadsAsNull(field);
     }
-    buildVisitMasks(spec, probe);
     for (const FieldSpec& field : m_spec.fields) {
         if (field.kind != SlotKind::Custom) {
             if (field.keys.empty() || field.keys.front().empty())
@@ -784,6 +899,8 @@ ModelSpec SpecBuilderCore::build(const void* probe) const {
             written.push_back(field.writtenKey);
         }
     }
+    // After the checks: finding the masks applies the defaults, which must fit their fields.
+    buildVisitMasks(spec, probe);
     return spec;
 }
 

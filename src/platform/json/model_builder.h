@@ -108,6 +108,13 @@ struct FieldSpec {
     // Found when the table is built: the rule gives null for a null value, so a field whose
     // keys are all absent or null is emptied (then given its default) without calling it.
     bool absentReadsAsNull = false;
+    // Found when the table is built for a flag, integer or decimal field whose keys all absent
+    // read as one value other than what a new model holds (a flag's false): readNewModel
+    // stores that value without calling the rule. Its slot's kind says which one is set.
+    bool absentIsConstant = false;
+    std::optional<bool> absentBoolean;
+    std::optional<qint64> absentInteger;
+    std::optional<double> absentDecimal;
 };
 
 struct ModelOptions {
@@ -128,7 +135,8 @@ public:
     // whatever the record holds, and for each key slot of `keys` the fields that read it.
     std::size_t maskWords = 0;
     std::vector<std::uint64_t> visitAlways;
-    std::vector<std::uint64_t> fieldsOfKey; // maskWords words per key slot
+    std::vector<std::uint64_t> fieldsOfKey;     // maskWords words per key slot
+    std::vector<std::uint64_t> absentConstants; // the fields of FieldSpec::absentIsConstant
     ErasedFunction afterRead = nullptr;
     ReadHookCall afterReadCall = nullptr;
     ErasedFunction afterWrite = nullptr;
@@ -141,8 +149,10 @@ public:
 void readModel(const ModelSpec& spec, const JsonObject& json, void* model);
 // readModel into a model just made by its default constructor (as fromJson makes it), with the
 // same result: a field the record lacks is left untouched where reading it would give what the
-// constructor put there (null), so a record pays for the keys it holds, not for every field of
-// its table. A custom reader must set only its own members for this to hold (it always has).
+// constructor put there (null, or a member's initial value equal to the field's default or to
+// what its rule makes of an absent key), so a record pays for the keys it holds, not for every
+// field of its table. A custom reader must set only its own members for this to hold (it always
+// has).
 void readNewModel(const ModelSpec& spec, const JsonObject& json, void* model);
 // A new JSON object of the model's fields in table order.
 [[nodiscard]] JsonObject writeModel(const ModelSpec& spec, const void* model);

@@ -92,12 +92,14 @@ struct BoxedHolder final {
 // one, a record, a list of records and a field of its own that gives a value for no key.
 #define VELKORA_WIDE_TEXTS(X)                                                                      \
     X(t00)                                                                                         \
-    X(t01) X(t02) X(t03) X(t04) X(t05) X(t06) X(t07) X(t08) X(t09) X(t10) X(t11) X(t12) X(t13)     \
-        X(t14) X(t15) X(t16) X(t17) X(t18) X(t19) X(t20) X(t21) X(t22) X(t23) X(t24) X(t25) X(t26) \
-            X(t27) X(t28) X(t29) X(t30) X(t31) X(t32) X(t33) X(t34) X(t35) X(t36) X(t37) X(t38)    \
-                X(t39) X(t40) X(t41) X(t42) X(t43) X(t44) X(t45) X(t46) X(t47) X(t48) X(t49)       \
-                    X(t50) X(t51) X(t52) X(t53) X(t54) X(t55) X(t56) X(t57) X(t58) X(t59) X(t60)   \
-                        X(t61) X(t62) X(t63)
+    X(t01)                                                                                         \
+    X(t02)                                                                                         \
+    X(t03) X(t04) X(t05) X(t06) X(t07) X(t08) X(t09) X(t10) X(t11) X(t12) X(t13) X(t14) X(t15)     \
+        X(t16) X(t17) X(t18) X(t19) X(t20) X(t21) X(t22) X(t23) X(t24) X(t25) X(t26) X(t27) X(t28) \
+            X(t29) X(t30) X(t31) X(t32) X(t33) X(t34) X(t35) X(t36) X(t37) X(t38) X(t39) X(t40)    \
+                X(t41) X(t42) X(t43) X(t44) X(t45) X(t46) X(t47) X(t48) X(t49) X(t50) X(t51)       \
+                    X(t52) X(t53) X(t54) X(t55) X(t56) X(t57) X(t58) X(t59) X(t60) X(t61) X(t62)   \
+                        X(t63)
 
 struct Wide final {
 #define VELKORA_WIDE_MEMBER(name) std::optional<QString> name{};
@@ -111,6 +113,13 @@ struct Wide final {
     std::optional<EngineItem> child{};
     std::optional<QList<EngineItem>> children{};
     std::optional<QString> own{};
+    // Initial values a new model is skipped over with (the same as an absent key reads) or
+    // not (a default other than the initial value, a zero of the other sign).
+    std::optional<bool> off = false;
+    std::optional<qint64> level = 3;
+    std::optional<qint64> shifted = 5;
+    std::optional<double> negativeZero = -0.0;
+    std::optional<QString> blank = QString();
     VELKORA_MODEL(Wide);
 };
 
@@ -148,6 +157,15 @@ const json::ModelSpec& Wide::modelSpec() {
                     [](const M& m, json::JsonObject& out) {
                         out["own"] = m.own ? json::toJsonString(*m.own) : json::Json(nullptr);
                     })
+                .field(&M::off, "off", rules::trueTextFlag)
+                .field(&M::level, "level", rules::parsedInteger)
+                .orDefault(3)
+                .field(&M::shifted, "shifted", rules::parsedInteger)
+                .orDefaultIfMissing(3)
+                .field(&M::negativeZero, "negative_zero", rules::parsedDecimal)
+                .orDefault(0.0)
+                .field(&M::blank, "blank", rules::anyAsText)
+                .orDefault("")
                 .build();
     return spec;
 }
@@ -588,6 +606,21 @@ private slots:
         QTest::newRow("unreadable values")
             << QByteArray(R"({"alt_a":"x","alt_b":"4","tried_a":"x","child":[1],"flag":1})");
         QTest::newRow("unknown keys") << QByteArray(R"({"other":1,"t10":"a","t100":"b"})");
+        // The flags whose absent reading (false) is what a new model holds, given each value.
+        QTest::newRow("flags null") << QByteArray(R"({"flag":null,"off":null})");
+        QTest::newRow("flags false") << QByteArray(R"({"flag":false,"off":false})");
+        QTest::newRow("flags true") << QByteArray(R"({"flag":true,"off":true})");
+        QTest::newRow("flags \"1\"") << QByteArray(R"({"flag":"1","off":"1"})");
+        QTest::newRow("flags \"0\"") << QByteArray(R"({"flag":"0","off":"0"})");
+        QTest::newRow("flags \"true\"") << QByteArray(R"({"flag":"true","off":"true"})");
+        // Defaults that are not the type's zero, null or unreadable where a new model holds
+        // them already, or holds something else.
+        QTest::newRow("defaults null")
+            << QByteArray(R"({"level":null,"shifted":null,"negative_zero":null,"blank":null})");
+        QTest::newRow("defaults unreadable")
+            << QByteArray(R"({"level":"x","shifted":"x","negative_zero":"x","blank":[1]})");
+        QTest::newRow("defaults given")
+            << QByteArray(R"({"level":7,"shifted":3,"negative_zero":-0.0,"blank":"b"})");
         QByteArray many = R"({"t05":"m")";
         for (int i = 0; i < 200; ++i)
             many += ",\"pad_" + QByteArray::number(i) + "\":" + QByteArray::number(i);
@@ -597,7 +630,8 @@ private slots:
     void newModelReadsAsAnyModel() {
         QFETCH(QByteArray, input);
         QByteArray full = R"({"flag":"true","dash":"old","preset":true,"alt_a":9,"tried_a":"9",)"
-                          R"("child":{"id":9},"children":[{"id":9}],"own":"old")";
+                          R"("child":{"id":9},"children":[{"id":9}],"own":"old",)"
+                          R"("off":true,"level":9,"shifted":9,"negative_zero":2.5,"blank":"old")";
         for (int i = 0; i < 64; ++i)
             full += ",\"t" + QByteArray::number(i).rightJustified(2, '0') + "\":\"old\"";
         full += "}";
@@ -606,8 +640,12 @@ private slots:
         json::readModel(Wide::modelSpec(), json::parseJsonObject(input), &held);
         const QString expected = json::compactJson(held.toJson());
 
-        QCOMPARE(json::compactJson(Wide::fromJson(json::parseJsonObject(input)).toJson()),
-                 expected);
+        const Wide fresh = Wide::fromJson(json::parseJsonObject(input));
+        QCOMPARE(json::compactJson(fresh.toJson()), expected);
+        // The written form cannot tell a null text from an empty one; a reader can.
+        QCOMPARE(fresh.blank.has_value(), held.blank.has_value());
+        if (fresh.blank)
+            QCOMPARE(fresh.blank->isNull(), held.blank->isNull());
         const WideList list = WideList::fromJson(
             json::parseJsonObject("{\"data\":[" + full + "," + input + "," + input + "]}"));
         QVERIFY(list.data && list.data->size() == 3);
