@@ -1,6 +1,6 @@
 // Renders the quick entry screens to gallery/quick_entry_*.png beside this test program: the
-// list with a payment, a receipt and an entry of another kind, and the one-line form to add an
-// entry and to edit one. Every shown control has an accessible name.
+// list with a payment, a receipt and an entry of another kind, its "Filter Entries" sheet, and
+// the one-line form to add an entry and to edit one. Every shown control has an accessible name.
 #include "support/test_registry.h"
 
 #include "quick_entry_gallery_answers.h"
@@ -9,10 +9,13 @@
 
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/widget/generic_filter_sheet.h"
 #include "corvane/widget/screen/account/controllers/quick_entry/quick_entry_controller.h"
 #include "corvane/widget/screen/account/ui/quick_entry_list_screen.h"
 #include "corvane/widget/screen/account/ui/quick_entry_mobile_form.h"
+#include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "platform/nav/navigator.h"
+#include "platform/state/registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -99,6 +102,18 @@ private slots:
     void list() {
         QVERIFY(open());
         QVERIFY(save(QStringLiteral("list")));
+    }
+
+    // The sheet offers the cash and bank accounts once they are in.
+    void filterSheet() {
+        QuickEntryListScreen* screen = open();
+        QVERIFY(screen);
+        auto parties = platform::state::Registry::instance().find<GenericCustomerController>();
+        QVERIFY(parties);
+        QTRY_COMPARE(parties->cashBankList.size(), 2);
+        screen->openFilterSheet();
+        QTRY_VERIFY(app->window.findChild<GenericFilterSheet*>());
+        QVERIFY(save(QStringLiteral("filter_sheet")));
     }
 
     void formAdd() {
