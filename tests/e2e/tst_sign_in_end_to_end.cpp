@@ -3453,10 +3453,19 @@ private slots:
         };
         const auto line = [this, &card, journal](int row, const QString& typed,
                                                  const QString& account, const char* amountField) {
-            QTRY_VERIFY2_WITH_TIMEOUT(card(row) != nullptr, where(), kStepTimeoutMs);
-            auto* field = dynamic_cast<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
-                card(row)->findChild<QWidget*>(QStringLiteral("journalAccountField")));
-            QVERIFY2(field != nullptr && typeInto(field->editor(), typed), where());
+            // The card may be built again while the form's lists arrive (a click into the one
+            // going away leaves no focus): find the field again until the typing lands.
+            corvane::ModernSuggestionField<corvane::CustomerListData>* field = nullptr;
+            const auto typedIntoTheField = [&] {
+                QWidget* shown = card(row);
+                field =
+                    shown == nullptr
+                        ? nullptr
+                        : dynamic_cast<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
+                              shown->findChild<QWidget*>(QStringLiteral("journalAccountField")));
+                return field != nullptr && typeInto(field->editor(), typed);
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(typedIntoTheField(), where(), kStepTimeoutMs);
             QTRY_VERIFY2_WITH_TIMEOUT(field->displayTexts().contains(account), where(),
                                       kStepTimeoutMs);
             field->pickByPointer(int(field->displayTexts().indexOf(account)));
