@@ -79,4 +79,14 @@ int FakeClock::pendingTimers() const {
     }));
 }
 
+std::optional<qint64> FakeClock::msToNextTimer() const {
+    std::optional<qint64> next;
+    for (const Scheduled& s : timers_)
+        if (s.state->active && (!s.state->hasContext || s.state->context))
+            next = std::min(next.value_or(s.due), s.due);
+    if (!next)
+        return std::nullopt;
+    return *next - nowMs_;
+}
+
 } // namespace platform::async

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <optional>
 #include <vector>
 
 namespace platform::async {
@@ -29,6 +30,8 @@ public:
     void setDateTime(const QDateTime& dateTime);
     // Timers still scheduled (not fired, not cancelled, context alive).
     [[nodiscard]] int pendingTimers() const;
+    // How long until the next of those fires; none when no timer is scheduled.
+    [[nodiscard]] std::optional<qint64> msToNextTimer() const;
 
 private:
     struct Scheduled {

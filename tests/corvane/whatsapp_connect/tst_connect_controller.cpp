@@ -198,6 +198,9 @@ private slots:
         QCOMPARE(env->gateway.requestsTo(kStatus).size(), 2);
         QVERIFY(env->gateway.releaseHeld(kStatus));
         QVERIFY(env->gateway.roundTrip());
+        // The next poll asks only once the released answer is read, which on a loaded machine
+        // can come after the gateway's own round trip.
+        QTRY_VERIFY(!c->isFetchingStatus());
         logouttest::drainEvents();
         env->clock.advance(WhatsappWebConnectController::kPollIntervalMs);
         QVERIFY(env->gateway.waitForRequestsTo(kStatus, 3));
@@ -336,8 +339,10 @@ private slots:
         QVERIFY(env->gateway.roundTrip());
         QCOMPARE(env->gateway.requestsTo(kStatus).size(), 1);
         // The pause before asking again starts once the second answer is read, which on a
-        // loaded machine can come after the gateway's own round trip.
-        QTRY_VERIFY(env->clock.pendingTimers() > 0);
+        // loaded machine can come after the gateway's own round trip (until then the timer due
+        // first is the request's own time limit).
+        QTRY_COMPARE(env->clock.msToNextTimer(),
+                     std::optional<qint64>(WhatsappWebConnectController::kStatusAfterLogoutMs));
         env->clock.advance(499);
         QVERIFY(env->gateway.roundTrip());
         QCOMPARE(env->gateway.requestsTo(kStatus).size(), 1);
