@@ -255,13 +255,18 @@ void BM_TemplateListScroll(benchmark::State& state) {
     state.SetLabel(figures.label());
 }
 
+// The customer page's floor, out of line for an instruction count
+// (--toggle-collect='*bareParseCustomers*'): the parse and the freeing of its tree.
+[[gnu::noinline]] void bareParseCustomers(const QByteArray& text) {
+    boost::json::value parsed =
+        boost::json::parse(boost::json::string_view(text.constData(), std::size_t(text.size())));
+    benchmark::DoNotOptimize(parsed);
+}
+
 void BM_CustomerPageBareParse(benchmark::State& state) {
     const QByteArray text = customerAnswer(kCustomerPage, 1);
-    for (auto _ : state) {
-        boost::json::value parsed = boost::json::parse(
-            boost::json::string_view(text.constData(), std::size_t(text.size())));
-        benchmark::DoNotOptimize(parsed);
-    }
+    for (auto _ : state)
+        bareParseCustomers(text);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state);
 }

@@ -236,7 +236,10 @@ void writeBankRow(const CustomerListData& m, JsonObject& json) {
 } // namespace
 
 const JsonObject* customerProfileOf(const JsonObject& record) {
-    const Json* value = platform::json::find(record, "profile_data");
+    return customerProfileIn(platform::json::find(record, "profile_data"));
+}
+
+const JsonObject* customerProfileIn(const Json* value) {
     if (!value || value->is_null())
         return nullptr;
     if (!value->is_object()) {

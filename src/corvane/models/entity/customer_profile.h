@@ -8,6 +8,9 @@ namespace corvane {
 
 [[nodiscard]] const platform::json::JsonObject*
 customerProfileOf(const platform::json::JsonObject& record);
+// The same from the value found under "profile_data" (nullptr when the record has none).
+[[nodiscard]] const platform::json::JsonObject*
+customerProfileIn(const platform::json::Json* value);
 
 // A record reader's first step for either customer model: fails the read early when
 // "profile_data" has a wrong kind.

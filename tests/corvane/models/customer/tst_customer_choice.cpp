@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using corvane::CustomerChoice;
 using corvane::CustomerChoicePage;
 using corvane::CustomerListData;
@@ -18,6 +20,16 @@ using modeltest::object;
 
 class CustomerChoiceTest final : public QObject {
     Q_OBJECT
+
+    // The whole text of the refusal `read` throws (path and reason), or empty.
+    static QString refusalOf(const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const platform::json::ModelTypeError& error) {
+            return error.message();
+        }
+        return {};
+    }
 
 private slots:
     void readsAsTheCustomerRecord_data() {
@@ -59,13 +71,71 @@ private slots:
         QTest::newRow("profile a text") << R"({"id": 1, "profile_data": "x"})";
         QTest::newRow("profile a list") << R"({"id": 1, "profile_data": []})";
         QTest::newRow("id a text") << R"({"id": "12"})";
+        QTest::newRow("id a boolean") << R"({"id": true})";
+        QTest::newRow("id a list") << R"({"id": [1]})";
+        QTest::newRow("profile checked before the id") << R"({"id": "12", "profile_data": 1})";
     }
     void failsWhereTheRecordFails() {
         QFETCH(QString, input);
         QVERIFY_THROWS_EXCEPTION(platform::json::ModelTypeError,
                                  CustomerListData::fromJson(object(input)));
-        QVERIFY_THROWS_EXCEPTION(platform::json::ModelTypeError,
-                                 CustomerChoice::fromJson(object(input)));
+        QCOMPARE(refusalOf([&] { (void)CustomerChoice::fromJson(object(input)); }),
+                 refusalOf([&] { (void)CustomerListData::fromJson(object(input)); }));
+    }
+
+    // A page refuses what the customer list refuses, with the same path and reason.
+    void pageFailsWhereTheListFails_data() {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("rows a text") << R"({"data": "x"})";
+        QTest::newRow("rows an object") << R"({"data": {"id": 1}})";
+        QTest::newRow("second key a number") << R"({"data": null, "customer_list": 3})";
+        QTest::newRow("a row a number") << R"({"data": [{"id": 1}, 2]})";
+        QTest::newRow("a row null") << R"({"customer_list": [null]})";
+        QTest::newRow("third row's id a text")
+            << R"({"data": [{"id": 1}, {"id": 2}, {"id": "3"}]})";
+        QTest::newRow("a row's profile a text")
+            << R"({"customer_list": [{"id": 1, "profile_data": "x"}]})";
+    }
+    void pageFailsWhereTheListFails() {
+        QFETCH(QString, input);
+        const QString refusal =
+            refusalOf([&] { (void)corvane::CustomerListEntity::fromJson(object(input)); });
+        QVERIFY(!refusal.isEmpty());
+        QCOMPARE(refusalOf([&] { (void)CustomerChoicePage::fromJson(object(input)); }), refusal);
+    }
+
+    // The rows of a page repeat their texts (country codes, companies, a name): each row still
+    // reads its own values, as the customer list reads them, whatever the row before held.
+    void rowsOfAPageReadTheirOwnTexts() {
+        const QString input = QStringLiteral(R"({"data": [
+            {"id": 1, "username": "Ravi", "phoneno": "900", "countryCode": "91",
+             "company_name": "Acme"},
+            {"id": 2, "username": "Ravi", "phoneno": "901", "countryCode": "91",
+             "company_name": "Acme"},
+            {"id": 3, "username": "Ravindra", "phoneno": "90", "countryCode": 91,
+             "company_name": "Acme", "profile_data": {"company_name": "Own"}},
+            {"id": 4, "username": "Ravi", "countryCode": "", "company_name": "Acme"},
+            {"id": 5.7, "name": "Ravi", "mobile": "902", "countryCode": "91"},
+            {"id": 6, "username": "R\u00e4vi", "phoneno": "\u0967\u0968", "countryCode": "91"},
+            {"id": 7, "username": "R\u00e4vi", "phoneno": null, "mobile": "\u0967\u0968"}
+        ]})");
+        const auto page = CustomerChoicePage::fromJson(object(input));
+        const auto list = corvane::CustomerListEntity::fromJson(object(input));
+        QVERIFY(page.data && list.data);
+        QCOMPARE(page.data->size(), list.data->size());
+        for (qsizetype i = 0; i < page.data->size(); ++i) {
+            const CustomerChoice& choice = page.data->at(i);
+            const CustomerListData& record = list.data->at(i);
+            QCOMPARE(choice.id, record.id);
+            QCOMPARE(choice.username, record.username);
+            QCOMPARE(choice.phoneno, record.phoneno);
+            QCOMPARE(choice.countryCode, record.countryCode);
+            QCOMPARE(choice.companyName, record.companyName);
+        }
+        QCOMPARE(page.data->at(5).username,
+                 std::optional<QString>(QString::fromUtf8("R\xc3\xa4vi")));
+        QCOMPARE(page.data->at(6).phoneno,
+                 std::optional<QString>(QString::fromUtf8("\xe0\xa5\xa7\xe0\xa5\xa8")));
     }
 
     // A field a picker never shows no longer fails its row: the full record refuses these.
