@@ -1,5 +1,5 @@
-// The message template list with 2,000 templates and the customer select dialog with 5,000
-// customers, in a 1024 x 800 window drawn offscreen:
+// The message template list with 2,000 templates, in a 1024 x 800 window drawn offscreen (the
+// customer select dialog's figures are in bench_whatsapp_customer_dialog):
 //   BM_TemplateListBareParse      the floor: the list answer's bytes parsed as JSON
 //   BM_TemplateListAppReading     the answer as the app takes it: read through the request
 //                                 path into template records and handed to the list's rows
@@ -10,22 +10,12 @@
 //                                 already read, then a scroll from top to bottom a wheel notch
 //                                 (100 points) a step: the longest frame, the frames over 16 ms
 //                                 and the heap's growth over the scroll
-//   BM_CustomerPageBareParse      the floor: a customer page answer (100) parsed as JSON
-//   BM_CustomerPageAppReading     the same page read as the dialog reads it: through the
-//                                 request path into the customer choices a row shows
-//   BM_CustomerDialogFirstPage    from the first page's answer to the dialog's first painted
-//                                 frame of its rows (out of line for an instruction count:
-//                                 --toggle-collect='*showPage*')
-//   BM_CustomerDialogScroll       the dialog scrolled to the end of 5,000 customers, a page of
-//                                 100 handed in each time it nears its end: the same figures
 // Targets: the first page within 1.5x of the bare parse; every frame under 16 ms; memory that
 // does not grow with rows out of view. The screens' own loads go to a closed port. With --short
 // (CI) the lists are short.
 #include "bench_list_scroll.h"
 #include "bench_options.h"
 
-#include "corvane/models/entity/customer_choice.h"
-#include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
 #include "corvane/widget/paged_list_view.h"
@@ -45,16 +35,9 @@ namespace {
 
 constexpr int kTemplates = 2000;
 constexpr int kShortTemplates = 40;
-constexpr int kCustomers = 5000;
-constexpr int kShortCustomers = 400;
-constexpr int kCustomerPage = 100;
 
 int templateCount() {
     return benchsupport::shortRun() ? kShortTemplates : kTemplates;
-}
-
-int customerCount() {
-    return benchsupport::shortRun() ? kShortCustomers : kCustomers;
 }
 
 QByteArray templateAnswer() {
@@ -89,23 +72,6 @@ QByteArray templateAnswer() {
     return text;
 }
 
-QByteArray customerAnswer(int count, int firstId) {
-    boost::json::array rows;
-    for (int i = 0; i < count; ++i) {
-        boost::json::object row;
-        row["id"] = firstId + i;
-        row["username"] = QStringLiteral("Customer %1 Kumar").arg(firstId + i).toStdString();
-        row["phoneno"] = QStringLiteral("98%1").arg(firstId + i, 8, 10, QChar('0')).toStdString();
-        row["countryCode"] = "91";
-        row["company_name"] = i % 5 == 0 ? "Kumar Motors" : "";
-        rows.push_back(row);
-    }
-    boost::json::object answer;
-    answer["status"] = 1;
-    answer["data"] = rows;
-    return QByteArray::fromStdString(boost::json::serialize(answer));
-}
-
 // Every benchmark reports the same counters (the reading ones zeros), so the CSV report has
 // the same columns in every run.
 void reportFigures(benchmark::State& state, const benchsupport::ScrollFigures& figures = {},
@@ -123,14 +89,6 @@ void reportFigures(benchmark::State& state, const benchsupport::ScrollFigures& f
 corvane::WhatsAppTemplateListResponse readTemplates(const QByteArray& text) {
     const corvane::ApiResult result = benchsupport::readAnswer(text);
     return corvane::WhatsAppTemplateListResponse::fromJson(result.object());
-}
-
-// The page as the dialog's search reads it (out of line for an instruction count:
-// --toggle-collect='*readCustomers*').
-[[gnu::noinline]] QList<corvane::CustomerChoice> readCustomers(const QByteArray& text) {
-    const corvane::ApiResult result = benchsupport::readAnswer(text);
-    return corvane::CustomerChoicePage::fromJson(result.object())
-        .data.value_or(QList<corvane::CustomerChoice>());
 }
 
 // The template list screen in a window; its own first load has failed against the closed
@@ -164,31 +122,6 @@ struct ShownTemplates {
     }
     void paintNow() {
         screen->list()->layoutNow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        window.repaint();
-    }
-};
-
-// The customer dialog in a window, as the template list opens it.
-struct ShownDialog {
-    benchsupport::ClosedService service;
-    QWidget window;
-    corvane::WhatsAppCustomerSelectDialog* dialog = nullptr;
-
-    ShownDialog() {
-        window.resize(1024, 800);
-        dialog = new corvane::WhatsAppCustomerSelectDialog(&window);
-        dialog->setGeometry(25, 60, 973, 680);
-        window.show();
-        benchsupport::runEventsFor(300);
-    }
-    ~ShownDialog() { delete dialog; }
-    [[gnu::noinline]] void showPage(const QByteArray& text) {
-        dialog->addPage(readCustomers(text));
-        paintNow();
-    }
-    void paintNow() {
-        dialog->layoutNow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         window.repaint();
     }
@@ -255,91 +188,12 @@ void BM_TemplateListScroll(benchmark::State& state) {
     state.SetLabel(figures.label());
 }
 
-// The customer page's floor, out of line for an instruction count
-// (--toggle-collect='*bareParseCustomers*'): the parse and the freeing of its tree.
-[[gnu::noinline]] void bareParseCustomers(const QByteArray& text) {
-    boost::json::value parsed =
-        boost::json::parse(boost::json::string_view(text.constData(), std::size_t(text.size())));
-    benchmark::DoNotOptimize(parsed);
-}
-
-void BM_CustomerPageBareParse(benchmark::State& state) {
-    const QByteArray text = customerAnswer(kCustomerPage, 1);
-    for (auto _ : state)
-        bareParseCustomers(text);
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-    reportFigures(state);
-}
-
-void BM_CustomerPageAppReading(benchmark::State& state) {
-    const QByteArray text = customerAnswer(kCustomerPage, 1);
-    for (auto _ : state) {
-        const auto page = readCustomers(text);
-        benchmark::DoNotOptimize(page.size());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-    reportFigures(state);
-}
-
-void BM_CustomerDialogFirstPage(benchmark::State& state) {
-    const QByteArray text = customerAnswer(kCustomerPage, 1);
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            ShownDialog shown;
-            state.ResumeTiming();
-            shown.showPage(text);
-            state.PauseTiming();
-        }
-        benchsupport::settleEvents();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-    reportFigures(state);
-}
-
-void BM_CustomerDialogScroll(benchmark::State& state) {
-    std::vector<QByteArray> pages;
-    for (int first = 1; first <= customerCount(); first += kCustomerPage)
-        pages.push_back(customerAnswer(kCustomerPage, first));
-    benchsupport::ScrollFigures figures;
-    double firstFrameMs = 0;
-    for (auto _ : state) {
-        ShownDialog shown;
-        QElapsedTimer clock;
-        clock.start();
-        shown.showPage(pages.front());
-        firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
-        std::size_t next = 1;
-        QListView* view = shown.dialog->list();
-        benchsupport::ScrolledList list;
-        list.area = view;
-        // The view lays out a page's new rows on its next turn; the bench asks for it at once.
-        list.layoutAfterPage = [view] { view->doItemsLayout(); };
-        figures = benchsupport::scrollToEnd(
-            shown.dialog, list, [&shown] { return shown.dialog->loadedCount(); },
-            [&] {
-                if (next >= pages.size())
-                    return false;
-                shown.dialog->addPage(readCustomers(pages.at(next++)));
-                return true;
-            },
-            500);
-    }
-    reportFigures(state, figures, firstFrameMs);
-    state.SetLabel(figures.label());
-}
-
 } // namespace
 
 BENCHMARK(BM_TemplateListBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateListAppReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateListFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TemplateListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_CustomerPageBareParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerPageAppReading)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CustomerDialogFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CustomerDialogScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

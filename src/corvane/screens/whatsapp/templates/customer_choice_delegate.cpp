@@ -10,10 +10,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvane {
 
@@ -121,7 +123,7 @@ void CustomerChoiceDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     box.fontMetrics = option.fontMetrics;
     QStyle* style = view_ ? view_->style() : option.widget ? option.widget->style() : nullptr;
     if (style)
-        style->drawControl(QStyle::CE_CheckBox, &box, painter, view_);
+        drawCheckBox(painter, style, box);
 
     // The texts stand beside the box; taller than the box, they fill the row's height from its
     // top, shorter, they sit in its middle.
@@ -144,6 +146,40 @@ void CustomerChoiceDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     painter->fillRect(QRect(row.left(), row.top() + content, row.width(), 1),
                       ThemeColors::softLine());
     painter->restore();
+}
+
+void CustomerChoiceDelegate::drawCheckBox(QPainter* painter, QStyle* style,
+                                          const QStyleOptionButton& box) const {
+    // A fractional pixel ratio places a kept picture on other device pixels than a box drawn
+    // in place: such a screen draws each box.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (box.rect.size() != boxSize_ || ratio != std::floor(ratio) || ratio < 1) {
+        style->drawControl(QStyle::CE_CheckBox, &box, painter, view_);
+        return;
+    }
+    const quint64 palette = box.palette.cacheKey();
+    for (const KeptBox& kept : keptBoxes_) {
+        if (kept.state == box.state && kept.palette == palette && kept.style == style &&
+            kept.ratio == ratio && kept.direction == box.direction) {
+            painter->drawPixmap(box.rect.topLeft(), kept.picture);
+            return;
+        }
+    }
+    // The box of this state as the style draws it, kept: drawing a check box is about a
+    // sixth of a row's paint, and a list shows two or three states at most.
+    QPixmap picture(boxSize_ * int(ratio));
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter inPicture(&picture);
+        QStyleOptionButton atOrigin(box);
+        atOrigin.rect = QRect(QPoint(0, 0), boxSize_);
+        style->drawControl(QStyle::CE_CheckBox, &atOrigin, &inPicture, view_);
+    }
+    if (keptBoxes_.size() >= kKeptBoxes)
+        keptBoxes_.removeFirst();
+    keptBoxes_.append({box.state, palette, style, ratio, box.direction, picture});
+    painter->drawPixmap(box.rect.topLeft(), picture);
 }
 
 bool CustomerChoiceDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

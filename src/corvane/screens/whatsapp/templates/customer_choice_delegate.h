@@ -6,10 +6,14 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
+#include <QPixmap>
 #include <QSize>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
+class QStyleOptionButton;
 
 namespace corvane {
 
@@ -41,6 +45,19 @@ protected:
                      const QModelIndex& index) override;
 
 private:
+    // A check box drawn by the style, once for each look (state, palette, style, pixel ratio,
+    // direction); the few looks a list shows are kept.
+    struct KeptBox {
+        QStyle::State state;
+        quint64 palette = 0;
+        const QStyle* style = nullptr;
+        qreal ratio = 1;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QPixmap picture;
+    };
+    static constexpr qsizetype kKeptBoxes = 8;
+
+    void drawCheckBox(QPainter* painter, QStyle* style, const QStyleOptionButton& box) const;
     // The height of a customer's row with `lines` lines under the name, divider excluded.
     [[nodiscard]] int contentHeight(int lines) const;
 
@@ -56,6 +73,7 @@ private:
     int lineMaxWidth_ = 0;
     QSize boxSize_;
     qreal spinnerTurn_ = 0;
+    mutable QList<KeptBox> keptBoxes_;
 };
 
 } // namespace corvane

@@ -20,8 +20,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QResizeEvent>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -34,6 +34,60 @@ const QStringList kCustomerTypes{QStringLiteral("customer"), QStringLiteral("acc
                                  QStringLiteral("customer_lead")};
 
 } // namespace
+
+// The dialog's body: its pages (the loading spinner, the list, the empty state) one at a time,
+// each filling it. It has no layout: a page shown or hidden when a page of customers lands lays
+// out nothing else (a layout of the body, once activated, would have the dialog laid out again
+// for the same sizes).
+class WhatsAppCustomerSelectDialog::BodyPages final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    void addPage(QWidget* page) {
+        page->setParent(this);
+        page->setGeometry(rect());
+        page->hide();
+        pages_.append(page);
+        if (current_ == nullptr)
+            setCurrent(page);
+    }
+    void setCurrent(QWidget* page) {
+        if (page == current_)
+            return;
+        // The new page shows before the old one hides, so nothing of the dialog shows through.
+        page->setGeometry(rect());
+        page->show();
+        if (current_ != nullptr)
+            current_->hide();
+        current_ = page;
+    }
+    [[nodiscard]] QWidget* current() const { return current_; }
+
+    // As a stack of the pages: the largest of them.
+    [[nodiscard]] QSize sizeHint() const override {
+        QSize size(0, 0);
+        for (const QWidget* page : pages_)
+            size = size.expandedTo(page->sizeHint());
+        return size;
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override {
+        QSize size(0, 0);
+        for (const QWidget* page : pages_)
+            size = size.expandedTo(page->minimumSizeHint());
+        return size;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        for (QWidget* page : pages_)
+            page->setGeometry(rect());
+    }
+
+private:
+    QList<QWidget*> pages_;
+    QWidget* current_ = nullptr;
+};
 
 QList<QPair<QString, QString>> WhatsAppCustomerSelectDialog::typeEntries() {
     QList<QPair<QString, QString>> entries{{QString(), QStringLiteral("All Types")}};
@@ -133,11 +187,11 @@ WhatsAppCustomerSelectDialog::WhatsAppCustomerSelectDialog(QWidget* parent)
     column->addWidget(divider);
 
     // The list is in the dialog before its delegate measures the check box in it.
-    body_ = new QStackedWidget(this);
+    body_ = new BodyPages(this);
     spinnerPage_ = new QWidget();
     auto* centre = new QVBoxLayout(spinnerPage_);
     centre->addWidget(new ScrollToLoadSpinner(), 0, Qt::AlignCenter);
-    body_->addWidget(spinnerPage_);
+    body_->addPage(spinnerPage_);
     list_ = new QListView(body_);
     list_->setObjectName(QStringLiteral("whatsAppCustomerList"));
     list_->setAccessibleName(QStringLiteral("Customers"));
@@ -176,7 +230,7 @@ WhatsAppCustomerSelectDialog::WhatsAppCustomerSelectDialog(QWidget* parent)
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &WhatsAppCustomerSelectDialog::onScrolled);
     new SmoothScrollWrapper(list_, {}, this);
-    body_->addWidget(list_);
+    body_->addPage(list_);
     emptyPage_ = new QWidget();
     auto* emptyColumn = new QVBoxLayout(emptyPage_);
     emptyColumn->setContentsMargins(0, 0, 0, 0);
@@ -186,7 +240,7 @@ WhatsAppCustomerSelectDialog::WhatsAppCustomerSelectDialog(QWidget* parent)
     auto* empty = new EmptyStateWidget(options);
     empty->setObjectName(QStringLiteral("whatsAppCustomerEmpty"));
     emptyColumn->addWidget(empty);
-    body_->addWidget(emptyPage_);
+    body_->addPage(emptyPage_);
     column->addWidget(body_, 1);
 
     auto* footer = new QHBoxLayout();
@@ -254,11 +308,16 @@ QCoro::Task<> WhatsAppCustomerSelectDialog::fetchCustomers(bool reset) {
     }
     if (!self)
         co_return;
+    landPage(generation, reset, page);
+}
+
+void WhatsAppCustomerSelectDialog::landPage(quint64 generation, bool reset,
+                                            const QList<CustomerChoice>& page) {
     if (generation != generation_) {
         // A newer reset load owns the list and the flags now.
         if (!reset)
             isLoadingMore_ = false;
-        co_return;
+        return;
     }
     isLoading_ = false;
     isLoadingMore_ = false;
@@ -299,11 +358,11 @@ bool WhatsAppCustomerSelectDialog::spinnerTurns() const {
 }
 
 bool WhatsAppCustomerSelectDialog::showsSpinner() const {
-    return body_->currentWidget() == spinnerPage_;
+    return body_->current() == spinnerPage_;
 }
 
 bool WhatsAppCustomerSelectDialog::showsEmptyState() const {
-    return body_->currentWidget() == emptyPage_;
+    return body_->current() == emptyPage_;
 }
 
 void WhatsAppCustomerSelectDialog::onSearchChanged(const QString& text) {
@@ -353,9 +412,9 @@ void WhatsAppCustomerSelectDialog::updateBody() {
     else if (spinnerTurn_->state() != QAbstractAnimation::Running)
         spinnerTurn_->start();
     if (!noRows)
-        body_->setCurrentWidget(list_);
+        body_->setCurrent(list_);
     else
-        body_->setCurrentWidget(isLoading_ ? spinnerPage_ : emptyPage_);
+        body_->setCurrent(isLoading_ ? spinnerPage_ : emptyPage_);
 }
 
 } // namespace corvane

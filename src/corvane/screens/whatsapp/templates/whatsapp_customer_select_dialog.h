@@ -28,7 +28,6 @@
 class QAbstractButton;
 class QLabel;
 class QListView;
-class QStackedWidget;
 class QVariantAnimation;
 
 namespace corvane {
@@ -60,6 +59,13 @@ public:
     // A page is on its way.
     [[nodiscard]] bool isLoading() const { return isLoading_ || isLoadingMore_; }
 
+    // The answer of a load lands: the page of the newest load (`generation`, see
+    // loadGeneration; `reset` for a first page) ends that load and is added; the page of an
+    // older one changes nothing.
+    void landPage(quint64 generation, bool reset, const QList<CustomerChoice>& page);
+    // The load whose answer is awaited: a reset load (a search, a type, the clear icon) starts
+    // a new one.
+    [[nodiscard]] quint64 loadGeneration() const { return generation_; }
     // A page that came: appended (customers without an id left out) and the page advanced;
     // an empty page ends paging.
     void addPage(const QList<CustomerChoice>& page);
@@ -93,6 +99,8 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
 
 private:
+    class BodyPages;
+
     QCoro::Task<> fetchCustomers(bool reset);
     void onSearchChanged(const QString& text);
     void onScrolled(int value);
@@ -113,7 +121,7 @@ private:
     QLabel* count_ = nullptr;
     CustomSearchField* search_ = nullptr;
     CustomSearchDropdown* types_ = nullptr;
-    QStackedWidget* body_ = nullptr;
+    BodyPages* body_ = nullptr;
     QWidget* spinnerPage_ = nullptr;
     QWidget* emptyPage_ = nullptr;
     QListView* list_ = nullptr;

@@ -1,0 +1,273 @@
+// The customer select dialog with 5,000 customers paged in, a page of 100 at a time, in a
+// 1024 x 800 window drawn offscreen under the app's theme (fonts, palette, style sheet):
+//   BM_CustomerPageBareParse      the floor: a customer page answer (100) parsed as JSON
+//                                 (--toggle-collect='*bareParseCustomers*')
+//   BM_CustomerPageAppReading     the same page read as the dialog reads it: through the
+//                                 request path into the customer choices a row shows
+//                                 (--toggle-collect='*readCustomers*')
+//   BM_CustomerDialogPageLands    the first page's answer landing on the dialog shown with its
+//                                 loading spinner (its load on its way), as the app takes it:
+//                                 read, handed to the dialog (its list shows and lays out the
+//                                 rows) and the frame the event loop paints next
+//                                 (--toggle-collect='*landFirstPage*')
+//   BM_CustomerDialogFirstPage    the same page read and its rows shown in a frame of the whole
+//                                 dialog painted again (--toggle-collect='*showPage*')
+//   BM_CustomerDialogScroll       the dialog scrolled to the end of 5,000 customers, a page of
+//                                 100 handed in each time it nears its end: the longest frame,
+//                                 the frames over 16 ms and the heap's growth over the scroll
+// Targets: the first page within 1.5x of the bare parse; every frame under 16 ms; memory that
+// does not grow with rows out of view. With --short (CI) the list is short.
+#include "bench_list_scroll.h"
+#include "bench_options.h"
+#include "bench_warm_app.h"
+
+#include "corvane/models/entity/customer_choice.h"
+#include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
+#include "corvane/utils/app_theme.h"
+#include "platform/config/app_config.h"
+#include "platform/services/services.h"
+#include "platform/state/registry.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QListView>
+#include <QScrollBar>
+#include <QTcpServer>
+
+#include <boost/json.hpp>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kCustomers = 5000;
+constexpr int kShortCustomers = 400;
+constexpr int kCustomerPage = 100;
+
+int customerCount() {
+    return benchsupport::shortRun() ? kShortCustomers : kCustomers;
+}
+
+QByteArray customerAnswer(int count, int firstId) {
+    boost::json::array rows;
+    for (int i = 0; i < count; ++i) {
+        boost::json::object row;
+        row["id"] = firstId + i;
+        row["username"] = QStringLiteral("Customer %1 Kumar").arg(firstId + i).toStdString();
+        row["phoneno"] = QStringLiteral("98%1").arg(firstId + i, 8, 10, QChar('0')).toStdString();
+        row["countryCode"] = "91";
+        row["company_name"] = i % 5 == 0 ? "Kumar Motors" : "";
+        rows.push_back(row);
+    }
+    boost::json::object answer;
+    answer["status"] = 1;
+    answer["data"] = rows;
+    return QByteArray::fromStdString(boost::json::serialize(answer));
+}
+
+// Every benchmark reports the same counters (the reading ones zeros), so the CSV report has
+// the same columns in every run.
+void reportFigures(benchmark::State& state, const benchsupport::ScrollFigures& figures = {},
+                   double firstFrameMs = 0) {
+    state.counters["first_frame_ms"] = firstFrameMs;
+    state.counters["longest_frame_ms"] = figures.longestMs;
+    state.counters["frames_over_16ms"] = figures.slowFrames;
+    state.counters["heap_growth_mb"] =
+        (double(figures.heapAtEnd) - double(figures.heapAtStart)) / (1024.0 * 1024.0);
+    state.counters["frames"] = figures.frames;
+    state.counters["most_cards"] = figures.mostCards;
+}
+
+// The page as the dialog's search reads it (out of line for an instruction count:
+// --toggle-collect='*readCustomers*').
+[[gnu::noinline]] QList<corvane::CustomerChoice> readCustomers(const QByteArray& text) {
+    const corvane::ApiResult result = benchsupport::readAnswer(text);
+    return corvane::CustomerChoicePage::fromJson(result.object())
+        .data.value_or(QList<corvane::CustomerChoice>());
+}
+
+// The customer dialog in a window, as the template list opens it.
+struct ShownDialog {
+    benchsupport::ClosedService service;
+    QWidget window;
+    corvane::WhatsAppCustomerSelectDialog* dialog = nullptr;
+
+    ShownDialog() {
+        window.resize(1024, 800);
+        dialog = new corvane::WhatsAppCustomerSelectDialog(&window);
+        dialog->setGeometry(25, 60, 973, 680);
+        window.show();
+        benchsupport::runEventsFor(300);
+    }
+    ~ShownDialog() { delete dialog; }
+    [[gnu::noinline]] void showPage(const QByteArray& text) {
+        dialog->addPage(readCustomers(text));
+        paintNow();
+    }
+    void paintNow() {
+        dialog->layoutNow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        window.repaint();
+    }
+};
+
+// The app's services as fakes and the service pointed at a port that takes requests and
+// never answers: a screen's load stays on its way, as a user sees it while the answer comes.
+struct HeldService {
+    platform::services::FakeServices fakes = platform::services::Services::installFakes();
+    QTcpServer port;
+    std::optional<platform::config::AppConfig::ScopedOverride> held;
+    HeldService() {
+        if (!port.listen(QHostAddress::LocalHost))
+            throw std::runtime_error("no local port to hold requests on");
+        const QString url = QStringLiteral("http://127.0.0.1:%1").arg(port.serverPort());
+        held.emplace(url, url);
+    }
+    HeldService(const HeldService&) = delete;
+    HeldService& operator=(const HeldService&) = delete;
+    ~HeldService() {
+        platform::state::Registry::instance().removeAll();
+        platform::services::Services::instance().reset();
+    }
+};
+
+// The dialog as the template list opens it, its first load on its way: it shows its loading
+// spinner until the answer lands.
+struct LoadingDialog {
+    HeldService service;
+    QWidget window;
+    corvane::WhatsAppCustomerSelectDialog* dialog = nullptr;
+
+    LoadingDialog() {
+        window.resize(1024, 800);
+        dialog = new corvane::WhatsAppCustomerSelectDialog(&window);
+        dialog->setGeometry(25, 60, 973, 680);
+        window.show();
+        benchsupport::runEventsFor(300);
+        if (!dialog->showsSpinner() || !dialog->isLoading())
+            throw std::runtime_error("the dialog's first load is not on its way");
+    }
+    ~LoadingDialog() { delete dialog; }
+    // The first page's answer lands as the dialog's load takes it (read into choices, then
+    // handed to the dialog, whose list shows and lays out its rows), and the event loop's next
+    // turn: the window paints what changed (out of line for an instruction count:
+    // --toggle-collect='*landFirstPage*').
+    [[gnu::noinline]] void landFirstPage(const QByteArray& text) {
+        dialog->landPage(dialog->loadGeneration(), true, readCustomers(text));
+        QCoreApplication::sendPostedEvents();
+    }
+};
+
+// The customer page's floor, out of line for an instruction count
+// (--toggle-collect='*bareParseCustomers*'): the parse and the freeing of its tree.
+[[gnu::noinline]] void bareParseCustomers(const QByteArray& text) {
+    boost::json::value parsed =
+        boost::json::parse(boost::json::string_view(text.constData(), std::size_t(text.size())));
+    benchmark::DoNotOptimize(parsed);
+}
+
+void BM_CustomerPageBareParse(benchmark::State& state) {
+    const QByteArray text = customerAnswer(kCustomerPage, 1);
+    for (auto _ : state)
+        bareParseCustomers(text);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state);
+}
+
+void BM_CustomerPageAppReading(benchmark::State& state) {
+    const QByteArray text = customerAnswer(kCustomerPage, 1);
+    for (auto _ : state) {
+        const auto page = readCustomers(text);
+        benchmark::DoNotOptimize(page.size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state);
+}
+
+void BM_CustomerDialogFirstPage(benchmark::State& state) {
+    const QByteArray text = customerAnswer(kCustomerPage, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            ShownDialog shown;
+            state.ResumeTiming();
+            shown.showPage(text);
+            state.PauseTiming();
+        }
+        benchsupport::settleEvents();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state);
+}
+
+void BM_CustomerDialogPageLands(benchmark::State& state) {
+    const QByteArray text = customerAnswer(kCustomerPage, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            LoadingDialog shown;
+            state.ResumeTiming();
+            shown.landFirstPage(text);
+            state.PauseTiming();
+        }
+        benchsupport::settleEvents();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state);
+}
+
+void BM_CustomerDialogScroll(benchmark::State& state) {
+    std::vector<QByteArray> pages;
+    for (int first = 1; first <= customerCount(); first += kCustomerPage)
+        pages.push_back(customerAnswer(kCustomerPage, first));
+    benchsupport::ScrollFigures figures;
+    double firstFrameMs = 0;
+    for (auto _ : state) {
+        ShownDialog shown;
+        QElapsedTimer clock;
+        clock.start();
+        shown.showPage(pages.front());
+        firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+        std::size_t next = 1;
+        QListView* view = shown.dialog->list();
+        benchsupport::ScrolledList list;
+        list.area = view;
+        // The view lays out a page's new rows on its next turn; the bench asks for it at once.
+        list.layoutAfterPage = [view] { view->doItemsLayout(); };
+        figures = benchsupport::scrollToEnd(
+            shown.dialog, list, [&shown] { return shown.dialog->loadedCount(); },
+            [&] {
+                if (next >= pages.size())
+                    return false;
+                shown.dialog->addPage(readCustomers(pages.at(next++)));
+                return true;
+            },
+            500);
+    }
+    reportFigures(state, figures, firstFrameMs);
+    state.SetLabel(figures.label());
+}
+
+} // namespace
+
+BENCHMARK(BM_CustomerPageBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerPageAppReading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerDialogFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CustomerDialogPageLands)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CustomerDialogScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The dialog as the app shows it: its fonts, palette and style sheet, and the fonts
+    // loaded as a running app has them before a dialog opens.
+    corvane::AppTheme::apply(app);
+    benchsupport::warmFonts();
+    return benchsupport::runBenchmarks(argc, argv);
+}
