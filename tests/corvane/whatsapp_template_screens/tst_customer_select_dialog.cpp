@@ -19,6 +19,8 @@
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
@@ -33,6 +35,23 @@ namespace {
 const QString kList = QStringLiteral("customer_list");
 
 } // namespace
+
+// Counts the events of one type an object receives.
+class EventCounter final : public QObject {
+public:
+    EventCounter(QEvent::Type type, int* count)
+        : type_(type)
+        , count_(count) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == type_)
+            ++*count_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type type_;
+    int* count_;
+};
 
 class CustomerSelectDialogTest : public QObject {
     Q_OBJECT
@@ -259,6 +278,66 @@ private slots:
         QVERIFY(dialog->hasMore());
     }
 
+    // The body's pages change as answers land (the spinner, the list, the empty state): the
+    // dialog is not laid out again for any of them, and the page shown fills the body.
+    void aLandingPageLaysOutNothingElse_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("afterAReload");
+        QTest::addColumn<bool>("listShown");
+        QTest::newRow("a first page") << customertest::page(3) << false << true;
+        QTest::newRow("an empty first page") << customertest::kEmpty << false << false;
+        QTest::newRow("a page after a type change") << customertest::page(2, 40) << true << true;
+        QTest::newRow("nothing after a type change") << customertest::kEmpty << true << false;
+    }
+    void aLandingPageLaysOutNothingElse() {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, afterAReload);
+        QFETCH(bool, listShown);
+        const QString path = QStringLiteral("/api/") + kList;
+        if (!afterAReload)
+            env->server.setAnswer(path, FakeAnswer::json(answer).heldBack());
+        auto showing = corvane::AppDialogHelper::showDialog(
+            &app->window, [] { return static_cast<QWidget*>(new WhatsAppCustomerSelectDialog()); },
+            true);
+        platform::async::fireAndForget([](QCoro::Task<QVariant> task) -> QCoro::Task<> {
+            (void)co_await std::move(task);
+        }(std::move(showing)));
+        WhatsAppCustomerSelectDialog* dialog = nullptr;
+        hometest::spinUntil([&] {
+            dialog = app->window.findChild<WhatsAppCustomerSelectDialog*>();
+            return dialog != nullptr;
+        });
+        QVERIFY(dialog);
+        current = dialog;
+        if (afterAReload) {
+            settle();
+            QCOMPARE(dialog->loadedCount(), 3);
+            env->server.setAnswer(path, FakeAnswer::json(answer).heldBack());
+            dialog->chooseType(QString());
+        }
+        QVERIFY(env->server.waitForHeld(path, 1));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(dialog->showsSpinner());
+
+        int layouts = 0;
+        EventCounter counter(QEvent::LayoutRequest, &layouts);
+        dialog->installEventFilter(&counter);
+        const QRect send = dialog->sendButton()->geometry();
+        QVERIFY(env->server.releaseHeld(path));
+        settle();
+        QCOMPARE(dialog->showsEmptyState(), !listShown);
+        QCOMPARE(dialog->list()->isVisible(), listShown);
+        QCOMPARE(dialog->loadedCount(), listShown ? (afterAReload ? 2 : 3) : 0);
+        const QWidget* page =
+            listShown ? static_cast<QWidget*>(dialog->list())
+                      : dialog->findChild<QWidget*>(QStringLiteral("whatsAppCustomerEmpty"))
+                            ->parentWidget();
+        QCOMPARE(page->geometry(), page->parentWidget()->rect());
+        QCOMPARE(layouts, 0);
+        QCOMPARE(dialog->sendButton()->geometry(), send);
+    }
+
     void rowTexts_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("phone");
@@ -422,6 +501,82 @@ private slots:
         QVERIFY(!inkIn(margin, image.width()));
         // A cut text reaches the last tenth of the row; four letters stay far from it.
         QCOMPARE(inkIn(margin - 30, margin), cut);
+    }
+
+    // A row's check box is drawn from a kept picture of its look: it is the box the style
+    // draws for that state, palette and pixel ratio, painted a first and a second time.
+    void theKeptCheckBoxIsTheStylesBox_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("otherPalette");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("unticked") << false << false << false << 1.0;
+        QTest::newRow("ticked") << true << false << false << 1.0;
+        QTest::newRow("ticked with focus") << true << true << false << 1.0;
+        QTest::newRow("another palette") << true << false << true << 1.0;
+        QTest::newRow("pixel ratio 2") << true << false << false << 2.0;
+        QTest::newRow("pixel ratio 1.5, drawn in place") << true << false << false << 1.5;
+    }
+    void theKeptCheckBoxIsTheStylesBox() {
+        QFETCH(bool, ticked);
+        QFETCH(bool, focused);
+        QFETCH(bool, otherPalette);
+        QFETCH(qreal, ratio);
+        QListView view;
+        CustomerChoiceModel rows;
+        view.setModel(&rows);
+        corvane::CustomerChoiceDelegate delegate(&view);
+        CustomerChoice customer;
+        customer.id = 1;
+        customer.username = QStringLiteral("Ravi");
+        rows.appendPage({customer});
+        rows.setTicked(0, ticked);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 300, 10);
+        option.rect.setHeight(delegate.sizeHint(option, rows.index(0)).height());
+        option.palette = view.palette();
+        if (otherPalette) {
+            // A first paint keeps the box of the view's palette.
+            QImage first(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&first);
+            delegate.paint(&painter, option, rows.index(0));
+            option.palette.setColor(QPalette::Base, QColor(20, 90, 40));
+            option.palette.setColor(QPalette::Text, QColor(250, 220, 0));
+            option.palette.setColor(QPalette::Window, QColor(200, 30, 30));
+        }
+        option.widget = &view;
+        if (focused)
+            option.state |= QStyle::State_HasFocus;
+        const QRect boxRect = delegate.checkBoxRect(option.rect);
+        const auto blank = [&] {
+            QImage image(option.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            return image;
+        };
+        QImage expected = blank();
+        {
+            QPainter painter(&expected);
+            QStyleOptionButton box;
+            box.rect = boxRect;
+            box.state = QStyle::State_Enabled | (ticked ? QStyle::State_On : QStyle::State_Off);
+            if (focused)
+                box.state |= QStyle::State_HasFocus;
+            box.palette = option.palette;
+            box.direction = option.direction;
+            box.fontMetrics = option.fontMetrics;
+            view.style()->drawControl(QStyle::CE_CheckBox, &box, &painter, &view);
+        }
+        const QRect inDevice(boxRect.topLeft() * ratio, boxRect.size() * ratio);
+        const QImage want = expected.copy(inDevice);
+        for (int round = 0; round < 2; ++round) {
+            QImage image = blank();
+            {
+                QPainter painter(&image);
+                delegate.paint(&painter, option, rows.index(0));
+            }
+            QCOMPARE(image.copy(inDevice), want);
+        }
     }
 
     void typeEntries() {
