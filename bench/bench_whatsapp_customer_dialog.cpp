@@ -187,14 +187,17 @@ void BM_CustomerPageAppReading(benchmark::State& state) {
     reportFigures(state);
 }
 
-void BM_CustomerDialogFirstPage(benchmark::State& state) {
+// A first page's answer handed to a dialog made for each round outside the time (`Shown`),
+// `show` timed.
+template <typename Shown>
+void timeFirstPage(benchmark::State& state, void (Shown::*show)(const QByteArray&)) {
     const QByteArray text = customerAnswer(kCustomerPage, 1);
     for (auto _ : state) {
         state.PauseTiming();
         {
-            ShownDialog shown;
+            Shown shown;
             state.ResumeTiming();
-            shown.showPage(text);
+            (shown.*show)(text);
             state.PauseTiming();
         }
         benchsupport::settleEvents();
@@ -204,21 +207,12 @@ void BM_CustomerDialogFirstPage(benchmark::State& state) {
     reportFigures(state);
 }
 
+void BM_CustomerDialogFirstPage(benchmark::State& state) {
+    timeFirstPage(state, &ShownDialog::showPage);
+}
+
 void BM_CustomerDialogPageLands(benchmark::State& state) {
-    const QByteArray text = customerAnswer(kCustomerPage, 1);
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            LoadingDialog shown;
-            state.ResumeTiming();
-            shown.landFirstPage(text);
-            state.PauseTiming();
-        }
-        benchsupport::settleEvents();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-    reportFigures(state);
+    timeFirstPage(state, &LoadingDialog::landFirstPage);
 }
 
 void BM_CustomerDialogScroll(benchmark::State& state) {
