@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -336,6 +337,38 @@ private slots:
         QCOMPARE(page->geometry(), page->parentWidget()->rect());
         QCOMPARE(layouts, 0);
         QCOMPARE(dialog->sendButton()->geometry(), send);
+    }
+
+    // The keyboard on the list stays in the body while a reload shows the spinner and comes
+    // back to the list with the new page (it never lands on "Cancel" or "Send Template").
+    void theListKeepsTheKeyboardOverAReload_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("listShown");
+        QTest::newRow("a page") << customertest::page(2, 40) << true;
+        QTest::newRow("no customers") << customertest::kEmpty << false;
+    }
+    void theListKeepsTheKeyboardOverAReload() {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, listShown);
+        WhatsAppCustomerSelectDialog* dialog = open();
+        app->window.activateWindow();
+        dialog->list()->setFocus();
+        QVERIFY(dialog->list()->hasFocus());
+        const QString path = QStringLiteral("/api/") + kList;
+        env->server.setAnswer(path, FakeAnswer::json(answer).heldBack());
+        dialog->chooseType(QString());
+        QVERIFY(env->server.waitForHeld(path, 1));
+        QVERIFY(dialog->showsSpinner());
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused != dialog->cancelButton() && focused != dialog->sendButton());
+        QVERIFY(focused && focused->isVisible());
+        QVERIFY(env->server.releaseHeld(path));
+        settle();
+        QCOMPARE(dialog->list()->isVisible(), listShown);
+        if (listShown)
+            QVERIFY(dialog->list()->hasFocus());
+        focused = QApplication::focusWidget();
+        QVERIFY(focused != dialog->cancelButton() && focused != dialog->sendButton());
     }
 
     void rowTexts_data() {

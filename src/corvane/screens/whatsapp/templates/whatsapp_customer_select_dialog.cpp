@@ -17,6 +17,7 @@
 #include "platform/ui/material_icon.h"
 #include "platform/ui/overlay_host.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -54,9 +55,19 @@ public:
     void setCurrent(QWidget* page) {
         if (page == current_)
             return;
+        const QWidget* focused = QApplication::focusWidget();
+        const bool focusLeaves = current_ != nullptr && focused != nullptr &&
+                                 (focused == current_ || current_->isAncestorOf(focused));
         // The new page shows before the old one hides, so nothing of the dialog shows through.
         page->setGeometry(rect());
         page->show();
+        // The keyboard stays in the body (a hidden list would hand it to the next button).
+        if (focusLeaves) {
+            if (QWidget* inner = page->focusWidget())
+                inner->setFocus();
+            else
+                page->setFocus();
+        }
         if (current_ != nullptr)
             current_->hide();
         current_ = page;
