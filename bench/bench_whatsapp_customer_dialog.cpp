@@ -89,19 +89,25 @@ void reportFigures(benchmark::State& state, const benchsupport::ScrollFigures& f
         .data.value_or(QList<corvane::CustomerChoice>());
 }
 
-// The customer dialog in a window, as the template list opens it.
+// The dialog in a 1024 x 800 window, where the template list opens it (95 % x 85 % of the
+// window), shown and its own first load sent, the events of a first moment run.
+corvane::WhatsAppCustomerSelectDialog* openIn(QWidget& window) {
+    window.resize(1024, 800);
+    auto* dialog = new corvane::WhatsAppCustomerSelectDialog(&window);
+    dialog->setGeometry(25, 60, 973, 680);
+    window.show();
+    benchsupport::runEventsFor(300);
+    return dialog;
+}
+
+// The customer dialog in a window, its first load failed against a closed port.
 struct ShownDialog {
     benchsupport::ClosedService service;
     QWidget window;
     corvane::WhatsAppCustomerSelectDialog* dialog = nullptr;
 
-    ShownDialog() {
-        window.resize(1024, 800);
-        dialog = new corvane::WhatsAppCustomerSelectDialog(&window);
-        dialog->setGeometry(25, 60, 973, 680);
-        window.show();
-        benchsupport::runEventsFor(300);
-    }
+    ShownDialog()
+        : dialog(openIn(window)) {}
     ~ShownDialog() { delete dialog; }
     [[gnu::noinline]] void showPage(const QByteArray& text) {
         dialog->addPage(readCustomers(text));
@@ -141,12 +147,8 @@ struct LoadingDialog {
     QWidget window;
     corvane::WhatsAppCustomerSelectDialog* dialog = nullptr;
 
-    LoadingDialog() {
-        window.resize(1024, 800);
-        dialog = new corvane::WhatsAppCustomerSelectDialog(&window);
-        dialog->setGeometry(25, 60, 973, 680);
-        window.show();
-        benchsupport::runEventsFor(300);
+    LoadingDialog()
+        : dialog(openIn(window)) {
         if (!dialog->showsSpinner() || !dialog->isLoading())
             throw std::runtime_error("the dialog's first load is not on its way");
     }

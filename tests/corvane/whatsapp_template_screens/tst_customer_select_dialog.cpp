@@ -54,6 +54,24 @@ private:
     int* count_;
 };
 
+// One customer's row painted by the dialog's delegate in a list view of its own, with the
+// option the view gives a row 300 wide.
+struct OneRow {
+    QListView view;
+    CustomerChoiceModel rows;
+    corvane::CustomerChoiceDelegate delegate{&view};
+    QStyleOptionViewItem option;
+
+    explicit OneRow(const CustomerChoice& customer) {
+        view.setModel(&rows);
+        rows.appendPage({customer});
+        option.rect = QRect(0, 0, 300, 10);
+        option.rect.setHeight(delegate.sizeHint(option, rows.index(0)).height());
+        option.palette = view.palette();
+        option.widget = &view;
+    }
+};
+
 class CustomerSelectDialogTest : public QObject {
     Q_OBJECT
 
@@ -503,20 +521,12 @@ private slots:
     void aLongTextIsCutWithinTheRow() {
         QFETCH(int, length);
         QFETCH(bool, cut);
-        QListView view;
-        CustomerChoiceModel rows;
-        view.setModel(&rows);
-        corvane::CustomerChoiceDelegate delegate(&view);
         CustomerChoice customer;
         customer.id = 1;
         customer.username = QString(length, QLatin1Char('W'));
         customer.companyName = QString(length, QLatin1Char('M'));
-        rows.appendPage({customer});
-        QStyleOptionViewItem option;
-        option.rect = QRect(0, 0, 300, 10);
-        option.rect.setHeight(delegate.sizeHint(option, rows.index(0)).height());
-        option.palette = view.palette();
-        option.widget = &view;
+        OneRow row(customer);
+        auto& [view, rows, delegate, option] = row;
         QImage image(option.rect.size(), QImage::Format_ARGB32);
         image.fill(Qt::white);
         {
@@ -555,19 +565,12 @@ private slots:
         QFETCH(bool, focused);
         QFETCH(bool, otherPalette);
         QFETCH(qreal, ratio);
-        QListView view;
-        CustomerChoiceModel rows;
-        view.setModel(&rows);
-        corvane::CustomerChoiceDelegate delegate(&view);
         CustomerChoice customer;
         customer.id = 1;
         customer.username = QStringLiteral("Ravi");
-        rows.appendPage({customer});
+        OneRow row(customer);
+        auto& [view, rows, delegate, option] = row;
         rows.setTicked(0, ticked);
-        QStyleOptionViewItem option;
-        option.rect = QRect(0, 0, 300, 10);
-        option.rect.setHeight(delegate.sizeHint(option, rows.index(0)).height());
-        option.palette = view.palette();
         if (otherPalette) {
             // A first paint keeps the box of the view's palette.
             QImage first(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
@@ -577,7 +580,6 @@ private slots:
             option.palette.setColor(QPalette::Text, QColor(250, 220, 0));
             option.palette.setColor(QPalette::Window, QColor(200, 30, 30));
         }
-        option.widget = &view;
         if (focused)
             option.state |= QStyle::State_HasFocus;
         const QRect boxRect = delegate.checkBoxRect(option.rect);
