@@ -5,11 +5,14 @@
 #include "platform/json/text_forms.h"
 
 #include <QHash>
+#include <QList>
 
 #include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace corvane {
 
@@ -74,26 +77,103 @@ std::optional<QString> anyText(const JsonObject& map,
     return std::nullopt;
 }
 
+// Where each of a reader's key names sits, by the name's length: a record's key is compared
+// only with the names of its own length, and those by their first character before the rest.
+// A reader that matches a dozen keys of each of thousands of records against a few dozen names
+// otherwise compares every key with every name.
+template <std::size_t N>
+class KeyNames {
+public:
+    static constexpr std::size_t kLongest = 31;
+
+    constexpr explicit KeyNames(const std::array<std::string_view, N>& names)
+        : names_(names) {
+        std::array<std::size_t, kLongest + 2> counts{};
+        for (const std::string_view name : names)
+            ++counts[name.size() + 1];
+        for (std::size_t length = 0; length <= kLongest; ++length)
+            start_[length + 1] = start_[length] + counts[length + 1];
+        std::array<std::size_t, kLongest + 1> next{};
+        for (std::size_t length = 0; length <= kLongest; ++length)
+            next[length] = start_[length];
+        for (std::size_t i = 0; i < N; ++i)
+            byLength_[next[names[i].size()]++] = i;
+    }
+
+    // The index of the name equal to the key; N for none.
+    [[nodiscard]] constexpr std::size_t find(std::string_view key) const {
+        if (key.empty() || key.size() > kLongest)
+            return N;
+        for (std::size_t at = start_[key.size()]; at < start_[key.size() + 1]; ++at) {
+            const std::string_view name = names_[byLength_[at]];
+            if (name.front() == key.front() && name == key)
+                return byLength_[at];
+        }
+        return N;
+    }
+
+private:
+    std::array<std::string_view, N> names_;
+    std::array<std::size_t, kLongest + 2> start_{};
+    std::array<std::size_t, N> byLength_{};
+};
+
 // The present values of the named keys of an object, found in one pass over its entries (as
-// `present` finds them: an absent key and a null value give none). A reader that looks up a
-// few dozen names in each of thousands of records otherwise hashes every name for each.
+// `present` finds them: an absent key and a null value give none; a key given twice, the last).
 template <std::size_t N>
 class NamedValues {
 public:
-    NamedValues(const JsonObject& map, const std::array<std::string_view, N>& names) {
+    NamedValues(const JsonObject& map, const KeyNames<N>& names) {
         for (const auto& entry : map) {
-            const std::string_view key(entry.key().data(), entry.key().size());
-            for (std::size_t i = 0; i < N; ++i)
-                if (names[i] == key) {
-                    values_[i] = entry.value().is_null() ? nullptr : &entry.value();
-                    break;
-                }
+            const std::size_t i =
+                names.find(std::string_view(entry.key().data(), entry.key().size()));
+            if (i < N)
+                values_[i] = entry.value().is_null() ? nullptr : &entry.value();
         }
     }
     [[nodiscard]] const Json* operator[](std::size_t i) const { return values_[i]; }
 
 private:
     std::array<const Json*, N> values_{};
+};
+
+// Texts that repeat from record to record (a delivery state, a template sent to many
+// customers, a time label) converted once and shared: the last few distinct texts of a field
+// are kept with the answer's bytes they came from, which stay alive while the answer is read.
+class RepeatedTexts {
+public:
+    [[nodiscard]] QString of(const Json& value) {
+        if (!value.is_string())
+            return platform::json::anyAsText(value);
+        const boost::json::string& text = value.get_string();
+        const std::string_view bytes(text.data(), text.size());
+        for (const Kept& kept : kept_)
+            if (kept.bytes.size() == bytes.size() && kept.bytes.data() != nullptr &&
+                kept.bytes == bytes)
+                return kept.text;
+        Kept& slot = kept_[next_];
+        next_ = (next_ + 1) % kept_.size();
+        slot.bytes = bytes;
+        slot.text = platform::json::toQString(text);
+        return slot.text;
+    }
+
+private:
+    struct Kept {
+        std::string_view bytes;
+        QString text;
+    };
+    std::array<Kept, 4> kept_{};
+    std::size_t next_ = 0;
+};
+
+// The fields of a page whose texts often repeat across its records.
+struct PageTexts {
+    RepeatedTexts status;
+    RepeatedTexts languageCode;
+    RepeatedTexts lastStatus;
+    RepeatedTexts lastTime;
+    RepeatedTexts lastText;
 };
 
 // The contact's keys, in the order of `kContactKeys`.
@@ -154,6 +234,7 @@ constexpr std::array<std::string_view, kContactKeyCount> kContactKeys{"_id",
                                                                       "latest_message",
                                                                       "name_initials",
                                                                       "last_message"};
+constexpr KeyNames<kContactKeyCount> kContactNames(kContactKeys);
 using ContactValues = NamedValues<kContactKeyCount>;
 
 // The last message's keys, in the order of `kLastMessageKeys`.
@@ -181,6 +262,7 @@ constexpr std::array<std::string_view, kLastMessageKeyCount> kLastMessageKeys{
     "message",
     "body",
     "text"};
+constexpr KeyNames<kLastMessageKeyCount> kLastMessageNames(kLastMessageKeys);
 
 const JsonObject* mapOf(const JsonObject& map, std::string_view key) {
     const Json* value = map.if_contains(key);
@@ -242,14 +324,78 @@ std::optional<QString> contactNameFrom(const ContactValues& values) {
     return text;
 }
 
-} // namespace
+// Where each contact's key sits, so that a page of thousands finds a repeated key at once: an
+// open-addressing table of positions in the page, probed from the key's hash. A key is kept
+// once, in the page itself; the table holds only positions.
+class KeyPositions {
+public:
+    void reserve(qsizetype keys) { rehash(keys); }
 
-WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& value) {
+    // The position of the contact already holding this key; else -1, and the key is noted at
+    // `position`.
+    [[nodiscard]] qsizetype findOrAdd(const QString& key, qsizetype position,
+                                      const QList<QPair<QString, WhatsAppContact>>& contacts) {
+        if ((count_ + 1) * 2 > slots_.size())
+            rehash(qsizetype(count_ + 1) * 2);
+        const std::size_t hash = qHash(key, seed_);
+        std::size_t at = hash & mask_;
+        for (; slots_[at].position >= 0; at = (at + 1) & mask_)
+            if (slots_[at].hash == hash && contacts.at(slots_[at].position).first == key)
+                return slots_[at].position;
+        slots_[at] = {hash, position};
+        ++count_;
+        return -1;
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        qsizetype position = -1;
+    };
+
+    void insert(std::size_t hash, qsizetype position) {
+        std::size_t at = hash & mask_;
+        while (slots_[at].position >= 0)
+            at = (at + 1) & mask_;
+        slots_[at] = {hash, position};
+    }
+
+    // Room for at least twice the keys, the ones kept placed again.
+    void rehash(qsizetype keys) {
+        std::size_t size = 16;
+        while (size < std::size_t(keys) * 2)
+            size *= 2;
+        if (size <= slots_.size())
+            return;
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+        mask_ = size - 1;
+        for (const Slot& slot : old)
+            if (slot.position >= 0)
+                insert(slot.hash, slot.position);
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
+    std::size_t seed_ = qGlobalQHashSeed();
+};
+
+// A strict text field whose texts often repeat.
+std::optional<QString> strictRepeatedTextAt(const Json* value, std::string_view key,
+                                            RepeatedTexts& texts) {
+    if (!value)
+        return std::nullopt;
+    if (!value->is_string())
+        refuse(key, "a text");
+    return texts.of(*value);
+}
+
+WhatsAppContactLastMessage readLastMessage(const Json& value, PageTexts& texts) {
     WhatsAppContactLastMessage last;
     if (!value.is_object())
         return last;
     const JsonObject& map = value.get_object();
-    const NamedValues values(map, kLastMessageKeys);
+    const NamedValues values(map, kLastMessageNames);
     const Json* idValue = values[kLastId] ? values[kLastId] : values[kLastIdText];
     if (idValue && idValue->is_int64()) {
         last.id = idValue->get_int64(); // what its digits read back as
@@ -260,8 +406,10 @@ WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& valu
         if (ok)
             last.id = parsed;
     }
-    last.status = anyTextOf({values[kLastStatus]});
-    last.formattedUpdatedTime = anyTextOf({values[kLastTime]});
+    if (const Json* status = values[kLastStatus])
+        last.status = texts.lastStatus.of(*status);
+    if (const Json* time = values[kLastTime])
+        last.formattedUpdatedTime = texts.lastTime.of(*time);
     for (const Json* flag :
          {values[kLastIncomingMessage], values[kLastIncoming], values[kLastIncomingShort]})
         if (flag) {
@@ -270,7 +418,7 @@ WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& valu
         }
     for (const Json* text : {values[kLastMessageText], values[kLastBody], values[kLastText]})
         if (text && text->is_string()) {
-            last.text = platform::json::anyAsText(*text);
+            last.text = texts.lastText.of(*text);
             break;
         }
     const JsonObject* raw = values[kLastMessageText] && values[kLastMessageText]->is_object()
@@ -296,12 +444,8 @@ WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& valu
     return last;
 }
 
-std::optional<QString> WhatsAppContact::contactNameOf(const JsonObject& map) {
-    return contactNameFrom(ContactValues(map, kContactKeys));
-}
-
-WhatsAppContact WhatsAppContact::fromJson(const JsonObject& map) {
-    const ContactValues values(map, kContactKeys);
+WhatsAppContact readContact(const JsonObject& map, PageTexts& texts) {
+    const ContactValues values(map, kContactNames);
     WhatsAppContact contact;
     contact.id = strictIntegerAt(values[kId], "_id");
     contact.uid = anyTextOf({values[kUidUnderscored], values[kUid], values[kIdText]});
@@ -315,35 +459,51 @@ WhatsAppContact WhatsAppContact::fromJson(const JsonObject& map) {
                                         : trimmed;
     }
     contact.unreadCount = unreadOf(values);
-    contact.status = strictTextAt(values[kStatus], "status");
+    contact.status = strictRepeatedTextAt(values[kStatus], "status", texts.status);
     contact.updatedAt = strictTextAt(values[kUpdatedAt], "updated_at");
     contact.createdAt = strictTextAt(values[kCreatedAt], "created_at");
     contact.email = strictTextAt(values[kEmail], "email");
     contact.waId = strictTextAt(values[kWaId], "wa_id");
-    contact.languageCode = strictTextAt(values[kLanguageCode], "language_code");
+    contact.languageCode =
+        strictRepeatedTextAt(values[kLanguageCode], "language_code", texts.languageCode);
     contact.disableAiBot = strictIntegerAt(values[kDisableAiBot], "disable_ai_bot");
     contact.latestMessage = strictTextAt(values[kLatestMessage], "latest_message");
     contact.nameInitials = strictTextAt(values[kNameInitials], "name_initials");
     if (const Json* last = values[kLastMessage])
-        contact.lastMessage = WhatsAppContactLastMessage::fromJson(*last);
+        contact.lastMessage = readLastMessage(*last, texts);
     return contact;
+}
+
+} // namespace
+
+WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& value) {
+    PageTexts texts;
+    return readLastMessage(value, texts);
+}
+
+std::optional<QString> WhatsAppContact::contactNameOf(const JsonObject& map) {
+    return contactNameFrom(ContactValues(map, kContactNames));
+}
+
+WhatsAppContact WhatsAppContact::fromJson(const JsonObject& map) {
+    PageTexts texts;
+    return readContact(map, texts);
 }
 
 WhatsAppChatContacts WhatsAppChatContacts::fromJson(const JsonObject& map) {
     WhatsAppChatContacts out;
-    // Where each key sits, so that a page of thousands finds a repeated key at once.
-    QHash<QString, qsizetype> positions;
-    const auto put = [&out, &positions](const QString& key, WhatsAppContact contact) {
-        if (const auto at = positions.constFind(key); at != positions.constEnd()) {
-            out.contacts[at.value()].second = std::move(contact); // the first one's place
-            return;
-        }
-        positions.insert(key, out.contacts.size());
-        out.contacts.append({key, std::move(contact)});
+    KeyPositions positions;
+    const auto put = [&out, &positions](const QString& key, WhatsAppContact&& contact) {
+        const qsizetype at = positions.findOrAdd(key, out.contacts.size(), out.contacts);
+        if (at >= 0)
+            out.contacts[at].second = std::move(contact); // the first one's place
+        else
+            out.contacts.emplace_back(key, std::move(contact));
     };
     const Json* contacts = present(map, "contacts");
     if (!contacts)
         return out;
+    PageTexts texts;
     if (contacts->is_object())
         out.contacts.reserve(qsizetype(contacts->get_object().size()));
     else if (contacts->is_array())
@@ -354,14 +514,14 @@ WhatsAppChatContacts WhatsAppChatContacts::fromJson(const JsonObject& map) {
             if (!entry.value().is_object())
                 refuse("contacts", "an object");
             put(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())),
-                WhatsAppContact::fromJson(entry.value().get_object()));
+                readContact(entry.value().get_object(), texts));
         }
     } else if (contacts->is_array()) {
         int position = 0;
         for (const Json& item : contacts->get_array()) {
             if (!item.is_object())
                 refuse("contacts", "an object");
-            WhatsAppContact contact = WhatsAppContact::fromJson(item.get_object());
+            WhatsAppContact contact = readContact(item.get_object(), texts);
             // The position's text only when there is no uid (value_or would make it for all).
             const QString key = contact.uid ? *contact.uid : QString::number(position);
             put(key, std::move(contact));
