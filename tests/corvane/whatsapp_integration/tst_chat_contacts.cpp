@@ -21,8 +21,11 @@ WhatsAppContact contact(const QByteArray& json) {
 
 QStringList keysAndNames(const WhatsAppChatContacts& contacts) {
     QStringList out;
-    for (const auto& [key, c] : contacts.contacts)
-        out << key + QLatin1Char('=') + c.contactName.value_or(QString());
+    if (contacts.keys.size() != contacts.contacts.size())
+        return {QStringLiteral("keys and contacts differ in number")};
+    for (qsizetype i = 0; i < contacts.keys.size(); ++i)
+        out << contacts.keys.at(i) + QLatin1Char('=') +
+                   contacts.contacts.at(i).contactName.value_or(QString());
     return out;
 }
 

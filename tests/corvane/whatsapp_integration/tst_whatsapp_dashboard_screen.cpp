@@ -14,8 +14,8 @@
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 

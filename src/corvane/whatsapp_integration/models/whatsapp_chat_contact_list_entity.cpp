@@ -326,7 +326,7 @@ std::optional<QString> contactNameFrom(const ContactValues& values) {
 
 // Where each contact's key sits, so that a page of thousands finds a repeated key at once: an
 // open-addressing table of positions in the page, probed from the key's hash. A key is kept
-// once, in the page itself; the table holds only positions.
+// once, in the page's keys; the table holds only positions.
 class KeyPositions {
 public:
     void reserve(qsizetype keys) { rehash(keys); }
@@ -334,13 +334,13 @@ public:
     // The position of the contact already holding this key; else -1, and the key is noted at
     // `position`.
     [[nodiscard]] qsizetype findOrAdd(const QString& key, qsizetype position,
-                                      const QList<QPair<QString, WhatsAppContact>>& contacts) {
+                                      const QList<QString>& keys) {
         if ((count_ + 1) * 2 > slots_.size())
             rehash(qsizetype(count_ + 1) * 2);
         const std::size_t hash = qHash(key, seed_);
         std::size_t at = hash & mask_;
         for (; slots_[at].position >= 0; at = (at + 1) & mask_)
-            if (slots_[at].hash == hash && contacts.at(slots_[at].position).first == key)
+            if (slots_[at].hash == hash && keys.at(slots_[at].position) == key)
                 return slots_[at].position;
         slots_[at] = {hash, position};
         ++count_;
@@ -444,9 +444,9 @@ WhatsAppContactLastMessage readLastMessage(const Json& value, PageTexts& texts) 
     return last;
 }
 
-WhatsAppContact readContact(const JsonObject& map, PageTexts& texts) {
+// Reads into a contact just made (all fields empty).
+void readContact(const JsonObject& map, PageTexts& texts, WhatsAppContact& contact) {
     const ContactValues values(map, kContactNames);
-    WhatsAppContact contact;
     contact.id = strictIntegerAt(values[kId], "_id");
     contact.uid = anyTextOf({values[kUidUnderscored], values[kUid], values[kIdText]});
     contact.contactName = contactNameFrom(values);
@@ -471,7 +471,6 @@ WhatsAppContact readContact(const JsonObject& map, PageTexts& texts) {
     contact.nameInitials = strictTextAt(values[kNameInitials], "name_initials");
     if (const Json* last = values[kLastMessage])
         contact.lastMessage = readLastMessage(*last, texts);
-    return contact;
 }
 
 } // namespace
@@ -487,55 +486,54 @@ std::optional<QString> WhatsAppContact::contactNameOf(const JsonObject& map) {
 
 WhatsAppContact WhatsAppContact::fromJson(const JsonObject& map) {
     PageTexts texts;
-    return readContact(map, texts);
+    WhatsAppContact contact;
+    readContact(map, texts, contact);
+    return contact;
 }
 
 WhatsAppChatContacts WhatsAppChatContacts::fromJson(const JsonObject& map) {
     WhatsAppChatContacts out;
-    KeyPositions positions;
-    const auto put = [&out, &positions](const QString& key, WhatsAppContact&& contact) {
-        const qsizetype at = positions.findOrAdd(key, out.contacts.size(), out.contacts);
-        if (at >= 0)
-            out.contacts[at].second = std::move(contact); // the first one's place
-        else
-            out.contacts.emplace_back(key, std::move(contact));
-    };
     const Json* contacts = present(map, "contacts");
     if (!contacts)
         return out;
+    const qsizetype expected = contacts->is_object()  ? qsizetype(contacts->get_object().size())
+                               : contacts->is_array() ? qsizetype(contacts->get_array().size())
+                                                      : 0;
+    out.contacts.reserve(expected);
+    out.keys.reserve(expected);
+    KeyPositions positions;
+    positions.reserve(expected);
     PageTexts texts;
-    if (contacts->is_object())
-        out.contacts.reserve(qsizetype(contacts->get_object().size()));
-    else if (contacts->is_array())
-        out.contacts.reserve(qsizetype(contacts->get_array().size()));
-    positions.reserve(out.contacts.capacity());
+    // Each contact is read in its place at the end; one whose key came before replaces that
+    // one and gives its place back.
+    const auto read = [&](const Json& item, qsizetype position, const QString* mapKey) {
+        if (!item.is_object())
+            refuse("contacts", "an object");
+        WhatsAppContact& contact = out.contacts.emplace_back();
+        readContact(item.get_object(), texts, contact);
+        // The position's text only when there is no uid.
+        const QString key = mapKey        ? *mapKey
+                            : contact.uid ? *contact.uid
+                                          : QString::number(position);
+        const qsizetype at = positions.findOrAdd(key, out.keys.size(), out.keys);
+        if (at < 0) {
+            out.keys.append(key);
+            return;
+        }
+        out.contacts[at] = std::move(contact); // the first one's place
+        out.contacts.removeLast();
+    };
     if (contacts->is_object()) {
         for (const auto& entry : contacts->get_object()) {
-            if (!entry.value().is_object())
-                refuse("contacts", "an object");
-            put(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())),
-                readContact(entry.value().get_object(), texts));
+            const QString key =
+                QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size()));
+            read(entry.value(), 0, &key);
         }
     } else if (contacts->is_array()) {
-        int position = 0;
-        for (const Json& item : contacts->get_array()) {
-            if (!item.is_object())
-                refuse("contacts", "an object");
-            WhatsAppContact contact = readContact(item.get_object(), texts);
-            // The position's text only when there is no uid (value_or would make it for all).
-            const QString key = contact.uid ? *contact.uid : QString::number(position);
-            put(key, std::move(contact));
-            ++position;
-        }
+        qsizetype position = 0;
+        for (const Json& item : contacts->get_array())
+            read(item, position++, nullptr);
     }
-    return out;
-}
-
-QList<WhatsAppContact> WhatsAppChatContacts::list() const {
-    QList<WhatsAppContact> out;
-    out.reserve(contacts.size());
-    for (const auto& entry : contacts)
-        out.append(entry.second);
     return out;
 }
 
