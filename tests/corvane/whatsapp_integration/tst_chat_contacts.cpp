@@ -43,6 +43,9 @@ private slots:
         QTest::newRow("array by uid")
             << QByteArray(R"({"contacts":[{"_uid":"u1","name":"Ravi"},{"uid":7,"name":"Priya"}]})")
             << QStringList{"u1=Ravi", "7=Priya"};
+        QTest::newRow("object by non-ASCII key")
+            << QByteArray(R"({"contacts":{"रवि":{"name":"Ravi"},"é":{"name":"Priya"}}})")
+            << QStringList{"रवि=Ravi", "é=Priya"};
         QTest::newRow("array by position")
             << QByteArray(R"({"contacts":[{"name":"Ravi"},{"name":"Priya"}]})")
             << QStringList{"0=Ravi", "1=Priya"};
@@ -123,6 +126,10 @@ private slots:
             << QByteArray(R"({"first_name":"Meera","last_name":"Rao"})") << "Meera Rao";
         QTest::newRow("empty name, first only")
             << QByteArray(R"({"name":"","first_name":"Meera"})") << "Meera";
+        QTest::newRow("accented") << QByteArray(R"({"name":"José Müller"})") << "José Müller";
+        QTest::newRow("Devanagari and emoji")
+            << QByteArray(R"({"name":"रवि कुमार 🚗"})") << "रवि कुमार 🚗";
+        QTest::newRow("escaped accent") << QByteArray(R"({"name":"Jos\u00e9"})") << "José";
         QTest::newRow("words") << QByteArray(R"({"displayName":"Sharma Motors 2"})")
                                << "Sharma Motors 2";
         QTest::newRow("none") << QByteArray(R"({"wa_id":"91"})") << "";

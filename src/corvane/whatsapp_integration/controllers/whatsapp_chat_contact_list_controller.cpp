@@ -51,12 +51,14 @@ std::optional<int> totalPageOf(const JsonObject& answer) {
 }
 
 qint64 instantOf(const QString& text, LocalEpochs& epochs) {
-    const QString trimmed = text.trimmed();
+    const QStringView trimmed = QStringView(text).trimmed();
     if (const std::optional<qint64> at = epochs.ofText(trimmed))
         return *at;
-    QDateTime at = QDateTime::fromString(trimmed, Qt::ISODate);
+    // The forms the quick reader does not take, through Qt's own.
+    const QString other = trimmed.toString();
+    QDateTime at = QDateTime::fromString(other, Qt::ISODate);
     if (!at.isValid())
-        at = QDateTime::fromString(trimmed, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        at = QDateTime::fromString(other, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return at.isValid() ? epochs.of(at) : 0;
 }
 

@@ -32,13 +32,30 @@ const Json* present(const JsonObject& map, std::string_view key) {
     throw error;
 }
 
+// A text of the answer as a QString. Most of an inbox's texts (ids, numbers, times, states)
+// are ASCII, which is widened as it is, without the UTF-8 decoder; any other text is decoded.
+QString textOfBytes(std::string_view bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
+
+// Any value as text (platform::json::anyAsText), a text through textOfBytes.
+QString textOf(const Json& value) {
+    if (!value.is_string())
+        return platform::json::anyAsText(value);
+    const boost::json::string& text = value.get_string();
+    return textOfBytes(std::string_view(text.data(), text.size()));
+}
+
 // A strict text field: absent or null gives none, another kind fails.
 std::optional<QString> strictTextAt(const Json* value, std::string_view key) {
     if (!value)
         return std::nullopt;
     if (!value->is_string())
         refuse(key, "a text");
-    return platform::json::anyAsText(*value);
+    return textOf(*value);
 }
 
 std::optional<QString> strictText(const JsonObject& map, std::string_view key) {
@@ -64,7 +81,7 @@ std::optional<qint64> strictInteger(const JsonObject& map, std::string_view key)
 std::optional<QString> anyTextOf(std::initializer_list<const Json*> values) {
     for (const Json* value : values)
         if (value)
-            return platform::json::anyAsText(*value);
+            return textOf(*value);
     return std::nullopt;
 }
 
@@ -73,7 +90,7 @@ std::optional<QString> anyText(const JsonObject& map,
                                std::initializer_list<std::string_view> keys) {
     for (const std::string_view key : keys)
         if (const Json* value = present(map, key))
-            return platform::json::anyAsText(*value);
+            return textOf(*value);
     return std::nullopt;
 }
 
@@ -154,7 +171,7 @@ public:
         Kept& slot = kept_[next_];
         next_ = (next_ + 1) % kept_.size();
         slot.bytes = bytes;
-        slot.text = platform::json::toQString(text);
+        slot.text = textOfBytes(bytes);
         return slot.text;
     }
 
@@ -526,7 +543,7 @@ WhatsAppChatContacts WhatsAppChatContacts::fromJson(const JsonObject& map) {
     if (contacts->is_object()) {
         for (const auto& entry : contacts->get_object()) {
             const QString key =
-                QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size()));
+                textOfBytes(std::string_view(entry.key().data(), entry.key().size()));
             read(entry.value(), 0, &key);
         }
     } else if (contacts->is_array()) {
