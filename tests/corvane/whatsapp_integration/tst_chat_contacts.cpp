@@ -129,6 +129,10 @@ private slots:
         QTest::newRow("accented") << QByteArray(R"({"name":"José Müller"})") << "José Müller";
         QTest::newRow("Devanagari and emoji")
             << QByteArray(R"({"name":"रवि कुमार 🚗"})") << "रवि कुमार 🚗";
+        QTest::newRow("accent in the second eight bytes")
+            << QByteArray(R"({"name":"Ravichandran Müller"})") << "Ravichandran Müller";
+        QTest::newRow("accent in the last bytes")
+            << QByteArray(R"({"name":"Ravichandran Raoé"})") << "Ravichandran Raoé";
         QTest::newRow("escaped accent") << QByteArray(R"({"name":"Jos\u00e9"})") << "José";
         QTest::newRow("words") << QByteArray(R"({"displayName":"Sharma Motors 2"})")
                                << "Sharma Motors 2";
@@ -219,6 +223,11 @@ private slots:
         QTest::newRow("message, same length, other letters")
             << "message" << QStringList{R"("Hello")", R"("Hellp")", R"("Hello")", R"("hello")"}
             << QStringList{"Hello", "Hellp", "Hello", "hello"};
+        QTest::newRow("message, same length and ending, other start")
+            << "message"
+            << QStringList{R"("Ravi: job card ready")", R"("Anil: job card ready")",
+                           R"("Ravi: job card ready")"}
+            << QStringList{"Ravi: job card ready", "Anil: job card ready", "Ravi: job card ready"};
         QTest::newRow("message, escaped and plain the same")
             << "message" << QStringList{R"("a\\u00e9")", R"("a\u00e9")", R"("aé")"}
             << QStringList{R"(a\u00e9)", "aé", "aé"};

@@ -7,8 +7,11 @@
 #include <QHash>
 #include <QList>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -34,11 +37,24 @@ const Json* present(const JsonObject& map, std::string_view key) {
 
 // A text of the answer as a QString. Most of an inbox's texts (ids, numbers, times, states)
 // are ASCII, which is widened as it is, without the UTF-8 decoder; any other text is decoded.
+bool isAscii(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) { // eight bytes at a time
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        if (word & kHighBits)
+            return false;
+    }
+    for (; at < bytes.size(); ++at)
+        if (static_cast<unsigned char>(bytes[at]) >= 0x80)
+            return false;
+    return true;
+}
+
 QString textOfBytes(std::string_view bytes) {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    return isAscii(bytes) ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size()))
+                          : QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
 // Any value as text (platform::json::anyAsText), a text through textOfBytes.
@@ -166,11 +182,12 @@ public:
         const std::string_view bytes(text.data(), text.size());
         for (const Kept& kept : kept_)
             if (kept.bytes.size() == bytes.size() && kept.bytes.data() != nullptr &&
-                kept.bytes == bytes)
+                kept.tail == tailOf(bytes) && kept.bytes == bytes)
                 return kept.text;
         Kept& slot = kept_[next_];
         next_ = (next_ + 1) % kept_.size();
         slot.bytes = bytes;
+        slot.tail = tailOf(bytes);
         slot.text = textOfBytes(bytes);
         return slot.text;
     }
@@ -178,8 +195,18 @@ public:
 private:
     struct Kept {
         std::string_view bytes;
+        std::uint64_t tail = 0;
         QString text;
     };
+
+    // The last eight bytes (fewer in a shorter text): texts of one length that differ mostly
+    // differ there (a number, a time), so most are told apart without comparing them whole.
+    static std::uint64_t tailOf(std::string_view bytes) {
+        std::uint64_t tail = 0;
+        const std::size_t size = std::min<std::size_t>(bytes.size(), 8);
+        std::memcpy(&tail, bytes.data() + bytes.size() - size, size);
+        return tail;
+    }
     std::array<Kept, 4> kept_{};
     std::size_t next_ = 0;
 };
