@@ -268,8 +268,13 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
+        // Unknown keys: the same length as known ones, differing at the start, in the middle
+        // or at the end.
         const QByteArray others = R"("uidx":"-","names":"-","full_namf":"-","Status":"-",)"
-                                  R"("latest_messagf":"-","e":"-","":"-",)";
+                                  R"("latest_messagf":"-","e":"-","":"-","sTatus":"-",)"
+                                  R"("full_xame":"-","uiD":"-","eMail":"-","wa_iD":"-",)"
+                                  R"("lAtest_message":"-","pRofile_pic_url":"-",)"
+                                  R"("cOntact_name":"-","nAme_initials":"-",)";
         const auto row = [&others](const char* key, const char* field, const char* value) {
             QTest::newRow(key) << "{" + others + "\"" + QByteArray(key) + "\":\"" + value + "\"}"
                                << QString::fromLatin1(field) << QString::fromUtf8(value);

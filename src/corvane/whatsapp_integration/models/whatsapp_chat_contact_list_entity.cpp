@@ -110,6 +110,30 @@ std::optional<QString> anyText(const JsonObject& map,
     return std::nullopt;
 }
 
+// Whether two runs of n bytes are equal. A key name is short: up to 16 bytes are compared as
+// two overlapping words read within both runs, without a call to memcmp.
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+    const auto words = [a, b, n]<typename W>(W) {
+        W first = 0, firstOther = 0, last = 0, lastOther = 0;
+        std::memcpy(&first, a, sizeof(W));
+        std::memcpy(&firstOther, b, sizeof(W));
+        std::memcpy(&last, a + n - sizeof(W), sizeof(W));
+        std::memcpy(&lastOther, b + n - sizeof(W), sizeof(W));
+        return first == firstOther && last == lastOther;
+    };
+    if (n >= 8 && n <= 16)
+        return words(std::uint64_t{});
+    if (n >= 4 && n < 8)
+        return words(std::uint32_t{});
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    return std::memcmp(a, b, n) == 0;
+}
+
 // Where each of a reader's key names sits, by the name's length: a record's key is compared
 // only with the names of its own length, and those by their first character before the rest.
 // A reader that matches a dozen keys of each of thousands of records against a few dozen names
@@ -139,7 +163,7 @@ public:
             return N;
         for (std::size_t at = start_[key.size()]; at < start_[key.size() + 1]; ++at) {
             const std::string_view name = names_[byLength_[at]];
-            if (name.front() == key.front() && name == key)
+            if (name.front() == key.front() && sameBytes(name.data(), key.data(), key.size()))
                 return byLength_[at];
         }
         return N;
@@ -434,10 +458,10 @@ std::optional<QString> strictRepeatedTextAt(const Json* value, std::string_view 
     return texts.of(*value);
 }
 
-WhatsAppContactLastMessage readLastMessage(const Json& value, PageTexts& texts) {
-    WhatsAppContactLastMessage last;
+// Reads into a last message just made (all fields empty).
+void readLastMessage(const Json& value, PageTexts& texts, WhatsAppContactLastMessage& last) {
     if (!value.is_object())
-        return last;
+        return;
     const JsonObject& map = value.get_object();
     const NamedValues values(map, kLastMessageNames);
     const Json* idValue = values[kLastId] ? values[kLastId] : values[kLastIdText];
@@ -469,7 +493,7 @@ WhatsAppContactLastMessage readLastMessage(const Json& value, PageTexts& texts) 
                                 ? &values[kLastMessageText]->get_object()
                                 : nullptr;
     if (!raw)
-        return last;
+        return;
     if (const auto conversation = anyText(*raw, {"conversation"})) {
         last.text = conversation;
     } else if (const JsonObject* extended = mapOf(*raw, "extendedTextMessage");
@@ -485,7 +509,6 @@ WhatsAppContactLastMessage readLastMessage(const Json& value, PageTexts& texts) 
     } else if (const JsonObject* video = mapOf(*raw, "videoMessage")) {
         last.text = anyText(*video, {"caption"}).value_or(QStringLiteral("🎥 Video"));
     }
-    return last;
 }
 
 // Reads into a contact just made (all fields empty).
@@ -514,14 +537,16 @@ void readContact(const JsonObject& map, PageTexts& texts, WhatsAppContact& conta
     contact.latestMessage = strictTextAt(values[kLatestMessage], "latest_message");
     contact.nameInitials = strictTextAt(values[kNameInitials], "name_initials");
     if (const Json* last = values[kLastMessage])
-        contact.lastMessage = readLastMessage(*last, texts);
+        readLastMessage(*last, texts, contact.lastMessage.emplace());
 }
 
 } // namespace
 
 WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& value) {
     PageTexts texts;
-    return readLastMessage(value, texts);
+    WhatsAppContactLastMessage last;
+    readLastMessage(value, texts, last);
+    return last;
 }
 
 std::optional<QString> WhatsAppContact::contactNameOf(const JsonObject& map) {
