@@ -112,19 +112,21 @@ std::optional<QString> anyText(const JsonObject& map,
 
 // Whether two runs of n bytes are equal. A key name is short: up to 16 bytes are compared as
 // two overlapping words read within both runs, without a call to memcmp.
-bool sameBytes(const char* a, const char* b, std::size_t n) {
-    const auto words = [a, b, n]<typename W>(W) {
-        W first = 0, firstOther = 0, last = 0, lastOther = 0;
-        std::memcpy(&first, a, sizeof(W));
-        std::memcpy(&firstOther, b, sizeof(W));
-        std::memcpy(&last, a + n - sizeof(W), sizeof(W));
-        std::memcpy(&lastOther, b + n - sizeof(W), sizeof(W));
-        return first == firstOther && last == lastOther;
-    };
+template <typename Word>
+bool sameEnds(const char* a, const char* b, std::size_t n) {
+    Word first = 0, firstOther = 0, last = 0, lastOther = 0;
+    std::memcpy(&first, a, sizeof(Word));
+    std::memcpy(&firstOther, b, sizeof(Word));
+    std::memcpy(&last, a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&lastOther, b + n - sizeof(Word), sizeof(Word));
+    return first == firstOther && last == lastOther;
+}
+
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
     if (n >= 8 && n <= 16)
-        return words(std::uint64_t{});
+        return sameEnds<std::uint64_t>(a, b, n);
     if (n >= 4 && n < 8)
-        return words(std::uint32_t{});
+        return sameEnds<std::uint32_t>(a, b, n);
     if (n < 4) {
         for (std::size_t i = 0; i < n; ++i)
             if (a[i] != b[i])
