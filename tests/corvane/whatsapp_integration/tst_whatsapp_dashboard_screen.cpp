@@ -14,8 +14,8 @@
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
-#include <QLabel>
 #include <QPushButton>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 

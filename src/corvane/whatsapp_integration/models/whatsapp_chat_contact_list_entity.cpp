@@ -35,8 +35,7 @@ const Json* present(const JsonObject& map, std::string_view key) {
     throw error;
 }
 
-// A text of the answer as a QString. Most of an inbox's texts (ids, numbers, times, states)
-// are ASCII, which is widened as it is, without the UTF-8 decoder; any other text is decoded.
+// Whether every byte is below 0x80.
 bool isAscii(std::string_view bytes) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     std::size_t at = 0;
@@ -52,6 +51,8 @@ bool isAscii(std::string_view bytes) {
     return true;
 }
 
+// A text of the answer as a QString. Most of an inbox's texts (ids, numbers, times, states)
+// are ASCII, which is widened as it is, without the UTF-8 decoder; any other text is decoded.
 QString textOfBytes(std::string_view bytes) {
     return isAscii(bytes) ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size()))
                           : QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
