@@ -4,6 +4,10 @@
 //   BM_InboxAppReading    the answer as the app takes it: read by the inbox's strict reader,
 //                         the page sorted newest first, handed to the list's rows (the first
 //                         page shown)
+//   BM_InboxBareParseDistinct, BM_InboxAppReadingDistinct
+//                         the same two over an answer whose last messages and their times
+//                         all differ: the reader shares a text that repeats from contact to
+//                         contact (a template sent to many, a time label), and here none does
 //   BM_InboxScroll        the screen's list scrolled from top to bottom a wheel notch (100 px)
 //                         a frame, as the app scrolls (the value set, the posted paint of what
 //                         the step exposed): the frames over 16 ms, the longest, in wall and
@@ -39,40 +43,58 @@ constexpr int kContacts = 5000;
 // A short run (CI) scrolls this many contacts, so it stays quick.
 constexpr int kShortContacts = 300;
 
+// The answer of 5,000 contacts; with distinct texts, each last message and its time differ
+// from the contacts' before.
+QByteArray buildInboxAnswer(bool distinctTexts) {
+    boost::json::array contacts;
+    for (int i = 0; i < kContacts; ++i) {
+        boost::json::object contact;
+        contact["_id"] = i + 1;
+        contact["_uid"] = QStringLiteral("c-%1").arg(i).toStdString();
+        contact["full_name"] = QStringLiteral("Customer %1 Kumar").arg(i).toStdString();
+        contact["wa_id"] = QStringLiteral("91987%1").arg(i, 7, 10, QChar('0')).toStdString();
+        contact["unread_count"] = i % 7 == 0 ? i % 130 : 0;
+        contact["latest_message"] = QStringLiteral("2025-03-%1 10:%2:00")
+                                        .arg(1 + i % 28, 2, 10, QChar('0'))
+                                        .arg(i % 60, 2, 10, QChar('0'))
+                                        .toStdString();
+        boost::json::object last;
+        last["_id"] = i + 1;
+        last["message"] =
+            distinctTexts
+                ? QStringLiteral("Your car is ready for pickup; the bill is on job card %1.")
+                      .arg(i)
+                      .toStdString()
+                : std::string("Your car is ready for pickup; the bill is on the job card.");
+        last["status"] = i % 3 == 0 ? "read" : "delivered";
+        last["is_incoming_message"] = i % 2;
+        last["formatted_updated_time"] = distinctTexts ? QStringLiteral("%1 Mar 2025 10:%2 am")
+                                                             .arg(1 + i % 28, 2, 10, QChar('0'))
+                                                             .arg(i % 60, 2, 10, QChar('0'))
+                                                             .toStdString()
+                                                       : std::string("07 Mar 2025 10:30 am");
+        contact["last_message"] = last;
+        contacts.push_back(contact);
+    }
+    boost::json::object inner;
+    inner["contacts"] = contacts;
+    boost::json::object data;
+    data["data"] = inner;
+    data["total_page"] = 1;
+    boost::json::object answer;
+    answer["success"] = 1;
+    answer["message"] = "ok";
+    answer["data"] = data;
+    return QByteArray::fromStdString(boost::json::serialize(answer));
+}
+
 QByteArray inboxAnswer() {
-    static const QByteArray text = [] {
-        boost::json::array contacts;
-        for (int i = 0; i < kContacts; ++i) {
-            boost::json::object contact;
-            contact["_id"] = i + 1;
-            contact["_uid"] = QStringLiteral("c-%1").arg(i).toStdString();
-            contact["full_name"] = QStringLiteral("Customer %1 Kumar").arg(i).toStdString();
-            contact["wa_id"] = QStringLiteral("91987%1").arg(i, 7, 10, QChar('0')).toStdString();
-            contact["unread_count"] = i % 7 == 0 ? i % 130 : 0;
-            contact["latest_message"] = QStringLiteral("2025-03-%1 10:%2:00")
-                                            .arg(1 + i % 28, 2, 10, QChar('0'))
-                                            .arg(i % 60, 2, 10, QChar('0'))
-                                            .toStdString();
-            boost::json::object last;
-            last["_id"] = i + 1;
-            last["message"] = "Your car is ready for pickup; the bill is on the job card.";
-            last["status"] = i % 3 == 0 ? "read" : "delivered";
-            last["is_incoming_message"] = i % 2;
-            last["formatted_updated_time"] = "07 Mar 2025 10:30 am";
-            contact["last_message"] = last;
-            contacts.push_back(contact);
-        }
-        boost::json::object inner;
-        inner["contacts"] = contacts;
-        boost::json::object data;
-        data["data"] = inner;
-        data["total_page"] = 1;
-        boost::json::object answer;
-        answer["success"] = 1;
-        answer["message"] = "ok";
-        answer["data"] = data;
-        return QByteArray::fromStdString(boost::json::serialize(answer));
-    }();
+    static const QByteArray text = buildInboxAnswer(false);
+    return text;
+}
+
+QByteArray distinctInboxAnswer() {
+    static const QByteArray text = buildInboxAnswer(true);
     return text;
 }
 
@@ -101,8 +123,7 @@ QList<corvane::WhatsAppContact> readPage(const QByteArray& text) {
     return corvane::WhatsAppChatContactListController::newestFirst(entity.data->data->list());
 }
 
-void BM_InboxBareParse(benchmark::State& state) {
-    const QByteArray text = inboxAnswer();
+void bareParse(benchmark::State& state, const QByteArray& text) {
     for (auto _ : state) {
         boost::json::value parsed = boost::json::parse(
             boost::json::string_view(text.constData(), std::size_t(text.size())));
@@ -112,8 +133,7 @@ void BM_InboxBareParse(benchmark::State& state) {
     reportFigures(state, {});
 }
 
-void BM_InboxAppReading(benchmark::State& state) {
-    const QByteArray text = inboxAnswer();
+void appReading(benchmark::State& state, const QByteArray& text) {
     corvane::WhatsAppContactListModel rows;
     for (auto _ : state) {
         rows.setRows({}, false);
@@ -122,6 +142,22 @@ void BM_InboxAppReading(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state, {});
+}
+
+void BM_InboxBareParse(benchmark::State& state) {
+    bareParse(state, inboxAnswer());
+}
+
+void BM_InboxAppReading(benchmark::State& state) {
+    appReading(state, inboxAnswer());
+}
+
+void BM_InboxBareParseDistinct(benchmark::State& state) {
+    bareParse(state, distinctInboxAnswer());
+}
+
+void BM_InboxAppReadingDistinct(benchmark::State& state) {
+    appReading(state, distinctInboxAnswer());
 }
 
 // The inbox screen as "/whatsappChat" shows it, with its app bar, in a 1024 x 800 window: its
@@ -181,6 +217,8 @@ void BM_InboxScroll(benchmark::State& state) {
 
 BENCHMARK(BM_InboxBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InboxAppReading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InboxBareParseDistinct)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InboxAppReadingDistinct)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InboxScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

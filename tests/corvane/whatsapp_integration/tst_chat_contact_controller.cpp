@@ -131,24 +131,65 @@ private slots:
         c->close();
     }
 
+    // Each row: name=time pairs in the answer's order ("name=" without a time), and the names
+    // newest first; equal times keep the answer's order.
+    void newestFirstOrder_data() {
+        QTest::addColumn<QStringList>("page");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("mixed forms, none and unreadable")
+            << QStringList{"none=", "old=2026-01-02T10:00:00", "new=2026-03-01 09:00:00",
+                           "bad=yesterday", "mid=2026-02-01T08:00:00.000Z"}
+            << QStringList{"new", "mid", "old", "bad", "none"};
+        QTest::newRow("already in order, ties and none at the end")
+            << QStringList{"a=2026-03-01 09:00:00",
+                           "b=2026-03-01 09:00:00",
+                           "c=2026-02-01 09:00:00",
+                           "d=yesterday",
+                           "e=",
+                           "f="}
+            << QStringList{"a", "b", "c", "d", "e", "f"};
+        QTest::newRow("in order but the last two")
+            << QStringList{"a=2026-03-03 09:00:00", "b=2026-03-02 09:00:00",
+                           "c=2026-03-01 09:00:00", "d=2026-03-04 09:00:00"}
+            << QStringList{"d", "a", "b", "c"};
+        QTest::newRow("one without a time before one with")
+            << QStringList{"a=2026-03-03 09:00:00", "b=", "c=2026-03-01 09:00:00"}
+            << QStringList{"a", "c", "b"};
+        QTest::newRow("ties out of order keep the answer's order")
+            << QStringList{"a=2026-03-01 09:00:00", "b=2026-03-02 09:00:00",
+                           "c=2026-03-01 09:00:00", "d=2026-03-02 09:00:00"}
+            << QStringList{"b", "d", "a", "c"};
+        QTest::newRow("oldest first")
+            << QStringList{"a=2026-03-01 09:00:00", "b=2026-03-02 09:00:00",
+                           "c=2026-03-03 09:00:00"}
+            << QStringList{"c", "b", "a"};
+        QTest::newRow("one") << QStringList{"a="} << QStringList{"a"};
+        QTest::newRow("none") << QStringList{} << QStringList{};
+    }
     void newestFirstOrder() {
-        QList<WhatsAppContact> page;
-        for (const auto& [name, at] :
-             QList<QPair<QString, QString>>{{"none", {}},
-                                            {"old", "2026-01-02T10:00:00"},
-                                            {"new", "2026-03-01 09:00:00"},
-                                            {"bad", "yesterday"},
-                                            {"mid", "2026-02-01T08:00:00.000Z"}}) {
+        QFETCH(QStringList, page);
+        QFETCH(QStringList, order);
+        QList<WhatsAppContact> contacts;
+        for (const QString& entry : page) {
             WhatsAppContact c;
-            c.contactName = name;
-            if (!at.isEmpty())
+            c.contactName = entry.section(QLatin1Char('='), 0, 0);
+            if (const QString at = entry.section(QLatin1Char('='), 1); !at.isEmpty())
                 c.latestMessage = at;
-            page.append(c);
+            contacts.append(c);
         }
-        QStringList order;
-        for (const WhatsAppContact& c : WhatsAppChatContactListController::newestFirst(page))
-            order << *c.contactName;
-        QCOMPARE(order, (QStringList{"new", "mid", "old", "bad", "none"}));
+        // Sorted from a page shared with another list (the answer kept) and from one of its own.
+        const QList<WhatsAppContact> kept = contacts;
+        const auto sortedNames = [](QList<WhatsAppContact> given) {
+            QStringList got;
+            for (const WhatsAppContact& c :
+                 WhatsAppChatContactListController::newestFirst(std::move(given)))
+                got << *c.contactName;
+            return got;
+        };
+        QCOMPARE(sortedNames(kept), order);
+        QCOMPARE(sortedNames(QList<WhatsAppContact>(kept.cbegin(), kept.cend())), order);
+        for (qsizetype i = 0; i < page.size(); ++i)
+            QCOMPARE(*kept.at(i).contactName, page.at(i).section(QLatin1Char('='), 0, 0));
     }
 
     void searchWaitsAndTheNewestLoadWins() {

@@ -21,8 +21,11 @@ WhatsAppContact contact(const QByteArray& json) {
 
 QStringList keysAndNames(const WhatsAppChatContacts& contacts) {
     QStringList out;
-    for (const auto& [key, c] : contacts.contacts)
-        out << key + QLatin1Char('=') + c.contactName.value_or(QString());
+    if (contacts.keys.size() != contacts.contacts.size())
+        return {QStringLiteral("keys and contacts differ in number")};
+    for (qsizetype i = 0; i < contacts.keys.size(); ++i)
+        out << contacts.keys.at(i) + QLatin1Char('=') +
+                   contacts.contacts.at(i).contactName.value_or(QString());
     return out;
 }
 
@@ -40,6 +43,9 @@ private slots:
         QTest::newRow("array by uid")
             << QByteArray(R"({"contacts":[{"_uid":"u1","name":"Ravi"},{"uid":7,"name":"Priya"}]})")
             << QStringList{"u1=Ravi", "7=Priya"};
+        QTest::newRow("object by non-ASCII key")
+            << QByteArray(R"({"contacts":{"रवि":{"name":"Ravi"},"é":{"name":"Priya"}}})")
+            << QStringList{"रवि=Ravi", "é=Priya"};
         QTest::newRow("array by position")
             << QByteArray(R"({"contacts":[{"name":"Ravi"},{"name":"Priya"}]})")
             << QStringList{"0=Ravi", "1=Priya"};
@@ -47,6 +53,24 @@ private slots:
             << QByteArray(R"({"contacts":[{"id":"x","name":"Old"},{"id":"y","name":"Mid"},)"
                           R"({"id":"x","name":"New"}]})")
             << QStringList{"x=New", "y=Mid"};
+        // Enough keys to fill the repeated-key table well past its first size, some of them
+        // given again later (each replaces its first one in place, the others keep their order).
+        QByteArray many = R"({"contacts":[)";
+        QStringList manyShown;
+        for (int i = 0; i < 60; ++i) {
+            many += QStringLiteral(R"({"uid":"k%1","name":"N%1"},)").arg(i).toUtf8();
+            manyShown << QStringLiteral("k%1=N%1").arg(i);
+        }
+        for (const int i : {59, 0, 17, 33})
+            manyShown[i] = QStringLiteral("k%1=Again%1").arg(i);
+        many += R"({"uid":"k59","name":"Again59"},{"uid":"k0","name":"Again0"},)"
+                R"({"uid":"k17","name":"Again17"},{"uid":"k33","name":"Again33"},)"
+                R"({"uid":"k60","name":"N60"}]})";
+        manyShown << QStringLiteral("k60=N60");
+        QTest::newRow("many keys, four given again") << many << manyShown;
+        QTest::newRow("a uid like another's position")
+            << QByteArray(R"({"contacts":[{"name":"Ravi"},{"uid":"0","name":"Priya"}]})")
+            << QStringList{"0=Priya"};
         QTest::newRow("text") << QByteArray(R"({"contacts":"none"})") << QStringList{};
         QTest::newRow("absent") << QByteArray(R"({})") << QStringList{};
     }
@@ -102,6 +126,14 @@ private slots:
             << QByteArray(R"({"first_name":"Meera","last_name":"Rao"})") << "Meera Rao";
         QTest::newRow("empty name, first only")
             << QByteArray(R"({"name":"","first_name":"Meera"})") << "Meera";
+        QTest::newRow("accented") << QByteArray(R"({"name":"José Müller"})") << "José Müller";
+        QTest::newRow("Devanagari and emoji")
+            << QByteArray(R"({"name":"रवि कुमार 🚗"})") << "रवि कुमार 🚗";
+        QTest::newRow("accent in the second eight bytes")
+            << QByteArray(R"({"name":"Ravichandran Müller"})") << "Ravichandran Müller";
+        QTest::newRow("accent in the last bytes")
+            << QByteArray(R"({"name":"Ravichandran Raoé"})") << "Ravichandran Raoé";
+        QTest::newRow("escaped accent") << QByteArray(R"({"name":"Jos\u00e9"})") << "José";
         QTest::newRow("words") << QByteArray(R"({"displayName":"Sharma Motors 2"})")
                                << "Sharma Motors 2";
         QTest::newRow("none") << QByteArray(R"({"wa_id":"91"})") << "";
@@ -166,6 +198,126 @@ private slots:
         QVERIFY(c.lastMessage.has_value());
         QCOMPARE(c.lastMessage->text.value_or(QString()), text);
         QCOMPARE(c.lastMessage->isIncoming, incoming);
+    }
+
+    // Texts that repeat from contact to contact are read once and shared; each contact must
+    // still read exactly its own value: absent, null, empty, a number, and more distinct texts
+    // than are kept at once, coming back after others.
+    void repeatedTextsReadAsGiven_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("values"); // JSON values, one contact each
+        QTest::addColumn<QStringList>("read");   // "-" for none
+        const QStringList cycling{R"("read")",   R"("sent")",  R"("failed")", R"("pending")",
+                                  R"("queued")", R"("read")",  R"("sent")",   R"("deleted")",
+                                  R"("read")",   R"("queued")"};
+        const QStringList cycled{"read", "sent", "failed",  "pending", "queued",
+                                 "read", "sent", "deleted", "read",    "queued"};
+        for (const char* field : {"status", "formatted_updated_time", "message"})
+            QTest::newRow(QByteArray(field) + ", more texts than are kept")
+                << QString::fromLatin1(field) << cycling << cycled;
+        QTest::newRow("status, empty, absent and null")
+            << "status" << QStringList{R"("")", "", "null", R"("")", R"("read")", R"("")"}
+            << QStringList{"", "-", "-", "", "read", ""};
+        QTest::newRow("status, a number and its digits")
+            << "status" << QStringList{"5", R"("5")", "5"} << QStringList{"5", "5", "5"};
+        QTest::newRow("message, same length, other letters")
+            << "message" << QStringList{R"("Hello")", R"("Hellp")", R"("Hello")", R"("hello")"}
+            << QStringList{"Hello", "Hellp", "Hello", "hello"};
+        QTest::newRow("message, same length and ending, other start")
+            << "message"
+            << QStringList{R"("Ravi: job card ready")", R"("Anil: job card ready")",
+                           R"("Ravi: job card ready")"}
+            << QStringList{"Ravi: job card ready", "Anil: job card ready", "Ravi: job card ready"};
+        QTest::newRow("message, escaped and plain the same")
+            << "message" << QStringList{R"("a\\u00e9")", R"("a\u00e9")", R"("aé")"}
+            << QStringList{R"(a\u00e9)", "aé", "aé"};
+    }
+    void repeatedTextsReadAsGiven() {
+        QFETCH(QString, field);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, read);
+        QByteArray json = R"({"contacts":[)";
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            json += i ? "," : "";
+            json += QStringLiteral(R"({"uid":"u%1","last_message":{)").arg(i).toUtf8();
+            if (!values.at(i).isEmpty())
+                json += "\"" + field.toUtf8() + "\":" + values.at(i).toUtf8();
+            json += "}}";
+        }
+        json += "]}";
+        const QList<WhatsAppContact> contacts =
+            WhatsAppChatContacts::fromJson(platform::json::parseJsonObject(json)).list();
+        QCOMPARE(contacts.size(), read.size());
+        for (qsizetype i = 0; i < contacts.size(); ++i) {
+            const WhatsAppContactLastMessage& last = *contacts.at(i).lastMessage;
+            const std::optional<QString>& got = field == QLatin1String("status") ? last.status
+                                                : field == QLatin1String("message")
+                                                    ? last.text
+                                                    : last.formattedUpdatedTime;
+            QCOMPARE(got.has_value(), read.at(i) != QLatin1String("-"));
+            if (got) {
+                QCOMPARE(*got, read.at(i));
+                QVERIFY(!got->isNull());
+            }
+        }
+    }
+
+    // Each key the reader knows lands in its own field, with the other keys of its length and
+    // first letter around it.
+    void everyKeyLands_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        // Unknown keys: the same length as known ones, differing at the start, in the middle
+        // or at the end.
+        const QByteArray others = R"("uidx":"-","names":"-","full_namf":"-","Status":"-",)"
+                                  R"("latest_messagf":"-","e":"-","":"-","sTatus":"-",)"
+                                  R"("full_xame":"-","uiD":"-","eMail":"-","wa_iD":"-",)"
+                                  R"("lAtest_message":"-","pRofile_pic_url":"-",)"
+                                  R"("cOntact_name":"-","nAme_initials":"-",)";
+        const auto row = [&others](const char* key, const char* field, const char* value) {
+            QTest::newRow(key) << "{" + others + "\"" + QByteArray(key) + "\":\"" + value + "\"}"
+                               << QString::fromLatin1(field) << QString::fromUtf8(value);
+        };
+        row("_uid", "uid", "u1");
+        row("uid", "uid", "u2");
+        row("id", "uid", "u3");
+        for (const char* key : {"full_name", "name", "push_name", "displayName", "contact_name"})
+            row(key, "name", "Ravi Kumar");
+        for (const char* key : {"profilePicUrl", "profile_pic_url", "profile_pic", "avatar"})
+            row(key, "picture", "https://pics.example.com/a.jpg");
+        row("status", "status", "active");
+        row("updated_at", "updatedAt", "2026-01-02 10:00:00");
+        row("created_at", "createdAt", "2026-01-01 09:00:00");
+        row("email", "email", "ravi@example.com");
+        row("wa_id", "waId", "919876543210");
+        row("language_code", "languageCode", "hi");
+        row("latest_message", "latestMessage", "2026-01-03 11:00:00");
+        row("name_initials", "nameInitials", "RK");
+    }
+    void everyKeyLands() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        const WhatsAppContact c = contact(json);
+        const QHash<QString, std::optional<QString>> fields{{"uid", c.uid},
+                                                            {"name", c.contactName},
+                                                            {"picture", c.profilePicUrl},
+                                                            {"status", c.status},
+                                                            {"updatedAt", c.updatedAt},
+                                                            {"createdAt", c.createdAt},
+                                                            {"email", c.email},
+                                                            {"waId", c.waId},
+                                                            {"languageCode", c.languageCode},
+                                                            {"latestMessage", c.latestMessage},
+                                                            {"nameInitials", c.nameInitials}};
+        for (auto at = fields.cbegin(); at != fields.cend(); ++at)
+            QCOMPARE(at.value(), at.key() == field ? std::optional<QString>(value) : std::nullopt);
+        QCOMPARE(contact(R"({"unread_count":3,"unreadcount":9})").unreadCount, 3);
+        QCOMPARE(contact(R"({"disable_ai_bot":1,"disable_ai_boT":"x"})").disableAiBot, 1);
+        QCOMPARE(contact(R"({"last_message":{"is_incoming_message":1,"text":"t"}})")
+                     .lastMessage->isIncoming,
+                 true);
     }
 
     void otherFields() {

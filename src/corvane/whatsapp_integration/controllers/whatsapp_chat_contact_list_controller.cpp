@@ -51,12 +51,14 @@ std::optional<int> totalPageOf(const JsonObject& answer) {
 }
 
 qint64 instantOf(const QString& text, LocalEpochs& epochs) {
-    const QString trimmed = text.trimmed();
+    const QStringView trimmed = QStringView(text).trimmed();
     if (const std::optional<qint64> at = epochs.ofText(trimmed))
         return *at;
-    QDateTime at = QDateTime::fromString(trimmed, Qt::ISODate);
+    // The forms the quick reader does not take, through Qt's own.
+    const QString other = trimmed.toString();
+    QDateTime at = QDateTime::fromString(other, Qt::ISODate);
     if (!at.isValid())
-        at = QDateTime::fromString(trimmed, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        at = QDateTime::fromString(other, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return at.isValid() ? epochs.of(at) : 0;
 }
 
@@ -95,15 +97,26 @@ QList<WhatsAppContact> WhatsAppChatContactListController::newestFirst(QList<What
         const std::optional<QString>& latest = page.at(i).latestMessage;
         keys.append({latest ? std::optional<qint64>(instantOf(*latest, epochs)) : std::nullopt, i});
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
+    const auto newer = [](const Keyed& a, const Keyed& b) {
         if (!a.at || !b.at)
             return a.at.has_value() && !b.at.has_value();
         return *a.at > *b.at;
-    });
+    };
+    // A page already in order (as the service usually sends it) is the sorted page itself.
+    if (std::is_sorted(keys.cbegin(), keys.cend(), newer))
+        return page;
+    std::stable_sort(keys.begin(), keys.end(), newer);
     QList<WhatsAppContact> sorted;
     sorted.reserve(page.size());
-    for (const Keyed& key : keys)
-        sorted.append(std::move(page[key.position]));
+    // A page shared with another list (the answer kept) is copied from; one of its own is
+    // moved from.
+    if (page.isDetached()) {
+        for (const Keyed& key : keys)
+            sorted.append(std::move(page[key.position]));
+    } else {
+        for (const Keyed& key : keys)
+            sorted.append(page.at(key.position));
+    }
     return sorted;
 }
 

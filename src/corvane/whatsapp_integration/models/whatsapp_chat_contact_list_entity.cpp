@@ -5,11 +5,17 @@
 #include "platform/json/text_forms.h"
 
 #include <QHash>
+#include <QList>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace corvane {
 
@@ -29,13 +35,44 @@ const Json* present(const JsonObject& map, std::string_view key) {
     throw error;
 }
 
+// Whether every byte is below 0x80.
+bool isAscii(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) { // eight bytes at a time
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        if (word & kHighBits)
+            return false;
+    }
+    for (; at < bytes.size(); ++at)
+        if (static_cast<unsigned char>(bytes[at]) >= 0x80)
+            return false;
+    return true;
+}
+
+// A text of the answer as a QString. Most of an inbox's texts (ids, numbers, times, states)
+// are ASCII, which is widened as it is, without the UTF-8 decoder; any other text is decoded.
+QString textOfBytes(std::string_view bytes) {
+    return isAscii(bytes) ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size()))
+                          : QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+// Any value as text (platform::json::anyAsText), a text through textOfBytes.
+QString textOf(const Json& value) {
+    if (!value.is_string())
+        return platform::json::anyAsText(value);
+    const boost::json::string& text = value.get_string();
+    return textOfBytes(std::string_view(text.data(), text.size()));
+}
+
 // A strict text field: absent or null gives none, another kind fails.
 std::optional<QString> strictTextAt(const Json* value, std::string_view key) {
     if (!value)
         return std::nullopt;
     if (!value->is_string())
         refuse(key, "a text");
-    return platform::json::anyAsText(*value);
+    return textOf(*value);
 }
 
 std::optional<QString> strictText(const JsonObject& map, std::string_view key) {
@@ -61,7 +98,7 @@ std::optional<qint64> strictInteger(const JsonObject& map, std::string_view key)
 std::optional<QString> anyTextOf(std::initializer_list<const Json*> values) {
     for (const Json* value : values)
         if (value)
-            return platform::json::anyAsText(*value);
+            return textOf(*value);
     return std::nullopt;
 }
 
@@ -70,30 +107,144 @@ std::optional<QString> anyText(const JsonObject& map,
                                std::initializer_list<std::string_view> keys) {
     for (const std::string_view key : keys)
         if (const Json* value = present(map, key))
-            return platform::json::anyAsText(*value);
+            return textOf(*value);
     return std::nullopt;
 }
 
+// Whether two runs of n bytes are equal. A key name is short: up to 16 bytes are compared as
+// two overlapping words read within both runs, without a call to memcmp.
+template <typename Word>
+bool sameEnds(const char* a, const char* b, std::size_t n) {
+    Word first = 0, firstOther = 0, last = 0, lastOther = 0;
+    std::memcpy(&first, a, sizeof(Word));
+    std::memcpy(&firstOther, b, sizeof(Word));
+    std::memcpy(&last, a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&lastOther, b + n - sizeof(Word), sizeof(Word));
+    return first == firstOther && last == lastOther;
+}
+
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 8 && n <= 16)
+        return sameEnds<std::uint64_t>(a, b, n);
+    if (n >= 4 && n < 8)
+        return sameEnds<std::uint32_t>(a, b, n);
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    return std::memcmp(a, b, n) == 0;
+}
+
+// Where each of a reader's key names sits, by the name's length: a record's key is compared
+// only with the names of its own length, and those by their first character before the rest.
+// A reader that matches a dozen keys of each of thousands of records against a few dozen names
+// otherwise compares every key with every name.
+template <std::size_t N>
+class KeyNames {
+public:
+    static constexpr std::size_t kLongest = 31;
+
+    constexpr explicit KeyNames(const std::array<std::string_view, N>& names)
+        : names_(names) {
+        std::array<std::size_t, kLongest + 2> counts{};
+        for (const std::string_view name : names)
+            ++counts[name.size() + 1];
+        for (std::size_t length = 0; length <= kLongest; ++length)
+            start_[length + 1] = start_[length] + counts[length + 1];
+        std::array<std::size_t, kLongest + 1> next{};
+        for (std::size_t length = 0; length <= kLongest; ++length)
+            next[length] = start_[length];
+        for (std::size_t i = 0; i < N; ++i)
+            byLength_[next[names[i].size()]++] = i;
+    }
+
+    // The index of the name equal to the key; N for none.
+    [[nodiscard]] constexpr std::size_t find(std::string_view key) const {
+        if (key.empty() || key.size() > kLongest)
+            return N;
+        for (std::size_t at = start_[key.size()]; at < start_[key.size() + 1]; ++at) {
+            const std::string_view name = names_[byLength_[at]];
+            if (name.front() == key.front() && sameBytes(name.data(), key.data(), key.size()))
+                return byLength_[at];
+        }
+        return N;
+    }
+
+private:
+    std::array<std::string_view, N> names_;
+    std::array<std::size_t, kLongest + 2> start_{};
+    std::array<std::size_t, N> byLength_{};
+};
+
 // The present values of the named keys of an object, found in one pass over its entries (as
-// `present` finds them: an absent key and a null value give none). A reader that looks up a
-// few dozen names in each of thousands of records otherwise hashes every name for each.
+// `present` finds them: an absent key and a null value give none; a key given twice, the last).
 template <std::size_t N>
 class NamedValues {
 public:
-    NamedValues(const JsonObject& map, const std::array<std::string_view, N>& names) {
+    NamedValues(const JsonObject& map, const KeyNames<N>& names) {
         for (const auto& entry : map) {
-            const std::string_view key(entry.key().data(), entry.key().size());
-            for (std::size_t i = 0; i < N; ++i)
-                if (names[i] == key) {
-                    values_[i] = entry.value().is_null() ? nullptr : &entry.value();
-                    break;
-                }
+            const std::size_t i =
+                names.find(std::string_view(entry.key().data(), entry.key().size()));
+            if (i < N)
+                values_[i] = entry.value().is_null() ? nullptr : &entry.value();
         }
     }
     [[nodiscard]] const Json* operator[](std::size_t i) const { return values_[i]; }
 
 private:
     std::array<const Json*, N> values_{};
+};
+
+// Texts that repeat from record to record (a delivery state, a template sent to many
+// customers, a time label) converted once and shared: the last few distinct texts of a field
+// are kept with the answer's bytes they came from, which stay alive while the answer is read.
+class RepeatedTexts {
+public:
+    [[nodiscard]] QString of(const Json& value) {
+        if (!value.is_string())
+            return platform::json::anyAsText(value);
+        const boost::json::string& text = value.get_string();
+        const std::string_view bytes(text.data(), text.size());
+        for (const Kept& kept : kept_)
+            if (kept.bytes.size() == bytes.size() && kept.bytes.data() != nullptr &&
+                kept.tail == tailOf(bytes) && kept.bytes == bytes)
+                return kept.text;
+        Kept& slot = kept_[next_];
+        next_ = (next_ + 1) % kept_.size();
+        slot.bytes = bytes;
+        slot.tail = tailOf(bytes);
+        slot.text = textOfBytes(bytes);
+        return slot.text;
+    }
+
+private:
+    struct Kept {
+        std::string_view bytes;
+        std::uint64_t tail = 0;
+        QString text;
+    };
+
+    // The last eight bytes (fewer in a shorter text): texts of one length that differ mostly
+    // differ there (a number, a time), so most are told apart without comparing them whole.
+    static std::uint64_t tailOf(std::string_view bytes) {
+        std::uint64_t tail = 0;
+        const std::size_t size = std::min<std::size_t>(bytes.size(), 8);
+        std::memcpy(&tail, bytes.data() + bytes.size() - size, size);
+        return tail;
+    }
+    std::array<Kept, 4> kept_{};
+    std::size_t next_ = 0;
+};
+
+// The fields of a page whose texts often repeat across its records.
+struct PageTexts {
+    RepeatedTexts status;
+    RepeatedTexts languageCode;
+    RepeatedTexts lastStatus;
+    RepeatedTexts lastTime;
+    RepeatedTexts lastText;
 };
 
 // The contact's keys, in the order of `kContactKeys`.
@@ -154,6 +305,7 @@ constexpr std::array<std::string_view, kContactKeyCount> kContactKeys{"_id",
                                                                       "latest_message",
                                                                       "name_initials",
                                                                       "last_message"};
+constexpr KeyNames<kContactKeyCount> kContactNames(kContactKeys);
 using ContactValues = NamedValues<kContactKeyCount>;
 
 // The last message's keys, in the order of `kLastMessageKeys`.
@@ -181,6 +333,7 @@ constexpr std::array<std::string_view, kLastMessageKeyCount> kLastMessageKeys{
     "message",
     "body",
     "text"};
+constexpr KeyNames<kLastMessageKeyCount> kLastMessageNames(kLastMessageKeys);
 
 const JsonObject* mapOf(const JsonObject& map, std::string_view key) {
     const Json* value = map.if_contains(key);
@@ -242,14 +395,78 @@ std::optional<QString> contactNameFrom(const ContactValues& values) {
     return text;
 }
 
-} // namespace
+// Where each contact's key sits, so that a page of thousands finds a repeated key at once: an
+// open-addressing table of positions in the page, probed from the key's hash. A key is kept
+// once, in the page's keys; the table holds only positions.
+class KeyPositions {
+public:
+    void reserve(qsizetype keys) { rehash(keys); }
 
-WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& value) {
-    WhatsAppContactLastMessage last;
+    // The position of the contact already holding this key; else -1, and the key is noted at
+    // `position`.
+    [[nodiscard]] qsizetype findOrAdd(const QString& key, qsizetype position,
+                                      const QList<QString>& keys) {
+        if ((count_ + 1) * 2 > slots_.size())
+            rehash(qsizetype(count_ + 1) * 2);
+        const std::size_t hash = qHash(key, seed_);
+        std::size_t at = hash & mask_;
+        for (; slots_[at].position >= 0; at = (at + 1) & mask_)
+            if (slots_[at].hash == hash && keys.at(slots_[at].position) == key)
+                return slots_[at].position;
+        slots_[at] = {hash, position};
+        ++count_;
+        return -1;
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        qsizetype position = -1;
+    };
+
+    void insert(std::size_t hash, qsizetype position) {
+        std::size_t at = hash & mask_;
+        while (slots_[at].position >= 0)
+            at = (at + 1) & mask_;
+        slots_[at] = {hash, position};
+    }
+
+    // Room for at least twice the keys, the ones kept placed again.
+    void rehash(qsizetype keys) {
+        std::size_t size = 16;
+        while (size < std::size_t(keys) * 2)
+            size *= 2;
+        if (size <= slots_.size())
+            return;
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+        mask_ = size - 1;
+        for (const Slot& slot : old)
+            if (slot.position >= 0)
+                insert(slot.hash, slot.position);
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
+    std::size_t seed_ = qGlobalQHashSeed();
+};
+
+// A strict text field whose texts often repeat.
+std::optional<QString> strictRepeatedTextAt(const Json* value, std::string_view key,
+                                            RepeatedTexts& texts) {
+    if (!value)
+        return std::nullopt;
+    if (!value->is_string())
+        refuse(key, "a text");
+    return texts.of(*value);
+}
+
+// Reads into a last message just made (all fields empty).
+void readLastMessage(const Json& value, PageTexts& texts, WhatsAppContactLastMessage& last) {
     if (!value.is_object())
-        return last;
+        return;
     const JsonObject& map = value.get_object();
-    const NamedValues values(map, kLastMessageKeys);
+    const NamedValues values(map, kLastMessageNames);
     const Json* idValue = values[kLastId] ? values[kLastId] : values[kLastIdText];
     if (idValue && idValue->is_int64()) {
         last.id = idValue->get_int64(); // what its digits read back as
@@ -260,8 +477,10 @@ WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& valu
         if (ok)
             last.id = parsed;
     }
-    last.status = anyTextOf({values[kLastStatus]});
-    last.formattedUpdatedTime = anyTextOf({values[kLastTime]});
+    if (const Json* status = values[kLastStatus])
+        last.status = texts.lastStatus.of(*status);
+    if (const Json* time = values[kLastTime])
+        last.formattedUpdatedTime = texts.lastTime.of(*time);
     for (const Json* flag :
          {values[kLastIncomingMessage], values[kLastIncoming], values[kLastIncomingShort]})
         if (flag) {
@@ -270,14 +489,14 @@ WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& valu
         }
     for (const Json* text : {values[kLastMessageText], values[kLastBody], values[kLastText]})
         if (text && text->is_string()) {
-            last.text = platform::json::anyAsText(*text);
+            last.text = texts.lastText.of(*text);
             break;
         }
     const JsonObject* raw = values[kLastMessageText] && values[kLastMessageText]->is_object()
                                 ? &values[kLastMessageText]->get_object()
                                 : nullptr;
     if (!raw)
-        return last;
+        return;
     if (const auto conversation = anyText(*raw, {"conversation"})) {
         last.text = conversation;
     } else if (const JsonObject* extended = mapOf(*raw, "extendedTextMessage");
@@ -293,16 +512,11 @@ WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& valu
     } else if (const JsonObject* video = mapOf(*raw, "videoMessage")) {
         last.text = anyText(*video, {"caption"}).value_or(QStringLiteral("🎥 Video"));
     }
-    return last;
 }
 
-std::optional<QString> WhatsAppContact::contactNameOf(const JsonObject& map) {
-    return contactNameFrom(ContactValues(map, kContactKeys));
-}
-
-WhatsAppContact WhatsAppContact::fromJson(const JsonObject& map) {
-    const ContactValues values(map, kContactKeys);
-    WhatsAppContact contact;
+// Reads into a contact just made (all fields empty).
+void readContact(const JsonObject& map, PageTexts& texts, WhatsAppContact& contact) {
+    const ContactValues values(map, kContactNames);
     contact.id = strictIntegerAt(values[kId], "_id");
     contact.uid = anyTextOf({values[kUidUnderscored], values[kUid], values[kIdText]});
     contact.contactName = contactNameFrom(values);
@@ -315,67 +529,83 @@ WhatsAppContact WhatsAppContact::fromJson(const JsonObject& map) {
                                         : trimmed;
     }
     contact.unreadCount = unreadOf(values);
-    contact.status = strictTextAt(values[kStatus], "status");
+    contact.status = strictRepeatedTextAt(values[kStatus], "status", texts.status);
     contact.updatedAt = strictTextAt(values[kUpdatedAt], "updated_at");
     contact.createdAt = strictTextAt(values[kCreatedAt], "created_at");
     contact.email = strictTextAt(values[kEmail], "email");
     contact.waId = strictTextAt(values[kWaId], "wa_id");
-    contact.languageCode = strictTextAt(values[kLanguageCode], "language_code");
+    contact.languageCode =
+        strictRepeatedTextAt(values[kLanguageCode], "language_code", texts.languageCode);
     contact.disableAiBot = strictIntegerAt(values[kDisableAiBot], "disable_ai_bot");
     contact.latestMessage = strictTextAt(values[kLatestMessage], "latest_message");
     contact.nameInitials = strictTextAt(values[kNameInitials], "name_initials");
     if (const Json* last = values[kLastMessage])
-        contact.lastMessage = WhatsAppContactLastMessage::fromJson(*last);
+        readLastMessage(*last, texts, contact.lastMessage.emplace());
+}
+
+} // namespace
+
+WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& value) {
+    PageTexts texts;
+    WhatsAppContactLastMessage last;
+    readLastMessage(value, texts, last);
+    return last;
+}
+
+std::optional<QString> WhatsAppContact::contactNameOf(const JsonObject& map) {
+    return contactNameFrom(ContactValues(map, kContactNames));
+}
+
+WhatsAppContact WhatsAppContact::fromJson(const JsonObject& map) {
+    PageTexts texts;
+    WhatsAppContact contact;
+    readContact(map, texts, contact);
     return contact;
 }
 
 WhatsAppChatContacts WhatsAppChatContacts::fromJson(const JsonObject& map) {
     WhatsAppChatContacts out;
-    // Where each key sits, so that a page of thousands finds a repeated key at once.
-    QHash<QString, qsizetype> positions;
-    const auto put = [&out, &positions](const QString& key, WhatsAppContact contact) {
-        if (const auto at = positions.constFind(key); at != positions.constEnd()) {
-            out.contacts[at.value()].second = std::move(contact); // the first one's place
-            return;
-        }
-        positions.insert(key, out.contacts.size());
-        out.contacts.append({key, std::move(contact)});
-    };
     const Json* contacts = present(map, "contacts");
     if (!contacts)
         return out;
-    if (contacts->is_object())
-        out.contacts.reserve(qsizetype(contacts->get_object().size()));
-    else if (contacts->is_array())
-        out.contacts.reserve(qsizetype(contacts->get_array().size()));
-    positions.reserve(out.contacts.capacity());
+    const qsizetype expected = contacts->is_object()  ? qsizetype(contacts->get_object().size())
+                               : contacts->is_array() ? qsizetype(contacts->get_array().size())
+                                                      : 0;
+    out.contacts.reserve(expected);
+    out.keys.reserve(expected);
+    KeyPositions positions;
+    positions.reserve(expected);
+    PageTexts texts;
+    // Each contact is read in its place at the end; one whose key came before replaces that
+    // one and gives its place back.
+    const auto read = [&](const Json& item, qsizetype position, const QString* mapKey) {
+        if (!item.is_object())
+            refuse("contacts", "an object");
+        WhatsAppContact& contact = out.contacts.emplace_back();
+        readContact(item.get_object(), texts, contact);
+        // The position's text only when there is no uid.
+        const QString key = mapKey        ? *mapKey
+                            : contact.uid ? *contact.uid
+                                          : QString::number(position);
+        const qsizetype at = positions.findOrAdd(key, out.keys.size(), out.keys);
+        if (at < 0) {
+            out.keys.append(key);
+            return;
+        }
+        out.contacts[at] = std::move(contact); // the first one's place
+        out.contacts.removeLast();
+    };
     if (contacts->is_object()) {
         for (const auto& entry : contacts->get_object()) {
-            if (!entry.value().is_object())
-                refuse("contacts", "an object");
-            put(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())),
-                WhatsAppContact::fromJson(entry.value().get_object()));
+            const QString key =
+                textOfBytes(std::string_view(entry.key().data(), entry.key().size()));
+            read(entry.value(), 0, &key);
         }
     } else if (contacts->is_array()) {
-        int position = 0;
-        for (const Json& item : contacts->get_array()) {
-            if (!item.is_object())
-                refuse("contacts", "an object");
-            WhatsAppContact contact = WhatsAppContact::fromJson(item.get_object());
-            // The position's text only when there is no uid (value_or would make it for all).
-            const QString key = contact.uid ? *contact.uid : QString::number(position);
-            put(key, std::move(contact));
-            ++position;
-        }
+        qsizetype position = 0;
+        for (const Json& item : contacts->get_array())
+            read(item, position++, nullptr);
     }
-    return out;
-}
-
-QList<WhatsAppContact> WhatsAppChatContacts::list() const {
-    QList<WhatsAppContact> out;
-    out.reserve(contacts.size());
-    for (const auto& entry : contacts)
-        out.append(entry.second);
     return out;
 }
 

@@ -8,7 +8,6 @@
 #include "platform/json/json.h"
 
 #include <QList>
-#include <QPair>
 #include <QString>
 
 #include <optional>
@@ -55,10 +54,12 @@ struct WhatsAppContact final {
 
 // The contacts in their answer's order; a repeated key replaces the first one in place.
 struct WhatsAppChatContacts final {
-    QList<QPair<QString, WhatsAppContact>> contacts;
+    QList<WhatsAppContact> contacts;
+    QList<QString> keys; // each contact's key: its map key, else its uid, else its position
 
     [[nodiscard]] static WhatsAppChatContacts fromJson(const platform::json::JsonObject& map);
-    [[nodiscard]] QList<WhatsAppContact> list() const;
+    // The contacts, sharing their storage with these (a copy is made only when one is changed).
+    [[nodiscard]] QList<WhatsAppContact> list() const { return contacts; }
 };
 
 struct WhatsAppChatContactListData final {
