@@ -179,11 +179,11 @@ void BM_NearMeFirstPageBareParse(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }
 
-// The frame of the first page painted and the event loop run once (the cards the round dropped
-// are deleted, its posted events delivered: the rest of the band is built), as the app's loop
-// does after the frame.
+// What the app's loop does after the first page's frame (its paint left out, as before): the
+// rest of the band built, the event loop run once (the cards the round dropped are deleted,
+// its posted events delivered).
 void afterTheFrame(Shown& shown) {
-    shown.nearMe()->viewport()->repaint();
+    shown.nearMe()->buildRowsBeyondView();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -215,7 +215,6 @@ void BM_NearMeFirstPageRestAfterItsFrame(benchmark::State& state) {
         state.PauseTiming();
         showFirstPage(shown, text);
         inView = shown.nearMe()->builtCardCount();
-        shown.nearMe()->viewport()->repaint();
         state.ResumeTiming();
         buildRestOfFirstPage(shown);
         state.PauseTiming();
