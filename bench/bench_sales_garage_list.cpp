@@ -5,7 +5,9 @@
 //   models) and appended to the controller's list, beside a bare Boost.JSON parse of the same
 //   texts (target: within 1.5x).
 // - The first page shown: its answer read, handed to the controller and the shown tab's cards
-//   laid out, beside a bare parse of that one answer (target: within 1.5x).
+//   laid out, beside a bare parse of that one answer (target: within 1.5x). The list builds the
+//   cards of the rows in view for that frame; the rest of its band (the rows a screen below)
+//   right after the frame, timed on its own.
 // - The "Garage List" screen on "Near me" scrolled from the top to the end of its 200th page, a
 //   page handed in each time the view nears the end (every frame under 16 ms; the label gives
 //   the rows held, the most cards and widgets alive at once and their growth per 100 rows: the
@@ -110,7 +112,7 @@ void BM_NearMePagesBareParse(benchmark::State& state) {
 
 // The timed rounds are functions of their own, so that an instruction count can pick them:
 // valgrind --tool=callgrind --toggle-collect='*readAndAppendAll*' (or '*showFirstPage*',
-// '*bareParse*').
+// '*buildRestOfFirstPage*', '*bareParse*').
 [[gnu::noinline]] void readAndAppendAll(platform::state::RxList<Garage>& list,
                                         const std::vector<QByteArray>& answers) {
     list.clear();
@@ -165,6 +167,11 @@ struct Shown {
     shown.nearMe()->layoutNow();
 }
 
+// What the first page leaves for after its frame: the cards of the rows beyond the view.
+[[gnu::noinline]] void buildRestOfFirstPage(Shown& shown) {
+    shown.nearMe()->buildRowsBeyondView();
+}
+
 void BM_NearMeFirstPageBareParse(benchmark::State& state) {
     const QByteArray& text = pageAnswers().front();
     for (auto _ : state)
@@ -172,21 +179,50 @@ void BM_NearMeFirstPageBareParse(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }
 
-// Between rounds, outside the time, the event loop runs once (the cards the round dropped are
-// deleted, its posted events delivered), as the app's loop does after the frame.
+// What the app's loop does after the first page's frame (its paint left out, as before): the
+// rest of the band built, the event loop run once (the cards the round dropped are deleted,
+// its posted events delivered).
+void afterTheFrame(Shown& shown) {
+    shown.nearMe()->buildRowsBeyondView();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Between rounds, outside the time: afterTheFrame.
 void BM_NearMeFirstPageShown(benchmark::State& state) {
     Shown shown;
     const QByteArray& text = pageAnswers().front();
     for (auto _ : state) {
         showFirstPage(shown, text);
         state.PauseTiming();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        afterTheFrame(shown);
         state.ResumeTiming();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
     state.SetLabel(QStringLiteral("rows=%1 cards=%2")
                        .arg(shown.controller->nearMeGarageList.size())
+                       .arg(shown.nearMe()->builtCardCount())
+                       .toStdString());
+}
+
+// The first page shown as above, outside the time; timed: the cards of the rest of its band
+// built after its frame, as the list's own posted event builds them.
+void BM_NearMeFirstPageRestAfterItsFrame(benchmark::State& state) {
+    Shown shown;
+    const QByteArray& text = pageAnswers().front();
+    int inView = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        showFirstPage(shown, text);
+        inView = shown.nearMe()->builtCardCount();
+        state.ResumeTiming();
+        buildRestOfFirstPage(shown);
+        state.PauseTiming();
+        afterTheFrame(shown);
+        state.ResumeTiming();
+    }
+    state.SetLabel(QStringLiteral("cards in view=%1 with the rest=%2")
+                       .arg(inView)
                        .arg(shown.nearMe()->builtCardCount())
                        .toStdString());
 }
@@ -217,6 +253,7 @@ BENCHMARK(BM_NearMePagesBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearMePagesReadAndAppend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearMeFirstPageBareParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeFirstPageShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearMeFirstPageRestAfterItsFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -198,6 +198,15 @@ public:
 
     void layoutNow() { layoutContent(); }
 
+    void setBuildInViewFirst(bool on) { inViewFirst_ = on; }
+    [[nodiscard]] bool holdsRowsBeyondView() const { return holding_; }
+    void buildRowsBeyondView() {
+        if (!holding_)
+            return;
+        holding_ = false;
+        layoutContent();
+    }
+
     void setFitsContent(bool fits) {
         fits_ = fits;
         setSizeAdjustPolicy(fits ? QAbstractScrollArea::AdjustToContents
@@ -246,15 +255,36 @@ protected:
         return QAbstractScrollArea::eventFilter(watched, event);
     }
 
+    bool event(QEvent* event) override {
+        if (event->type() == buildBeyondViewEvent()) {
+            buildPosted_ = false;
+            buildRowsBeyondView();
+            return true;
+        }
+        return QAbstractScrollArea::event(event);
+    }
+
     bool viewportEvent(QEvent* event) override {
         // A child whose size hint changed (a card that opened a section) asks its parent, the
         // viewport, for a new layout.
         if (event->type() == QEvent::LayoutRequest)
             scheduleLayout();
+        // The frame of a first fill is being painted: the rest of its band comes after it.
+        if (event->type() == QEvent::Paint && holding_ && !buildPosted_) {
+            buildPosted_ = true;
+            QCoreApplication::postEvent(this, new QEvent(buildBeyondViewEvent()));
+        }
         return QAbstractScrollArea::viewportEvent(event);
     }
 
 private:
+    // Posted while the frame of a first fill is painted: the rows of the band beyond the view
+    // are built once that frame is on screen.
+    static QEvent::Type buildBeyondViewEvent() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
     void scheduleLayout() {
         if (layoutQueued_)
             return;
@@ -386,11 +416,20 @@ private:
                 }
             }
             int estimate = measured == 0 ? estimatedRowHeight : static_cast<int>(sum / measured);
+            // In a view set to build the rows in view first, a first fill (no card yet) builds
+            // those now and the rest of the band once its frame has been painted (see
+            // viewportEvent).
+            if (inViewFirst_ && cards_.empty() && rowCount() > 0 && builder_)
+                holding_ = true;
             for (int index = 0; index < rowCount(); ++index) {
                 int& known = heights_[static_cast<std::size_t>(index)];
                 int height = known >= 0 ? known : estimate;
                 if (y + height > bandTop && y < bandBottom) {
                     QWidget* card = cardAt(index);
+                    if (!card && holding_ && (y + height <= scroll || y >= scroll + viewHeight)) {
+                        y += height;
+                        continue;
+                    }
                     if (!card && builder_) {
                         card = builder_(area, index);
                         if (card) {
@@ -456,6 +495,9 @@ private:
     int side_ = sideMargin;
     int endGap_ = endGap;
     bool fits_ = false;
+    bool inViewFirst_ = false;
+    bool holding_ = false; // a first fill left the rows beyond the view for after its frame
+    bool buildPosted_ = false;
 };
 
 namespace {
@@ -904,6 +946,18 @@ void PagedListView::ensureRowVisible(int index) {
 
 void PagedListView::layoutNow() {
     area_->layoutNow();
+}
+
+void PagedListView::setBuildInViewFirst(bool on) {
+    area_->setBuildInViewFirst(on);
+}
+
+bool PagedListView::holdsRowsBeyondView() const {
+    return area_->holdsRowsBeyondView();
+}
+
+void PagedListView::buildRowsBeyondView() {
+    area_->buildRowsBeyondView();
 }
 
 void PagedListView::setRowInsets(int side, int end) {

@@ -247,6 +247,15 @@ public:
     void ensureRowVisible(int index);
     // Lays out now instead of on the next turn (tests and benchmarks).
     void layoutNow();
+    // A first fill (the rows come to a view without cards: the first page, a refresh, a new
+    // search) builds the cards of the rows in view for its frame, and those of the rest of the
+    // band (a screen below and above) once that frame is painted (a view not painted yet, a
+    // hidden tab, waits for its first paint). Off by default.
+    void setBuildInViewFirst(bool on);
+    // A first fill has left the rows beyond the view for after its frame.
+    [[nodiscard]] bool holdsRowsBeyondView() const;
+    // Builds them now (tests and benchmarks; the view does it itself after the frame).
+    void buildRowsBeyondView();
     // The room left and right of every card and below the last row (sideMargin and endGap
     // unless set): a list inside a panel that has margins of its own sets its own.
     void setRowInsets(int side, int end);

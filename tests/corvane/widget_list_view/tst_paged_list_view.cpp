@@ -372,6 +372,70 @@ private slots:
         }
     }
 
+    // A view that builds the rows in view first: a first fill builds the eight rows in view
+    // for its frame and the rest of its band (eight more below) once that frame is painted,
+    // not before; later layouts, and a view without the setting, build the whole band at
+    // once. Each row is built once (twice for the rows in view when the rows are reset).
+    void firstFillBuildsTheRowsInViewFirst_data() {
+        QTest::addColumn<bool>("inViewFirst");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("builtFirst");
+        QTest::addColumn<int>("lastInBand");
+        QTest::newRow("off") << false << QString() << 16 << 15;
+        QTest::newRow("first fill") << true << QString() << 8 << 15;
+        QTest::newRow("rows reset while the rest waits")
+            << true << QStringLiteral("reset") << 8 << 15;
+        // Rows 3 to 10 come into view: the three new ones are built at once.
+        QTest::newRow("scrolled before the rest came")
+            << true << QStringLiteral("scroll") << 11 << 18;
+    }
+    void firstFillBuildsTheRowsInViewFirst() {
+        QFETCH(bool, inViewFirst);
+        QFETCH(QString, step);
+        QFETCH(int, builtFirst);
+        QFETCH(int, lastInBand);
+        PagedListView view;
+        view.setBuildInViewFirst(inViewFirst);
+        view.resize(400, 800);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.viewport()->height(), 800);
+        QMap<int, int> builds;
+        view.setRows([] { return 40; },
+                     [&builds](QWidget* parent, int index) {
+                         ++builds[index];
+                         return cardOf(parent, QString::number(index));
+                     });
+        view.layoutNow();
+        if (step == QStringLiteral("reset")) {
+            view.resetRows();
+            view.layoutNow();
+        } else if (step == QStringLiteral("scroll")) {
+            view.verticalScrollBar()->setValue(300);
+            view.layoutNow();
+        }
+        QCOMPARE(view.builtCardCount(), builtFirst);
+        QCOMPARE(view.holdsRowsBeyondView(), inViewFirst);
+        // Nothing more before the frame is painted.
+        QCoreApplication::processEvents();
+        QCOMPARE(view.builtCardCount(), builtFirst);
+        view.viewport()->repaint();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!view.holdsRowsBeyondView());
+        QCOMPARE(view.builtCardCount(), lastInBand + 1);
+        for (int row = 0; row <= lastInBand; ++row)
+            QVERIFY2(view.cardAt(row) != nullptr, qPrintable(QString::number(row)));
+        for (auto it = builds.cbegin(); it != builds.cend(); ++it)
+            QCOMPARE(it.value(), step == QStringLiteral("reset") && it.key() < 8 ? 2 : 1);
+        // A later layout builds what comes into the band at once: rows 2 to 27 at 1000.
+        view.verticalScrollBar()->setValue(1000);
+        view.layoutNow();
+        QVERIFY(!view.holdsRowsBeyondView());
+        QCOMPARE(view.builtCardCount(), 24);
+        QVERIFY(view.cardAt(2) != nullptr && view.cardAt(25) != nullptr);
+    }
+
     // Tab moves through the cards' buttons; each card that takes the focus is scrolled into
     // view, and setCurrentRow brings a far row into view.
     void keyboardSelectionScrollsIntoView() {

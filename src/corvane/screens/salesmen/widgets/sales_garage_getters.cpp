@@ -93,14 +93,18 @@ QString SalesGarageGetters::subCategory(const Garage& garage) {
 }
 
 QString SalesGarageGetters::services(const Garage& garage) {
-    QStringList names;
-    for (const auto& service :
-         garage.businessService.value_or(QList<SalesGarageAddListGarageBusinessService>{})) {
-        const QString name = textOf(service.serviceName);
-        if (!name.isEmpty())
-            names.append(name);
+    if (!garage.businessService)
+        return {};
+    // Joined in place: a card is built for every row that comes into view.
+    QString names;
+    for (const auto& service : *garage.businessService) {
+        if (!service.serviceName || service.serviceName->isEmpty())
+            continue;
+        if (!names.isEmpty())
+            names += QLatin1String(", ");
+        names += *service.serviceName;
     }
-    return names.join(QStringLiteral(", "));
+    return names;
 }
 
 QString SalesGarageGetters::address(const Garage& garage) {

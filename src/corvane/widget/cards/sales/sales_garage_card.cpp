@@ -123,7 +123,7 @@ int labelFlags(bool wrap) {
 // measured once for every card with the same text, font and width: the cards of a list repeat
 // most of their lines, and shaping a text is the dearest part of building a card.
 struct TextKey {
-    QString font;
+    int font = 0;
     QString text;
     int width = 0;
     int flags = 0;
@@ -133,8 +133,7 @@ struct TextKey {
     }
 };
 
-QSize textSize(const QFont& font, const QString& fontKey, const QString& text, int width,
-               int flags) {
+QSize textSize(const QFont& font, int fontKey, const QString& text, int width, int flags) {
     static platform::ui::BoundedMemo<TextKey, QSize> known(4096);
     return known.get(TextKey{fontKey, text, width, flags}, [&] {
         const QFontMetrics metrics(font);
@@ -156,15 +155,16 @@ QSize textSize(const QFont& font, const QString& fontKey, const QString& text, i
     });
 }
 
-// A font of the card: its own family at `pixelSize` and `weight`, with the key its text
-// measures are kept under. Made once for all cards with the same font: a font's key is worked
-// out from its whole description, which cost more than the rest of a card's texts.
+// A font of the card: its own family at `pixelSize` and `weight`, with the number its text
+// measures are kept under. Made once for all cards with the same font: a font's description
+// is dear to work out and to compare, and each measure looked up hashed it. A number is
+// never given to another font, also once the table has been cleared.
 struct CardFont {
     QFont base;
     int pixelSize = 0;
     int weight = 0;
     QFont font;
-    QString key;
+    int key = 0;
 };
 
 CardFont cardFont(const QFont& base, int pixelSize, int weight) {
@@ -172,13 +172,13 @@ CardFont cardFont(const QFont& base, int pixelSize, int weight) {
     for (const CardFont& one : made)
         if (one.pixelSize == pixelSize && one.weight == weight && one.base == base)
             return one;
+    static int serial = 0;
     if (made.size() >= 32)
         made.clear();
     QFont font = base;
     font.setPixelSize(pixelSize);
     font.setWeight(static_cast<QFont::Weight>(weight));
-    made.push_back({base, pixelSize, weight, font,
-                    base.key() + QStringLiteral("|%1|%2").arg(pixelSize).arg(weight)});
+    made.push_back({base, pixelSize, weight, font, ++serial});
     return made.back();
 }
 
@@ -581,9 +581,9 @@ struct SalesGarageCard::Painted {
     QFont nameFont;
     QFont categoryFont;
     QFont lineFont;
-    QString nameKey;
-    QString categoryKey;
-    QString lineKey;
+    int nameKey = 0;
+    int categoryKey = 0;
+    int lineKey = 0;
 
     // The round buttons of the row, in order; a busy one shows `spinner` in its place.
     struct Button {
@@ -636,8 +636,8 @@ struct SalesGarageCard::Painted {
         width = -1;
     }
 
-    [[nodiscard]] static QSize measure(const QFont& font, const QString& key, const QString& text,
-                                       int at, bool wrap) {
+    [[nodiscard]] static QSize measure(const QFont& font, int key, const QString& text, int at,
+                                       bool wrap) {
         return textSize(font, key, text, at, labelFlags(wrap));
     }
 
@@ -651,8 +651,8 @@ struct SalesGarageCard::Painted {
         const int nameHeight = measure(nameFont, nameKey, name, -1, false).height();
         nameRect = QRect(kTextInset, y, textWidth, nameHeight);
         y += nameHeight;
-        const auto wrapped = [&](QRect& rect, const QFont& font, const QString& key,
-                                 const QString& text, bool always) {
+        const auto wrapped = [&](QRect& rect, const QFont& font, int key, const QString& text,
+                                 bool always) {
             if (text.isEmpty() && !always) {
                 rect = QRect();
                 return;
@@ -708,7 +708,7 @@ void SalesGarageCard::buildBusiness() {
     p.services = hasText(v.services) ? v.services.trimmed() : QString();
     p.place = businessPlaceLine(v);
     if (v.repairCount && *v.repairCount > 0)
-        p.repairs = QStringLiteral("%1 Repairs").arg(*v.repairCount);
+        p.repairs = QString::number(*v.repairCount) + QLatin1String(" Repairs");
     p.rating = ratingText(v.rating);
     p.reviews = reviewsText(v.reviewCount);
 
@@ -902,34 +902,49 @@ QString SalesGarageCard::ratingText(const std::optional<double>& rating) {
 }
 
 QString SalesGarageCard::reviewsText(const std::optional<qint64>& count) {
-    return QStringLiteral("(%1 Reviews)").arg(count.value_or(0));
+    QString text;
+    text.reserve(24);
+    text.append(u'(').append(QString::number(count.value_or(0))).append(u" Reviews)");
+    return text;
 }
 
+namespace {
+
+// Adds `part` to `line` when it has text (trimmed), after `separator` when `line` holds some:
+// the card's joined lines are made in place, without a list of their parts.
+void appendPart(QString& line, QStringView separator, const QString& part) {
+    if (!SalesGarageCard::hasText(part))
+        return;
+    if (line.isEmpty())
+        line = part.trimmed();
+    else
+        line.append(separator).append(QStringView(part).trimmed());
+}
+
+} // namespace
+
 QString SalesGarageCard::categoryTag(const Values& values) {
-    QStringList parts;
-    for (const QString& part : {values.category, values.subCategory})
-        if (hasText(part))
-            parts.append(part.trimmed());
-    return parts.join(QStringLiteral(" • "));
+    QString tag;
+    appendPart(tag, u" • ", values.category);
+    appendPart(tag, u" • ", values.subCategory);
+    return tag;
 }
 
 QString SalesGarageCard::businessPlaceLine(const Values& values) {
     QString place;
     if (values.city.isNull() && values.state.isNull() && values.country.isNull()) {
-        place = hasText(values.address) ? values.address.trimmed() : QString();
+        appendPart(place, u", ", values.address);
     } else {
-        QStringList region;
-        for (const QString& part : {values.city, values.state, values.country})
-            if (hasText(part))
-                region.append(part.trimmed());
-        place = region.join(QStringLiteral(", "));
+        for (const QString* part : {&values.city, &values.state, &values.country})
+            appendPart(place, u", ", *part);
     }
-    QStringList parts;
-    if (hasText(values.distance))
-        parts.append(values.distance.trimmed());
-    if (!place.isEmpty())
-        parts.append(place);
-    return parts.join(QStringLiteral(" • "));
+    QString line;
+    appendPart(line, u" • ", values.distance);
+    if (place.isEmpty())
+        return line;
+    if (line.isEmpty())
+        return place;
+    return line.append(u" • ").append(place);
 }
 
 SalesGarageCard::~SalesGarageCard() = default;

@@ -172,6 +172,8 @@ QWidget* GenericSalesGarageList::buildTabContent(int index) {
     };
     page.body = new PagedListView(this);
     page.body->setOpaquePage();
+    // A business card is dear to build: the page that lands shows its rows in view first.
+    page.body->setBuildInViewFirst(true);
     page.body->configure(std::move(config));
     page.body->setObjectName(QStringLiteral("salesListPage%1").arg(index));
     return page.body;
