@@ -12,7 +12,6 @@
 #include <exception>
 #include <initializer_list>
 #include <string_view>
-#include <unordered_map>
 
 namespace corvane {
 
@@ -79,42 +78,55 @@ enum class Field {
     Count
 };
 
+// The field a message record's key names, if any: found by the key's length and then its
+// text (a hash of every key of 5,000 records cost more than reading them).
+std::optional<Field> fieldNamed(std::string_view key) {
+    struct Name {
+        std::string_view text;
+        Field field;
+    };
+    static constexpr Name names[] = {
+        {"id", Field::Id},
+        {"_id", Field::UnderscoreId},
+        {"key", Field::Key},
+        {"fromMe", Field::FromMe},
+        {"isFromMe", Field::IsFromMe},
+        {"from_me", Field::FromMeSnake},
+        {"is_incoming_message", Field::IsIncomingMessage},
+        {"pushName", Field::PushName},
+        {"push_name", Field::PushNameSnake},
+        {"name", Field::Name},
+        {"message", Field::Message},
+        {"status", Field::Status},
+        {"message_status", Field::MessageStatus},
+        {"text", Field::Text},
+        {"body", Field::Body},
+        {"message_body", Field::MessageBody},
+        {"type", Field::Type},
+        {"mediaUrl", Field::MediaUrl},
+        {"media_url", Field::MediaUrlSnake},
+        {"file_url", Field::FileUrl},
+        {"formattedTime", Field::FormattedTime},
+        {"formatted_message_time", Field::FormattedMessageTime},
+        {"senderJid", Field::SenderJid},
+        {"chatId", Field::ChatId},
+        {"templateMessage", Field::TemplateMessage},
+        {"template", Field::Template},
+    };
+    for (const Name& name : names)
+        if (name.text.size() == key.size() && name.text == key)
+            return name.field;
+    return std::nullopt;
+}
+
 class MessageFields final {
 public:
     explicit MessageFields(const JsonObject& map) {
-        static const std::unordered_map<std::string_view, Field> names = {
-            {"id", Field::Id},
-            {"_id", Field::UnderscoreId},
-            {"key", Field::Key},
-            {"fromMe", Field::FromMe},
-            {"isFromMe", Field::IsFromMe},
-            {"from_me", Field::FromMeSnake},
-            {"is_incoming_message", Field::IsIncomingMessage},
-            {"pushName", Field::PushName},
-            {"push_name", Field::PushNameSnake},
-            {"name", Field::Name},
-            {"message", Field::Message},
-            {"status", Field::Status},
-            {"message_status", Field::MessageStatus},
-            {"text", Field::Text},
-            {"body", Field::Body},
-            {"message_body", Field::MessageBody},
-            {"type", Field::Type},
-            {"mediaUrl", Field::MediaUrl},
-            {"media_url", Field::MediaUrlSnake},
-            {"file_url", Field::FileUrl},
-            {"formattedTime", Field::FormattedTime},
-            {"formatted_message_time", Field::FormattedMessageTime},
-            {"senderJid", Field::SenderJid},
-            {"chatId", Field::ChatId},
-            {"templateMessage", Field::TemplateMessage},
-            {"template", Field::Template},
-        };
         for (const auto& member : map) {
-            const auto found = names.find(std::string_view(member.key()));
+            const std::optional<Field> found = fieldNamed(std::string_view(member.key()));
             // A repeated key: the first one counts, as a search of the object finds it.
-            if (found != names.end() && !at_[std::size_t(found->second)])
-                at_[std::size_t(found->second)] = &member.value();
+            if (found && !at_[std::size_t(*found)])
+                at_[std::size_t(*found)] = &member.value();
         }
     }
 
@@ -324,7 +336,41 @@ void requireKind(const JsonObject& map, std::string_view key, bool integer) {
 
 } // namespace
 
+namespace {
+
+// The time text of the message read before on the same page: messages of one minute share
+// it, so each does not convert it again.
+struct SharedTime {
+    std::string_view written;
+    QString text;
+};
+
+QString timeText(const MessageFields& map, SharedTime* shared) {
+    for (const Field field : {Field::FormattedTime, Field::FormattedMessageTime})
+        if (const Json* value = map.present(field)) {
+            if (!shared || !value->is_string())
+                return platform::json::anyAsText(*value);
+            const std::string_view written(value->get_string());
+            if (shared->text.isNull() || written != shared->written) {
+                shared->written = written;
+                shared->text = platform::json::anyAsText(*value);
+            }
+            return shared->text;
+        }
+    return {};
+}
+
+WhatsAppMessageData readMessage(const JsonObject& object, SharedTime* sharedTime);
+
+} // namespace
+
 WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& object) {
+    return readMessage(object, nullptr);
+}
+
+namespace {
+
+WhatsAppMessageData readMessage(const JsonObject& object, SharedTime* sharedTime) {
     WhatsAppMessageData data;
     const MessageFields map(object);
     // 1-2: the id and the raw key object.
@@ -352,8 +398,7 @@ WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& object) {
     data.type = map.textOf({Field::Type}).value_or(QStringLiteral("text"));
     std::optional<QString> url =
         map.textOf({Field::MediaUrl, Field::MediaUrlSnake, Field::FileUrl});
-    data.formattedTime =
-        map.textOf({Field::FormattedTime, Field::FormattedMessageTime}).value_or(QString());
+    data.formattedTime = timeText(map, sharedTime);
     // 10-11: the raw message object and the kind of media it holds.
     if (raw) {
         data.message = *raw;
@@ -383,13 +428,16 @@ WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& object) {
     const QString jid =
         (key ? textOf(*key, {"remoteJid"}) : std::nullopt)
             .value_or(map.textOf({Field::SenderJid, Field::ChatId}).value_or(QString()));
-    const QString mediaId =
-        map.textOf({Field::Id})
-            .value_or(key ? textOf(*key, {"id"}).value_or(QString()) : QString());
-    const QString host = WhatsAppChatConstants::mediaHost();
+    const QString host = jid.isEmpty() ? QString() : WhatsAppChatConstants::mediaHost();
     const bool viaGateway =
         !url || (!host.isEmpty() && url->contains(host)) || url->contains(QLatin1String(".enc"));
-    if (viaGateway && !jid.isEmpty() && !mediaId.isEmpty())
+    // The id is read again only for a record the path is built for.
+    const QString mediaId =
+        viaGateway && !jid.isEmpty()
+            ? map.textOf({Field::Id})
+                  .value_or(key ? textOf(*key, {"id"}).value_or(QString()) : QString())
+            : QString();
+    if (!mediaId.isEmpty())
         if (const std::optional<QString> uid = WhatsAppChatConstants::gatewayUserId())
             url = WhatsAppChatConstants::mediaUrl(*uid, jid, mediaId);
     // 14-15: the content of the raw message, then a template's body, header and buttons.
@@ -402,6 +450,8 @@ WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& object) {
     data.mediaUrl = url;
     return data;
 }
+
+} // namespace
 
 WhatsAppMessageData WhatsAppMessageData::localRecord(const QString& text, qint64 epochMs) {
     WhatsAppMessageData data;
@@ -440,11 +490,12 @@ WhatsAppMessageListEntity WhatsAppMessageListEntity::fromJson(const Json& answer
     if (!list)
         return entity;
     entity.messages.reserve(list->get_array().size());
+    SharedTime sharedTime;
     for (const Json& item : list->get_array()) {
         if (!item.is_object())
             continue;
         try {
-            entity.messages.append(WhatsAppMessageData::fromJson(item.get_object()));
+            entity.messages.append(readMessage(item.get_object(), &sharedTime));
         } catch (const std::exception&) {
             // One message that cannot be read is left out; the page stays.
         }

@@ -57,8 +57,70 @@ QFont textFont() {
     return font;
 }
 
+// The bubble's fonts, made once (a bubble drawn or laid out again asks for them each time).
+struct BubbleFonts {
+    QFont text = textFont();
+    QFont name = fontOf(12, QFont::Bold);
+    QFont placeholder = fontOf(13);
+    QFont audio = fontOf(14);
+    QFont documentName = fontOf(14, QFont::Bold);
+    QFont small = fontOf(11); // the time and a document's type
+    QFont button = fontOf(14, QFont::DemiBold);
+};
+
+const BubbleFonts& fonts() {
+    static const BubbleFonts made;
+    return made;
+}
+
+// The icons a bubble draws.
+QPixmap placeholderIcon() {
+    return platform::ui::materialIconPixmap(QStringLiteral("attach_file"), 20,
+                                            ThemeColors::secondaryText());
+}
+
+QPixmap audioIcon() {
+    return platform::ui::materialIconPixmap(QStringLiteral("play_circle_filled"), 24,
+                                            ThemeColors::secondaryText());
+}
+
+QPixmap documentIcon() {
+    return platform::ui::materialIconPixmap(QStringLiteral("insert_drive_file"), 28,
+                                            ThemeColors::secondaryText());
+}
+
+// A document's action: download when it has an address, else the attachment mark.
+QPixmap documentActionIcon(bool hasMedia) {
+    return platform::ui::materialIconPixmap(hasMedia ? QStringLiteral("download")
+                                                     : QStringLiteral("attach_file"),
+                                            22, ThemeColors::secondaryText());
+}
+
+QPixmap buttonPixmap(const QString& type) {
+    return platform::ui::materialIconPixmap(WhatsAppMessageBubble::buttonIcon(type), 18,
+                                            detail::argb(Shades::blue600));
+}
+
+QPixmap deliveryMark(const DeliveryStatusIcon& mark) {
+    return platform::ui::materialIconPixmap(mark.icon, mark.size, mark.colour);
+}
+
 QColor outgoingFill() {
     return detail::argb(Shades::greenTone91v2);
+}
+
+// Whether the text is empty once trimmed (without making the trimmed copy).
+bool isBlank(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+// The line breaks in a text (found with the string's own fast search: most texts have none).
+qsizetype lineBreaksIn(const QString& text) {
+    qsizetype breaks = 0;
+    for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0;
+         at = text.indexOf(QLatin1Char('\n'), at + 1))
+        ++breaks;
+    return breaks;
 }
 
 bool isMediaKind(const QString& type) {
@@ -73,7 +135,7 @@ bool isMediaKind(const QString& type) {
 std::shared_ptr<QTextDocument> documentOf(const QString& text, bool links, int maxWidth,
                                           int& width) {
     auto doc = std::make_shared<QTextDocument>();
-    doc->setDefaultFont(textFont());
+    doc->setDefaultFont(fonts().text);
     doc->setDocumentMargin(0);
     // A long word (an address) breaks rather than widening the bubble past its bound.
     QTextOption wrap;
@@ -125,7 +187,7 @@ bool showsAsPlainText(const QString& text, bool links) {
 // text's. Its lines keep their shaped glyphs.
 std::shared_ptr<QTextLayout> plainLayoutOf(const QString& text, int maxWidth, int& width,
                                            int& height) {
-    auto layout = std::make_shared<QTextLayout>(text, textFont());
+    auto layout = std::make_shared<QTextLayout>(text, fonts().text);
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(wrap);
@@ -213,7 +275,10 @@ void WhatsAppMessageListModel::setMessages(const QList<WhatsAppMessageData>& new
     const qsizetype added = newestFirst.size() - shown;
     const bool olderPage = shown > 0 && added > 0 && sameAt(0, 0);
     const bool sentOne = shown > 0 && added == 1 && sameAt(0, 1);
-    if (!olderPage && !sentOne) {
+    // The same messages (the list shown again with only its loading row changed) keep their
+    // rows and the heights measured for them.
+    const bool unchanged = added == 0 && newestFirst_ == newestFirst;
+    if (!unchanged && !olderPage && !sentOne) {
         beginResetModel();
         newestFirst_ = newestFirst;
         hasMore_ = hasMore;
@@ -227,7 +292,7 @@ void WhatsAppMessageListModel::setMessages(const QList<WhatsAppMessageData>& new
         for (qsizetype i = shown; i < newestFirst.size(); ++i)
             newestFirst_.append(newestFirst.at(i));
         endInsertRows();
-    } else {
+    } else if (sentOne) {
         const int bottom = rowCount();
         beginInsertRows({}, bottom, bottom);
         newestFirst_.prepend(newestFirst.first());
@@ -381,8 +446,58 @@ WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
 
 WhatsAppMessageBubble::~WhatsAppMessageBubble() = default;
 
+void WhatsAppMessageBubble::prepare(const QWidget& list) {
+    // The characters most messages are written in, drawn once in each of the bubble's fonts as
+    // the bubbles draw them (a text laid out in its own font; names, times and buttons in the
+    // list's painter, its font resolving theirs), at each quarter of a pixel a glyph can fall
+    // on: their glyphs are then cached for the first bubbles drawn.
+    static const QString common = [] {
+        QString text;
+        for (char16_t c = 0x21; c < 0x7f; ++c)
+            text.append(QChar(c));
+        return text;
+    }();
+    const BubbleFonts& f = fonts();
+    QPixmap page(16, 16);
+    page.fill(Qt::transparent);
+    QPainter painter(&page);
+    int width = 0;
+    int height = 0;
+    const std::shared_ptr<QTextLayout> text = plainLayoutOf(common, 4096, width, height);
+    // A text with a link is a document, its link in a font of its own.
+    const std::shared_ptr<QTextDocument> linked =
+        documentOf(common + QStringLiteral(" example.com"), true, 4096, width);
+    QAbstractTextDocumentLayout::PaintContext context;
+    for (const qreal quarter : {0.0, 0.25, 0.5, 0.75}) {
+        text->draw(&painter, QPointF(quarter, 0));
+        painter.save();
+        painter.translate(quarter, 0);
+        linked->documentLayout()->draw(&painter, context);
+        painter.restore();
+        for (const QFont* font :
+             {&f.name, &f.placeholder, &f.audio, &f.documentName, &f.small, &f.button}) {
+            painter.setFont(font->resolve(list.font()));
+            painter.drawText(QPointF(quarter, 12), common);
+        }
+    }
+    painter.end();
+    // Every icon a bubble draws.
+    (void)placeholderIcon();
+    (void)audioIcon();
+    (void)documentIcon();
+    for (const bool hasMedia : {true, false})
+        (void)documentActionIcon(hasMedia);
+    for (const QString& type :
+         {QStringLiteral("url"), QStringLiteral("call"), QStringLiteral("quick_reply")})
+        (void)buttonPixmap(type);
+    for (const QString& status :
+         {QStringLiteral("read"), QStringLiteral("delivered"), QStringLiteral("sent"),
+          QStringLiteral("pending"), QStringLiteral("failed")})
+        (void)deliveryMark(deliveryStatusIcon(status));
+}
+
 bool WhatsAppMessageBubble::drawsNothing(const WhatsAppMessageData& message) {
-    return (!message.mediaUrl || message.mediaUrl->isEmpty()) && message.text.trimmed().isEmpty() &&
+    return (!message.mediaUrl || message.mediaUrl->isEmpty()) && isBlank(message.text) &&
            message.buttons.isEmpty() && !isMediaKind(message.type);
 }
 
@@ -452,8 +567,7 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
     int inner = 0; // the widest piece
     int y = kPadding;
     if (!message.fromMe && message.pushName && !message.pushName->isEmpty()) {
-        const int width =
-            QFontMetrics(fontOf(12, QFont::Bold)).horizontalAdvance(*message.pushName);
+        const int width = QFontMetrics(fonts().name).horizontalAdvance(*message.pushName);
         layout->name = QRect(kPadding, y, std::min(maxInner, width), kNameHeight);
         inner = std::max(inner, layout->name.width());
         y += kNameHeight + 2;
@@ -511,7 +625,7 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
         y += kGap;
         layout->dividerY = y;
         y += 1;
-        const QFontMetrics metrics(fontOf(14, QFont::DemiBold));
+        const QFontMetrics metrics(fonts().button);
         for (const auto& button : message.buttons) {
             layout->buttons.append(QRect(kPadding, y, 0, kButtonHeight));
             inner = std::max(
@@ -519,7 +633,7 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
             y += kButtonHeight;
         }
     }
-    const int timeWidth = QFontMetrics(fontOf(11)).horizontalAdvance(message.formattedTime) +
+    const int timeWidth = QFontMetrics(fonts().small).horizontalAdvance(message.formattedTime) +
                           (message.fromMe ? 20 : 0);
     inner = std::max(inner, std::min(maxInner, timeWidth));
     y += 2;
@@ -593,7 +707,7 @@ int WhatsAppMessageBubble::estimatedHeight(const WhatsAppMessageData& message, i
     // The sums of layoutOf, with the text's lines counted from its length.
     if (drawsNothing(message))
         return 0;
-    static const LazyRowHeights::TextLines text(textFont());
+    static const LazyRowHeights::TextLines text(fonts().text);
     // The text's lines are 130 % apart.
     static const int lineHeight = int(std::ceil(text.lineSpacing * 1.3));
     const int maxInner = std::max(120, rowWidth * 3 / 4) - 2 * kPadding;
@@ -616,8 +730,7 @@ int WhatsAppMessageBubble::estimatedHeight(const WhatsAppMessageData& message, i
     } else {
         under = message.text;
     }
-    if (const int lines = text.lines(under.size(), under.count(QLatin1Char('\n')), maxInner);
-        lines > 0) {
+    if (const int lines = text.lines(under.size(), lineBreaksIn(under), maxInner); lines > 0) {
         if (y > kPadding + (named ? kNameHeight + 2 : 0))
             y += kGap;
         y += lines * lineHeight;
@@ -672,7 +785,7 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
     painter->translate(frame.topLeft());
 
     if (!layout->name.isEmpty()) {
-        painter->setFont(fontOf(12, QFont::Bold));
+        painter->setFont(fonts().name);
         painter->setPen(ThemeColors::headingText());
         painter->drawText(layout->name, Qt::AlignLeft | Qt::AlignVCenter,
                           QFontMetrics(painter->font())
@@ -682,10 +795,8 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
         QPainterPath rounded;
         rounded.addRoundedRect(QRectF(box), 8, 8);
         painter->fillPath(rounded, ThemeColors::neutralFill());
-        painter->drawPixmap(box.left() + 12, box.center().y() - 10,
-                            platform::ui::materialIconPixmap(QStringLiteral("attach_file"), 20,
-                                                             ThemeColors::secondaryText()));
-        painter->setFont(fontOf(13));
+        painter->drawPixmap(box.left() + 12, box.center().y() - 10, placeholderIcon());
+        painter->setFont(fonts().placeholder);
         painter->setPen(ThemeColors::secondaryText());
         painter->drawText(box.adjusted(40, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, label);
     };
@@ -711,10 +822,8 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
         }
     }
     if (!layout->audio.isEmpty()) {
-        painter->drawPixmap(layout->audio.left(), layout->audio.center().y() - 12,
-                            platform::ui::materialIconPixmap(QStringLiteral("play_circle_filled"),
-                                                             24, ThemeColors::secondaryText()));
-        painter->setFont(fontOf(14));
+        painter->drawPixmap(layout->audio.left(), layout->audio.center().y() - 12, audioIcon());
+        painter->setFont(fonts().audio);
         painter->setPen(ThemeColors::headingText());
         painter->drawText(layout->audio.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                           QStringLiteral("Audio Message"));
@@ -724,25 +833,20 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
         QPainterPath rounded;
         rounded.addRoundedRect(QRectF(card), 8, 8);
         painter->fillPath(rounded, ThemeColors::neutralFill());
-        painter->drawPixmap(card.left() + 10, card.center().y() - 14,
-                            platform::ui::materialIconPixmap(QStringLiteral("insert_drive_file"),
-                                                             28, ThemeColors::secondaryText()));
+        painter->drawPixmap(card.left() + 10, card.center().y() - 14, documentIcon());
         const bool hasMedia = message.mediaUrl && !message.mediaUrl->isEmpty();
         painter->drawPixmap(card.right() - 30, card.center().y() - 11,
-                            platform::ui::materialIconPixmap(hasMedia
-                                                                 ? QStringLiteral("download")
-                                                                 : QStringLiteral("attach_file"),
-                                                             22, ThemeColors::secondaryText()));
+                            documentActionIcon(hasMedia));
         const QRect words = card.adjusted(46, 8, -38, -8);
         const bool hasType = message.mimetype && !message.mimetype->isEmpty();
-        painter->setFont(fontOf(14, QFont::Bold));
+        painter->setFont(fonts().documentName);
         painter->setPen(ThemeColors::headingText());
         painter->drawText(hasType ? words.adjusted(0, 0, 0, -words.height() / 2) : words,
                           Qt::AlignLeft | Qt::AlignVCenter,
                           QFontMetrics(painter->font())
                               .elidedText(documentName(message), Qt::ElideRight, words.width()));
         if (hasType) {
-            painter->setFont(fontOf(11));
+            painter->setFont(fonts().small);
             painter->setPen(ThemeColors::secondaryText());
             painter->drawText(words.adjusted(0, words.height() / 2, 0, 0),
                               Qt::AlignLeft | Qt::AlignVCenter, *message.mimetype);
@@ -762,7 +866,7 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
     if (layout->dividerY >= 0) {
         painter->setPen(ThemeColors::line());
         painter->drawLine(0, layout->dividerY, layout->frame.width(), layout->dividerY);
-        painter->setFont(fontOf(14, QFont::DemiBold));
+        painter->setFont(fonts().button);
         for (qsizetype i = 0; i < layout->buttons.size(); ++i) {
             const QRect box = layout->buttons.at(i);
             const auto& button = message.buttons.at(i);
@@ -770,22 +874,20 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
             const int width =
                 std::min(box.width() - 24, metrics.horizontalAdvance(button.displayText));
             const int left = box.left() + (box.width() - width - 24) / 2;
-            painter->drawPixmap(left, box.center().y() - 9,
-                                platform::ui::materialIconPixmap(buttonIcon(button.type), 18,
-                                                                 detail::argb(Shades::blue600)));
+            painter->drawPixmap(left, box.center().y() - 9, buttonPixmap(button.type));
             painter->setPen(detail::argb(Shades::blue600));
             painter->drawText(QRect(left + 24, box.top(), width, box.height()),
                               Qt::AlignLeft | Qt::AlignVCenter,
                               metrics.elidedText(button.displayText, Qt::ElideRight, width));
         }
     }
-    painter->setFont(fontOf(11));
+    painter->setFont(fonts().small);
     painter->setPen(ThemeColors::secondaryText());
     QRect time = layout->time;
     if (message.fromMe) {
         const DeliveryStatusIcon mark = deliveryStatusIcon(message.statusText());
         painter->drawPixmap(time.right() - mark.size + 1, time.center().y() - mark.size / 2,
-                            platform::ui::materialIconPixmap(mark.icon, mark.size, mark.colour));
+                            deliveryMark(mark));
         time.setRight(time.right() - 20);
     }
     painter->drawText(time, Qt::AlignRight | Qt::AlignVCenter, message.formattedTime);
