@@ -78,8 +78,8 @@ enum class Field {
     Count
 };
 
-// The field a message record's key names, if any: found by the key's length and then its
-// text (a hash of every key of 5,000 records cost more than reading them).
+// The field a message record's key names, if any: found by the key's length and first
+// letter, then its text (a hash of every key of 5,000 records cost more than reading them).
 std::optional<Field> fieldNamed(std::string_view key) {
     struct Name {
         std::string_view text;
@@ -113,8 +113,12 @@ std::optional<Field> fieldNamed(std::string_view key) {
         {"templateMessage", Field::TemplateMessage},
         {"template", Field::Template},
     };
+    if (key.empty())
+        return std::nullopt;
     for (const Name& name : names)
-        if (name.text.size() == key.size() && name.text == key)
+        if (name.text.size() == key.size() && name.text.front() == key.front() &&
+            std::char_traits<char>::compare(name.text.data() + 1, key.data() + 1,
+                                            key.size() - 1) == 0)
             return name.field;
     return std::nullopt;
 }

@@ -157,15 +157,15 @@ std::shared_ptr<QTextDocument> documentOf(const QString& text, bool links, int m
     return doc;
 }
 
-// Whether the text shows the same as a plain line layout as through its document: no link, and
-// nothing the document's reading changes (rich text folds runs of spaces and the spaces at
-// either end, and breaks lines at line breaks).
+// Whether the text shows the same as a plain line layout as through its document: nothing the
+// document's reading changes (rich text folds runs of spaces and the spaces at either end, and
+// breaks lines at line breaks); its links are then drawn in the anchor's look.
 bool& plainTextLines() {
     static bool allowed = true;
     return allowed;
 }
 
-bool showsAsPlainText(const QString& text, bool links) {
+bool showsAsPlainText(const QString& text) {
     if (!plainTextLines())
         return false;
     QChar previous = QLatin1Char(' ');
@@ -174,23 +174,46 @@ bool showsAsPlainText(const QString& text, bool links) {
             return false;
         previous = c;
     }
-    if (text.endsWith(QLatin1Char(' ')))
-        return false;
-    if (!links)
-        return true;
-    const QList<MessageTextRun> runs = messageTextRuns(text);
-    return runs.size() == 1 && runs.first().target.isEmpty();
+    return !text.endsWith(QLatin1Char(' '));
 }
 
-// A text without links laid out as its document lays it out (the same lines, 130 % apart, at
-// the same places), without building the document: `width` is the widest line's, `height` the
-// text's. Its lines keep their shaped glyphs.
+// A link's place in a text laid out as lines, and what it opens.
+struct LinkPlace {
+    int start = 0;
+    int length = 0;
+    QString target;
+};
+
+// The links of a text, and the look the document gives an anchor: the link colour, semi-bold,
+// underlined.
+QList<LinkPlace> linkPlacesOf(const QString& text, QList<QTextLayout::FormatRange>& formats) {
+    QList<LinkPlace> places;
+    int at = 0;
+    for (const MessageTextRun& run : messageTextRuns(text)) {
+        if (!run.target.isEmpty()) {
+            places.append({at, int(run.text.size()), run.target});
+            QTextCharFormat link;
+            link.setForeground(detail::argb(Shades::blue600));
+            link.setFontWeight(600);
+            link.setFontUnderline(true);
+            formats.append({at, int(run.text.size()), link});
+        }
+        at += int(run.text.size());
+    }
+    return places;
+}
+
+// A text laid out as its document lays it out (the same lines, 130 % apart, at the same places,
+// its links in `formats`), without building the document: `width` is the widest line's,
+// `height` the text's. Its lines keep their shaped glyphs.
 std::shared_ptr<QTextLayout> plainLayoutOf(const QString& text, int maxWidth, int& width,
-                                           int& height) {
+                                           int& height,
+                                           const QList<QTextLayout::FormatRange>& formats = {}) {
     auto layout = std::make_shared<QTextLayout>(text, fonts().text);
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(wrap);
+    layout->setFormats(formats);
     layout->setCacheEnabled(true);
     // In 64ths of a point, as the document sums its line heights.
     qint64 y = 0;
@@ -250,6 +273,7 @@ struct WhatsAppMessageBubble::Layout {
     // The text as a document (with links, or where its reading changes it), else as lines.
     std::shared_ptr<QTextDocument> doc;
     std::shared_ptr<QTextLayout> plain;
+    QList<LinkPlace> plainLinks; // the links of the lines, by character
     QString textShown;
     bool textHasLinks = false;
     int dividerY = -1;
@@ -438,6 +462,9 @@ WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
     // Scrolling up through older messages lays the list out once a view height, not at every
     // step that brings a new bubble in.
     heights_->setMeasuredAhead(1);
+    // The first frame is drawn at the measured heights of the rows it shows, the list laid out
+    // once.
+    heights_->setOpensMeasured(true);
     connect(&WhatsAppMessagePictures::instance(), &WhatsAppMessagePictures::changed, this, [this] {
         if (auto* view = qobject_cast<QAbstractItemView*>(this->parent()))
             view->viewport()->update();
@@ -609,8 +636,12 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
             y += kGap;
         int width = 0;
         int height = 0;
-        if (showsAsPlainText(under, links)) {
-            layout->plain = plainLayoutOf(under, maxInner, width, height);
+        if (showsAsPlainText(under)) {
+            QList<QTextLayout::FormatRange> formats;
+            if (links)
+                layout->plainLinks = linkPlacesOf(under, formats);
+            layout->plain = plainLayoutOf(under, maxInner, width, height, formats);
+            layout->textHasLinks = links;
         } else {
             layout->doc = documentOf(under, links, maxInner, width);
             layout->textHasLinks = links;
@@ -684,6 +715,18 @@ BubbleAction WhatsAppMessageBubble::actionAt(const WhatsAppMessageData& message,
             layout->doc->documentLayout()->anchorAt(QPointF(at - layout->text.topLeft()));
         if (!anchor.isEmpty())
             return {BubbleAction::Kind::Web, anchor};
+    }
+    if (layout->plain && !layout->plainLinks.isEmpty() && layout->text.contains(at)) {
+        const QPointF inText = QPointF(at - layout->text.topLeft());
+        for (int i = 0; i < layout->plain->lineCount(); ++i) {
+            const QTextLine line = layout->plain->lineAt(i);
+            if (!line.naturalTextRect().contains(inText))
+                continue;
+            const int character = line.xToCursor(inText.x(), QTextLine::CursorOnCharacter);
+            for (const LinkPlace& link : layout->plainLinks)
+                if (character >= link.start && character < link.start + link.length)
+                    return {BubbleAction::Kind::Web, link.target};
+        }
     }
     for (qsizetype i = 0; i < layout->buttons.size(); ++i)
         if (layout->buttons.at(i).contains(at))
@@ -917,7 +960,8 @@ QWidget* WhatsAppMessageBubble::createEditor(QWidget* parent, const QStyleOption
     } else {
         int width = 0;
         text->setDocument(
-            documentOf(layout->textShown, false, layout->text.width(), width)->clone(text));
+            documentOf(layout->textShown, layout->textHasLinks, layout->text.width(), width)
+                ->clone(text));
     }
     text->document()->setDocumentMargin(0);
     text->setStyleSheet(QStringLiteral("background: transparent;"));
