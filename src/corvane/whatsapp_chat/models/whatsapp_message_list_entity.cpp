@@ -78,49 +78,86 @@ enum class Field {
     Count
 };
 
-// The field a message record's key names, if any: found by the key's length and first
-// letter, then its text (a hash of every key of 5,000 records cost more than reading them).
+// The field a message record's key names, if any: picked by the key's length and first
+// letter, then its text compared (a hash of every key of 5,000 records cost more than reading
+// them).
 std::optional<Field> fieldNamed(std::string_view key) {
-    struct Name {
-        std::string_view text;
-        Field field;
-    };
-    static constexpr Name names[] = {
-        {"id", Field::Id},
-        {"_id", Field::UnderscoreId},
-        {"key", Field::Key},
-        {"fromMe", Field::FromMe},
-        {"isFromMe", Field::IsFromMe},
-        {"from_me", Field::FromMeSnake},
-        {"is_incoming_message", Field::IsIncomingMessage},
-        {"pushName", Field::PushName},
-        {"push_name", Field::PushNameSnake},
-        {"name", Field::Name},
-        {"message", Field::Message},
-        {"status", Field::Status},
-        {"message_status", Field::MessageStatus},
-        {"text", Field::Text},
-        {"body", Field::Body},
-        {"message_body", Field::MessageBody},
-        {"type", Field::Type},
-        {"mediaUrl", Field::MediaUrl},
-        {"media_url", Field::MediaUrlSnake},
-        {"file_url", Field::FileUrl},
-        {"formattedTime", Field::FormattedTime},
-        {"formatted_message_time", Field::FormattedMessageTime},
-        {"senderJid", Field::SenderJid},
-        {"chatId", Field::ChatId},
-        {"templateMessage", Field::TemplateMessage},
-        {"template", Field::Template},
+    const auto is = [key](std::string_view name, Field field) -> std::optional<Field> {
+        return key == name ? std::optional<Field>(field) : std::nullopt;
     };
     if (key.empty())
         return std::nullopt;
-    for (const Name& name : names)
-        if (name.text.size() == key.size() && name.text.front() == key.front() &&
-            std::char_traits<char>::compare(name.text.data() + 1, key.data() + 1,
-                                            key.size() - 1) == 0)
-            return name.field;
-    return std::nullopt;
+    const char first = key.front();
+    switch (key.size()) {
+    case 2:
+        return is("id", Field::Id);
+    case 3:
+        return first == '_' ? is("_id", Field::UnderscoreId) : is("key", Field::Key);
+    case 4:
+        switch (first) {
+        case 'n':
+            return is("name", Field::Name);
+        case 't':
+            return key[1] == 'e' ? is("text", Field::Text) : is("type", Field::Type);
+        case 'b':
+            return is("body", Field::Body);
+        default:
+            return std::nullopt;
+        }
+    case 6:
+        switch (first) {
+        case 'f':
+            return is("fromMe", Field::FromMe);
+        case 's':
+            return is("status", Field::Status);
+        case 'c':
+            return is("chatId", Field::ChatId);
+        default:
+            return std::nullopt;
+        }
+    case 7:
+        return first == 'f' ? is("from_me", Field::FromMeSnake) : is("message", Field::Message);
+    case 8:
+        switch (first) {
+        case 'i':
+            return is("isFromMe", Field::IsFromMe);
+        case 'p':
+            return is("pushName", Field::PushName);
+        case 'm':
+            return is("mediaUrl", Field::MediaUrl);
+        case 'f':
+            return is("file_url", Field::FileUrl);
+        case 't':
+            return is("template", Field::Template);
+        default:
+            return std::nullopt;
+        }
+    case 9:
+        switch (first) {
+        case 'p':
+            return is("push_name", Field::PushNameSnake);
+        case 'm':
+            return is("media_url", Field::MediaUrlSnake);
+        case 's':
+            return is("senderJid", Field::SenderJid);
+        default:
+            return std::nullopt;
+        }
+    case 12:
+        return is("message_body", Field::MessageBody);
+    case 13:
+        return is("formattedTime", Field::FormattedTime);
+    case 14:
+        return is("message_status", Field::MessageStatus);
+    case 15:
+        return is("templateMessage", Field::TemplateMessage);
+    case 19:
+        return is("is_incoming_message", Field::IsIncomingMessage);
+    case 22:
+        return is("formatted_message_time", Field::FormattedMessageTime);
+    default:
+        return std::nullopt;
+    }
 }
 
 class MessageFields final {
