@@ -76,6 +76,10 @@ private slots:
             << false;
         QTest::newRow("a link longer than the bubble")
             << QStringLiteral("https://example.com/") + QString(90, QLatin1Char('a')) << true;
+        QTest::newRow("a link broken over two lines, outgoing")
+            << QStringLiteral("Your car is ready by 5 pm today. Details: "
+                              "https://example.com/job/1021/estimate <b>not bold</b>")
+            << true;
         QTest::newRow("markup around a link")
             << QStringLiteral("<b>example.com</b> & \"www.example.org\"") << false;
     }

@@ -642,7 +642,20 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
                 layout->plainLinks = linkPlacesOf(under, formats);
             layout->plain = plainLayoutOf(under, maxInner, width, height, formats);
             layout->textHasLinks = links;
-        } else {
+            // A link broken over two lines is underlined a little differently by the
+            // document: such a text stays a document.
+            if (std::any_of(
+                    layout->plainLinks.cbegin(), layout->plainLinks.cend(),
+                    [&](const LinkPlace& link) {
+                        return layout->plain->lineForTextPosition(link.start).lineNumber() !=
+                               layout->plain->lineForTextPosition(link.start + link.length - 1)
+                                   .lineNumber();
+                    })) {
+                layout->plain.reset();
+                layout->plainLinks.clear();
+            }
+        }
+        if (!layout->plain) {
             layout->doc = documentOf(under, links, maxInner, width);
             layout->textHasLinks = links;
             height = int(std::ceil(layout->doc->size().height()));
