@@ -191,32 +191,6 @@ corvane::WhatsAppChatData benchChat() {
     return chat;
 }
 
-// Runs the screen's events until a round paints nothing more: the first frame, and the frame
-// again once the rows it drew were measured and the list laid out with their heights.
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-void drawUntilSettled(QWidget* viewport) {
-    PaintCounter counter;
-    viewport->installEventFilter(&counter);
-    for (int round = 0; round < 10; ++round) {
-        const int before = counter.paints;
-        QCoreApplication::processEvents();
-        if (counter.paints > 0 && counter.paints == before)
-            break;
-    }
-    viewport->removeEventFilter(&counter);
-}
-
 // The message screen opened on a chat, its list 1024 x 800, business profile 42 linked and
 // the gateway holding the first page's request.
 struct AskingConversation {
@@ -244,7 +218,7 @@ struct AskingConversation {
     at.screen = new corvane::WhatsAppMessageScreen(benchChat());
     at.window.setCentralWidget(at.screen);
     at.window.show();
-    drawUntilSettled(at.window.centralWidget());
+    benchsupport::drawUntilSettled(at.window.centralWidget());
 }
 
 // The screen's events while its request is on the way, until the gateway has it and the work
@@ -262,7 +236,7 @@ struct AskingConversation {
 [[gnu::noinline]] void answerLands(corvane::WhatsAppMessageScreen* screen, const QByteArray& text) {
     screen->controller()->takePage(
         corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(text)), 1, false);
-    drawUntilSettled(screen->listView()->viewport());
+    benchsupport::drawUntilSettled(screen->listView()->viewport());
 }
 
 void BM_MessagesOpen(benchmark::State& state) {

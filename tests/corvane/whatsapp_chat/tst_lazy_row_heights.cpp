@@ -55,6 +55,15 @@ struct LazyDelegate final : QStyledItemDelegate {
     }
 };
 
+// A conversation's list as the lazy heights expect it: frameless, scrolled by the pixel,
+// `kWidth` wide and 200 high.
+void setUpConversationView(QListView& view) {
+    view.setFrameShape(QFrame::NoFrame);
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(kWidth, 200);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -219,11 +228,8 @@ private slots:
         QFETCH(int, firstMeasured);
         QFETCH(bool, viewMeasured);
         QListView view;
-        view.setFrameShape(QFrame::NoFrame);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setUpConversationView(view);
         view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        view.resize(kWidth, 200);
         QStringListModel model(texts(kRows));
         auto* delegate = new LazyDelegate(&view, estimate, measure);
         delegate->heights.setOpensMeasured(opensMeasured);
@@ -265,10 +271,7 @@ private slots:
         QFETCH(int, firstMeasured);
         QFETCH(int, lastMeasured);
         QListView view;
-        view.setFrameShape(QFrame::NoFrame);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.resize(kWidth, 200);
+        setUpConversationView(view);
         QStringListModel model(texts(kRows));
         view.setModel(&model);
         auto* delegate = new LazyDelegate(&view, kEstimate, kMeasure);

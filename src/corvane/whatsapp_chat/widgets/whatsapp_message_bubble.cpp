@@ -474,15 +474,17 @@ WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
 WhatsAppMessageBubble::~WhatsAppMessageBubble() = default;
 
 void WhatsAppMessageBubble::prepare(const QWidget& list) {
-    // The characters most messages are written in, drawn once in each of the bubble's fonts as
-    // the bubbles draw them (a text laid out in its own font; names, times and buttons in the
-    // list's painter, its font resolving theirs), at each quarter of a pixel a glyph can fall
-    // on: their glyphs are then cached for the first bubbles drawn.
+    // The characters most messages are written in, drawn as a bubble's text (a link in it),
+    // and a time's characters in the time's font, at each quarter of a pixel a glyph can fall
+    // on: their glyphs are then cached for the first bubbles drawn. The other fonts are
+    // resolved as the list's painter resolves them; their glyphs are drawn when first needed
+    // (drawing them all here took twice as long as the rest, for the few bubbles that use
+    // them).
     static const QString common = [] {
         QString text;
         for (char16_t c = 0x21; c < 0x7f; ++c)
             text.append(QChar(c));
-        return text;
+        return text + QStringLiteral(" example.com");
     }();
     const BubbleFonts& f = fonts();
     QPixmap page(16, 16);
@@ -490,24 +492,18 @@ void WhatsAppMessageBubble::prepare(const QWidget& list) {
     QPainter painter(&page);
     int width = 0;
     int height = 0;
-    const std::shared_ptr<QTextLayout> text = plainLayoutOf(common, 4096, width, height);
-    // A text with a link is a document, its link in a font of its own.
-    const std::shared_ptr<QTextDocument> linked =
-        documentOf(common + QStringLiteral(" example.com"), true, 4096, width);
-    QAbstractTextDocumentLayout::PaintContext context;
+    QList<QTextLayout::FormatRange> formats;
+    (void)linkPlacesOf(common, formats);
+    const std::shared_ptr<QTextLayout> text = plainLayoutOf(common, 4096, width, height, formats);
+    const QFont time = f.small.resolve(list.font());
     for (const qreal quarter : {0.0, 0.25, 0.5, 0.75}) {
         text->draw(&painter, QPointF(quarter, 0));
-        painter.save();
-        painter.translate(quarter, 0);
-        linked->documentLayout()->draw(&painter, context);
-        painter.restore();
-        for (const QFont* font :
-             {&f.name, &f.placeholder, &f.audio, &f.documentName, &f.small, &f.button}) {
-            painter.setFont(font->resolve(list.font()));
-            painter.drawText(QPointF(quarter, 12), common);
-        }
+        painter.setFont(time);
+        painter.drawText(QPointF(quarter, 12), QStringLiteral("0123456789: AMPampJustnow"));
     }
     painter.end();
+    for (const QFont* font : {&f.name, &f.placeholder, &f.audio, &f.documentName, &f.button})
+        (void)QFontMetrics(font->resolve(list.font())).height();
     // Every icon a bubble draws.
     (void)placeholderIcon();
     (void)audioIcon();

@@ -110,8 +110,8 @@ public:
 
     // Makes ready what drawing the first bubbles in `list` needs, while a conversation's first
     // page is on its way: the bubble's fonts resolved, with the glyphs of the characters most
-    // messages use, and every icon a bubble draws (the icons are kept in the shared pixmap
-    // cache).
+    // texts and times use, and every icon a bubble draws (the icons are kept in the shared
+    // pixmap cache).
     static void prepare(const QWidget& list);
 
     // The draw-nothing rule: no address, no text once trimmed, no buttons and no media kind.
