@@ -155,7 +155,7 @@ void BM_MessagesAppReading(benchmark::State& state) {
     corvane::WhatsAppMessageListModel rows;
     for (auto _ : state) {
         const corvane::WhatsAppMessageListEntity page =
-            corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(text));
+            corvane::WhatsAppMessageListEntity::fromJson(*corvane::decodeGatewayAnswer(text));
         rows.setMessages({}, false);
         rows.setMessages(page.messages, page.hasMore);
         benchmark::DoNotOptimize(rows.rowCount());
@@ -235,7 +235,8 @@ struct AskingConversation {
 // and the screen's events run until its first frame of messages is drawn and settled.
 [[gnu::noinline]] void answerLands(corvane::WhatsAppMessageScreen* screen, const QByteArray& text) {
     screen->controller()->takePage(
-        corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(text)), 1, false);
+        corvane::WhatsAppMessageListEntity::fromJson(*corvane::decodeGatewayAnswer(text)), 1,
+        false);
     benchsupport::drawUntilSettled(screen->listView()->viewport());
 }
 

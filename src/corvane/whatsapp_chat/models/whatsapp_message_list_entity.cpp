@@ -1,6 +1,7 @@
 #include "corvane/whatsapp_chat/models/whatsapp_message_list_entity.h"
 
 #include "corvane/api/gateway/whatsapp_chat_constants.h"
+#include "platform/json/json_storage.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
 
@@ -403,6 +404,12 @@ QString timeText(const MessageFields& map, SharedTime* shared) {
 
 WhatsAppMessageData readMessage(const JsonObject& object, SharedTime* sharedTime);
 
+// A record's object kept in the message, in memory of its own: a copy in the answer's storage
+// would keep the whole answer's memory for as long as the message lives.
+JsonObject ownCopy(const JsonObject& object) {
+    return JsonObject(object, boost::json::storage_ptr());
+}
+
 } // namespace
 
 WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& object) {
@@ -417,19 +424,19 @@ WhatsAppMessageData readMessage(const JsonObject& object, SharedTime* sharedTime
     // 1-2: the id and the raw key object.
     data.id = map.textOf({Field::Id, Field::UnderscoreId}).value_or(QString());
     if (const JsonObject* key = map.mapOf(Field::Key))
-        data.key = *key;
+        data.key = ownCopy(*key);
     const JsonObject* key = data.key ? &*data.key : nullptr;
     // 3-5: direction, sender name, status.
     data.fromMe = fromMeOf(map, key);
     data.pushName = map.textOf({Field::PushName, Field::PushNameSnake, Field::Name});
     const JsonObject* raw = map.mapOf(Field::Message);
     if (const Json* status = map.present(Field::Status))
-        data.status = *status;
+        data.status = platform::json::heapCopy(*status);
     else if (const Json* messageStatus = map.present(Field::MessageStatus))
-        data.status = *messageStatus;
+        data.status = platform::json::heapCopy(*messageStatus);
     else if (raw)
         if (const Json* inner = present(*raw, "status"))
-            data.status = *inner;
+            data.status = platform::json::heapCopy(*inner);
     // 6-9: text, kind, address, time.
     for (const Field name : {Field::Text, Field::Body, Field::MessageBody, Field::Message})
         if (const Json* value = map.held(name); value && value->is_string()) {
@@ -442,7 +449,7 @@ WhatsAppMessageData readMessage(const JsonObject& object, SharedTime* sharedTime
     data.formattedTime = timeText(map, sharedTime);
     // 10-11: the raw message object and the kind of media it holds.
     if (raw) {
-        data.message = *raw;
+        data.message = ownCopy(*raw);
         for (const auto& [name, kind] :
              {std::pair{std::string_view("imageMessage"), QStringLiteral("image")},
               std::pair{std::string_view("documentMessage"), QStringLiteral("document")},
