@@ -9,9 +9,9 @@
 //                            the newest messages is drawn and settled (the rows drawn measured,
 //                            the list laid out again). The time from the answer to that frame
 //                            is the figure; the screen's making and its first (spinner) frame
-//                            are reported apart (screen_made_ms), and so is what the screen
-//                            does while its request is on the way (its bubbles' fonts and
-//                            icons made ready, waiting_work_ms)
+//                            are reported apart (screen_made_ms), with what the screen makes
+//                            ready meanwhile for its first bubbles (their fonts, glyphs and
+//                            icons; '*prepare*' counts it)
 //   BM_MessagesScroll        the message screen with the 5,000 messages, scrolled from the
 //                            newest message (the bottom) to the oldest a wheel notch (100
 //                            points) at a time as the app scrolls (the shared scroll step: what
@@ -22,7 +22,7 @@
 // The app's theme (fonts, palette, style sheet) is applied first.
 // Targets: the opening within 1.5x of the bare parse; every frame under 16 ms.
 // Instructions: valgrind --tool=callgrind --toggle-collect='*answerLands*' (the opening),
-// '*bareParse*' (the floor), '*makeScreen*' and '*whileAsking*' (the parts reported apart).
+// '*bareParse*' (the floor), '*makeScreen*' and '*prepare*' (the parts reported apart).
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
 #include "bench_list_scroll.h"
 #include "bench_options.h"
@@ -116,7 +116,6 @@ QByteArray messageAnswer() {
 struct ScrollFigures {
     double firstFrameMs = 0;
     double screenMadeMs = 0;
-    double waitingWorkMs = 0;
     double heapGrowthMb = 0;
     benchsupport::ScrollFigures scroll;
 };
@@ -125,7 +124,6 @@ void reportFigures(benchmark::State& state, const ScrollFigures& figures) {
     state.counters["rows"] = kMessages;
     state.counters["first_frame_ms"] = figures.firstFrameMs;
     state.counters["screen_made_ms"] = figures.screenMadeMs;
-    state.counters["waiting_work_ms"] = figures.waitingWorkMs;
     state.counters["longest_frame_ms"] = figures.scroll.longestMs;
     state.counters["frames_over_16ms"] = figures.scroll.slowFrames;
     state.counters["longest_frame_cpu_ms"] = figures.scroll.longestCpuMs;
@@ -250,9 +248,7 @@ void BM_MessagesOpen(benchmark::State& state) {
         part.start();
         makeScreen(*at);
         figures.screenMadeMs = double(part.nsecsElapsed()) / 1e6;
-        const double cpuStart = benchsupport::threadCpuMs();
         whileAsking(*at);
-        figures.waitingWorkMs = benchsupport::threadCpuMs() - cpuStart;
         if (!at->gateway.asked || !at->screen->controller()->isLoading.get())
             state.SkipWithError("the screen did not ask for its first page");
         state.ResumeTiming();
