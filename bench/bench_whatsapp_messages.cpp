@@ -2,23 +2,35 @@
 //   BM_MessagesBareParse     the floor: the answer's bytes parsed as JSON, nothing more
 //   BM_MessagesAppReading    the answer as the app takes it: decoded, read into message records,
 //                            handed to the list's rows
-//   BM_MessagesOpen          the same, and the list's first frame drawn at the newest messages
-//                            (the list opens at its end; rows out of view are estimated)
-//   BM_MessagesScroll        the message screen ("/whatsappMessages") with the 5,000 messages,
-//                            scrolled from the newest message (the bottom) to the oldest a wheel
-//                            notch (100 points) at a time as the app scrolls (the shared scroll
-//                            step: what stays in view is copied, the strip exposed painted):
-//                            frames, frames over 16 ms and the longest, in wall and in thread
-//                            CPU time, and the growth of the heap after scrolling through every
-//                            bubble (bubbles are painted by a delegate: none is kept for rows
-//                            out of view)
+//   BM_MessagesOpen          the message screen ("/whatsappMessages") opened on the chat as the
+//                            app opens it: made and shown, its first page asked of a gateway
+//                            that holds the request (the spinner shows); then the answer lands:
+//                            read by the controller and its events run until the first frame at
+//                            the newest messages is drawn and settled (the rows drawn measured,
+//                            the list laid out again). The time from the answer to that frame
+//                            is the figure; the screen's making and its first (spinner) frame
+//                            are reported apart (screen_made_ms), with what the screen makes
+//                            ready meanwhile for its first bubbles (their fonts, glyphs and
+//                            icons; '*prepare*' counts it)
+//   BM_MessagesScroll        the message screen with the 5,000 messages, scrolled from the
+//                            newest message (the bottom) to the oldest a wheel notch (100
+//                            points) at a time as the app scrolls (the shared scroll step: what
+//                            stays in view is copied, the strip exposed painted): frames, frames
+//                            over 16 ms and the longest, in wall and in thread CPU time, and the
+//                            growth of the heap after scrolling through every bubble (bubbles are
+//                            painted by a delegate: none is kept for rows out of view)
+// The app's theme (fonts, palette, style sheet) is applied first.
 // Targets: the opening within 1.5x of the bare parse; every frame under 16 ms.
+// Instructions: valgrind --tool=callgrind --toggle-collect='*answerLands*' (the opening),
+// '*bareParse*' (the floor), '*makeScreen*' and '*prepare*' (the parts reported apart).
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
 #include "bench_list_scroll.h"
 #include "bench_options.h"
 #include "bench_warm_app.h"
 
 #include "corvane/api/gateway/gateway_answers.h"
+#include "corvane/core/constants.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/whatsapp_chat/models/whatsapp_message_list_entity.h"
 #include "corvane/whatsapp_chat/views/whatsapp_message_screen.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_message_bubble.h"
@@ -29,10 +41,13 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QScrollBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -100,6 +115,7 @@ QByteArray messageAnswer() {
 // same columns in every run.
 struct ScrollFigures {
     double firstFrameMs = 0;
+    double screenMadeMs = 0;
     double heapGrowthMb = 0;
     benchsupport::ScrollFigures scroll;
 };
@@ -107,6 +123,7 @@ struct ScrollFigures {
 void reportFigures(benchmark::State& state, const ScrollFigures& figures) {
     state.counters["rows"] = kMessages;
     state.counters["first_frame_ms"] = figures.firstFrameMs;
+    state.counters["screen_made_ms"] = figures.screenMadeMs;
     state.counters["longest_frame_ms"] = figures.scroll.longestMs;
     state.counters["frames_over_16ms"] = figures.scroll.slowFrames;
     state.counters["longest_frame_cpu_ms"] = figures.scroll.longestCpuMs;
@@ -115,13 +132,18 @@ void reportFigures(benchmark::State& state, const ScrollFigures& figures) {
     state.counters["frames"] = figures.scroll.frames;
 }
 
+// The floor, a function of its own so that an instruction count can be limited to it: the
+// parse and the freeing of its tree.
+[[gnu::noinline]] void bareParse(const QByteArray& text) {
+    boost::json::value parsed =
+        boost::json::parse(boost::json::string_view(text.constData(), std::size_t(text.size())));
+    benchmark::DoNotOptimize(parsed);
+}
+
 void BM_MessagesBareParse(benchmark::State& state) {
     const QByteArray text = messageAnswer();
-    for (auto _ : state) {
-        boost::json::value parsed = boost::json::parse(
-            boost::json::string_view(text.constData(), std::size_t(text.size())));
-        benchmark::DoNotOptimize(parsed);
-    }
+    for (auto _ : state)
+        bareParse(text);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state, {});
 }
@@ -131,7 +153,7 @@ void BM_MessagesAppReading(benchmark::State& state) {
     corvane::WhatsAppMessageListModel rows;
     for (auto _ : state) {
         const corvane::WhatsAppMessageListEntity page =
-            corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(text));
+            corvane::WhatsAppMessageListEntity::fromJson(*corvane::decodeGatewayAnswer(text));
         rows.setMessages({}, false);
         rows.setMessages(page.messages, page.hasMore);
         benchmark::DoNotOptimize(rows.rowCount());
@@ -140,30 +162,106 @@ void BM_MessagesAppReading(benchmark::State& state) {
     reportFigures(state, {});
 }
 
-// The conversation's list as the screen sets it up, 1024 x 800, with its rows.
-corvane::WhatsAppMessageListModel* setUpList(QListView& view) {
-    auto* rows = new corvane::WhatsAppMessageListModel(&view);
-    view.setModel(rows);
-    view.setItemDelegate(new corvane::WhatsAppMessageBubble(&view));
-    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view.setUniformItemSizes(false);
-    view.resize(1024, 800);
-    return rows;
+// A gateway that takes the request and never answers: the screen's first page stays on its way.
+class HoldingGateway final : public QTcpServer {
+public:
+    HoldingGateway() {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    socket->readAll();
+                    asked = true;
+                });
+        });
+    }
+    [[nodiscard]] QString baseUrl() const {
+        return QStringLiteral("http://127.0.0.1:%1/api/whatsapp").arg(serverPort());
+    }
+    bool asked = false;
+};
+
+corvane::WhatsAppChatData benchChat() {
+    corvane::WhatsAppChatData chat;
+    chat.id = QStringLiteral("919876500001@s.whatsapp.net");
+    chat.name = QStringLiteral("Priya Sharma");
+    chat.phone = QStringLiteral("+91 98765 00001");
+    return chat;
+}
+
+// The message screen opened on a chat, its list 1024 x 800, business profile 42 linked and
+// the gateway holding the first page's request.
+struct AskingConversation {
+    platform::services::FakeServices fakes = platform::services::Services::installFakes();
+    HoldingGateway gateway;
+    platform::config::AppConfig::ScopedOverride config{QStringLiteral("http://127.0.0.1:1"),
+                                                       gateway.baseUrl()};
+    QMainWindow window;
+    corvane::WhatsAppMessageScreen* screen = nullptr;
+
+    AskingConversation() {
+        fakes.preferences->setValue(corvane::Constants::kBussinessProfileId, qint64(42));
+        window.resize(1024, 800);
+    }
+    ~AskingConversation() {
+        delete window.takeCentralWidget();
+        platform::state::Registry::instance().removeAll();
+        benchsupport::settleEvents();
+        platform::services::Services::instance().reset();
+    }
+};
+
+// The screen made on its chat and shown, until its first frame (the spinner) is drawn.
+[[gnu::noinline]] void makeScreen(AskingConversation& at) {
+    at.screen = new corvane::WhatsAppMessageScreen(benchChat());
+    at.window.setCentralWidget(at.screen);
+    at.window.show();
+    benchsupport::drawUntilSettled(at.window.centralWidget());
+}
+
+// The screen's events while its request is on the way, until the gateway has it and the work
+// the screen queued meanwhile has run.
+[[gnu::noinline]] void whileAsking(AskingConversation& at) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!at.gateway.asked && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    benchsupport::settleEvents();
+}
+
+// The timed part of an opening: the answer's body read as the controller reads it, taken in,
+// and the screen's events run until its first frame of messages is drawn and settled.
+[[gnu::noinline]] void answerLands(corvane::WhatsAppMessageScreen* screen, const QByteArray& text) {
+    screen->controller()->takePage(
+        corvane::WhatsAppMessageListEntity::fromJson(*corvane::decodeGatewayAnswer(text)), 1,
+        false);
+    benchsupport::drawUntilSettled(screen->listView()->viewport());
 }
 
 void BM_MessagesOpen(benchmark::State& state) {
     const QByteArray text = messageAnswer();
+    ScrollFigures figures;
     for (auto _ : state) {
-        QListView view;
-        corvane::WhatsAppMessageListModel* rows = setUpList(view);
-        const corvane::WhatsAppMessageListEntity page =
-            corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(text));
-        rows->setMessages(page.messages, page.hasMore);
-        benchsupport::showNewestAndDraw(view);
-        benchmark::DoNotOptimize(rows->rowCount());
+        state.PauseTiming();
+        auto at = std::make_unique<AskingConversation>();
+        QElapsedTimer part;
+        part.start();
+        makeScreen(*at);
+        figures.screenMadeMs = double(part.nsecsElapsed()) / 1e6;
+        whileAsking(*at);
+        if (!at->gateway.asked || !at->screen->controller()->isLoading.get())
+            state.SkipWithError("the screen did not ask for its first page");
+        state.ResumeTiming();
+        answerLands(at->screen, text);
+        state.PauseTiming();
+        QScrollBar* bar = at->screen->listView()->verticalScrollBar();
+        if (at->screen->shownCase() != QLatin1String("list") || bar->value() != bar->maximum())
+            state.SkipWithError("the conversation did not open at its newest message");
+        at.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-    reportFigures(state, {});
+    reportFigures(state, figures);
 }
 
 // The message screen in a 1024 x 800 window with the conversation's messages (no chat opened,
@@ -238,6 +336,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The app's fonts, palette and style sheet, as the running app has them.
+    corvane::AppTheme::apply(app);
     benchsupport::warmFonts();
     (void)messageAnswer(); // built before any benchmark, so no profile of one counts it
     return benchsupport::runBenchmarks(argc, argv);

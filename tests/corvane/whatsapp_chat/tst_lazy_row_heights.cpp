@@ -55,6 +55,15 @@ struct LazyDelegate final : QStyledItemDelegate {
     }
 };
 
+// A conversation's list as the lazy heights expect it: frameless, scrolled by the pixel,
+// `kWidth` wide and 200 high.
+void setUpConversationView(QListView& view) {
+    view.setFrameShape(QFrame::NoFrame);
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(kWidth, 200);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -198,6 +207,52 @@ private slots:
         QCOMPARE(rect(grownRow).height(), 40);
     }
 
+    // The newest rows measured when the list opens fill a view height by their estimates, or
+    // (opened measured) by their measured heights: then every row the first frame shows is
+    // measured before it is drawn, whether the estimates were too high or too low.
+    void rowsMeasuredOnOpening_data() {
+        QTest::addColumn<int>("estimate");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<bool>("opensMeasured");
+        QTest::addColumn<int>("firstMeasured");
+        QTest::addColumn<bool>("viewMeasured");
+        QTest::newRow("by estimates, too high") << 30 << 10 << false << kRows - 7 << false;
+        QTest::newRow("by measures, estimates too high") << 30 << 10 << true << kRows - 20 << true;
+        QTest::newRow("by measures, estimates too low") << 10 << 30 << true << kRows - 7 << true;
+    }
+
+    void rowsMeasuredOnOpening() {
+        QFETCH(int, estimate);
+        QFETCH(int, measure);
+        QFETCH(bool, opensMeasured);
+        QFETCH(int, firstMeasured);
+        QFETCH(bool, viewMeasured);
+        QListView view;
+        setUpConversationView(view);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        QStringListModel model(texts(kRows));
+        auto* delegate = new LazyDelegate(&view, estimate, measure);
+        delegate->heights.setOpensMeasured(opensMeasured);
+        view.setItemDelegate(delegate);
+        view.setModel(&model);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.viewport()->height(), 200);
+        // Asked once for the bottom row: the rows measured at once are measured.
+        (void)delegate->heights.height(model, kRows - 1, kWidth);
+        for (int row = 0; row < kRows; ++row)
+            QVERIFY2(delegate->heights.isMeasured(model, row) == (row >= firstMeasured),
+                     qPrintable(QStringLiteral("row %1").arg(row)));
+        // Opened at the bottom, the rows in view.
+        view.doItemsLayout();
+        view.scrollToBottom();
+        bool allMeasured = true;
+        for (int row = 0; row < kRows; ++row)
+            if (view.visualRect(model.index(row)).intersects(view.viewport()->rect()))
+                allMeasured = allMeasured && delegate->heights.isMeasured(model, row);
+        QCOMPARE(allMeasured, viewMeasured);
+    }
+
     // With rows measured ahead, a relayout also measures the estimated rows a given number of
     // view heights above and below the view (the next rows a scroll brings), the rows shown
     // kept in place; without, only the rows drawn are measured.
@@ -216,10 +271,7 @@ private slots:
         QFETCH(int, firstMeasured);
         QFETCH(int, lastMeasured);
         QListView view;
-        view.setFrameShape(QFrame::NoFrame);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.resize(kWidth, 200);
+        setUpConversationView(view);
         QStringListModel model(texts(kRows));
         view.setModel(&model);
         auto* delegate = new LazyDelegate(&view, kEstimate, kMeasure);

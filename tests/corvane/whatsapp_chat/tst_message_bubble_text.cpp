@@ -1,5 +1,5 @@
-// A bubble's text without links is laid out as plain lines, not as a rich-text document: it
-// must look exactly as the document showed it (the same picture, the same size), and a text
+// A bubble's text, its links included, is laid out as plain lines, not as a rich-text document:
+// it must look exactly as the document showed it (the same picture, the same size), and a text
 // the document reads differently (a run of spaces) stays a document.
 #include "corvane/whatsapp_chat/widgets/whatsapp_message_bubble.h"
 #include "support/test_registry.h"
@@ -65,6 +65,23 @@ private slots:
         QTest::newRow("markup characters") << QStringLiteral("Price < 500 & > 300 \"ok\"") << false;
         QTest::newRow("another script") << QStringLiteral("आपकी गाड़ी तैयार है") << false;
         QTest::newRow("an emoji") << QStringLiteral("Ready 👍") << true;
+        QTest::newRow("a link") << QStringLiteral("Details at example.com/job/12 when you can.")
+                                << false;
+        QTest::newRow("a link and its stop, outgoing")
+            << QStringLiteral("See https://example.com/bill.") << true;
+        QTest::newRow("two links wrapped over lines")
+            << QStringLiteral("Message 40 about the car's service. Details at "
+                              "www.example.com/job/40 and the bill at example.in/b?id=40 "
+                              "(the warranty follows with the delivery note).")
+            << false;
+        QTest::newRow("a link longer than the bubble")
+            << QStringLiteral("https://example.com/") + QString(90, QLatin1Char('a')) << true;
+        QTest::newRow("a link broken over two lines, outgoing")
+            << QStringLiteral("Your car is ready by 5 pm today. Details: "
+                              "https://example.com/job/1021/estimate <b>not bold</b>")
+            << true;
+        QTest::newRow("markup around a link")
+            << QStringLiteral("<b>example.com</b> & \"www.example.org\"") << false;
     }
 
     void plainTextLooksAsItsDocument() {

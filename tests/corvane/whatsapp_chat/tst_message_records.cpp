@@ -3,9 +3,11 @@
 // encrypted media and for records without an address), and the page's strict top level.
 #include "corvane/whatsapp_connect/gateway_fixture.h"
 
+#include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/whatsapp_chat/models/whatsapp_chat_list_entity.h"
 #include "corvane/whatsapp_chat/models/whatsapp_message_list_entity.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_message_bubble.h"
+#include "platform/json/json_storage.h"
 #include "platform/json/model_type_error.h"
 #include "support/test_registry.h"
 
@@ -310,6 +312,41 @@ private slots:
         QVERIFY(bare.messages.isEmpty());
         QVERIFY(!bare.hasMore);
         QCOMPARE(bare.totalPages, 1);
+    }
+
+    // A page's records keep their status, key and raw message in memory of their own: read
+    // from a parse whose values share the answer's memory, the answer's memory goes with the
+    // answer (a copy in its storage kept all of it as long as the messages lived); read from
+    // an answer tree, no memory is taken through the tree's.
+    void pageKeepsNothingOfTheAnswer_data() {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("a status") << QByteArray(R"({"id":"a","text":"hi","status":"read"})");
+        QTest::newRow("a status number") << QByteArray(R"({"id":"a","text":"hi","status":3})");
+        QTest::newRow("a key") << QByteArray(
+            R"({"key":{"id":"k","remoteJid":"1@c.example","fromMe":true}})");
+        QTest::newRow("a raw message")
+            << QByteArray(R"({"id":"a","message":{"status":"sent","conversation":"hi"}})");
+    }
+
+    void pageKeepsNothingOfTheAnswer() {
+        QFETCH(QByteArray, record);
+        const QByteArray answer = R"({"success":true,"messages":[)" + record + "]}";
+        const std::size_t arenas = platform::json::liveParseArenas();
+        std::optional<WhatsAppMessageListEntity> page;
+        {
+            const platform::json::Json tree = corvane::decodeGatewayJson(answer);
+            QCOMPARE(platform::json::liveParseArenas(), arenas + 1);
+            page = WhatsAppMessageListEntity::fromJson(tree);
+        }
+        QCOMPARE(page->messages.size(), 1);
+        QCOMPARE(platform::json::liveParseArenas(), arenas);
+        const std::size_t blocks = platform::json::answerHeapBlocks();
+        page = WhatsAppMessageListEntity::fromJson(*corvane::decodeGatewayAnswer(answer));
+        QCOMPARE(page->messages.size(), 1);
+        QCOMPARE(platform::json::answerHeapBlocks(), blocks);
+        // What was kept reads as before.
+        QCOMPARE(page->messages.first(),
+                 WhatsAppMessageData::fromJson(platform::json::parseJsonObject(record)));
     }
 
     void pageRefusesWrongKinds_data() {

@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using corvane::BubbleAction;
@@ -136,6 +137,68 @@ private slots:
         auto* screen = open(chat(kChat, QStringLiteral("Ravi")));
         QListView* list = screen->listView();
         conversationtest::scrollUpKeepsTheRowsShown<WhatsAppMessageBubble>(list);
+    }
+
+    // The rows follow the controller's list: the same messages again keep their rows (and so
+    // their measured heights) with only the loading row changing, an older page goes in above,
+    // a message just sent below, anything else resets the rows.
+    void rowsFollowTheMessages_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<int>("insertedAt"); // -1: none
+        QTest::addColumn<int>("inserted");
+        QTest::addColumn<int>("removedAt"); // -1: none
+        QTest::newRow("the same list") << "same" << false << -1 << 0 << -1;
+        QTest::newRow("an equal copy") << "copy" << false << -1 << 0 << -1;
+        QTest::newRow("the loading row goes") << "no more" << false << -1 << 0 << 0;
+        QTest::newRow("an older page") << "older" << false << 1 << 2 << -1;
+        QTest::newRow("a message sent") << "sent" << false << 4 << 1 << -1;
+        QTest::newRow("a text changed") << "changed" << true << -1 << 0 << -1;
+    }
+
+    void rowsFollowTheMessages() {
+        QFETCH(QString, change);
+        QFETCH(bool, reset);
+        QFETCH(int, insertedAt);
+        QFETCH(int, inserted);
+        QFETCH(int, removedAt);
+        const auto message = [](const QString& id) {
+            return record(QStringLiteral(R"({"id":"%1","text":"text %1"})").arg(id).toUtf8());
+        };
+        // Newest first, with a loading row above them: rows 1 to 3.
+        const QList<WhatsAppMessageData> shown{message("3"), message("2"), message("1")};
+        corvane::WhatsAppMessageListModel rows;
+        rows.setMessages(shown, true);
+        QList<WhatsAppMessageData> next = shown;
+        bool hasMore = true;
+        if (change == QLatin1String("copy"))
+            next = QList<WhatsAppMessageData>(shown.cbegin(), shown.cend());
+        else if (change == QLatin1String("no more"))
+            hasMore = false;
+        else if (change == QLatin1String("older"))
+            next << message("0b") << message("0a");
+        else if (change == QLatin1String("sent"))
+            next.prepend(message("4"));
+        else if (change == QLatin1String("changed"))
+            next[1].text = QStringLiteral("edited");
+        QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+        QSignalSpy insertions(&rows, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removals(&rows, &QAbstractItemModel::rowsRemoved);
+        rows.setMessages(next, hasMore);
+        QCOMPARE(resets.size(), reset ? 1 : 0);
+        QCOMPARE(insertions.size(), insertedAt < 0 ? 0 : 1);
+        if (insertedAt >= 0) {
+            QCOMPARE(insertions.first().at(1).toInt(), insertedAt);
+            QCOMPARE(insertions.first().at(2).toInt() - insertedAt + 1, inserted);
+        }
+        QCOMPARE(removals.size(), removedAt < 0 ? 0 : 1);
+        if (removedAt >= 0)
+            QCOMPARE(removals.first().at(1).toInt(), removedAt);
+        // Whatever the change, the rows show the new list, oldest at the top.
+        QCOMPARE(rows.messageCount(), next.size());
+        QCOMPARE(rows.hasLoadingRow(), hasMore);
+        for (qsizetype i = 0; i < next.size(); ++i)
+            QCOMPARE(rows.messageAt(rows.rowOfMessage(int(i)))->text, next.at(i).text);
     }
 
     void enterSendsShiftEnterDoesNot() {

@@ -136,7 +136,7 @@ QCoro::Task<> WhatsAppMessageController::fetchMessages(bool forceRefresh, bool l
         const ApiResponse response = co_await std::move(asking);
         httpStatus = response.statusCode;
         if (httpStatus == 200)
-            entity = WhatsAppMessageListEntity::fromJson(decodeGatewayJson(response.bodyBytes));
+            entity = WhatsAppMessageListEntity::fromJson(*decodeGatewayAnswer(response.bodyBytes));
     } catch (const std::exception&) {
         failed = true;
         if (self)
@@ -158,13 +158,19 @@ QCoro::Task<> WhatsAppMessageController::fetchMessages(bool forceRefresh, bool l
         endPage(true);
         co_return;
     }
+    takePage(*entity, page, loadMore);
+}
+
+void WhatsAppMessageController::takePage(const WhatsAppMessageListEntity& entity, int page,
+                                         bool loadMore) {
     if (loadMore)
-        messages.addAll(entity->messages);
+        messages.addAll(entity.messages);
     else
-        messages.assignAll(entity->messages);
-    hasMore.set(entity->hasMore || page < entity->totalPages);
+        messages.assignAll(entity.messages);
+    hasMore.set(entity.hasMore || page < entity.totalPages);
     errorMessage.set(QString());
-    endPage(false);
+    isLoading.set(false);
+    isLoadingMore.set(false);
 }
 
 QCoro::Task<> WhatsAppMessageController::loadOlderMessages() {

@@ -56,6 +56,9 @@ public:
     // Takes over a chat and starts a fresh load (the previous chat's answers are dropped).
     void setChat(const WhatsAppChatData& chat);
     QCoro::Task<> fetchMessages(bool forceRefresh = false, bool loadMore = false);
+    // The answer of `page` read: a first page replaces the messages, an older one goes behind
+    // them; whether more pages exist, and the loads ended.
+    void takePage(const WhatsAppMessageListEntity& entity, int page, bool loadMore);
     QCoro::Task<> loadOlderMessages();
     QCoro::Task<> refreshMessages();
     // Sends the input's trimmed text to the open chat; never throws.

@@ -1,6 +1,7 @@
 #include "corvane/whatsapp_chat/models/whatsapp_message_list_entity.h"
 
 #include "corvane/api/gateway/whatsapp_chat_constants.h"
+#include "platform/json/json_storage.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
 
@@ -12,7 +13,6 @@
 #include <exception>
 #include <initializer_list>
 #include <string_view>
-#include <unordered_map>
 
 namespace corvane {
 
@@ -79,42 +79,96 @@ enum class Field {
     Count
 };
 
+// The field a message record's key names, if any: picked by the key's length and first
+// letter, then its text compared (a hash of every key of 5,000 records cost more than reading
+// them).
+std::optional<Field> fieldNamed(std::string_view key) {
+    const auto is = [key](std::string_view name, Field field) -> std::optional<Field> {
+        return key == name ? std::optional<Field>(field) : std::nullopt;
+    };
+    if (key.empty())
+        return std::nullopt;
+    const char first = key.front();
+    switch (key.size()) {
+    case 2:
+        return is("id", Field::Id);
+    case 3:
+        return first == '_' ? is("_id", Field::UnderscoreId) : is("key", Field::Key);
+    case 4:
+        switch (first) {
+        case 'n':
+            return is("name", Field::Name);
+        case 't':
+            return key[1] == 'e' ? is("text", Field::Text) : is("type", Field::Type);
+        case 'b':
+            return is("body", Field::Body);
+        default:
+            return std::nullopt;
+        }
+    case 6:
+        switch (first) {
+        case 'f':
+            return is("fromMe", Field::FromMe);
+        case 's':
+            return is("status", Field::Status);
+        case 'c':
+            return is("chatId", Field::ChatId);
+        default:
+            return std::nullopt;
+        }
+    case 7:
+        return first == 'f' ? is("from_me", Field::FromMeSnake) : is("message", Field::Message);
+    case 8:
+        switch (first) {
+        case 'i':
+            return is("isFromMe", Field::IsFromMe);
+        case 'p':
+            return is("pushName", Field::PushName);
+        case 'm':
+            return is("mediaUrl", Field::MediaUrl);
+        case 'f':
+            return is("file_url", Field::FileUrl);
+        case 't':
+            return is("template", Field::Template);
+        default:
+            return std::nullopt;
+        }
+    case 9:
+        switch (first) {
+        case 'p':
+            return is("push_name", Field::PushNameSnake);
+        case 'm':
+            return is("media_url", Field::MediaUrlSnake);
+        case 's':
+            return is("senderJid", Field::SenderJid);
+        default:
+            return std::nullopt;
+        }
+    case 12:
+        return is("message_body", Field::MessageBody);
+    case 13:
+        return is("formattedTime", Field::FormattedTime);
+    case 14:
+        return is("message_status", Field::MessageStatus);
+    case 15:
+        return is("templateMessage", Field::TemplateMessage);
+    case 19:
+        return is("is_incoming_message", Field::IsIncomingMessage);
+    case 22:
+        return is("formatted_message_time", Field::FormattedMessageTime);
+    default:
+        return std::nullopt;
+    }
+}
+
 class MessageFields final {
 public:
     explicit MessageFields(const JsonObject& map) {
-        static const std::unordered_map<std::string_view, Field> names = {
-            {"id", Field::Id},
-            {"_id", Field::UnderscoreId},
-            {"key", Field::Key},
-            {"fromMe", Field::FromMe},
-            {"isFromMe", Field::IsFromMe},
-            {"from_me", Field::FromMeSnake},
-            {"is_incoming_message", Field::IsIncomingMessage},
-            {"pushName", Field::PushName},
-            {"push_name", Field::PushNameSnake},
-            {"name", Field::Name},
-            {"message", Field::Message},
-            {"status", Field::Status},
-            {"message_status", Field::MessageStatus},
-            {"text", Field::Text},
-            {"body", Field::Body},
-            {"message_body", Field::MessageBody},
-            {"type", Field::Type},
-            {"mediaUrl", Field::MediaUrl},
-            {"media_url", Field::MediaUrlSnake},
-            {"file_url", Field::FileUrl},
-            {"formattedTime", Field::FormattedTime},
-            {"formatted_message_time", Field::FormattedMessageTime},
-            {"senderJid", Field::SenderJid},
-            {"chatId", Field::ChatId},
-            {"templateMessage", Field::TemplateMessage},
-            {"template", Field::Template},
-        };
         for (const auto& member : map) {
-            const auto found = names.find(std::string_view(member.key()));
+            const std::optional<Field> found = fieldNamed(std::string_view(member.key()));
             // A repeated key: the first one counts, as a search of the object finds it.
-            if (found != names.end() && !at_[std::size_t(found->second)])
-                at_[std::size_t(found->second)] = &member.value();
+            if (found && !at_[std::size_t(*found)])
+                at_[std::size_t(*found)] = &member.value();
         }
     }
 
@@ -324,25 +378,65 @@ void requireKind(const JsonObject& map, std::string_view key, bool integer) {
 
 } // namespace
 
+namespace {
+
+// The time text of the message read before on the same page: messages of one minute share
+// it, so each does not convert it again.
+struct SharedTime {
+    std::string_view written;
+    QString text;
+};
+
+QString timeText(const MessageFields& map, SharedTime* shared) {
+    for (const Field field : {Field::FormattedTime, Field::FormattedMessageTime})
+        if (const Json* value = map.present(field)) {
+            if (!shared || !value->is_string())
+                return platform::json::anyAsText(*value);
+            const std::string_view written(value->get_string());
+            if (shared->text.isNull() || written != shared->written) {
+                shared->written = written;
+                shared->text = platform::json::anyAsText(*value);
+            }
+            return shared->text;
+        }
+    return {};
+}
+
+WhatsAppMessageData readMessage(const JsonObject& object, SharedTime* sharedTime);
+
+// A record's object kept in the message, in memory of its own: a copy in the answer's storage
+// would keep the whole answer's memory for as long as the message lives.
+JsonObject ownCopy(const JsonObject& object) {
+    return JsonObject(object, boost::json::storage_ptr());
+}
+
+} // namespace
+
 WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& object) {
+    return readMessage(object, nullptr);
+}
+
+namespace {
+
+WhatsAppMessageData readMessage(const JsonObject& object, SharedTime* sharedTime) {
     WhatsAppMessageData data;
     const MessageFields map(object);
     // 1-2: the id and the raw key object.
     data.id = map.textOf({Field::Id, Field::UnderscoreId}).value_or(QString());
     if (const JsonObject* key = map.mapOf(Field::Key))
-        data.key = *key;
+        data.key = ownCopy(*key);
     const JsonObject* key = data.key ? &*data.key : nullptr;
     // 3-5: direction, sender name, status.
     data.fromMe = fromMeOf(map, key);
     data.pushName = map.textOf({Field::PushName, Field::PushNameSnake, Field::Name});
     const JsonObject* raw = map.mapOf(Field::Message);
     if (const Json* status = map.present(Field::Status))
-        data.status = *status;
+        data.status = platform::json::heapCopy(*status);
     else if (const Json* messageStatus = map.present(Field::MessageStatus))
-        data.status = *messageStatus;
+        data.status = platform::json::heapCopy(*messageStatus);
     else if (raw)
         if (const Json* inner = present(*raw, "status"))
-            data.status = *inner;
+            data.status = platform::json::heapCopy(*inner);
     // 6-9: text, kind, address, time.
     for (const Field name : {Field::Text, Field::Body, Field::MessageBody, Field::Message})
         if (const Json* value = map.held(name); value && value->is_string()) {
@@ -352,11 +446,10 @@ WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& object) {
     data.type = map.textOf({Field::Type}).value_or(QStringLiteral("text"));
     std::optional<QString> url =
         map.textOf({Field::MediaUrl, Field::MediaUrlSnake, Field::FileUrl});
-    data.formattedTime =
-        map.textOf({Field::FormattedTime, Field::FormattedMessageTime}).value_or(QString());
+    data.formattedTime = timeText(map, sharedTime);
     // 10-11: the raw message object and the kind of media it holds.
     if (raw) {
-        data.message = *raw;
+        data.message = ownCopy(*raw);
         for (const auto& [name, kind] :
              {std::pair{std::string_view("imageMessage"), QStringLiteral("image")},
               std::pair{std::string_view("documentMessage"), QStringLiteral("document")},
@@ -383,13 +476,16 @@ WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& object) {
     const QString jid =
         (key ? textOf(*key, {"remoteJid"}) : std::nullopt)
             .value_or(map.textOf({Field::SenderJid, Field::ChatId}).value_or(QString()));
-    const QString mediaId =
-        map.textOf({Field::Id})
-            .value_or(key ? textOf(*key, {"id"}).value_or(QString()) : QString());
-    const QString host = WhatsAppChatConstants::mediaHost();
+    const QString host = jid.isEmpty() ? QString() : WhatsAppChatConstants::mediaHost();
     const bool viaGateway =
         !url || (!host.isEmpty() && url->contains(host)) || url->contains(QLatin1String(".enc"));
-    if (viaGateway && !jid.isEmpty() && !mediaId.isEmpty())
+    // The id is read again only for a record the path is built for.
+    const QString mediaId =
+        viaGateway && !jid.isEmpty()
+            ? map.textOf({Field::Id})
+                  .value_or(key ? textOf(*key, {"id"}).value_or(QString()) : QString())
+            : QString();
+    if (!mediaId.isEmpty())
         if (const std::optional<QString> uid = WhatsAppChatConstants::gatewayUserId())
             url = WhatsAppChatConstants::mediaUrl(*uid, jid, mediaId);
     // 14-15: the content of the raw message, then a template's body, header and buttons.
@@ -402,6 +498,8 @@ WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& object) {
     data.mediaUrl = url;
     return data;
 }
+
+} // namespace
 
 WhatsAppMessageData WhatsAppMessageData::localRecord(const QString& text, qint64 epochMs) {
     WhatsAppMessageData data;
@@ -440,11 +538,12 @@ WhatsAppMessageListEntity WhatsAppMessageListEntity::fromJson(const Json& answer
     if (!list)
         return entity;
     entity.messages.reserve(list->get_array().size());
+    SharedTime sharedTime;
     for (const Json& item : list->get_array()) {
         if (!item.is_object())
             continue;
         try {
-            entity.messages.append(WhatsAppMessageData::fromJson(item.get_object()));
+            entity.messages.append(readMessage(item.get_object(), &sharedTime));
         } catch (const std::exception&) {
             // One message that cannot be read is left out; the page stays.
         }

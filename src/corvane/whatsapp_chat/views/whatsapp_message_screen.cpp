@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -299,17 +300,37 @@ void WhatsAppMessageScreen::present() {
     else
         key = QStringLiteral("list");
     const bool opening = shown_ != QLatin1String("list") && key == QLatin1String("list");
+    const bool asking = shown_ != QLatin1String("loading") && key == QLatin1String("loading");
     shown_ = key;
-    rows_->setMessages(c->messages.get(), c->hasMore.get());
-    if (key == QLatin1String("loading")) {
-        body_->setCurrentWidget(spinnerPage_);
-    } else if (key == QLatin1String("list")) {
-        body_->setCurrentWidget(list_);
-        if (opening)
+    if (key == QLatin1String("list")) {
+        if (opening) {
+            // The list is shown and sized before it takes the rows, with its scroll bar in
+            // place: the rows are then laid out once, at the width they are drawn at (a list
+            // shown with its rows lays them out on showing, and again when the bar appears).
+            rows_->setMessages({}, false);
+            body_->setCurrentWidget(list_);
+            list_->setGeometry(body_->contentsRect());
+            list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        rows_->setMessages(c->messages.get(), c->hasMore.get());
+        if (opening) {
             scrollToBottom();
+            list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        }
     } else {
-        showPanel(key == QLatin1String("serviceError") ? key + c->errorMessage.get() : key);
-        body_->setCurrentWidget(panelSlot_);
+        // Hidden rows wait for the answer (the messages of a page arriving are taken once,
+        // when the list shows them).
+        rows_->setMessages({}, false);
+        if (key == QLatin1String("loading")) {
+            body_->setCurrentWidget(spinnerPage_);
+            // While the page is on its way, what drawing its first bubbles needs.
+            if (asking)
+                QTimer::singleShot(0, this,
+                                   [this] { WhatsAppMessageBubble::prepare(*list_->viewport()); });
+        } else {
+            showPanel(key == QLatin1String("serviceError") ? key + c->errorMessage.get() : key);
+            body_->setCurrentWidget(panelSlot_);
+        }
     }
     presenting_ = false;
 }

@@ -87,6 +87,14 @@ void LazyRowHeights::sync(const QAbstractItemModel& model, int width) {
     if (!list)
         return;
     const int wanted = kMeasuredScreens * std::max(1, list->viewport()->height());
+    if (opensMeasured_) {
+        for (int sum = 0; measuredFrom_ > 0 && sum < wanted;) {
+            int& exact = exact_[std::size_t(--measuredFrom_)];
+            exact = measureHeight_(model, measuredFrom_, width);
+            sum += exact;
+        }
+        return;
+    }
     for (int sum = 0; measuredFrom_ > 0 && sum < wanted;)
         sum += estimateOf(--measuredFrom_);
 }

@@ -50,6 +50,10 @@ public:
     // next are then drawn at their height, and the list is laid out again once in that many
     // screens instead of at nearly every step. Measuring must be cheap enough for it.
     void setMeasuredAhead(int screens) { aheadScreens_ = screens; }
+    // Whether the newest rows measured when the list opens fill their view heights by their
+    // measured heights (off by default: by their estimates). On, the rows the first frame
+    // shows are all measured when it is drawn, and the list is not laid out again after it.
+    void setOpensMeasured(bool on) { opensMeasured_ = on; }
 
     // The lines of a text of `chars` characters with `breaks` line breaks wrapped at `width`
     // in `font`, estimated from an average character's width.
@@ -98,6 +102,7 @@ private:
     int anchorRow_ = -1;
     bool relayoutPending_ = false;
     int aheadScreens_ = 0;
+    bool opensMeasured_ = false;
 };
 
 } // namespace corvane

@@ -57,8 +57,70 @@ QFont textFont() {
     return font;
 }
 
+// The bubble's fonts, made once (a bubble drawn or laid out again asks for them each time).
+struct BubbleFonts {
+    QFont text = textFont();
+    QFont name = fontOf(12, QFont::Bold);
+    QFont placeholder = fontOf(13);
+    QFont audio = fontOf(14);
+    QFont documentName = fontOf(14, QFont::Bold);
+    QFont small = fontOf(11); // the time and a document's type
+    QFont button = fontOf(14, QFont::DemiBold);
+};
+
+const BubbleFonts& fonts() {
+    static const BubbleFonts made;
+    return made;
+}
+
+// The icons a bubble draws.
+QPixmap placeholderIcon() {
+    return platform::ui::materialIconPixmap(QStringLiteral("attach_file"), 20,
+                                            ThemeColors::secondaryText());
+}
+
+QPixmap audioIcon() {
+    return platform::ui::materialIconPixmap(QStringLiteral("play_circle_filled"), 24,
+                                            ThemeColors::secondaryText());
+}
+
+QPixmap documentIcon() {
+    return platform::ui::materialIconPixmap(QStringLiteral("insert_drive_file"), 28,
+                                            ThemeColors::secondaryText());
+}
+
+// A document's action: download when it has an address, else the attachment mark.
+QPixmap documentActionIcon(bool hasMedia) {
+    return platform::ui::materialIconPixmap(hasMedia ? QStringLiteral("download")
+                                                     : QStringLiteral("attach_file"),
+                                            22, ThemeColors::secondaryText());
+}
+
+QPixmap buttonPixmap(const QString& type) {
+    return platform::ui::materialIconPixmap(WhatsAppMessageBubble::buttonIcon(type), 18,
+                                            detail::argb(Shades::blue600));
+}
+
+QPixmap deliveryMark(const DeliveryStatusIcon& mark) {
+    return platform::ui::materialIconPixmap(mark.icon, mark.size, mark.colour);
+}
+
 QColor outgoingFill() {
     return detail::argb(Shades::greenTone91v2);
+}
+
+// Whether the text is empty once trimmed (without making the trimmed copy).
+bool isBlank(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+// The line breaks in a text (found with the string's own fast search: most texts have none).
+qsizetype lineBreaksIn(const QString& text) {
+    qsizetype breaks = 0;
+    for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0;
+         at = text.indexOf(QLatin1Char('\n'), at + 1))
+        ++breaks;
+    return breaks;
 }
 
 bool isMediaKind(const QString& type) {
@@ -73,7 +135,7 @@ bool isMediaKind(const QString& type) {
 std::shared_ptr<QTextDocument> documentOf(const QString& text, bool links, int maxWidth,
                                           int& width) {
     auto doc = std::make_shared<QTextDocument>();
-    doc->setDefaultFont(textFont());
+    doc->setDefaultFont(fonts().text);
     doc->setDocumentMargin(0);
     // A long word (an address) breaks rather than widening the bubble past its bound.
     QTextOption wrap;
@@ -95,15 +157,15 @@ std::shared_ptr<QTextDocument> documentOf(const QString& text, bool links, int m
     return doc;
 }
 
-// Whether the text shows the same as a plain line layout as through its document: no link, and
-// nothing the document's reading changes (rich text folds runs of spaces and the spaces at
-// either end, and breaks lines at line breaks).
+// Whether the text shows the same as a plain line layout as through its document: nothing the
+// document's reading changes (rich text folds runs of spaces and the spaces at either end, and
+// breaks lines at line breaks); its links are then drawn in the anchor's look.
 bool& plainTextLines() {
     static bool allowed = true;
     return allowed;
 }
 
-bool showsAsPlainText(const QString& text, bool links) {
+bool showsAsPlainText(const QString& text) {
     if (!plainTextLines())
         return false;
     QChar previous = QLatin1Char(' ');
@@ -112,23 +174,46 @@ bool showsAsPlainText(const QString& text, bool links) {
             return false;
         previous = c;
     }
-    if (text.endsWith(QLatin1Char(' ')))
-        return false;
-    if (!links)
-        return true;
-    const QList<MessageTextRun> runs = messageTextRuns(text);
-    return runs.size() == 1 && runs.first().target.isEmpty();
+    return !text.endsWith(QLatin1Char(' '));
 }
 
-// A text without links laid out as its document lays it out (the same lines, 130 % apart, at
-// the same places), without building the document: `width` is the widest line's, `height` the
-// text's. Its lines keep their shaped glyphs.
+// A link's place in a text laid out as lines, and what it opens.
+struct LinkPlace {
+    int start = 0;
+    int length = 0;
+    QString target;
+};
+
+// The links of a text, and the look the document gives an anchor: the link colour, semi-bold,
+// underlined.
+QList<LinkPlace> linkPlacesOf(const QString& text, QList<QTextLayout::FormatRange>& formats) {
+    QList<LinkPlace> places;
+    int at = 0;
+    for (const MessageTextRun& run : messageTextRuns(text)) {
+        if (!run.target.isEmpty()) {
+            places.append({at, int(run.text.size()), run.target});
+            QTextCharFormat link;
+            link.setForeground(detail::argb(Shades::blue600));
+            link.setFontWeight(600);
+            link.setFontUnderline(true);
+            formats.append({at, int(run.text.size()), link});
+        }
+        at += int(run.text.size());
+    }
+    return places;
+}
+
+// A text laid out as its document lays it out (the same lines, 130 % apart, at the same places,
+// its links in `formats`), without building the document: `width` is the widest line's,
+// `height` the text's. Its lines keep their shaped glyphs.
 std::shared_ptr<QTextLayout> plainLayoutOf(const QString& text, int maxWidth, int& width,
-                                           int& height) {
-    auto layout = std::make_shared<QTextLayout>(text, textFont());
+                                           int& height,
+                                           const QList<QTextLayout::FormatRange>& formats = {}) {
+    auto layout = std::make_shared<QTextLayout>(text, fonts().text);
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(wrap);
+    layout->setFormats(formats);
     layout->setCacheEnabled(true);
     // In 64ths of a point, as the document sums its line heights.
     qint64 y = 0;
@@ -188,6 +273,7 @@ struct WhatsAppMessageBubble::Layout {
     // The text as a document (with links, or where its reading changes it), else as lines.
     std::shared_ptr<QTextDocument> doc;
     std::shared_ptr<QTextLayout> plain;
+    QList<LinkPlace> plainLinks; // the links of the lines, by character
     QString textShown;
     bool textHasLinks = false;
     int dividerY = -1;
@@ -213,7 +299,10 @@ void WhatsAppMessageListModel::setMessages(const QList<WhatsAppMessageData>& new
     const qsizetype added = newestFirst.size() - shown;
     const bool olderPage = shown > 0 && added > 0 && sameAt(0, 0);
     const bool sentOne = shown > 0 && added == 1 && sameAt(0, 1);
-    if (!olderPage && !sentOne) {
+    // The same messages (the list shown again with only its loading row changed) keep their
+    // rows and the heights measured for them.
+    const bool unchanged = added == 0 && newestFirst_ == newestFirst;
+    if (!unchanged && !olderPage && !sentOne) {
         beginResetModel();
         newestFirst_ = newestFirst;
         hasMore_ = hasMore;
@@ -227,7 +316,7 @@ void WhatsAppMessageListModel::setMessages(const QList<WhatsAppMessageData>& new
         for (qsizetype i = shown; i < newestFirst.size(); ++i)
             newestFirst_.append(newestFirst.at(i));
         endInsertRows();
-    } else {
+    } else if (sentOne) {
         const int bottom = rowCount();
         beginInsertRows({}, bottom, bottom);
         newestFirst_.prepend(newestFirst.first());
@@ -373,6 +462,9 @@ WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
     // Scrolling up through older messages lays the list out once a view height, not at every
     // step that brings a new bubble in.
     heights_->setMeasuredAhead(1);
+    // The first frame is drawn at the measured heights of the rows it shows, the list laid out
+    // once.
+    heights_->setOpensMeasured(true);
     connect(&WhatsAppMessagePictures::instance(), &WhatsAppMessagePictures::changed, this, [this] {
         if (auto* view = qobject_cast<QAbstractItemView*>(this->parent()))
             view->viewport()->update();
@@ -381,8 +473,54 @@ WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
 
 WhatsAppMessageBubble::~WhatsAppMessageBubble() = default;
 
+void WhatsAppMessageBubble::prepare(const QWidget& list) {
+    // The characters most messages are written in, drawn as a bubble's text (a link in it),
+    // and a time's characters in the time's font, at each quarter of a pixel a glyph can fall
+    // on: their glyphs are then cached for the first bubbles drawn. The other fonts are
+    // resolved as the list's painter resolves them; their glyphs are drawn when first needed
+    // (drawing them all here took twice as long as the rest, for the few bubbles that use
+    // them).
+    static const QString common = [] {
+        QString text;
+        for (char16_t c = 0x21; c < 0x7f; ++c)
+            text.append(QChar(c));
+        return text + QStringLiteral(" example.com");
+    }();
+    const BubbleFonts& f = fonts();
+    QPixmap page(16, 16);
+    page.fill(Qt::transparent);
+    QPainter painter(&page);
+    int width = 0;
+    int height = 0;
+    QList<QTextLayout::FormatRange> formats;
+    (void)linkPlacesOf(common, formats);
+    const std::shared_ptr<QTextLayout> text = plainLayoutOf(common, 4096, width, height, formats);
+    const QFont time = f.small.resolve(list.font());
+    for (const qreal quarter : {0.0, 0.25, 0.5, 0.75}) {
+        text->draw(&painter, QPointF(quarter, 0));
+        painter.setFont(time);
+        painter.drawText(QPointF(quarter, 12), QStringLiteral("0123456789: AMPampJustnow"));
+    }
+    painter.end();
+    for (const QFont* font : {&f.name, &f.placeholder, &f.audio, &f.documentName, &f.button})
+        (void)QFontMetrics(font->resolve(list.font())).height();
+    // Every icon a bubble draws.
+    (void)placeholderIcon();
+    (void)audioIcon();
+    (void)documentIcon();
+    for (const bool hasMedia : {true, false})
+        (void)documentActionIcon(hasMedia);
+    for (const QString& type :
+         {QStringLiteral("url"), QStringLiteral("call"), QStringLiteral("quick_reply")})
+        (void)buttonPixmap(type);
+    for (const QString& status :
+         {QStringLiteral("read"), QStringLiteral("delivered"), QStringLiteral("sent"),
+          QStringLiteral("pending"), QStringLiteral("failed")})
+        (void)deliveryMark(deliveryStatusIcon(status));
+}
+
 bool WhatsAppMessageBubble::drawsNothing(const WhatsAppMessageData& message) {
-    return (!message.mediaUrl || message.mediaUrl->isEmpty()) && message.text.trimmed().isEmpty() &&
+    return (!message.mediaUrl || message.mediaUrl->isEmpty()) && isBlank(message.text) &&
            message.buttons.isEmpty() && !isMediaKind(message.type);
 }
 
@@ -452,8 +590,7 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
     int inner = 0; // the widest piece
     int y = kPadding;
     if (!message.fromMe && message.pushName && !message.pushName->isEmpty()) {
-        const int width =
-            QFontMetrics(fontOf(12, QFont::Bold)).horizontalAdvance(*message.pushName);
+        const int width = QFontMetrics(fonts().name).horizontalAdvance(*message.pushName);
         layout->name = QRect(kPadding, y, std::min(maxInner, width), kNameHeight);
         inner = std::max(inner, layout->name.width());
         y += kNameHeight + 2;
@@ -495,9 +632,26 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
             y += kGap;
         int width = 0;
         int height = 0;
-        if (showsAsPlainText(under, links)) {
-            layout->plain = plainLayoutOf(under, maxInner, width, height);
-        } else {
+        if (showsAsPlainText(under)) {
+            QList<QTextLayout::FormatRange> formats;
+            if (links)
+                layout->plainLinks = linkPlacesOf(under, formats);
+            layout->plain = plainLayoutOf(under, maxInner, width, height, formats);
+            layout->textHasLinks = links;
+            // A link broken over two lines is underlined a little differently by the
+            // document: such a text stays a document.
+            if (std::any_of(
+                    layout->plainLinks.cbegin(), layout->plainLinks.cend(),
+                    [&](const LinkPlace& link) {
+                        return layout->plain->lineForTextPosition(link.start).lineNumber() !=
+                               layout->plain->lineForTextPosition(link.start + link.length - 1)
+                                   .lineNumber();
+                    })) {
+                layout->plain.reset();
+                layout->plainLinks.clear();
+            }
+        }
+        if (!layout->plain) {
             layout->doc = documentOf(under, links, maxInner, width);
             layout->textHasLinks = links;
             height = int(std::ceil(layout->doc->size().height()));
@@ -511,7 +665,7 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
         y += kGap;
         layout->dividerY = y;
         y += 1;
-        const QFontMetrics metrics(fontOf(14, QFont::DemiBold));
+        const QFontMetrics metrics(fonts().button);
         for (const auto& button : message.buttons) {
             layout->buttons.append(QRect(kPadding, y, 0, kButtonHeight));
             inner = std::max(
@@ -519,7 +673,7 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
             y += kButtonHeight;
         }
     }
-    const int timeWidth = QFontMetrics(fontOf(11)).horizontalAdvance(message.formattedTime) +
+    const int timeWidth = QFontMetrics(fonts().small).horizontalAdvance(message.formattedTime) +
                           (message.fromMe ? 20 : 0);
     inner = std::max(inner, std::min(maxInner, timeWidth));
     y += 2;
@@ -571,6 +725,18 @@ BubbleAction WhatsAppMessageBubble::actionAt(const WhatsAppMessageData& message,
         if (!anchor.isEmpty())
             return {BubbleAction::Kind::Web, anchor};
     }
+    if (layout->plain && !layout->plainLinks.isEmpty() && layout->text.contains(at)) {
+        const QPointF inText = QPointF(at - layout->text.topLeft());
+        for (int i = 0; i < layout->plain->lineCount(); ++i) {
+            const QTextLine line = layout->plain->lineAt(i);
+            if (!line.naturalTextRect().contains(inText))
+                continue;
+            const int character = line.xToCursor(inText.x(), QTextLine::CursorOnCharacter);
+            for (const LinkPlace& link : layout->plainLinks)
+                if (character >= link.start && character < link.start + link.length)
+                    return {BubbleAction::Kind::Web, link.target};
+        }
+    }
     for (qsizetype i = 0; i < layout->buttons.size(); ++i)
         if (layout->buttons.at(i).contains(at))
             return buttonAction(message.buttons.at(i));
@@ -593,7 +759,7 @@ int WhatsAppMessageBubble::estimatedHeight(const WhatsAppMessageData& message, i
     // The sums of layoutOf, with the text's lines counted from its length.
     if (drawsNothing(message))
         return 0;
-    static const LazyRowHeights::TextLines text(textFont());
+    static const LazyRowHeights::TextLines text(fonts().text);
     // The text's lines are 130 % apart.
     static const int lineHeight = int(std::ceil(text.lineSpacing * 1.3));
     const int maxInner = std::max(120, rowWidth * 3 / 4) - 2 * kPadding;
@@ -616,8 +782,7 @@ int WhatsAppMessageBubble::estimatedHeight(const WhatsAppMessageData& message, i
     } else {
         under = message.text;
     }
-    if (const int lines = text.lines(under.size(), under.count(QLatin1Char('\n')), maxInner);
-        lines > 0) {
+    if (const int lines = text.lines(under.size(), lineBreaksIn(under), maxInner); lines > 0) {
         if (y > kPadding + (named ? kNameHeight + 2 : 0))
             y += kGap;
         y += lines * lineHeight;
@@ -672,7 +837,7 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
     painter->translate(frame.topLeft());
 
     if (!layout->name.isEmpty()) {
-        painter->setFont(fontOf(12, QFont::Bold));
+        painter->setFont(fonts().name);
         painter->setPen(ThemeColors::headingText());
         painter->drawText(layout->name, Qt::AlignLeft | Qt::AlignVCenter,
                           QFontMetrics(painter->font())
@@ -682,10 +847,8 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
         QPainterPath rounded;
         rounded.addRoundedRect(QRectF(box), 8, 8);
         painter->fillPath(rounded, ThemeColors::neutralFill());
-        painter->drawPixmap(box.left() + 12, box.center().y() - 10,
-                            platform::ui::materialIconPixmap(QStringLiteral("attach_file"), 20,
-                                                             ThemeColors::secondaryText()));
-        painter->setFont(fontOf(13));
+        painter->drawPixmap(box.left() + 12, box.center().y() - 10, placeholderIcon());
+        painter->setFont(fonts().placeholder);
         painter->setPen(ThemeColors::secondaryText());
         painter->drawText(box.adjusted(40, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, label);
     };
@@ -711,10 +874,8 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
         }
     }
     if (!layout->audio.isEmpty()) {
-        painter->drawPixmap(layout->audio.left(), layout->audio.center().y() - 12,
-                            platform::ui::materialIconPixmap(QStringLiteral("play_circle_filled"),
-                                                             24, ThemeColors::secondaryText()));
-        painter->setFont(fontOf(14));
+        painter->drawPixmap(layout->audio.left(), layout->audio.center().y() - 12, audioIcon());
+        painter->setFont(fonts().audio);
         painter->setPen(ThemeColors::headingText());
         painter->drawText(layout->audio.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                           QStringLiteral("Audio Message"));
@@ -724,25 +885,20 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
         QPainterPath rounded;
         rounded.addRoundedRect(QRectF(card), 8, 8);
         painter->fillPath(rounded, ThemeColors::neutralFill());
-        painter->drawPixmap(card.left() + 10, card.center().y() - 14,
-                            platform::ui::materialIconPixmap(QStringLiteral("insert_drive_file"),
-                                                             28, ThemeColors::secondaryText()));
+        painter->drawPixmap(card.left() + 10, card.center().y() - 14, documentIcon());
         const bool hasMedia = message.mediaUrl && !message.mediaUrl->isEmpty();
         painter->drawPixmap(card.right() - 30, card.center().y() - 11,
-                            platform::ui::materialIconPixmap(hasMedia
-                                                                 ? QStringLiteral("download")
-                                                                 : QStringLiteral("attach_file"),
-                                                             22, ThemeColors::secondaryText()));
+                            documentActionIcon(hasMedia));
         const QRect words = card.adjusted(46, 8, -38, -8);
         const bool hasType = message.mimetype && !message.mimetype->isEmpty();
-        painter->setFont(fontOf(14, QFont::Bold));
+        painter->setFont(fonts().documentName);
         painter->setPen(ThemeColors::headingText());
         painter->drawText(hasType ? words.adjusted(0, 0, 0, -words.height() / 2) : words,
                           Qt::AlignLeft | Qt::AlignVCenter,
                           QFontMetrics(painter->font())
                               .elidedText(documentName(message), Qt::ElideRight, words.width()));
         if (hasType) {
-            painter->setFont(fontOf(11));
+            painter->setFont(fonts().small);
             painter->setPen(ThemeColors::secondaryText());
             painter->drawText(words.adjusted(0, words.height() / 2, 0, 0),
                               Qt::AlignLeft | Qt::AlignVCenter, *message.mimetype);
@@ -762,7 +918,7 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
     if (layout->dividerY >= 0) {
         painter->setPen(ThemeColors::line());
         painter->drawLine(0, layout->dividerY, layout->frame.width(), layout->dividerY);
-        painter->setFont(fontOf(14, QFont::DemiBold));
+        painter->setFont(fonts().button);
         for (qsizetype i = 0; i < layout->buttons.size(); ++i) {
             const QRect box = layout->buttons.at(i);
             const auto& button = message.buttons.at(i);
@@ -770,22 +926,20 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
             const int width =
                 std::min(box.width() - 24, metrics.horizontalAdvance(button.displayText));
             const int left = box.left() + (box.width() - width - 24) / 2;
-            painter->drawPixmap(left, box.center().y() - 9,
-                                platform::ui::materialIconPixmap(buttonIcon(button.type), 18,
-                                                                 detail::argb(Shades::blue600)));
+            painter->drawPixmap(left, box.center().y() - 9, buttonPixmap(button.type));
             painter->setPen(detail::argb(Shades::blue600));
             painter->drawText(QRect(left + 24, box.top(), width, box.height()),
                               Qt::AlignLeft | Qt::AlignVCenter,
                               metrics.elidedText(button.displayText, Qt::ElideRight, width));
         }
     }
-    painter->setFont(fontOf(11));
+    painter->setFont(fonts().small);
     painter->setPen(ThemeColors::secondaryText());
     QRect time = layout->time;
     if (message.fromMe) {
         const DeliveryStatusIcon mark = deliveryStatusIcon(message.statusText());
         painter->drawPixmap(time.right() - mark.size + 1, time.center().y() - mark.size / 2,
-                            platform::ui::materialIconPixmap(mark.icon, mark.size, mark.colour));
+                            deliveryMark(mark));
         time.setRight(time.right() - 20);
     }
     painter->drawText(time, Qt::AlignRight | Qt::AlignVCenter, message.formattedTime);
@@ -815,7 +969,8 @@ QWidget* WhatsAppMessageBubble::createEditor(QWidget* parent, const QStyleOption
     } else {
         int width = 0;
         text->setDocument(
-            documentOf(layout->textShown, false, layout->text.width(), width)->clone(text));
+            documentOf(layout->textShown, layout->textHasLinks, layout->text.width(), width)
+                ->clone(text));
     }
     text->document()->setDocumentMargin(0);
     text->setStyleSheet(QStringLiteral("background: transparent;"));

@@ -44,8 +44,8 @@ public:
     explicit WhatsAppMessageListModel(QObject* parent = nullptr);
 
     // `newestFirst` as the controller holds it. An older page (the list extended at its end)
-    // is inserted above the rows shown, a message just sent (one in front) below them; any
-    // other change resets the rows.
+    // is inserted above the rows shown, a message just sent (one in front) below them, the
+    // same messages keep their rows; any other change resets the rows.
     void setMessages(const QList<WhatsAppMessageData>& newestFirst, bool hasMore);
     [[nodiscard]] int messageCount() const { return int(newestFirst_.size()); }
     [[nodiscard]] bool hasLoadingRow() const { return hasMore_; }
@@ -107,6 +107,12 @@ public:
 
     explicit WhatsAppMessageBubble(QObject* parent = nullptr);
     ~WhatsAppMessageBubble() override;
+
+    // Makes ready what drawing the first bubbles in `list` needs, while a conversation's first
+    // page is on its way: the bubble's fonts resolved, with the glyphs of the characters most
+    // texts and times use, and every icon a bubble draws (the icons are kept in the shared
+    // pixmap cache).
+    static void prepare(const QWidget& list);
 
     // The draw-nothing rule: no address, no text once trimmed, no buttons and no media kind.
     [[nodiscard]] static bool drawsNothing(const WhatsAppMessageData& message);
