@@ -135,39 +135,13 @@ struct ShownConversation {
     }
 };
 
-// Runs the screen's events until a round paints nothing more: the first frame, and the frame
-// again once the rows it drew were measured and the list laid out with their heights.
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-void drawUntilSettled(QListView* list) {
-    PaintCounter counter;
-    list->viewport()->installEventFilter(&counter);
-    for (int round = 0; round < 10; ++round) {
-        const int before = counter.paints;
-        QCoreApplication::processEvents();
-        if (counter.paints > 0 && counter.paints == before)
-            break;
-    }
-    list->viewport()->removeEventFilter(&counter);
-}
-
 // The timed part of an opening, a function of its own so that an instruction count can be
 // limited to it (valgrind --tool=callgrind --toggle-collect='*openConversation*').
 [[gnu::noinline]] void openConversation(corvane::WhatsAppChatDetailScreen* screen,
                                         const QByteArray& text) {
     screen->controller()->messages.assignAll(corvane::WhatsAppChatDetailController::newestFirst(
         corvane::WhatsAppChatDetailController::readAnswer(text)));
-    drawUntilSettled(screen->listView());
+    benchsupport::drawUntilSettled(*screen->listView());
 }
 
 void BM_ConversationOpen(benchmark::State& state) {
@@ -209,7 +183,7 @@ void BM_ConversationScroll(benchmark::State& state) {
     for (auto _ : state) {
         ShownConversation shown;
         shown.screen->controller()->messages.assignAll(messages);
-        drawUntilSettled(shown.screen->listView());
+        benchsupport::drawUntilSettled(*shown.screen->listView());
         benchsupport::settleEvents();
         QScrollBar* bar = shown.screen->listView()->verticalScrollBar();
         figures = {};
