@@ -149,6 +149,28 @@ private slots:
         second["message"] = "second";
         QTest::newRow("neither: answer order")
             << list({first, second}) << QStringList{"first", "second"};
+        // Answers already in an order: kept, turned round, or sorted when a tie keeps its
+        // answer order.
+        QTest::newRow("newest first already, with a tie")
+            << list({message(5, "eleven", "2025-03-07 11:00:00"),
+                     message(3, "ten, three", "2025-03-07 10:00:00"),
+                     message(1, "ten, one", "2025-03-07 10:00:00"), first, second})
+            << QStringList{"eleven", "ten, three", "ten, one", "first", "second"};
+        QTest::newRow("oldest first, no ties")
+            << list({message(1, "nine", "2025-03-07 09:00:00"),
+                     message(2, "ten", "2025-03-07 10:00:00"),
+                     message(3, "eleven", "2025-03-07 11:00:00")})
+            << QStringList{"eleven", "ten", "nine"};
+        QTest::newRow("oldest first, a tie keeps its answer order")
+            << list({first, second, message(0, "ten", "2025-03-07 10:00:00"),
+                     message(0, "eleven", "2025-03-07 11:00:00")})
+            << QStringList{"eleven", "ten", "first", "second"};
+        QTest::newRow("oldest first, one out of place")
+            << list({message(1, "nine", "2025-03-07 09:00:00"),
+                     message(3, "eleven", "2025-03-07 11:00:00"),
+                     message(2, "ten", "2025-03-07 10:00:00"),
+                     message(4, "twelve", "2025-03-07 12:00:00")})
+            << QStringList{"twelve", "eleven", "ten", "nine"};
     }
     void order() {
         QFETCH(QByteArray, body);

@@ -22,6 +22,7 @@
 
 namespace corvane {
 
+class LocalDays;
 class LocalEpochs;
 
 struct WhatsAppMessageLogItem final {
@@ -111,6 +112,8 @@ struct WhatsAppMessageLog final {
     [[nodiscard]] std::optional<QDateTime> messageTime() const;
     // The same time's local calendar day.
     [[nodiscard]] std::optional<QDate> messageDay() const;
+    // The same for many messages in a row (see LocalDays).
+    [[nodiscard]] std::optional<QDate> messageDay(LocalDays& days) const;
     // The same time's milliseconds since the epoch, for sorting many (see LocalEpochs).
     [[nodiscard]] std::optional<qint64> messageInstant(LocalEpochs& epochs) const;
 };
