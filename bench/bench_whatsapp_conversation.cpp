@@ -1,8 +1,10 @@
 // One inbox conversation of 5,000 messages in one answer, on the conversation's own screen
 // ("/whatsappChatDetail", its list 1024 x 800) in a window drawn offscreen:
 //   BM_ConversationBareParse  the floor: the answer's bytes parsed as JSON, nothing more
-//   BM_ConversationOpen       the answer as the app takes it: read by the conversation's reader,
-//                             sorted newest first, handed to the controller, and the screen's
+//   BM_ConversationOpen       the answer as the app takes it: read on its way in by the request
+//                             path (its text decoded, its JSON parsed), read by the
+//                             conversation's reader from that tree, sorted newest first,
+//                             handed to the controller, and the screen's
 //                             events run until its first frame at the newest messages is drawn
 //                             and settled (the rows drawn measured, the list laid out again)
 //   BM_ConversationScroll     the screen's list scrolled from its end (where it opens) to its
@@ -139,8 +141,11 @@ struct ShownConversation {
 // limited to it (valgrind --tool=callgrind --toggle-collect='*openConversation*').
 [[gnu::noinline]] void openConversation(corvane::WhatsAppChatDetailScreen* screen,
                                         const QByteArray& text) {
+    // The answer read on its way in by the request path (its text and its tree), then by the
+    // conversation's reader from that tree, as the controller's load reads it.
+    const corvane::ApiResult answer = benchsupport::readAnswer(text);
     screen->controller()->messages.assignAll(corvane::WhatsAppChatDetailController::newestFirst(
-        corvane::WhatsAppChatDetailController::readAnswer(text)));
+        corvane::WhatsAppChatDetailController::readAnswer(answer)));
     benchsupport::drawUntilSettled(*screen->listView());
 }
 

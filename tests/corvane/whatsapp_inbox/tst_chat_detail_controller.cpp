@@ -3,6 +3,8 @@
 // after a refused or failed send, one send at a time).
 #include "support/test_registry.h"
 
+#include "corvane/api/api_helper.h"
+#include "corvane/api/api_result.h"
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/logout/app_window_fixture.h"
 
@@ -34,6 +36,17 @@ QByteArray text(const boost::json::value& value) {
 
 boost::json::array twoMessages() {
     return {message(1, "Hello"), message(2, "Bye")};
+}
+
+// An HTTP 200 answer as the request path reads it on its way in.
+corvane::ApiResult asReceived(const QByteArray& body, const QByteArray& contentType) {
+    corvane::ApiResponse response;
+    response.statusCode = 200;
+    response.bodyBytes = body;
+    if (!contentType.isEmpty())
+        response.headers.append({QByteArray("Content-Type"), contentType});
+    corvane::ApiHelper::readBody(response);
+    return corvane::ApiResult::fromResponse(std::move(response));
 }
 
 QStringList texts(const QList<WhatsAppMessageLog>& list) {
@@ -118,6 +131,34 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QStringList, found);
         QCOMPARE(texts(WhatsAppChatDetailController::readAnswer(body)), found);
+        // The same answer as the request path has read it.
+        QCOMPARE(texts(WhatsAppChatDetailController::readAnswer(
+                     asReceived(body, "application/json; charset=utf-8"))),
+                 found);
+    }
+
+    // The request path's tree is read only where it was read from the bytes themselves: an
+    // answer it read from text of another charset, or after a byte-order mark, reads from its
+    // bytes as before.
+    void answerAsReceived_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        const QByteArray cafe =
+            QStringLiteral(R"({"messages":[{"_id":1,"message":"café"}]})").toUtf8();
+        QTest::newRow("JSON without a charset") << cafe << QByteArray("application/json");
+        QTest::newRow("UTF-8 named") << cafe << QByteArray("text/plain; charset=UTF-8");
+        QTest::newRow("Latin-1 named, UTF-8 bytes")
+            << cafe << QByteArray("application/json; charset=iso-8859-1");
+        QTest::newRow("no content type") << cafe << QByteArray();
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") + cafe << QByteArray("application/json");
+        QTest::newRow("Base64 text") << cafe.toBase64() << QByteArray("application/json");
+    }
+    void answerAsReceived() {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        QCOMPARE(texts(WhatsAppChatDetailController::readAnswer(asReceived(body, contentType))),
+                 texts(WhatsAppChatDetailController::readAnswer(body)));
     }
 
     void order_data() {

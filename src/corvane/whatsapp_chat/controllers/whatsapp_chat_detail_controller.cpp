@@ -1,5 +1,6 @@
 #include "corvane/whatsapp_chat/controllers/whatsapp_chat_detail_controller.h"
 
+#include "corvane/api/answer_charset.h"
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/api/gateway/gateway_answers.h"
@@ -178,6 +179,14 @@ QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const QByteAr
     return WhatsAppChatDetailResponse::fromRawJson(value).messages();
 }
 
+QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const ApiResult& result) {
+    const ApiResponse& response = result.response();
+    if (result.hasObject() && readsBytesAsUtf8(response.header("content-type")) &&
+        !response.bodyBytes.startsWith("\xEF\xBB\xBF") && response.bodyBytes.isValidUtf8())
+        return WhatsAppChatDetailResponse::fromJson(result.object()).messages();
+    return readAnswer(response.bodyBytes);
+}
+
 QCoro::Task<> WhatsAppChatDetailController::fetchMessages() {
     if (contactUid.isEmpty()) {
         isLoading.set(false);
@@ -195,7 +204,7 @@ QCoro::Task<> WhatsAppChatDetailController::fetchMessages() {
         ControllerRequest::logFailure(result, kLoadLog);
     } else {
         try {
-            messages.assignAll(newestFirst(readAnswer(result.response().bodyBytes)));
+            messages.assignAll(newestFirst(readAnswer(result)));
         } catch (const std::exception& error) {
             AppLogger::e(kLoadLog + QString::fromUtf8(error.what()));
         }

@@ -355,9 +355,11 @@ Key keyOf(std::string_view name) {
     }();
     if (name.size() >= kLongest)
         return Key::count;
-    for (std::size_t i = 0; i < byLength.counts[name.size()]; ++i)
-        if (byLength.lists[name.size()][i]->text == name)
-            return byLength.lists[name.size()][i]->key;
+    for (std::size_t i = 0; i < byLength.counts[name.size()]; ++i) {
+        const Name& candidate = *byLength.lists[name.size()][i];
+        if (candidate.text.front() == name.front() && candidate.text == name)
+            return candidate.key;
+    }
     return Key::count;
 }
 
