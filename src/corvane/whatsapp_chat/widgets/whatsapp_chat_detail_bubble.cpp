@@ -498,8 +498,10 @@ int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppMessageLog& m, bool 
                                          : QStringView();
     // Markup takes about as many characters as the words it marks.
     const qsizetype chars = templated ? body.size() / 2 : body.size();
-    const char16_t* units = body.utf16();
-    const qsizetype breaks = std::count(units, units + body.size(), u'\n');
+    // Found with the library's vectorised search: most texts hold no line break at all.
+    qsizetype breaks = 0;
+    for (qsizetype at = body.indexOf(u'\n'); at >= 0; at = body.indexOf(u'\n', at + 1))
+        ++breaks;
     if (const int lines = text.lines(chars, breaks, inner); lines > 0)
         contentHeight += lines * text.lineSpacing + 2;
     if (!m.buttons.isEmpty())
