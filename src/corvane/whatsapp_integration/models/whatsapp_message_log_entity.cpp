@@ -452,6 +452,11 @@ WhatsAppMessageLogMediaValues WhatsAppMessageLogMediaValues::fromJson(const Json
 
 WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     WhatsAppMessageLog log;
+    readInto(r, log);
+    return log;
+}
+
+void WhatsAppMessageLog::readInto(const JsonObject& r, WhatsAppMessageLog& log) {
     const RecordKeys keys(r);
     // 1. The template's HTML, its video block turned into a link.
     log.templateMessage = textOf(keys, {Key::templateMessageSnake, Key::templateKey});
@@ -621,7 +626,6 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     log.createdAt = textOf(keys, {Key::createdAt});
     log.messagedAt = textOf(keys, {Key::messagedAt, Key::timestamp});
     log.message = text;
-    return log;
 }
 
 namespace {

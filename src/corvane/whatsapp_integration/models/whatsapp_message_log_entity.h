@@ -107,6 +107,9 @@ struct WhatsAppMessageLog final {
 
     // Reads any object; values of unexpected kinds are passed over or taken as text.
     static WhatsAppMessageLog fromJson(const platform::json::JsonObject& record);
+    // The same into a message made empty (`WhatsAppMessageLog{}`), where it stands: a list of
+    // thousands reads each record into its own place rather than moving it there.
+    static void readInto(const platform::json::JsonObject& record, WhatsAppMessageLog& log);
     // messagedAt, else createdAt (only when messagedAt is absent), read as an ISO date and time
     // ("T" or a blank between them); a stated zone is turned into local time, none is local.
     [[nodiscard]] std::optional<QDateTime> messageTime() const;
