@@ -248,6 +248,38 @@ private slots:
         QCOMPARE(texts(c.filteredMessages()), found);
     }
 
+    // A message shows only with something to show: white space of any kind is nothing.
+    void whatShows_data() {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("text") << QByteArray(R"({"message":" Hello "})") << true;
+        QTest::newRow("blanks, tab and line break")
+            << QByteArray(R"({"message":"  \t\n "})") << false;
+        QTest::newRow("no-break and ideographic spaces")
+            << QByteArray(R"({"message":"\u00a0\u3000"})") << false;
+        QTest::newRow("a letter after blanks") << QByteArray(R"({"message":"   x"})") << true;
+        QTest::newRow("empty text") << QByteArray(R"({"message":""})") << false;
+        QTest::newRow("template text") << QByteArray(R"({"template_message":"<p>Hi</p>"})") << true;
+        QTest::newRow("blank template")
+            << QByteArray(R"({"template_message":"  ","message":" "})") << false;
+        QTest::newRow("thumbnail only")
+            << QByteArray(R"({"media_values":{"type":"image","thumbnail":"AAAA"}})") << true;
+        QTest::newRow("media without address or thumbnail")
+            << QByteArray(R"({"media_values":{"type":"document","file_name":"a.pdf"}})") << false;
+        QTest::newRow("a quick reply only")
+            << QByteArray(R"({"message":{"templateMessage":{"hydratedTemplate":{"hydratedButtons":)"
+                          R"([{"quickReplyButton":{"displayText":"Yes","id":"1"}}]}}}})")
+            << true;
+        QTest::newRow("nothing") << QByteArray(R"({"_id":4})") << false;
+    }
+    void whatShows() {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, shown);
+        QCOMPARE(WhatsAppChatDetailController::isShown(
+                     WhatsAppMessageLog::fromJson(platform::json::parseJsonObject(record))),
+                 shown);
+    }
+
     void pickedFileKind_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("kind");
