@@ -1,8 +1,10 @@
 // One inbox conversation of 5,000 messages in one answer, on the conversation's own screen
 // ("/whatsappChatDetail", its list 1024 x 800) in a window drawn offscreen:
 //   BM_ConversationBareParse  the floor: the answer's bytes parsed as JSON, nothing more
-//   BM_ConversationOpen       the answer as the app takes it: read by the conversation's reader,
-//                             sorted newest first, handed to the controller, and the screen's
+//   BM_ConversationOpen       the answer as the app takes it: read on its way in by the request
+//                             path (its text decoded, its JSON parsed), read by the
+//                             conversation's reader from that tree, sorted newest first,
+//                             handed to the controller, and the screen's
 //                             events run until its first frame at the newest messages is drawn
 //                             and settled (the rows drawn measured, the list laid out again)
 //   BM_ConversationScroll     the screen's list scrolled from its end (where it opens) to its
@@ -135,39 +137,16 @@ struct ShownConversation {
     }
 };
 
-// Runs the screen's events until a round paints nothing more: the first frame, and the frame
-// again once the rows it drew were measured and the list laid out with their heights.
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-void drawUntilSettled(QListView* list) {
-    PaintCounter counter;
-    list->viewport()->installEventFilter(&counter);
-    for (int round = 0; round < 10; ++round) {
-        const int before = counter.paints;
-        QCoreApplication::processEvents();
-        if (counter.paints > 0 && counter.paints == before)
-            break;
-    }
-    list->viewport()->removeEventFilter(&counter);
-}
-
 // The timed part of an opening, a function of its own so that an instruction count can be
 // limited to it (valgrind --tool=callgrind --toggle-collect='*openConversation*').
 [[gnu::noinline]] void openConversation(corvane::WhatsAppChatDetailScreen* screen,
                                         const QByteArray& text) {
+    // The answer read on its way in by the request path (its text and its tree), then by the
+    // conversation's reader from that tree, as the controller's load reads it.
+    const corvane::ApiResult answer = benchsupport::readAnswer(text);
     screen->controller()->messages.assignAll(corvane::WhatsAppChatDetailController::newestFirst(
-        corvane::WhatsAppChatDetailController::readAnswer(text)));
-    drawUntilSettled(screen->listView());
+        corvane::WhatsAppChatDetailController::readAnswer(answer)));
+    benchsupport::drawUntilSettled(*screen->listView());
 }
 
 void BM_ConversationOpen(benchmark::State& state) {
@@ -209,7 +188,7 @@ void BM_ConversationScroll(benchmark::State& state) {
     for (auto _ : state) {
         ShownConversation shown;
         shown.screen->controller()->messages.assignAll(messages);
-        drawUntilSettled(shown.screen->listView());
+        benchsupport::drawUntilSettled(*shown.screen->listView());
         benchsupport::settleEvents();
         QScrollBar* bar = shown.screen->listView()->verticalScrollBar();
         figures = {};

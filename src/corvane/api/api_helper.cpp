@@ -1,5 +1,6 @@
 #include "corvane/api/api_helper.h"
 
+#include "corvane/api/answer_charset.h"
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/build_headers.h"
 #include "corvane/core/app_logger.h"
@@ -644,6 +645,10 @@ bool isUtf8Charset(const QByteArray& charset) {
 
 } // namespace
 
+bool readsBytesAsUtf8(const QByteArray& contentType) {
+    return isUtf8Charset(bodyCharset(contentType));
+}
+
 QString ApiHelper::decodeBody(const QByteArray& bytes, const QByteArray& contentType) {
     const QByteArray charset = bodyCharset(contentType);
     if (isUtf8Charset(charset)) {
@@ -683,8 +688,7 @@ void ApiHelper::readBody(ApiResponse& response) {
     response.json.reset();
     // decodeBody has checked UTF-8 bytes and dropped a leading byte-order mark: the bytes
     // without that mark are the text's UTF-8 form. Other charsets are encoded from the text.
-    QByteArray utf8 =
-        isUtf8Charset(bodyCharset(contentType)) ? response.bodyBytes : response.body.toUtf8();
+    QByteArray utf8 = readsBytesAsUtf8(contentType) ? response.bodyBytes : response.body.toUtf8();
     qsizetype start = 0;
     if (utf8.startsWith("\xEF\xBB\xBF"))
         start = 3;

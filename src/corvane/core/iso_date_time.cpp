@@ -1,5 +1,7 @@
 #include "corvane/core/iso_date_time.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -14,6 +16,20 @@ int digitsAt(QStringView text, qsizetype at, int count) {
         value = value * 10 + int(c - u'0');
     }
     return value;
+}
+
+// The clock time of the plain form after its date ("THH:mm:ss" or " HH:mm:ss") in
+// milliseconds since midnight, when it is one QTime takes as valid; -1 for anything else.
+int plainClockMs(QStringView text) {
+    if (text.size() != 19 || (text.at(10) != u'T' && text.at(10) != u' ') || text.at(13) != u':' ||
+        text.at(16) != u':')
+        return -1;
+    const int hour = digitsAt(text, 11, 2);
+    const int minute = digitsAt(text, 14, 2);
+    const int second = digitsAt(text, 17, 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return -1;
+    return ((hour * 60 + minute) * 60 + second) * 1000;
 }
 
 // The date and time of the plain form "yyyy-MM-ddTHH:mm:ss" (or a blank for the "T"); false
@@ -58,17 +74,51 @@ std::optional<QDate> isoLocalDay(QStringView text) {
     return at.isValid() ? std::optional<QDate>(at.toLocalTime().date()) : std::nullopt;
 }
 
-qint64 LocalEpochs::ofLocal(QDate date, QTime time) {
-    const qint64 hour = date.toJulianDay() * 24 + time.hour();
+int PlainDatePrefix::clockIfFollows(QStringView text) const {
+    return known_ && text.size() == 19 &&
+                   std::equal(text.utf16(), text.utf16() + 10, std::begin(chars_))
+               ? plainClockMs(text)
+               : -1;
+}
+
+void PlainDatePrefix::remember(QStringView text, QDate date) {
+    std::copy(text.utf16(), text.utf16() + 10, std::begin(chars_));
+    date_ = date;
+    known_ = true;
+}
+
+std::optional<QDate> LocalDays::ofText(QStringView text) {
+    if (last_.clockIfFollows(text) >= 0)
+        return last_.date();
+    QDate date;
+    QTime time;
+    if (plainLocal(text, date, time)) {
+        last_.remember(text, date);
+        return date;
+    }
+    const QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return at.isValid() ? std::optional<QDate>(at.toLocalTime().date()) : std::nullopt;
+}
+
+qint64 LocalEpochs::offsetOf(qint64 julianDay, int hourOfDay) {
+    const qint64 hour = julianDay * 24 + hourOfDay;
+    if (hour == lastHour_)
+        return lastOffset_;
     auto offset = offsets_.constFind(hour);
     if (offset == offsets_.constEnd()) {
-        const QDateTime start(date, QTime(time.hour(), 0));
+        const QDateTime start(QDate::fromJulianDay(julianDay), QTime(hourOfDay, 0));
         const qint64 naive =
-            (date.toJulianDay() - kEpochJulianDay) * kMsPerDay + qint64(time.hour()) * kMsPerHour;
+            (julianDay - kEpochJulianDay) * kMsPerDay + qint64(hourOfDay) * kMsPerHour;
         offset = offsets_.insert(hour, naive - start.toMSecsSinceEpoch());
     }
+    lastHour_ = hour;
+    lastOffset_ = offset.value();
+    return lastOffset_;
+}
+
+qint64 LocalEpochs::ofLocal(QDate date, QTime time) {
     return (date.toJulianDay() - kEpochJulianDay) * kMsPerDay + time.msecsSinceStartOfDay() -
-           offset.value();
+           offsetOf(date.toJulianDay(), time.hour());
 }
 
 qint64 LocalEpochs::of(const QDateTime& at) {
@@ -78,10 +128,17 @@ qint64 LocalEpochs::of(const QDateTime& at) {
 }
 
 std::optional<qint64> LocalEpochs::ofText(QStringView text) {
+    // Messages of one day follow each other: a plain text of the day read last takes its date.
+    if (const int ms = last_.clockIfFollows(text); ms >= 0) {
+        const qint64 julianDay = last_.date().toJulianDay();
+        return (julianDay - kEpochJulianDay) * kMsPerDay + ms - offsetOf(julianDay, ms / 3600000);
+    }
     QDate date;
     QTime time;
-    if (plainLocal(text, date, time))
+    if (plainLocal(text, date, time)) {
+        last_.remember(text, date);
         return ofLocal(date, time);
+    }
     const QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
     return at.isValid() ? std::optional<qint64>(of(at)) : std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringView>
 
+#include <limits>
 #include <optional>
 
 namespace corvane {
@@ -19,6 +20,32 @@ namespace corvane {
 // without building its date and time); nothing when it does not read.
 [[nodiscard]] std::optional<QDate> isoLocalDay(QStringView text);
 
+// The date of the last plain text ("yyyy-MM-ddTHH:mm:ss", or a blank for the "T") a reader of
+// many read: a plain text of the same date, with a clock time that reads, has that date
+// without building it again.
+class PlainDatePrefix {
+public:
+    // The clock time of `text` in milliseconds since midnight when it is a plain text of the
+    // date remembered; -1 otherwise.
+    [[nodiscard]] int clockIfFollows(QStringView text) const;
+    void remember(QStringView text, QDate date);
+    [[nodiscard]] QDate date() const { return date_; }
+
+private:
+    char16_t chars_[10] = {};
+    QDate date_;
+    bool known_ = false;
+};
+
+// The local days of many ISO texts, each as isoLocalDay reads it.
+class LocalDays {
+public:
+    [[nodiscard]] std::optional<QDate> ofText(QStringView text);
+
+private:
+    PlainDatePrefix last_;
+};
+
 // Milliseconds since the epoch of many local times, for sorting thousands of them: the zone's
 // offset from UTC is looked up once per local hour (zones change their offset at the start of
 // an hour), not by the C library's conversion for every time. The same instants as
@@ -31,7 +58,12 @@ public:
 
 private:
     [[nodiscard]] qint64 ofLocal(QDate date, QTime time);
+    // The zone's offset in the local hour `hourOfDay` of a day, the last one asked kept at hand.
+    [[nodiscard]] qint64 offsetOf(qint64 julianDay, int hourOfDay);
     QHash<qint64, qint64> offsets_; // milliseconds, by the local hour's number
+    qint64 lastHour_ = std::numeric_limits<qint64>::min();
+    qint64 lastOffset_ = 0;
+    PlainDatePrefix last_;
 };
 
 } // namespace corvane

@@ -229,6 +229,19 @@ private slots:
                            "2025-11-02T02:00:00", "2025-11-02T02:30:00"};
         QTest::newRow("unreadable")
             << QByteArray("Asia/Kolkata") << QStringList{"2025-13-01T10:00:00", "letters", ""};
+        // A text of the day read last, but with a clock time, a zone or a length of its own,
+        // reads as itself (the day's date is taken only for a plain text of that day).
+        QTest::newRow("after a day read, texts of that day in other forms")
+            << QByteArray("Asia/Kolkata")
+            << QStringList{
+                   "2025-03-07T23:30:00",       "2025-03-07 23:45:10", "2025-03-07T24:00:00",
+                   "2025-03-07T23:30:00-08:00", "2025-03-07T23:60:00", "2025-03-07T2a:30:00",
+                   "2025-03-07X23:30:00",       "2025-03-07T23:30",    "2025-03-07",
+                   "2025-03-07T08:00:00",       "2025-03-08T00:00:00", "2025-03-07T08:00:00"};
+        QTest::newRow("New York, one day across the change of its offset")
+            << QByteArray("America/New_York")
+            << QStringList{"2025-03-09T00:30:00", "2025-03-09T01:59:59", "2025-03-09T03:00:00",
+                           "2025-03-09T01:00:00", "2025-03-09T23:00:00"};
     }
     void localEpochs() {
         QFETCH(QByteArray, zone);
@@ -237,14 +250,18 @@ private slots:
         qputenv("TZ", zone);
         tzset();
         corvane::LocalEpochs epochs;
+        corvane::LocalDays days;
         for (const QString& text : texts) {
             const QDateTime general = QDateTime::fromString(text, Qt::ISODateWithMs);
             const std::optional<qint64> quick = epochs.ofText(text);
+            const std::optional<QDate> day = days.ofText(text);
             QCOMPARE(quick.has_value(), general.isValid());
             QCOMPARE(corvane::isoLocalDay(text).has_value(), general.isValid());
+            QCOMPARE(day.has_value(), general.isValid());
             if (general.isValid()) {
                 QCOMPARE(*quick, general.toMSecsSinceEpoch());
                 QCOMPARE(*corvane::isoLocalDay(text), general.toLocalTime().date());
+                QCOMPARE(*day, general.toLocalTime().date());
             }
         }
         if (old.isEmpty())

@@ -3,6 +3,8 @@
 // after a refused or failed send, one send at a time).
 #include "support/test_registry.h"
 
+#include "corvane/api/api_helper.h"
+#include "corvane/api/api_result.h"
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/logout/app_window_fixture.h"
 
@@ -34,6 +36,17 @@ QByteArray text(const boost::json::value& value) {
 
 boost::json::array twoMessages() {
     return {message(1, "Hello"), message(2, "Bye")};
+}
+
+// An HTTP 200 answer as the request path reads it on its way in.
+corvane::ApiResult asReceived(const QByteArray& body, const QByteArray& contentType) {
+    corvane::ApiResponse response;
+    response.statusCode = 200;
+    response.bodyBytes = body;
+    if (!contentType.isEmpty())
+        response.headers.append({QByteArray("Content-Type"), contentType});
+    corvane::ApiHelper::readBody(response);
+    return corvane::ApiResult::fromResponse(std::move(response));
 }
 
 QStringList texts(const QList<WhatsAppMessageLog>& list) {
@@ -118,6 +131,34 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QStringList, found);
         QCOMPARE(texts(WhatsAppChatDetailController::readAnswer(body)), found);
+        // The same answer as the request path has read it.
+        QCOMPARE(texts(WhatsAppChatDetailController::readAnswer(
+                     asReceived(body, "application/json; charset=utf-8"))),
+                 found);
+    }
+
+    // The request path's tree is read only where it was read from the bytes themselves: an
+    // answer it read from text of another charset, or after a byte-order mark, reads from its
+    // bytes as before.
+    void answerAsReceived_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        const QByteArray cafe =
+            QStringLiteral(R"({"messages":[{"_id":1,"message":"café"}]})").toUtf8();
+        QTest::newRow("JSON without a charset") << cafe << QByteArray("application/json");
+        QTest::newRow("UTF-8 named") << cafe << QByteArray("text/plain; charset=UTF-8");
+        QTest::newRow("Latin-1 named, UTF-8 bytes")
+            << cafe << QByteArray("application/json; charset=iso-8859-1");
+        QTest::newRow("no content type") << cafe << QByteArray();
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") + cafe << QByteArray("application/json");
+        QTest::newRow("Base64 text") << cafe.toBase64() << QByteArray("application/json");
+    }
+    void answerAsReceived() {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        QCOMPARE(texts(WhatsAppChatDetailController::readAnswer(asReceived(body, contentType))),
+                 texts(WhatsAppChatDetailController::readAnswer(body)));
     }
 
     void order_data() {
@@ -149,6 +190,28 @@ private slots:
         second["message"] = "second";
         QTest::newRow("neither: answer order")
             << list({first, second}) << QStringList{"first", "second"};
+        // Answers already in an order: kept, turned round, or sorted when a tie keeps its
+        // answer order.
+        QTest::newRow("newest first already, with a tie")
+            << list({message(5, "eleven", "2025-03-07 11:00:00"),
+                     message(3, "ten, three", "2025-03-07 10:00:00"),
+                     message(1, "ten, one", "2025-03-07 10:00:00"), first, second})
+            << QStringList{"eleven", "ten, three", "ten, one", "first", "second"};
+        QTest::newRow("oldest first, no ties")
+            << list({message(1, "nine", "2025-03-07 09:00:00"),
+                     message(2, "ten", "2025-03-07 10:00:00"),
+                     message(3, "eleven", "2025-03-07 11:00:00")})
+            << QStringList{"eleven", "ten", "nine"};
+        QTest::newRow("oldest first, a tie keeps its answer order")
+            << list({first, second, message(0, "ten", "2025-03-07 10:00:00"),
+                     message(0, "eleven", "2025-03-07 11:00:00")})
+            << QStringList{"eleven", "ten", "first", "second"};
+        QTest::newRow("oldest first, one out of place")
+            << list({message(1, "nine", "2025-03-07 09:00:00"),
+                     message(3, "eleven", "2025-03-07 11:00:00"),
+                     message(2, "ten", "2025-03-07 10:00:00"),
+                     message(4, "twelve", "2025-03-07 12:00:00")})
+            << QStringList{"twelve", "eleven", "ten", "nine"};
     }
     void order() {
         QFETCH(QByteArray, body);
@@ -183,6 +246,38 @@ private slots:
                               WhatsAppMessageLog::fromJson(media)});
         c.searchText.set(search);
         QCOMPARE(texts(c.filteredMessages()), found);
+    }
+
+    // A message shows only with something to show: white space of any kind is nothing.
+    void whatShows_data() {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("text") << QByteArray(R"({"message":" Hello "})") << true;
+        QTest::newRow("blanks, tab and line break")
+            << QByteArray(R"({"message":"  \t\n "})") << false;
+        QTest::newRow("no-break and ideographic spaces")
+            << QByteArray(R"({"message":"\u00a0\u3000"})") << false;
+        QTest::newRow("a letter after blanks") << QByteArray(R"({"message":"   x"})") << true;
+        QTest::newRow("empty text") << QByteArray(R"({"message":""})") << false;
+        QTest::newRow("template text") << QByteArray(R"({"template_message":"<p>Hi</p>"})") << true;
+        QTest::newRow("blank template")
+            << QByteArray(R"({"template_message":"  ","message":" "})") << false;
+        QTest::newRow("thumbnail only")
+            << QByteArray(R"({"media_values":{"type":"image","thumbnail":"AAAA"}})") << true;
+        QTest::newRow("media without address or thumbnail")
+            << QByteArray(R"({"media_values":{"type":"document","file_name":"a.pdf"}})") << false;
+        QTest::newRow("a quick reply only")
+            << QByteArray(R"({"message":{"templateMessage":{"hydratedTemplate":{"hydratedButtons":)"
+                          R"([{"quickReplyButton":{"displayText":"Yes","id":"1"}}]}}}})")
+            << true;
+        QTest::newRow("nothing") << QByteArray(R"({"_id":4})") << false;
+    }
+    void whatShows() {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, shown);
+        QCOMPARE(WhatsAppChatDetailController::isShown(
+                     WhatsAppMessageLog::fromJson(platform::json::parseJsonObject(record))),
+                 shown);
     }
 
     void pickedFileKind_data() {

@@ -24,6 +24,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
@@ -51,6 +52,28 @@ QByteArray everyKind() {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG");
     return QByteArray(detailtest::kEveryKind).replace("THUMB", jpeg.toBase64());
+}
+
+// 300 messages of one day, of many lengths: far more than a screen.
+QByteArray longConversation() {
+    QJsonArray logs;
+    for (int i = 0; i < 300; ++i) {
+        QString text = QStringLiteral("Note %1").arg(i);
+        for (int words = 0; words < (i * 7) % 40; ++words)
+            text += QStringLiteral(" about the car's service");
+        logs.append(QJsonObject{{QStringLiteral("_id"), i + 1},
+                                {QStringLiteral("message"), text},
+                                {QStringLiteral("is_incoming_message"), i % 2},
+                                {QStringLiteral("status"), QStringLiteral("read")},
+                                {QStringLiteral("messaged_at"),
+                                 QStringLiteral("2025-03-07 10:%1:00").arg(10 + i % 50)}});
+    }
+    const QJsonObject answer{
+        {QStringLiteral("status"), 1},
+        {QStringLiteral("data"),
+         QJsonObject{{QStringLiteral("data"),
+                      QJsonObject{{QStringLiteral("whatsappMessageLogs"), logs}}}}}};
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
 }
 
 struct Screen {
@@ -254,26 +277,52 @@ private slots:
     // height measured for it, the newest stays lowest in view, and a row measured above the
     // view's top does not move the rows shown.
     void rowsDrawnGetTheirMeasuredHeights() {
-        QJsonArray logs;
-        for (int i = 0; i < 300; ++i) {
-            QString text = QStringLiteral("Note %1").arg(i);
-            for (int words = 0; words < (i * 7) % 40; ++words)
-                text += QStringLiteral(" about the car's service");
-            logs.append(QJsonObject{{QStringLiteral("_id"), i + 1},
-                                    {QStringLiteral("message"), text},
-                                    {QStringLiteral("is_incoming_message"), i % 2},
-                                    {QStringLiteral("status"), QStringLiteral("read")},
-                                    {QStringLiteral("messaged_at"),
-                                     QStringLiteral("2025-03-07 10:%1:00").arg(10 + i % 50)}});
-        }
-        const QJsonObject answer{
-            {QStringLiteral("status"), 1},
-            {QStringLiteral("data"),
-             QJsonObject{{QStringLiteral("data"),
-                          QJsonObject{{QStringLiteral("whatsappMessageLogs"), logs}}}}}};
-        Screen s(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+        Screen s(longConversation());
         QListView* list = s.page->listView();
         conversationtest::scrollUpKeepsTheRowsShown<WhatsAppChatDetailBubble>(list);
+    }
+
+    // The composer's changes leave the conversation alone: a user who scrolled up keeps his
+    // place (the rows are not set again) while a file is chosen or dropped and while a message
+    // is being sent; the composer itself shows the change.
+    void composerChangesKeepTheConversationsPlace_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a file chosen") << "file chosen";
+        QTest::newRow("the file dropped") << "file dropped";
+        QTest::newRow("a send starts") << "send starts";
+        QTest::newRow("a send ends") << "send ends";
+    }
+    void composerChangesKeepTheConversationsPlace() {
+        QFETCH(QString, change);
+        Screen s(longConversation());
+        WhatsAppChatDetailController* c = s.page->controller();
+        QListView* list = s.page->listView();
+        QScrollBar* bar = list->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        if (change == QLatin1String("file dropped"))
+            c->setSelectedMedia(QStringLiteral("/home/me/REPORT.PDF"), QStringLiteral("document"));
+        if (change == QLatin1String("send ends"))
+            c->isSending.set(true);
+        logouttest::drainEvents();
+        bar->setValue(bar->maximum() / 3);
+        logouttest::drainEvents();
+        const int place = bar->value();
+        QVERIFY(place < bar->maximum());
+        QSignalSpy resets(s.page->rows(), &QAbstractItemModel::modelReset);
+
+        if (change == QLatin1String("file chosen"))
+            c->setSelectedMedia(QStringLiteral("/home/me/REPORT.PDF"), QStringLiteral("document"));
+        else if (change == QLatin1String("file dropped"))
+            c->clearSelectedMedia();
+        else
+            c->isSending.set(change == QLatin1String("send starts"));
+        logouttest::drainEvents();
+
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(bar->value(), place);
+        QCOMPARE(s.page->shownCase(), QStringLiteral("list"));
+        QCOMPARE(s.page->fileChip()->isVisible(), change == QLatin1String("file chosen"));
+        QCOMPARE(s.page->sendButton()->isVisible(), change != QLatin1String("send starts"));
     }
 
     // A click on a web address opens it; "javascript:" in the text is no link.

@@ -1,5 +1,6 @@
 #include "corvane/whatsapp_chat/controllers/whatsapp_chat_detail_controller.h"
 
+#include "corvane/api/answer_charset.h"
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/api/gateway/gateway_answers.h"
@@ -94,9 +95,11 @@ WhatsAppChatDetailController::newestFirst(QList<WhatsAppMessageLog> list) {
     QList<Keyed> keys;
     keys.reserve(list.size());
     LocalEpochs epochs;
-    for (qsizetype i = 0; i < list.size(); ++i)
-        keys.append({list.at(i).messageInstant(epochs), list.at(i).id, i});
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
+    for (qsizetype i = 0; i < std::as_const(list).size(); ++i)
+        keys.append(
+            {std::as_const(list).at(i).messageInstant(epochs), std::as_const(list).at(i).id, i});
+    // Whether `a` goes before `b` (the answer's order decides the rest).
+    const auto before = [](const Keyed& a, const Keyed& b) {
         if (a.time.has_value() != b.time.has_value())
             return a.time.has_value();
         if (a.time && *a.time != *b.time)
@@ -106,7 +109,22 @@ WhatsAppChatDetailController::newestFirst(QList<WhatsAppMessageLog> list) {
         if (a.id && *a.id != *b.id)
             return *a.id > *b.id;
         return false;
-    });
+    };
+    // An answer in order is kept as it is. One in the opposite order, without two messages that
+    // tie, is turned round: a stable sort gives the same lists.
+    const auto adjacent = [&keys](auto outOfPlace) {
+        for (qsizetype i = 1; i < keys.size(); ++i)
+            if (outOfPlace(keys.at(i - 1), keys.at(i)))
+                return false;
+        return true;
+    };
+    if (adjacent([&](const Keyed& a, const Keyed& b) { return before(b, a); }))
+        return list;
+    if (adjacent([&](const Keyed& a, const Keyed& b) { return !before(b, a); })) {
+        std::reverse(list.begin(), list.end());
+        return list;
+    }
+    std::stable_sort(keys.begin(), keys.end(), before);
     QList<WhatsAppMessageLog> out;
     out.reserve(list.size());
     for (const Keyed& key : keys)
@@ -114,15 +132,26 @@ WhatsAppChatDetailController::newestFirst(QList<WhatsAppMessageLog> list) {
     return out;
 }
 
+namespace {
+
+bool hasText(const std::optional<QString>& text) {
+    return text && !text->isEmpty();
+}
+
+// Whether a text holds anything but white space (what trimming leaves), read in place: a
+// conversation asks it of every message it shows.
+bool hasVisibleText(const std::optional<QString>& text) {
+    return text && std::any_of(text->cbegin(), text->cend(), [](QChar c) { return !c.isSpace(); });
+}
+
+} // namespace
+
 bool WhatsAppChatDetailController::isShown(const WhatsAppMessageLog& message) {
-    if (message.mediaValues && (!message.mediaValues->mediaUrl.value_or(QString()).isEmpty() ||
-                                !message.mediaValues->thumbnail.value_or(QString()).isEmpty()))
+    if (message.mediaValues &&
+        (hasText(message.mediaValues->mediaUrl) || hasText(message.mediaValues->thumbnail)))
         return true;
-    if (!message.templateMessage.value_or(QString()).trimmed().isEmpty())
-        return true;
-    if (!message.message.value_or(QString()).trimmed().isEmpty())
-        return true;
-    return !message.buttons.isEmpty();
+    return hasVisibleText(message.templateMessage) || hasVisibleText(message.message) ||
+           !message.buttons.isEmpty();
 }
 
 QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const QByteArray& body) {
@@ -150,6 +179,14 @@ QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const QByteAr
     return WhatsAppChatDetailResponse::fromRawJson(value).messages();
 }
 
+QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const ApiResult& result) {
+    const ApiResponse& response = result.response();
+    if (result.hasObject() && readsBytesAsUtf8(response.header("content-type")) &&
+        !response.bodyBytes.startsWith("\xEF\xBB\xBF") && response.bodyBytes.isValidUtf8())
+        return WhatsAppChatDetailResponse::fromJson(result.object()).messages();
+    return readAnswer(response.bodyBytes);
+}
+
 QCoro::Task<> WhatsAppChatDetailController::fetchMessages() {
     if (contactUid.isEmpty()) {
         isLoading.set(false);
@@ -167,7 +204,7 @@ QCoro::Task<> WhatsAppChatDetailController::fetchMessages() {
         ControllerRequest::logFailure(result, kLoadLog);
     } else {
         try {
-            messages.assignAll(newestFirst(readAnswer(result.response().bodyBytes)));
+            messages.assignAll(newestFirst(readAnswer(result)));
         } catch (const std::exception& error) {
             AppLogger::e(kLoadLog + QString::fromUtf8(error.what()));
         }

@@ -25,6 +25,8 @@
 
 namespace corvane {
 
+class ApiResult;
+
 class WhatsAppChatDetailController final : public platform::state::Controller {
     Q_OBJECT
 public:
@@ -75,6 +77,10 @@ public:
     // The answer's bytes as the conversation's reader takes them: JSON, else Base64 text of
     // JSON, else the text itself.
     [[nodiscard]] static QList<WhatsAppMessageLog> readAnswer(const QByteArray& body);
+    // The same for an answer the request path has read: its JSON object as read there, when
+    // that was read from the very bytes (UTF-8 without a byte-order mark), not parsed again;
+    // else its bytes as readAnswer takes them.
+    [[nodiscard]] static QList<WhatsAppMessageLog> readAnswer(const ApiResult& result);
 
 signals:
     // A send went through and the conversation was loaded again: the list shows its end.

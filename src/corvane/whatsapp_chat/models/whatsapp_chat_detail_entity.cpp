@@ -84,7 +84,7 @@ WhatsAppChatDetailData WhatsAppChatDetailData::fromJson(const JsonObject& json) 
     }
     const auto take = [&out](const Json& element) {
         if (element.is_object()) {
-            out.messages.append(WhatsAppMessageLog::fromJson(element.get_object()));
+            WhatsAppMessageLog::readInto(element.get_object(), out.messages.emplaceBack());
         } else if (element.is_string()) {
             const JsonObject record = parseChatPayloadObject(element);
             if (!record.empty())

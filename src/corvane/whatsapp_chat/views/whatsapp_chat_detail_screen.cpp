@@ -227,14 +227,19 @@ WhatsAppChatDetailScreen::WhatsAppChatDetailScreen(const QVariant& arguments, QW
     composerColumn->addLayout(inputRow);
     column->addWidget(composer);
 
+    // The composer's changes (a send starting or ending, a file chosen or dropped) leave the
+    // conversation as it is: a user who scrolled up keeps his place while a message goes.
     const auto watch = [this](auto& rx) {
         watches_.push_back(rx.listen([this](const auto&) { present(); }));
     };
     watch(c->isLoading);
     watch(c->messages);
     watch(c->searchText);
-    watch(c->isSending);
-    watch(c->selectedFile);
+    const auto watchComposer = [this](auto& rx) {
+        watches_.push_back(rx.listen([this](const auto&) { presentComposer(); }));
+    };
+    watchComposer(c->isSending);
+    watchComposer(c->selectedFile);
     watches_.push_back(c->isSearching.listen([this](const bool&) { presentTitle(); }));
     watches_.push_back(c->searchText.listen([this](const QString&) { presentTitle(); }));
     watches_.push_back(c->messageInput.listen([this](const QString& text) {
@@ -246,6 +251,7 @@ WhatsAppChatDetailScreen::WhatsAppChatDetailScreen(const QVariant& arguments, QW
     }));
     connect(c, &WhatsAppChatDetailController::sent, this, [this] { scrollToNewest(); });
     presentTitle();
+    presentComposer();
     present();
 }
 
@@ -267,7 +273,7 @@ void WhatsAppChatDetailScreen::presentTitle() {
         searchEdit_->setFocus(Qt::OtherFocusReason);
 }
 
-void WhatsAppChatDetailScreen::present() {
+void WhatsAppChatDetailScreen::presentComposer() {
     const WhatsAppChatDetailController* c = controller();
     const bool sending = c->isSending.get();
     send_->setVisible(!sending);
@@ -275,6 +281,10 @@ void WhatsAppChatDetailScreen::present() {
     const QString file = c->selectedFile.get();
     chip_->setVisible(!file.isEmpty());
     chipName_->setText(file.mid(file.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+void WhatsAppChatDetailScreen::present() {
+    const WhatsAppChatDetailController* c = controller();
     if (c->isLoading.get()) {
         shown_ = QStringLiteral("loading");
         body_->setCurrentWidget(spinner_);

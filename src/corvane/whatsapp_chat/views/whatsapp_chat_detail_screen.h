@@ -63,7 +63,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The body: the spinner, "No messages found." or the rows at the newest message.
     void present();
+    // The send button or its spinner, and the chosen file's chip.
+    void presentComposer();
     void presentTitle();
     void scrollToNewest();
 

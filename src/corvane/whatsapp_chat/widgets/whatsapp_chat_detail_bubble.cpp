@@ -1,5 +1,6 @@
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_detail_bubble.h"
 
+#include "corvane/core/iso_date_time.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/utils/whatsapp_shades.h"
 #include "corvane/whatsapp_chat/controllers/whatsapp_chat_detail_controller.h"
@@ -244,45 +245,59 @@ WhatsAppChatDetailRows::WhatsAppChatDetailRows(QObject* parent)
 void WhatsAppChatDetailRows::setMessages(const QList<WhatsAppMessageLog>& newestFirst) {
     beginResetModel();
     ++generation_;
-    oldestFirst_.clear();
+    // The rows point into the controller's list, shared rather than copied message by message.
+    messages_ = newestFirst;
+    rows_.clear();
     headers_.clear();
-    oldestFirst_.reserve(newestFirst.size());
-    headers_.reserve(newestFirst.size());
+    dayTexts_.clear();
+    rows_.reserve(std::size_t(newestFirst.size()));
+    headers_.reserve(std::size_t(newestFirst.size()));
     const QDate today = platform::async::Clock::instance().now().toLocalTime().date();
-    QString previous;
-    // Messages of one day follow each other: the day's text is made once for them.
+    // Messages of one day follow each other: the day is read from the text of the one before,
+    // and its text made once for them.
+    LocalDays days;
     QDate lastDay;
     QString lastDayText;
-    for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it) {
-        if (!WhatsAppChatDetailController::isShown(*it))
+    QString previous;
+    for (qsizetype i = messages_.size() - 1; i >= 0; --i) {
+        const WhatsAppMessageLog& message = messages_.at(i);
+        if (!WhatsAppChatDetailController::isShown(message))
             continue;
         QString date;
-        if (const std::optional<QDate> day = it->messageDay()) {
+        if (const std::optional<QDate> day = message.messageDay(days)) {
             if (*day != lastDay || lastDayText.isNull()) {
                 lastDay = *day;
                 lastDayText = WhatsAppChatDetailText::dayString(*day, today);
             }
             date = lastDayText;
         } else {
-            date = WhatsAppChatDetailText::dateString(*it, today);
+            date = WhatsAppChatDetailText::dateString(message, today);
         }
-        headers_.append(oldestFirst_.isEmpty() || date != previous ? date : QString());
+        if (rows_.empty() || date != previous) {
+            headers_.push_back(int(dayTexts_.size()));
+            dayTexts_.append(date);
+        } else {
+            headers_.push_back(-1);
+        }
         previous = date;
-        oldestFirst_.append(*it);
+        rows_.push_back(int(i));
     }
     endResetModel();
 }
 
 const WhatsAppMessageLog* WhatsAppChatDetailRows::messageAt(int row) const {
-    return row >= 0 && row < oldestFirst_.size() ? &oldestFirst_.at(row) : nullptr;
+    return row >= 0 && std::size_t(row) < rows_.size() ? &messages_.at(rows_[std::size_t(row)])
+                                                       : nullptr;
 }
 
 QString WhatsAppChatDetailRows::headerAt(int row) const {
-    return row >= 0 && row < headers_.size() ? headers_.at(row) : QString();
+    return row >= 0 && std::size_t(row) < headers_.size() && headers_[std::size_t(row)] >= 0
+               ? dayTexts_.at(headers_[std::size_t(row)])
+               : QString();
 }
 
 int WhatsAppChatDetailRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(oldestFirst_.size());
+    return parent.isValid() ? 0 : int(rows_.size());
 }
 
 QVariant WhatsAppChatDetailRows::data(const QModelIndex& index, int role) const {
@@ -476,11 +491,18 @@ int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppMessageLog& m, bool 
         contentHeight += kForwardedHeight;
     if (const int media = mediaHeight(m); media > 0)
         contentHeight += media + 4;
-    const QString templated = m.templateMessage.value_or(QString());
-    const QString& body = templated.isEmpty() ? m.message.value_or(QString()) : templated;
+    // Read in place: every row of a conversation is estimated when it opens.
+    const bool templated = m.templateMessage && !m.templateMessage->isEmpty();
+    const QStringView body = templated   ? QStringView(*m.templateMessage)
+                             : m.message ? QStringView(*m.message)
+                                         : QStringView();
     // Markup takes about as many characters as the words it marks.
-    const qsizetype chars = templated.isEmpty() ? body.size() : body.size() / 2;
-    if (const int lines = text.lines(chars, body.count(QLatin1Char('\n')), inner); lines > 0)
+    const qsizetype chars = templated ? body.size() / 2 : body.size();
+    // Found with the library's vectorised search: most texts hold no line break at all.
+    qsizetype breaks = 0;
+    for (qsizetype at = body.indexOf(u'\n'); at >= 0; at = body.indexOf(u'\n', at + 1))
+        ++breaks;
+    if (const int lines = text.lines(chars, breaks, inner); lines > 0)
         contentHeight += lines * text.lineSpacing + 2;
     if (!m.buttons.isEmpty())
         contentHeight += 1 + int(m.buttons.size()) * kButtonHeight;

@@ -20,6 +20,7 @@
 #include <QStyledItemDelegate>
 
 #include <memory>
+#include <vector>
 
 namespace corvane {
 
@@ -91,8 +92,12 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QList<WhatsAppMessageLog> oldestFirst_;
-    QStringList headers_;
+    // The messages as given, newest first; each row's place in them, oldest first.
+    QList<WhatsAppMessageLog> messages_;
+    std::vector<int> rows_;
+    // Each row's date chip in dayTexts_, -1 for none.
+    std::vector<int> headers_;
+    QStringList dayTexts_;
     quint64 generation_ = 0;
 };
 

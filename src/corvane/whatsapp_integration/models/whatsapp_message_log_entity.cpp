@@ -8,7 +8,6 @@
 #include "platform/json/text_forms.h"
 
 #include <QRegularExpression>
-#include <QVarLengthArray>
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -17,8 +16,8 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -293,55 +292,85 @@ enum class Key : std::uint8_t {
     count
 };
 
+// The key a record's member name stands for; Key::count for a name the reader does not ask
+// for. Found by the name's length and then its text: a conversation's thousands of records
+// ask it of every member they hold.
+Key keyOf(std::string_view name) {
+    struct Name {
+        std::string_view text;
+        Key key;
+    };
+    static constexpr Name names[] = {
+        {"template_message", Key::templateMessageSnake},
+        {"template", Key::templateKey},
+        {"text", Key::text},
+        {"body", Key::body},
+        {"message_body", Key::messageBody},
+        {"caption", Key::caption},
+        {"content", Key::content},
+        {"message", Key::message},
+        {"templateMessage", Key::templateMessageCamel},
+        {"is_incoming_message", Key::isIncomingMessage},
+        {"is_incoming", Key::isIncoming},
+        {"incoming", Key::incoming},
+        {"from_me", Key::fromMeSnake},
+        {"is_from_me", Key::isFromMe},
+        {"fromMe", Key::fromMeCamel},
+        {"type", Key::type},
+        {"media_values", Key::mediaValues},
+        {"mediaUrl", Key::mediaUrlCamel},
+        {"media_url", Key::mediaUrlSnake},
+        {"file_url", Key::fileUrl},
+        {"attachment", Key::attachment},
+        {"key", Key::key},
+        {"senderJid", Key::senderJid},
+        {"chatId", Key::chatId},
+        {"id", Key::id},
+        {"media_type", Key::mediaType},
+        {"mime_type", Key::mimeTypeSnake},
+        {"mimetype", Key::mimeType},
+        {"file_name", Key::fileNameSnake},
+        {"filename", Key::fileName},
+        {"_id", Key::underscoreId},
+        {"is_forwarded", Key::isForwarded},
+        {"status", Key::status},
+        {"formatted_message_time", Key::formattedMessageTime},
+        {"formatted_time", Key::formattedTime},
+        {"created_at", Key::createdAt},
+        {"messaged_at", Key::messagedAt},
+        {"timestamp", Key::timestamp},
+    };
+    static_assert(std::size(names) == std::size_t(Key::count));
+    constexpr std::size_t kLongest = 32;
+    // The names of each length, in the order above.
+    struct ByLength {
+        std::array<std::array<const Name*, std::size(names)>, kLongest> lists{};
+        std::array<std::size_t, kLongest> counts{};
+    };
+    static const ByLength byLength = [] {
+        ByLength out;
+        for (const Name& n : names)
+            out.lists[n.text.size()][out.counts[n.text.size()]++] = &n;
+        return out;
+    }();
+    if (name.size() >= kLongest)
+        return Key::count;
+    for (std::size_t i = 0; i < byLength.counts[name.size()]; ++i) {
+        const Name& candidate = *byLength.lists[name.size()][i];
+        if (candidate.text.front() == name.front() && candidate.text == name)
+            return candidate.key;
+    }
+    return Key::count;
+}
+
 class RecordKeys {
 public:
     explicit RecordKeys(const JsonObject& record) {
-        static const std::unordered_map<std::string_view, Key> names{
-            {"template_message", Key::templateMessageSnake},
-            {"template", Key::templateKey},
-            {"text", Key::text},
-            {"body", Key::body},
-            {"message_body", Key::messageBody},
-            {"caption", Key::caption},
-            {"content", Key::content},
-            {"message", Key::message},
-            {"templateMessage", Key::templateMessageCamel},
-            {"is_incoming_message", Key::isIncomingMessage},
-            {"is_incoming", Key::isIncoming},
-            {"incoming", Key::incoming},
-            {"from_me", Key::fromMeSnake},
-            {"is_from_me", Key::isFromMe},
-            {"fromMe", Key::fromMeCamel},
-            {"type", Key::type},
-            {"media_values", Key::mediaValues},
-            {"mediaUrl", Key::mediaUrlCamel},
-            {"media_url", Key::mediaUrlSnake},
-            {"file_url", Key::fileUrl},
-            {"attachment", Key::attachment},
-            {"key", Key::key},
-            {"senderJid", Key::senderJid},
-            {"chatId", Key::chatId},
-            {"id", Key::id},
-            {"media_type", Key::mediaType},
-            {"mime_type", Key::mimeTypeSnake},
-            {"mimetype", Key::mimeType},
-            {"file_name", Key::fileNameSnake},
-            {"filename", Key::fileName},
-            {"_id", Key::underscoreId},
-            {"is_forwarded", Key::isForwarded},
-            {"status", Key::status},
-            {"formatted_message_time", Key::formattedMessageTime},
-            {"formatted_time", Key::formattedTime},
-            {"created_at", Key::createdAt},
-            {"messaged_at", Key::messagedAt},
-            {"timestamp", Key::timestamp},
-        };
         values_.fill(nullptr);
         for (const auto& property : record) {
-            const auto it =
-                names.find(std::string_view(property.key().data(), property.key().size()));
-            if (it != names.end())
-                values_[std::size_t(it->second)] = &property.value();
+            const Key key = keyOf(std::string_view(property.key().data(), property.key().size()));
+            if (key != Key::count)
+                values_[std::size_t(key)] = &property.value();
         }
     }
 
@@ -423,6 +452,11 @@ WhatsAppMessageLogMediaValues WhatsAppMessageLogMediaValues::fromJson(const Json
 
 WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     WhatsAppMessageLog log;
+    readInto(r, log);
+    return log;
+}
+
+void WhatsAppMessageLog::readInto(const JsonObject& r, WhatsAppMessageLog& log) {
     const RecordKeys keys(r);
     // 1. The template's HTML, its video block turned into a link.
     log.templateMessage = textOf(keys, {Key::templateMessageSnake, Key::templateKey});
@@ -592,31 +626,27 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     log.createdAt = textOf(keys, {Key::createdAt});
     log.messagedAt = textOf(keys, {Key::messagedAt, Key::timestamp});
     log.message = text;
-    return log;
 }
 
 namespace {
 
-// The text messageTime reads: messagedAt, else createdAt, trimmed, a blank between the date
-// and the time read like the "T". Held on the stack: thousands are read when a conversation is
-// sorted and shown.
+// The text messageTime reads: messagedAt, else createdAt, trimmed (the readers take a blank
+// between the date and the time like the "T"). A view of the message's own text: thousands are
+// read when a conversation is sorted and shown.
 class TimeText {
 public:
     explicit TimeText(const WhatsAppMessageLog& log) {
         const std::optional<QString>& chosen = log.messagedAt ? log.messagedAt : log.createdAt;
         if (!chosen)
             return;
-        const QStringView text = QStringView(*chosen).trimmed();
-        chars_.append(text.data(), text.size());
-        if (chars_.size() > 10 && chars_[10] == QLatin1Char(' '))
-            chars_[10] = QLatin1Char('T');
+        view_ = QStringView(*chosen).trimmed();
         present_ = true;
     }
     [[nodiscard]] bool present() const { return present_; }
-    [[nodiscard]] QStringView view() const { return {chars_.constData(), chars_.size()}; }
+    [[nodiscard]] QStringView view() const { return view_; }
 
 private:
-    QVarLengthArray<QChar, 32> chars_;
+    QStringView view_;
     bool present_ = false;
 };
 
@@ -625,6 +655,11 @@ private:
 std::optional<QDate> WhatsAppMessageLog::messageDay() const {
     const TimeText text(*this);
     return text.present() ? isoLocalDay(text.view()) : std::nullopt;
+}
+
+std::optional<QDate> WhatsAppMessageLog::messageDay(LocalDays& days) const {
+    const TimeText text(*this);
+    return text.present() ? days.ofText(text.view()) : std::nullopt;
 }
 
 std::optional<qint64> WhatsAppMessageLog::messageInstant(LocalEpochs& epochs) const {

@@ -22,6 +22,7 @@
 
 namespace corvane {
 
+class LocalDays;
 class LocalEpochs;
 
 struct WhatsAppMessageLogItem final {
@@ -106,11 +107,16 @@ struct WhatsAppMessageLog final {
 
     // Reads any object; values of unexpected kinds are passed over or taken as text.
     static WhatsAppMessageLog fromJson(const platform::json::JsonObject& record);
+    // The same into a message made empty (`WhatsAppMessageLog{}`), where it stands: a list of
+    // thousands reads each record into its own place rather than moving it there.
+    static void readInto(const platform::json::JsonObject& record, WhatsAppMessageLog& log);
     // messagedAt, else createdAt (only when messagedAt is absent), read as an ISO date and time
     // ("T" or a blank between them); a stated zone is turned into local time, none is local.
     [[nodiscard]] std::optional<QDateTime> messageTime() const;
     // The same time's local calendar day.
     [[nodiscard]] std::optional<QDate> messageDay() const;
+    // The same for many messages in a row (see LocalDays).
+    [[nodiscard]] std::optional<QDate> messageDay(LocalDays& days) const;
     // The same time's milliseconds since the epoch, for sorting many (see LocalEpochs).
     [[nodiscard]] std::optional<qint64> messageInstant(LocalEpochs& epochs) const;
 };
