@@ -5,6 +5,8 @@
 // rows).
 #pragma once
 
+#include "bench_warm_app.h"
+
 #include "corvane/api/api_helper.h"
 #include "corvane/api/api_response.h"
 #include "corvane/api/api_result.h"
@@ -90,28 +92,6 @@ inline void runEventsFor(int ms) {
     while (waited.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     settleEvents();
-}
-
-// Runs the events of a list until a round paints its viewport no more: the first frame, and
-// the frame again when the rows it drew were measured and the list laid out with their
-// heights (at most ten rounds).
-inline void drawUntilSettled(QWidget* viewport) {
-    struct PaintCounter final : QObject {
-        int paints = 0;
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint)
-                ++paints;
-            return QObject::eventFilter(watched, event);
-        }
-    } counter;
-    viewport->installEventFilter(&counter);
-    for (int round = 0; round < 10; ++round) {
-        const int before = counter.paints;
-        QCoreApplication::processEvents();
-        if (counter.paints > 0 && counter.paints == before)
-            break;
-    }
-    viewport->removeEventFilter(&counter);
 }
 
 // Between rounds, outside the time, the event loop runs once (the cards the round dropped are

@@ -32,21 +32,25 @@ protected:
     }
 };
 
-// Runs the events until a round paints the list's viewport no more: its first frame, and the
-// frame again when the rows it drew were measured other than estimated and the list was laid
-// out with their heights. Returns the paints of the viewport (at least one, unless nothing
-// was to be drawn in ten rounds).
-inline int drawUntilSettled(QAbstractItemView& view) {
+// Runs the events until a round paints `widget` no more: a list's first frame, and the frame
+// again when the rows it drew were measured other than estimated and the list was laid out with
+// their heights. Returns the widget's paints (at least one, unless nothing was to be drawn in
+// ten rounds).
+inline int drawUntilSettled(QWidget* widget) {
     PaintCounter counter;
-    view.viewport()->installEventFilter(&counter);
+    widget->installEventFilter(&counter);
     for (int round = 0; round < 10; ++round) {
         const int before = counter.paints;
         QCoreApplication::processEvents();
         if (counter.paints > 0 && counter.paints == before)
             break;
     }
-    view.viewport()->removeEventFilter(&counter);
+    widget->removeEventFilter(&counter);
     return counter.paints;
+}
+
+inline int drawUntilSettled(QAbstractItemView& view) {
+    return drawUntilSettled(view.viewport());
 }
 
 // A conversation's first frame as a user sees it: shown at its newest message, drawn and
