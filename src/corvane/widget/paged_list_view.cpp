@@ -53,6 +53,7 @@ public:
 
     // The widget the first card's controls follow in the Tab order (the view itself).
     void setTabAnchor(QWidget* anchor) { tabAnchor_ = anchor; }
+    void addFloating(QWidget* floating) { floating_.emplace_back(floating); }
 
     void setHeader(QWidget* header) {
         if (header_ == header)
@@ -236,7 +237,38 @@ protected:
     void scrollContentsBy(int dx, int dy) override {
         // Moves the cards and, on an opaque viewport, copies the pixels that stay in view, so
         // that only the newly shown strip is painted.
-        viewport()->scroll(dx, dy);
+        QWidget* page = viewport();
+        struct Lifted {
+            QWidget* widget;
+            QWidget* above; // the sibling just above it, null when it was the topmost
+            QRect onPage;
+        };
+        std::vector<Lifted> lifted;
+        for (const QPointer<QWidget>& floating : floating_) {
+            QWidget* host = floating ? floating->parentWidget() : nullptr;
+            if (host == nullptr || !floating->isVisible())
+                continue;
+            const QRect onPage(page->mapFrom(host, floating->pos()), floating->size());
+            if (!onPage.intersects(page->rect()))
+                continue;
+            const QObjectList& siblings = host->children();
+            QWidget* above = nullptr;
+            for (qsizetype i = siblings.indexOf(floating) + 1; i < siblings.size() && !above; ++i)
+                above = qobject_cast<QWidget*>(siblings.at(i));
+            floating->lower();
+            lifted.push_back({floating, above, onPage});
+        }
+        page->scroll(dx, dy);
+        for (const Lifted& one : lifted) {
+            if (one.above != nullptr && one.above->parentWidget() == one.widget->parentWidget())
+                one.widget->stackUnder(one.above);
+            else
+                one.widget->raise();
+            // The copy took the widget's pixels along; its own rect is painted with it on top.
+            page->update(one.onPage.translated(dx, dy) & page->rect());
+            page->update(one.onPage & page->rect());
+            one.widget->update();
+        }
         layoutContent();
     }
 
@@ -439,6 +471,8 @@ private:
             layoutContent();
     }
 
+    // Widgets of the screen floating over the page (see addFloatingWidget).
+    std::vector<QPointer<QWidget>> floating_;
     QPointer<QWidget> tabAnchor_;
     QPointer<QWidget> header_;
     QPointer<QWidget> placeholder_;
@@ -801,6 +835,11 @@ void PagedListView::setOpaquePage() {
     QPalette page = area_->viewport()->palette();
     page.setColor(QPalette::Window, ThemeColors::track());
     area_->viewport()->setPalette(page);
+}
+
+void PagedListView::addFloatingWidget(QWidget* floating) {
+    if (floating != nullptr)
+        area_->addFloating(floating);
 }
 
 // --- Record states ---

@@ -284,6 +284,8 @@ WhatsAppTemplateListScreen::WhatsAppTemplateListScreen(QWidget* parent)
         ThemeColors::accent(), [this] { openForm(std::nullopt); }, this);
     add_->setObjectName(QStringLiteral("whatsAppTemplateAdd"));
     add_->setAccessibleName(QStringLiteral("Create Template"));
+    // The button floats over the rows: a scroll step still copies what stays in view.
+    list_->addFloatingWidget(add_);
 
     const auto body = [this](const auto&) { updateBody(); };
     watches_.push_back(c->isLoading.listen(body));
