@@ -238,12 +238,12 @@ protected:
         // Moves the cards and, on an opaque viewport, copies the pixels that stay in view, so
         // that only the newly shown strip is painted.
         QWidget* page = viewport();
-        struct Lifted {
-            QWidget* widget;
-            QWidget* above; // the sibling just above it, null when it was the topmost
-            QRect onPage;
-        };
-        std::vector<Lifted> lifted;
+        // Qt copies nothing while a visible sibling lies over the page, nor over a region
+        // already waiting to be painted: a floating widget is taken out of that count for the
+        // copy alone (no hide, which would move the focus and paint under it; no change of
+        // stacking, which marks its rect for painting first), then its rect and where the
+        // copy took its pixels are painted.
+        std::vector<std::pair<QWidget*, QRect>> lifted;
         for (const QPointer<QWidget>& floating : floating_) {
             QWidget* host = floating ? floating->parentWidget() : nullptr;
             if (host == nullptr || !floating->isVisible())
@@ -251,23 +251,15 @@ protected:
             const QRect onPage(page->mapFrom(host, floating->pos()), floating->size());
             if (!onPage.intersects(page->rect()))
                 continue;
-            const QObjectList& siblings = host->children();
-            QWidget* above = nullptr;
-            for (qsizetype i = siblings.indexOf(floating) + 1; i < siblings.size() && !above; ++i)
-                above = qobject_cast<QWidget*>(siblings.at(i));
-            floating->lower();
-            lifted.push_back({floating, above, onPage});
+            floating->setAttribute(Qt::WA_WState_Visible, false);
+            lifted.emplace_back(floating, onPage);
         }
         page->scroll(dx, dy);
-        for (const Lifted& one : lifted) {
-            if (one.above != nullptr && one.above->parentWidget() == one.widget->parentWidget())
-                one.widget->stackUnder(one.above);
-            else
-                one.widget->raise();
-            // The copy took the widget's pixels along; its own rect is painted with it on top.
-            page->update(one.onPage.translated(dx, dy) & page->rect());
-            page->update(one.onPage & page->rect());
-            one.widget->update();
+        for (const auto& [widget, onPage] : lifted) {
+            widget->setAttribute(Qt::WA_WState_Visible, true);
+            page->update(onPage.translated(dx, dy) & page->rect());
+            page->update(onPage & page->rect());
+            widget->update();
         }
         layoutContent();
     }

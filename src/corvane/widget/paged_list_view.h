@@ -214,9 +214,9 @@ public:
     void setOpaquePage();
     // A widget of the screen floating over the rows (a round add button). Qt copies nothing on
     // a scroll step while a widget lies over the page, and paints every card in view again; the
-    // view sets the floating widget under the list for the copy only, puts it back in its place
-    // and paints its rect and where the copy took its pixels. The widget keeps its place,
-    // look, clicks, focus and accessibility.
+    // view leaves the floating widget out of that count for the copy alone, then paints its
+    // rect and where the copy took its pixels. The widget keeps its place, stacking, look,
+    // clicks, focus and accessibility.
     void addFloatingWidget(QWidget* floating);
 
     // --- Record states ---

@@ -236,8 +236,11 @@ private slots:
     void aScrollStepPaintsOnlyWhatItExposes_data() {
         QTest::addColumn<int>("by");
         QTest::addColumn<bool>("buttonFocused");
+        QTest::newRow("a wheel notch down") << 100 << false;
+        QTest::newRow("a short step down") << 40 << false;
         QTest::newRow("a wheel notch up") << -100 << false;
-        QTest::newRow("with the button focused") << -100 << true;
+        QTest::newRow("a short step up") << -40 << false;
+        QTest::newRow("with the button focused") << 100 << true;
     }
     void aScrollStepPaintsOnlyWhatItExposes() {
         QFETCH(int, by);
@@ -246,17 +249,18 @@ private slots:
         WhatsAppTemplateListScreen* screen = open();
         corvane::PagedListView* list = screen->list();
         QScrollBar* bar = list->verticalScrollBar();
+        // A step as the event loop runs it: the scroll, then what it queued (a card coming
+        // into view is built on the next turn), then the paint.
         const auto step = [&](int delta) {
             bar->setValue(bar->value() + delta);
-            list->layoutNow();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         };
-        // Past the totals, with cards above and below; the cards of the step's rows already
-        // built (building a card as it comes into view lays the rows out again).
-        step(1200);
-        step(-100);
+        // Scrolled notch by notch past the totals, as a reader does: every row above has been
+        // in view and has its measured height (a jump leaves them at the mean, and each row
+        // measured then moves them all).
+        for (int i = 0; i < 12; ++i)
+            step(100);
         QWidget* button = screen->addButton();
         const QPoint place = button->pos();
         if (buttonFocused) {

@@ -84,7 +84,20 @@ protected:
     }
     void moveEvent(QMoveEvent* event) override {
         QWidget::moveEvent(event);
-        buildWhenSeen();
+        // A row moves into view as the list scrolls, while Qt copies what stays in view: a
+        // card built right then would mark its rect for painting before the copy, and Qt
+        // copies nothing over such a rect (every card in view was painted again). It is built
+        // on the next turn instead, which comes before the paint.
+        if (card_ == nullptr && build_ && !buildQueued_) {
+            buildQueued_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    buildQueued_ = false;
+                    buildWhenSeen();
+                },
+                Qt::QueuedConnection);
+        }
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
@@ -112,6 +125,8 @@ private:
         if (card_ == nullptr)
             return;
         layout()->addWidget(card_);
+        // In place at once: a card built on its own turn is not laid out by the list's pass.
+        layout()->activate();
         card_->show();
         placeInTabOrder();
         const int before = height();
@@ -159,6 +174,7 @@ private:
     std::function<QWidget*()> build_;
     std::shared_ptr<Heights> heights_;
     QWidget* card_ = nullptr;
+    bool buildQueued_ = false;
 };
 
 bool isApproved(const WhatsAppTemplateListItem& item) {
