@@ -249,8 +249,7 @@ private slots:
         WhatsAppTemplateListScreen* screen = open();
         corvane::PagedListView* list = screen->list();
         QScrollBar* bar = list->verticalScrollBar();
-        // A step as the event loop runs it: the scroll, then what it queued (a card coming
-        // into view is built on the next turn), then the paint.
+        // A step as the event loop runs it: the scroll, what it posted, then the paint.
         const auto step = [&](int delta) {
             bar->setValue(bar->value() + delta);
             QCoreApplication::processEvents();
