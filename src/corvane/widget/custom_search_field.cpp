@@ -10,11 +10,16 @@
 #include "corvane/widget/input_formatters.h"
 #include "platform/ui/material_icon.h"
 
-#include <QGraphicsDropShadowEffect>
+#include <QGraphicsEffect>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
+
+// Qt's own blur, the one its drop shadow effect uses (exported by QtWidgets).
+void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality, bool alphaOnly,
+                  int transposed);
 
 namespace corvane {
 
@@ -24,6 +29,95 @@ namespace {
 QColor textColor() {
     return ThemeColors::mutedText();
 }
+
+// The soft shadow under the box: black at 6 %, 4 points down, blurred over 12. It is the
+// shadow Qt's drop shadow effect draws, worked out the same way, but kept as a picture for the
+// box's size, pixel ratio and look: the effect rendered the whole box with its children into a
+// pixmap and blurred it again at every paint (each key typed, each caret blink). The box
+// itself is painted straight onto the screen after the picture.
+class KeptShadowEffect final : public QGraphicsEffect {
+public:
+    static constexpr qreal kBlur = 12;
+    static constexpr QPointF kOffset{0, 4};
+
+    explicit KeptShadowEffect(CustomSearchField* field)
+        : QGraphicsEffect(field)
+        , field_(field) {}
+
+    [[nodiscard]] QRectF boundingRectFor(const QRectF& rect) const override {
+        return rect.united(rect.translated(kOffset).adjusted(-kBlur, -kBlur, kBlur, kBlur));
+    }
+
+protected:
+    void draw(QPainter* painter) override {
+        const QRect box = field_->rect();
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const Look look{box.size(), ratio, field_->fillColor().rgba(), field_->borderColor().rgba(),
+                        field_->borderWidth()};
+        if (!(look == kept_) || picture_.isNull()) {
+            picture_ = shadowOf(look);
+            kept_ = look;
+        }
+        // Drawn where the effect drew its shadow, in the device's coordinates; the box is then
+        // drawn from there too (drawing the widget places it at its own offset again). The
+        // painter is not touched after the box: drawing the widget may have used its device,
+        // and whoever handed the painter in restores it.
+        const QRect around =
+            boundingRectFor(sourceBoundingRect(Qt::DeviceCoordinates)).toAlignedRect();
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(around.topLeft(), picture_);
+        drawSource(painter);
+    }
+
+private:
+    struct Look {
+        QSize size;
+        qreal ratio = 1;
+        QRgb fill = 0;
+        QRgb border = 0;
+        qreal borderWidth = 0;
+        bool operator==(const Look&) const = default;
+    };
+
+    // The box's face drawn into the effect's padded picture, its alpha blurred and filled with
+    // the shadow colour, as the drop shadow effect does with the rendered box.
+    [[nodiscard]] QImage shadowOf(const Look& look) const {
+        const QRect around = boundingRectFor(QRectF(QPointF(), QSizeF(look.size))).toAlignedRect();
+        QImage face(around.size() * look.ratio, QImage::Format_ARGB32_Premultiplied);
+        face.setDevicePixelRatio(look.ratio);
+        face.fill(Qt::transparent);
+        {
+            QPainter p(&face);
+            p.translate(-around.topLeft());
+            field_->paintFace(p);
+        }
+        QImage moved(face.size(), QImage::Format_ARGB32_Premultiplied);
+        moved.setDevicePixelRatio(look.ratio);
+        moved.fill(0);
+        {
+            QPainter p(&moved);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(kOffset, face);
+        }
+        QImage shadow(moved.size(), QImage::Format_ARGB32_Premultiplied);
+        shadow.setDevicePixelRatio(look.ratio);
+        shadow.fill(0);
+        {
+            QPainter p(&shadow);
+            qt_blurImage(&p, moved, kBlur, false, true, 0);
+        }
+        {
+            QPainter p(&shadow);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(shadow.rect(), QColor::fromRgba(Shades::blackA15));
+        }
+        return shadow;
+    }
+
+    CustomSearchField* field_;
+    Look kept_;
+    QImage picture_;
+};
 
 } // namespace
 
@@ -48,12 +142,7 @@ CustomSearchField::CustomSearchField(platform::state::Rx<QString>& searchQuery, 
     , clear_(new QToolButton(this)) {
     setObjectName(QStringLiteral("customSearchField"));
     setFixedHeight(ThemeMetrics::get(Metric::SearchFieldHeight));
-    // A soft shadow: black at 6 %, 4 points down, blurred over 12.
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(12);
-    shadow->setOffset(0, 4);
-    shadow->setColor(QColor::fromRgba(Shades::blackA15));
-    setGraphicsEffect(shadow);
+    setGraphicsEffect(new KeptShadowEffect(this));
     setFocusProxy(editor_);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 8, 0);
@@ -139,6 +228,10 @@ void CustomSearchField::clear() {
 
 void CustomSearchField::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
+    paintFace(p);
+}
+
+void CustomSearchField::paintFace(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     // Fully rounded ends.
     const qreal width = borderWidth();

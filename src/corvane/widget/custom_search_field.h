@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
 class QToolButton;
 
 namespace corvane {
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] FormattedLineEdit* editor() const { return editor_; }
     [[nodiscard]] QToolButton* clearButton() const { return clear_; }
     void clear();
+    // The rounded box with its border, without the children (the shadow is worked out from it).
+    void paintFace(QPainter& painter) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -53,6 +53,7 @@ public:
 
     // The widget the first card's controls follow in the Tab order (the view itself).
     void setTabAnchor(QWidget* anchor) { tabAnchor_ = anchor; }
+    void addFloating(QWidget* floating) { floating_.emplace_back(floating); }
 
     void setHeader(QWidget* header) {
         if (header_ == header)
@@ -245,7 +246,30 @@ protected:
     void scrollContentsBy(int dx, int dy) override {
         // Moves the cards and, on an opaque viewport, copies the pixels that stay in view, so
         // that only the newly shown strip is painted.
-        viewport()->scroll(dx, dy);
+        QWidget* page = viewport();
+        // Qt copies nothing while a visible sibling lies over the page, nor over a region
+        // already waiting to be painted: a floating widget is taken out of that count for the
+        // copy alone (no hide, which would move the focus and paint under it; no change of
+        // stacking, which marks its rect for painting first), then its rect and where the
+        // copy took its pixels are painted.
+        std::vector<std::pair<QWidget*, QRect>> lifted;
+        for (const QPointer<QWidget>& floating : floating_) {
+            QWidget* host = floating ? floating->parentWidget() : nullptr;
+            if (host == nullptr || !floating->isVisible())
+                continue;
+            const QRect onPage(page->mapFrom(host, floating->pos()), floating->size());
+            if (!onPage.intersects(page->rect()))
+                continue;
+            floating->setAttribute(Qt::WA_WState_Visible, false);
+            lifted.emplace_back(floating, onPage);
+        }
+        page->scroll(dx, dy);
+        for (const auto& [widget, onPage] : lifted) {
+            widget->setAttribute(Qt::WA_WState_Visible, true);
+            page->update(onPage.translated(dx, dy) & page->rect());
+            page->update(onPage & page->rect());
+            widget->update();
+        }
         layoutContent();
     }
 
@@ -478,6 +502,8 @@ private:
             layoutContent();
     }
 
+    // Widgets of the screen floating over the page (see addFloatingWidget).
+    std::vector<QPointer<QWidget>> floating_;
     QPointer<QWidget> tabAnchor_;
     QPointer<QWidget> header_;
     QPointer<QWidget> placeholder_;
@@ -843,6 +869,11 @@ void PagedListView::setOpaquePage() {
     QPalette page = area_->viewport()->palette();
     page.setColor(QPalette::Window, ThemeColors::track());
     area_->viewport()->setPalette(page);
+}
+
+void PagedListView::addFloatingWidget(QWidget* floating) {
+    if (floating != nullptr)
+        area_->addFloating(floating);
 }
 
 // --- Record states ---

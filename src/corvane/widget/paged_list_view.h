@@ -212,6 +212,12 @@ public:
     // An opaque page under the cards (the record lists): scrolling then copies what stays in
     // view instead of painting every card again. Without it the page shows through.
     void setOpaquePage();
+    // A widget of the screen floating over the rows (a round add button). Qt copies nothing on
+    // a scroll step while a widget lies over the page, and paints every card in view again; the
+    // view leaves the floating widget out of that count for the copy alone, then paints its
+    // rect and where the copy took its pixels. The widget keeps its place, stacking, look,
+    // clicks, focus and accessibility.
+    void addFloatingWidget(QWidget* floating);
 
     // --- Record states ---
     // The state of record `id` (made on first use).

@@ -13,12 +13,18 @@
 #include "corvane/whatsapp_integration/widgets/whatsapp_list_card.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/empty_state_widget.h"
+#include "corvane/widget/floating_add_button.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/yes_no_dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -221,6 +227,86 @@ private slots:
                  list->cardAt(last)->heightForWidth(list->cardAt(last)->width()));
         QCOMPARE(list->rowTop(last) + list->cardAt(last)->height(),
                  list->contentHeight() - corvane::PagedListView::endGap);
+    }
+
+    // The "+" button floats over the rows; a scroll step must still copy what stays in view:
+    // only the cards in the exposed strip or under the button are painted, and what the screen
+    // shows afterwards is what a full paint draws (no trace of the button where the copy moved
+    // its pixels). The button stays on top, in its place, and keeps the keyboard focus.
+    void aScrollStepPaintsOnlyWhatItExposes_data() {
+        QTest::addColumn<int>("by");
+        QTest::addColumn<bool>("buttonFocused");
+        QTest::newRow("a wheel notch down") << 100 << false;
+        QTest::newRow("a short step down") << 40 << false;
+        QTest::newRow("a wheel notch up") << -100 << false;
+        QTest::newRow("a short step up") << -40 << false;
+        QTest::newRow("with the button focused") << 100 << true;
+    }
+    void aScrollStepPaintsOnlyWhatItExposes() {
+        QFETCH(int, by);
+        QFETCH(bool, buttonFocused);
+        f->env.answer(kList, listAnswer(templates(40)));
+        WhatsAppTemplateListScreen* screen = open();
+        corvane::PagedListView* list = screen->list();
+        QScrollBar* bar = list->verticalScrollBar();
+        // A step as the event loop runs it: the scroll, what it posted, then the paint.
+        const auto step = [&](int delta) {
+            bar->setValue(bar->value() + delta);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        };
+        // Scrolled notch by notch past the totals, as a reader does: every row above has been
+        // in view and has its measured height (a jump leaves them at the mean, and each row
+        // measured then moves them all).
+        for (int i = 0; i < 12; ++i)
+            step(100);
+        QWidget* button = screen->addButton();
+        const QPoint place = button->pos();
+        if (buttonFocused) {
+            QApplication::setActiveWindow(&f->window.window);
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY(button->hasFocus());
+        }
+        struct PaintCounter : QObject {
+            QHash<QObject*, int> paints;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    ++paints[watched];
+                return false;
+            }
+        } counter;
+        QWidget* page = list->viewport();
+        QList<corvane::WhatsAppListCard*> cards = page->findChildren<corvane::WhatsAppListCard*>();
+        QVERIFY(!cards.isEmpty());
+        for (corvane::WhatsAppListCard* card : cards)
+            card->installEventFilter(&counter);
+        step(by);
+        const QRect underButton(page->mapFrom(button->parentWidget(), button->pos()),
+                                button->size());
+        const QRect exposed = by > 0 ? QRect(0, page->height() - by, page->width(), by)
+                                     : QRect(0, 0, page->width(), -by);
+        int untouched = 0;
+        for (corvane::WhatsAppListCard* card : cards) {
+            const QRect onPage(card->mapTo(page, QPoint()), card->size());
+            if (!onPage.intersects(page->rect()) || onPage.intersects(exposed) ||
+                onPage.intersects(underButton.united(underButton.translated(0, -by))))
+                continue;
+            ++untouched;
+            QVERIFY2(counter.paints.value(card) == 0, qPrintable(card->accessibleName()));
+        }
+        QVERIFY(untouched > 0);
+        QCOMPARE(button->pos(), place);
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->parentWidget()->children().last(), button);
+        QCOMPARE(button->hasFocus(), buttonFocused);
+        QWidget& window = f->window.window;
+        const QImage shown = window.screen()
+                                 ->grabWindow(window.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), drawn.size());
+        QVERIFY(shown == drawn);
     }
 
     void syncShowsTheSpinnerUntilItEnds_data() {

@@ -1,5 +1,6 @@
 #include "support/test_registry.h"
 
+#include "corvane/utils/app_colors.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/validation_rx_bool.h"
@@ -21,11 +22,18 @@
 #include "platform/async/scoped_clock.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
 
 class OtpInputTest : public QObject {
     Q_OBJECT
@@ -284,6 +292,91 @@ private slots:
         QWidget* node = field->editor();
         delete field;
         QVERIFY(!corvane::GlobalSearchFocus::nodes().contains(node));
+    }
+
+    // The box's shadow is kept as a picture; it must look as Qt's drop shadow effect (black at
+    // 6 %, 4 down, blurred over 12) draws it around the same box, in every look and pixel ratio,
+    // rendered and on the screen, and follow the box when it is resized or turns red.
+    void searchFieldShadowAsTheDropShadowEffect_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("empty") << 400 << QString() << false << qreal(1);
+        QTest::newRow("typed") << 400 << QStringLiteral("Ravi Kumar") << false << qreal(1);
+        QTest::newRow("in error") << 400 << QStringLiteral("x") << true << qreal(1);
+        QTest::newRow("narrow") << 90 << QStringLiteral("Swift") << false << qreal(1);
+        QTest::newRow("wide") << 1000 << QString() << false << qreal(1);
+        QTest::newRow("twice the pixels") << 400 << QStringLiteral("Ravi") << false << qreal(2);
+        QTest::newRow("twice the pixels, in error") << 300 << QString() << true << qreal(2);
+    }
+    void searchFieldShadowAsTheDropShadowEffect() {
+        QFETCH(int, width);
+        QFETCH(QString, text);
+        QFETCH(bool, error);
+        QFETCH(qreal, ratio);
+        platform::state::Rx<QString> query;
+        QWidget host;
+        host.setAutoFillBackground(true);
+        QPalette page = host.palette();
+        page.setColor(QPalette::Window, QColor(0xF3, 0xF4, 0xF6));
+        host.setPalette(page);
+        host.resize(width + 40, 90);
+        auto* field = new corvane::CustomSearchField(query, QStringLiteral("Search"), {}, &host);
+        // First drawn at another size and look: the kept picture must follow the change.
+        field->setGeometry(20, 20, width / 2 + 10, 38);
+        field->setHasError(!error);
+        host.show();
+        // Rendered (as pictures and grabs are) and on the screen (the window's backing store
+        // after its repaint).
+        const auto picture = [&] {
+            QImage image(host.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            host.render(&image);
+            return image;
+        };
+        const auto onScreen = [&] {
+            host.repaint();
+            return host.screen()
+                ->grabWindow(host.winId())
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        (void)picture();
+        (void)onScreen();
+        field->setGeometry(20, 20, width, 38);
+        field->setHasError(error);
+        query.set(text);
+        QCoreApplication::processEvents();
+        const QImage kept = picture();
+        const QImage keptOnScreen = onScreen();
+        auto* effect = new QGraphicsDropShadowEffect();
+        effect->setBlurRadius(12);
+        effect->setOffset(0, 4);
+        effect->setColor(QColor::fromRgba(corvane::Shades::blackA15));
+        field->setGraphicsEffect(effect);
+        const QImage drawn = picture();
+        const QImage drawnOnScreen = onScreen();
+        const auto apart = [](const QImage& one, const QImage& other) {
+            if (one.size() != other.size())
+                return 256;
+            int most = 0;
+            for (int y = 0; y < one.height(); ++y) {
+                for (int x = 0; x < one.width(); ++x) {
+                    const QRgb a = one.pixel(x, y);
+                    const QRgb b = other.pixel(x, y);
+                    most = std::max({most, std::abs(qRed(a) - qRed(b)),
+                                     std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                                     std::abs(qAlpha(a) - qAlpha(b))});
+                }
+            }
+            return most;
+        };
+        // The box is drawn straight onto the page, not through a pixmap as the effect drew it:
+        // the anti-aliased pixels of its rounded ends may round one level apart.
+        QVERIFY2(apart(kept, drawn) <= 1, "rendered");
+        QVERIFY2(apart(keptOnScreen, drawnOnScreen) <= 1, "on the screen");
     }
 };
 

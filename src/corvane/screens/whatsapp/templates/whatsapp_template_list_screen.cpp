@@ -28,10 +28,13 @@
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace corvane {
 
@@ -56,7 +59,17 @@ public:
         // Measured heights by template key and width.
         QHash<QPair<QString, int>, int> known;
         int last = 360;
+        // Rows that came into view during a scroll step's copy, their cards still to build.
+        std::vector<QPointer<QWidget>> waiting;
     };
+
+    // Builds the cards of the rows that came into view during the step's copy: right after
+    // it (the screen calls this as the scroll position changes, after the list's own move).
+    static void buildWaiting(Heights& shared) {
+        for (const QPointer<QWidget>& row : std::exchange(shared.waiting, {}))
+            if (row)
+                static_cast<TemplateCardRow*>(row.data())->buildPending();
+    }
 
     TemplateCardRow(QWidget* parent, QString key, std::function<QWidget*()> build,
                     std::shared_ptr<Heights> heights)
@@ -84,7 +97,17 @@ protected:
     }
     void moveEvent(QMoveEvent* event) override {
         QWidget::moveEvent(event);
-        buildWhenSeen();
+        // A row moves into view as the list scrolls, while Qt copies what stays in view: a
+        // card built right then would mark its rect for painting before the copy, and Qt
+        // copies nothing over such a rect (every card in view was painted again). It is built
+        // right after the copy instead (see buildWaiting), or on the next turn when the row
+        // moved for another reason.
+        if (card_ == nullptr && build_ && !buildQueued_) {
+            buildQueued_ = true;
+            heights_->waiting.emplace_back(this);
+            QMetaObject::invokeMethod(
+                this, [this] { buildPending(); }, Qt::QueuedConnection);
+        }
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
@@ -102,6 +125,12 @@ protected:
 private:
     static constexpr int kGap = 16;
 
+    void buildPending() {
+        if (!std::exchange(buildQueued_, false))
+            return;
+        buildWhenSeen();
+    }
+
     void buildWhenSeen() {
         QWidget* page = parentWidget();
         if (card_ || !build_ || page == nullptr || !isVisible() ||
@@ -112,6 +141,8 @@ private:
         if (card_ == nullptr)
             return;
         layout()->addWidget(card_);
+        // In place at once: a card built on its own turn is not laid out by the list's pass.
+        layout()->activate();
         card_->show();
         placeInTabOrder();
         const int before = height();
@@ -159,6 +190,7 @@ private:
     std::function<QWidget*()> build_;
     std::shared_ptr<Heights> heights_;
     QWidget* card_ = nullptr;
+    bool buildQueued_ = false;
 };
 
 bool isApproved(const WhatsAppTemplateListItem& item) {
@@ -266,6 +298,9 @@ WhatsAppTemplateListScreen::WhatsAppTemplateListScreen(QWidget* parent)
                 [self, item]() -> QWidget* { return self ? self->buildCard(item) : nullptr; },
                 heights));
         });
+    // Connected after the list's own move of its rows, so it runs right after the copy.
+    connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [heights] { TemplateCardRow::buildWaiting(*heights); });
     list_->followRows(c->templates);
     list_->setOnLoadMore([this] { loadMore(); }, &c->isLoading, &c->isLoadingMore);
 
@@ -284,6 +319,8 @@ WhatsAppTemplateListScreen::WhatsAppTemplateListScreen(QWidget* parent)
         ThemeColors::accent(), [this] { openForm(std::nullopt); }, this);
     add_->setObjectName(QStringLiteral("whatsAppTemplateAdd"));
     add_->setAccessibleName(QStringLiteral("Create Template"));
+    // The button floats over the rows: a scroll step still copies what stays in view.
+    list_->addFloatingWidget(add_);
 
     const auto body = [this](const auto&) { updateBody(); };
     watches_.push_back(c->isLoading.listen(body));
