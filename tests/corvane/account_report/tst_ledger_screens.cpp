@@ -26,11 +26,13 @@
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_controller.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_delegate.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_screen.h"
+#include "corvane/widget/screen/account/report/report_common_widgets/report_stat_card.h"
 #include "corvane/widget/screen/account/report/report_common_widgets/voucher_form_opener.h"
 #include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
 #include "corvane/widget/suggestion_overlay.h"
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
+#include "platform/ui/rx_rebuilder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +159,74 @@ private slots:
         QCOMPARE(hometest::jsonText(hometest::bodyOf(env.requestsTo(kAccounts).at(1))),
                  QByteArray(R"json({"page":"1","group_id":"7","city":"Pune"})json"));
         QTRY_VERIFY(app.window.findChild<corvane::GenericFilterSheet*>() == nullptr);
+    }
+
+    // The totals follow the controller: rows replaced or appended keep the footer as built, new
+    // totals show in its cards in place, a total that empties (its card goes) builds it again,
+    // and no rows leave no footer.
+    void footerFollowsTheTotals_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("builtAgain");
+        QTest::addColumn<QStringList>("shown"); // the four cards' values; none: no footer
+        QTest::newRow("rows replaced")
+            << "replace" << false << QStringList{"₹100", "₹51", "₹200", "₹250"};
+        QTest::newRow("rows appended")
+            << "append" << false << QStringList{"₹100", "₹51", "₹200", "₹250"};
+        QTest::newRow("new totals")
+            << "totals" << false << QStringList{"₹7", "₹51", "₹200", "₹1234"};
+        QTest::newRow("a total emptied")
+            << "empty total" << true << QStringList{"₹100", "₹51", "", "₹250"};
+        QTest::newRow("rows emptied") << "clear" << true << QStringList{};
+    }
+    void footerFollowsTheTotals() {
+        QFETCH(QString, change);
+        QFETCH(bool, builtAgain);
+        QFETCH(QStringList, shown);
+        hometest::ApiEnvironment env;
+        env.answer(kAccounts, ledgertest::accounts({1, 2}, 1));
+        hometest::AppWindow app;
+        auto* screen = open<AccountLedgerScreen>(app, QStringLiteral("/accountLedger"),
+                                                 [] { return new AccountLedgerScreen(); });
+        QVERIFY(settled(env, kAccounts, 1));
+        auto* footer =
+            screen->findChild<platform::ui::RxRebuilder*>(QStringLiteral("accountLedgerFooter"));
+        QVERIFY(footer != nullptr);
+        QTRY_VERIFY(footer->child() != nullptr);
+        const QPointer<QWidget> before = footer->child();
+
+        corvane::AccountLedgerController* c = screen->controller();
+        corvane::AccountLedgerData row;
+        row.id = 9;
+        row.accountName = QStringLiteral("Sharma Motors");
+        if (change == QLatin1String("replace")) {
+            c->load.list.items.assignAll({row});
+        } else if (change == QLatin1String("append")) {
+            c->load.list.items.addAll(QList<corvane::AccountLedgerData>{row});
+        } else if (change == QLatin1String("totals")) {
+            c->totalOpening.set(QStringLiteral("7"));
+            c->totalClosing.set(QStringLiteral("1234.49"));
+        } else if (change == QLatin1String("empty total")) {
+            c->totalDebit.set(QString());
+        } else {
+            c->load.list.items.clear();
+        }
+        drain();
+
+        // A footer built again deletes the one before.
+        QCOMPARE(before.isNull(), builtAgain);
+        if (!builtAgain)
+            QCOMPARE(footer->child(), before.data());
+        if (shown.isEmpty()) {
+            QVERIFY(footer->child() == nullptr);
+            QVERIFY(screen->footerTitles().isEmpty());
+            return;
+        }
+        QVERIFY(footer->child() != nullptr);
+        QCOMPARE(screen->footerTitles(), (QStringList{"Opening", "Credit", "Debit", "Closing"}));
+        QStringList values;
+        for (auto* card : footer->child()->findChildren<corvane::account_report::ReportStatCard*>())
+            values.append(card->valueText());
+        QCOMPARE(values, shown);
     }
 
     // A row opens the personal ledger of its account under "/personalLedger".

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class QLabel;
+
 namespace corvane::account_report {
 
 class ReportStatCard final : public QWidget {
@@ -31,10 +33,15 @@ public:
     [[nodiscard]] QString title() const { return title_; }
     // What the card shows; empty when it shows nothing.
     [[nodiscard]] QString valueText() const { return shown_; }
+    // Shows `value` in place, as a card made with it would; false (the card unchanged) when
+    // that card would show a value where this one shows none or the other way round, since
+    // its room in the row changes: the owner builds a new card then.
+    bool setValue(const QString& value);
 
 private:
     QString title_;
     QString shown_;
+    QLabel* valueLabel_ = nullptr;
 };
 
 } // namespace corvane::account_report
