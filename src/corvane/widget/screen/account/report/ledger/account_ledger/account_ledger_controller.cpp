@@ -14,7 +14,6 @@
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
 
-#include <QSet>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -98,21 +97,7 @@ AccountLedgerController::readAnswer(const platform::json::JsonObject& answer) {
     totalDebit.set(totalText(entity.totalDebit));
     totalClosing.set(totalText(entity.totalClosing));
     totalPages_ = entity.totalPages.value_or(1);
-    QList<AccountLedgerData> rows = std::move(entity.data).value_or(QList<AccountLedgerData>{});
-    // Only a further page can be under way with its flag up: a first page lowers it.
-    if (!load.list.loadingMore.get())
-        return rows;
-    QSet<std::optional<qint64>> listed;
-    for (const AccountLedgerData& row : load.list.items.get())
-        listed.insert(row.id);
-    QList<AccountLedgerData> fresh;
-    for (AccountLedgerData& row : rows) {
-        if (listed.contains(row.id))
-            continue;
-        listed.insert(row.id);
-        fresh.append(std::move(row));
-    }
-    return fresh;
+    return load.unlisted(std::move(entity.data).value_or(QList<AccountLedgerData>{}));
 }
 
 QCoro::Task<> AccountLedgerController::fetchLedgerReport(bool refresh) {

@@ -61,8 +61,8 @@ AccountLedgerScreen::AccountLedgerScreen(QWidget* parent)
     list_->setTopBar(searchRow_);
 
     // The footer is built when the rows come or go; an answer's new totals are shown in its
-    // cards in place (building the four cards again cost about as much as reading a thousand
-    // accounts, and an answer sets four totals and its rows one after another).
+    // cards in place (a build of the four cards costs about a third of reading 5,000 accounts,
+    // and an answer sets its four totals and its rows one after another).
     footer_ = new platform::ui::RxRebuilder([this] { return buildFooter(); });
     footer_->setObjectName(QStringLiteral("accountLedgerFooter"));
     for (auto* total : {&c->totalOpening, &c->totalCredit, &c->totalDebit, &c->totalClosing})
