@@ -149,4 +149,15 @@ bool ReportStatCard::setValue(const QString& value) {
     return true;
 }
 
+bool ReportStatCard::setValues(const QList<QPointer<ReportStatCard>>& cards,
+                               const QStringList& values) {
+    if (cards.size() != values.size())
+        return false;
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        if (!cards[i] || !cards[i]->setValue(values[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace corvane::account_report

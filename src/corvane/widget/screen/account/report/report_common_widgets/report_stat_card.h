@@ -6,7 +6,10 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -37,6 +40,9 @@ public:
     // that card would show a value where this one shows none or the other way round, since
     // its room in the row changes: the owner builds a new card then.
     bool setValue(const QString& value);
+    // setValue of each value on the card at its place; false when a card is gone or would come
+    // or go (the owner builds its cards again then).
+    static bool setValues(const QList<QPointer<ReportStatCard>>& cards, const QStringList& values);
 
 private:
     QString title_;

@@ -121,15 +121,9 @@ QWidget* AccountLedgerScreen::buildFooter() {
 }
 
 void AccountLedgerScreen::showFooterTotals() {
-    if (footerCards_.isEmpty())
-        return;
-    const QStringList values = totalTexts();
-    for (qsizetype i = 0; i < footerCards_.size(); ++i) {
-        if (!footerCards_[i] || !footerCards_[i]->setValue(values[i])) {
-            footer_->rebuild();
-            return;
-        }
-    }
+    if (!footerCards_.isEmpty() &&
+        !account_report::ReportStatCard::setValues(footerCards_, totalTexts()))
+        footer_->rebuild();
 }
 
 AccountCardOptions AccountLedgerScreen::cardOptions(const AccountLedgerData& row) {
