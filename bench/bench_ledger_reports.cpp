@@ -73,6 +73,9 @@ std::string answerOf(const char* head, const char* row) {
 
 constexpr const char* kAccountsHead = R"json({"status":1,"total_pages":1,"total_opening":125000,
 "total_debit":612000.5,"total_credit":482500.75,"total_closing":254499.75,)json";
+// The same accounts under other totals, as a change of the filters brings them.
+constexpr const char* kAccountsOtherHead = R"json({"status":1,"total_pages":1,"total_opening":98000,
+"total_debit":577250.25,"total_credit":431000,"total_closing":244250.25,)json";
 constexpr const char* kAccountsRow = R"json({"id":{N},"account_name":"Ravi Traders {N}",
 "city":"Pune","group":"Sundry Debtors","opening":100,"debit":200.5,"credit":50.25,
 "closing":250.25})json";
@@ -300,9 +303,39 @@ void scrollsToItsEnd(benchmark::State& state, S& shown, const Rows& rows, qsizet
     state.SetLabel(figures.label());
 }
 
+// The account ledger's answer read by its controller as its paged load reads it (the rows, and
+// the four totals the footer shows), the rows handed to the list as a first page is and the
+// cards near the view laid out.
+[[gnu::noinline]] bool readAndShowAccountsOnce(AccountLedgerShown& shown, const std::string& text) {
+    QList<corvane::AccountLedgerData> rows =
+        shown.screen->controller()->readAnswer(platform::json::parseAnswer(text)->as_object());
+    if (rows.size() != kRows)
+        return false;
+    shown.paged->items.assignAll(std::move(rows));
+    shown.screen->list()->layoutNow();
+    return true;
+}
+
+// Rounds take two answers in turn whose totals differ, so that each round's footer shows new
+// totals.
 void BM_AccountLedgerReadAndFirstPageShown(benchmark::State& state) {
     AccountLedgerShown shown = accountLedger();
-    readAndShown<corvane::AccountLedgerReportEntity>(state, shown, kAccountsHead, kAccountsRow);
+    const std::string* answers[] = {&cached(kAccountsHead, kAccountsRow),
+                                    &cached(kAccountsOtherHead, kAccountsRow)};
+    std::size_t round = 0;
+    for (auto _ : state) {
+        if (!readAndShowAccountsOnce(shown, *answers[round++ % 2])) {
+            state.SkipWithError("the answer is incomplete");
+            break;
+        }
+        benchsupport::betweenRounds(state);
+    }
+    setBytes(state, *answers[0]);
+    state.SetLabel(QStringLiteral("rows=%1 cards=%2 footer_totals=%3")
+                       .arg(shown.paged->items.size())
+                       .arg(shown.screen->list()->builtCardCount())
+                       .arg(shown.screen->footerTitles().size())
+                       .toStdString());
 }
 void BM_AccountLedgerScrollsToItsEnd(benchmark::State& state) {
     AccountLedgerShown shown = accountLedger();

@@ -26,17 +26,21 @@
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_controller.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_delegate.h"
 #include "corvane/widget/screen/account/report/ledger/personal_ledger/personal_ledger_screen.h"
+#include "corvane/widget/screen/account/report/report_common_widgets/report_stat_card.h"
 #include "corvane/widget/screen/account/report/report_common_widgets/voucher_form_opener.h"
 #include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
 #include "corvane/widget/suggestion_overlay.h"
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
+#include "platform/ui/rx_rebuilder.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
+
+#include <functional>
 
 using corvane::AccountLedgerScreen;
 using corvane::PersonalLedgerScreen;
@@ -157,6 +161,113 @@ private slots:
         QCOMPARE(hometest::jsonText(hometest::bodyOf(env.requestsTo(kAccounts).at(1))),
                  QByteArray(R"json({"page":"1","group_id":"7","city":"Pune"})json"));
         QTRY_VERIFY(app.window.findChild<corvane::GenericFilterSheet*>() == nullptr);
+    }
+
+    // The totals of both ledgers follow their controller: rows replaced or appended keep the
+    // footer as built, new totals show in its cards in place, a total that empties (its card
+    // goes) builds it again, and no rows leave no footer.
+    void footerFollowsTheTotals_data() {
+        QTest::addColumn<bool>("personal");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("builtAgain");
+        QTest::addColumn<QStringList>("shown"); // the cards' values; none: no footer
+        const QStringList accounts{"₹100", "₹51", "₹200", "₹250"};
+        QTest::newRow("accounts replaced") << false << "replace" << false << accounts;
+        QTest::newRow("accounts appended") << false << "append" << false << accounts;
+        QTest::newRow("account totals")
+            << false << "totals" << false << QStringList{"₹7", "₹51", "₹200", "₹1234"};
+        QTest::newRow("an account total emptied")
+            << false << "empty total" << true << QStringList{"₹100", "₹51", "", "₹250"};
+        QTest::newRow("accounts emptied") << false << "clear" << true << QStringList{};
+        const QStringList lines{"₹0", "₹1180", "₹1235"};
+        QTest::newRow("lines replaced") << true << "replace" << false << lines;
+        QTest::newRow("ledger totals")
+            << true << "totals" << false << QStringList{"₹7", "₹1180", "₹1234"};
+        QTest::newRow("a ledger total emptied")
+            << true << "empty total" << true << QStringList{"₹0", "", "₹1235"};
+        QTest::newRow("lines emptied") << true << "clear" << true << QStringList{};
+    }
+    void footerFollowsTheTotals() {
+        QFETCH(bool, personal);
+        QFETCH(QString, change);
+        QFETCH(bool, builtAgain);
+        QFETCH(QStringList, shown);
+        hometest::ApiEnvironment env;
+        env.answer(kAccounts, ledgertest::accounts({1, 2}, 1));
+        env.answer(kLedger, ledgertest::ledger(ledgertest::lines({1, 2})));
+        hometest::AppWindow app;
+        QWidget* screen = nullptr;
+        std::function<QStringList()> titles;
+        std::function<void()> apply;
+        if (personal) {
+            auto* ledger = openLedger(app, 3, QStringLiteral("Ravi"));
+            QVERIFY(settled(env, kLedger, 1));
+            screen = ledger;
+            titles = [ledger] { return ledger->footerTitles(); };
+            corvane::PersonalLedgerController* c = ledger->controller();
+            apply = [c, change] {
+                if (change == QLatin1String("replace"))
+                    c->load.list.items.assignAll({corvane::PersonalLedgerData{}});
+                else if (change == QLatin1String("totals")) {
+                    c->totalCredit.set(QStringLiteral("7"));
+                    c->closingBalance.set(QStringLiteral("1234.49"));
+                } else if (change == QLatin1String("empty total"))
+                    c->totalDebit.set(QStringLiteral("-"));
+                else
+                    c->load.list.items.clear();
+            };
+        } else {
+            auto* accountsScreen = open<AccountLedgerScreen>(
+                app, QStringLiteral("/accountLedger"), [] { return new AccountLedgerScreen(); });
+            QVERIFY(settled(env, kAccounts, 1));
+            screen = accountsScreen;
+            titles = [accountsScreen] { return accountsScreen->footerTitles(); };
+            corvane::AccountLedgerController* c = accountsScreen->controller();
+            apply = [c, change] {
+                corvane::AccountLedgerData row;
+                row.id = 9;
+                row.accountName = QStringLiteral("Sharma Motors");
+                if (change == QLatin1String("replace"))
+                    c->load.list.items.assignAll({row});
+                else if (change == QLatin1String("append"))
+                    c->load.list.items.addAll(QList<corvane::AccountLedgerData>{row});
+                else if (change == QLatin1String("totals")) {
+                    c->totalOpening.set(QStringLiteral("7"));
+                    c->totalClosing.set(QStringLiteral("1234.49"));
+                } else if (change == QLatin1String("empty total"))
+                    c->totalDebit.set(QString());
+                else
+                    c->load.list.items.clear();
+            };
+        }
+        auto* footer = screen->findChild<platform::ui::RxRebuilder*>(
+            personal ? QStringLiteral("personalLedgerFooter")
+                     : QStringLiteral("accountLedgerFooter"));
+        QVERIFY(footer != nullptr);
+        QTRY_VERIFY(footer->child() != nullptr);
+        const QStringList titlesBefore = titles();
+        const QPointer<QWidget> before = footer->child();
+
+        apply();
+        drain();
+
+        // A footer built again deletes the one before.
+        QCOMPARE(before.isNull(), builtAgain);
+        if (!builtAgain)
+            QCOMPARE(footer->child(), before.data());
+        if (shown.isEmpty()) {
+            QVERIFY(footer->child() == nullptr);
+            QVERIFY(titles().isEmpty());
+            return;
+        }
+        QVERIFY(footer->child() != nullptr);
+        QCOMPARE(titles(), titlesBefore);
+        QStringList values;
+        for (auto* card : footer->child()->findChildren<corvane::account_report::ReportStatCard*>())
+            values.append(card->valueText());
+        QCOMPARE(values, shown);
+        if (auto* ledger = qobject_cast<PersonalLedgerScreen*>(screen))
+            QCOMPARE(ledger->footerValues(), shown);
     }
 
     // A row opens the personal ledger of its account under "/personalLedger".

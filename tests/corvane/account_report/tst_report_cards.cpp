@@ -70,6 +70,42 @@ private slots:
         }
     }
 
+    // A new value shown in place reads as a card made with it; a card that would come or go
+    // is left as it was and the caller told to build a new one.
+    void statCardValueInPlace_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("new amount") << "100"
+                                    << "1,234.56" << true << "₹1235";
+        QTest::newRow("same amount") << "100"
+                                     << "100.00" << true << "₹100";
+        QTest::newRow("to a text") << "100"
+                                   << "N/A" << true << "₹N/A";
+        QTest::newRow("emptied") << "100"
+                                 << "" << false << "₹100";
+        QTest::newRow("to a dash") << "100"
+                                   << "-" << false << "₹100";
+        QTest::newRow("from nothing") << ""
+                                      << "100" << false << "";
+        QTest::newRow("nothing to nothing") << "-"
+                                            << "" << true << "";
+    }
+    void statCardValueInPlace() {
+        QFETCH(QString, first);
+        QFETCH(QString, next);
+        QFETCH(bool, inPlace);
+        QFETCH(QString, shown);
+        ReportStatCard card(QStringLiteral("Closing"), first);
+        QCOMPARE(card.setValue(next), inPlace);
+        QCOMPARE(card.valueText(), shown);
+        if (auto* label = card.findChild<QLabel*>(QStringLiteral("reportStatValue")))
+            QCOMPARE(label->text(), shown);
+        else
+            QVERIFY(shown.isEmpty());
+    }
+
     void titleRules_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("icon");

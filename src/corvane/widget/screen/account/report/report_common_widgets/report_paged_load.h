@@ -18,13 +18,16 @@
 #include "corvane/api/api_result.h"
 #include "corvane/api/paged_list.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace corvane::account_report {
@@ -118,6 +121,25 @@ public:
         };
         auto fetching = list.fetch(std::move(page));
         co_return co_await std::move(fetching);
+    }
+
+    // What a rows reader hands on of an answer's rows: a first page's as they are, a further
+    // page's only those whose id is not listed yet (rows without an id count as one id). Only a
+    // further page can be under way with its flag up: a first page lowers it.
+    [[nodiscard]] QList<T> unlisted(QList<T> rows) const {
+        if (!list.loadingMore.get())
+            return rows;
+        QSet<std::optional<qint64>> listed;
+        for (const T& row : list.items.get())
+            listed.insert(row.id);
+        QList<T> fresh;
+        for (T& row : rows) {
+            if (listed.contains(row.id))
+                continue;
+            listed.insert(row.id);
+            fresh.append(std::move(row));
+        }
+        return fresh;
     }
 
     // The filters of the rows shown (empty before the first answer).

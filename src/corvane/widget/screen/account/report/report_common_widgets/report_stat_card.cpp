@@ -124,16 +124,40 @@ ReportStatCard::ReportStatCard(const QString& title, const QString& value, int w
     top->addWidget(titleLabel, 1);
     layout->addLayout(top);
 
-    auto* valueLabel = new QLabel(shown_, this);
-    valueLabel->setObjectName(QStringLiteral("reportStatValue"));
-    QFont valueFont = valueLabel->font();
+    valueLabel_ = new QLabel(shown_, this);
+    valueLabel_->setObjectName(QStringLiteral("reportStatValue"));
+    QFont valueFont = valueLabel_->font();
     valueFont.setPixelSize(15);
     valueFont.setWeight(QFont::Bold);
-    valueLabel->setFont(valueFont);
-    QPalette valuePalette = valueLabel->palette();
+    valueLabel_->setFont(valueFont);
+    QPalette valuePalette = valueLabel_->palette();
     valuePalette.setColor(QPalette::WindowText, colour);
-    valueLabel->setPalette(valuePalette);
-    layout->addWidget(valueLabel);
+    valueLabel_->setPalette(valuePalette);
+    layout->addWidget(valueLabel_);
+}
+
+bool ReportStatCard::setValue(const QString& value) {
+    const std::optional<QString> shown = shownValue(value);
+    if (!valueLabel_)
+        return !shown;
+    if (!shown)
+        return false;
+    if (*shown != shown_) {
+        shown_ = *shown;
+        valueLabel_->setText(shown_);
+    }
+    return true;
+}
+
+bool ReportStatCard::setValues(const QList<QPointer<ReportStatCard>>& cards,
+                               const QStringList& values) {
+    if (cards.size() != values.size())
+        return false;
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        if (!cards[i] || !cards[i]->setValue(values[i]))
+            return false;
+    }
+    return true;
 }
 
 } // namespace corvane::account_report

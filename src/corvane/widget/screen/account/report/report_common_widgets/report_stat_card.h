@@ -6,10 +6,15 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
+
+class QLabel;
 
 namespace corvane::account_report {
 
@@ -31,10 +36,18 @@ public:
     [[nodiscard]] QString title() const { return title_; }
     // What the card shows; empty when it shows nothing.
     [[nodiscard]] QString valueText() const { return shown_; }
+    // Shows `value` in place, as a card made with it would; false (the card unchanged) when
+    // that card would show a value where this one shows none or the other way round, since
+    // its room in the row changes: the owner builds a new card then.
+    bool setValue(const QString& value);
+    // setValue of each value on the card at its place; false when a card is gone or would come
+    // or go (the owner builds its cards again then).
+    static bool setValues(const QList<QPointer<ReportStatCard>>& cards, const QStringList& values);
 
 private:
     QString title_;
     QString shown_;
+    QLabel* valueLabel_ = nullptr;
 };
 
 } // namespace corvane::account_report

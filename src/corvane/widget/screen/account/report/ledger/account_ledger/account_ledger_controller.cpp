@@ -14,7 +14,6 @@
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
 
-#include <QSet>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -78,29 +77,7 @@ QString AccountLedgerController::emptyTitle() const {
 account_report::ReportPagedLoad<AccountLedgerData>::Options AccountLedgerController::loadOptions() {
     account_report::ReportPagedLoad<AccountLedgerData>::Options o;
     o.failureLogPrefix = kLoadLog;
-    o.rows = [this](const platform::json::JsonObject& answer) {
-        const AccountLedgerReportEntity entity = AccountLedgerReportEntity::fromJson(answer);
-        totalOpening.set(totalText(entity.totalOpening));
-        totalCredit.set(totalText(entity.totalCredit));
-        totalDebit.set(totalText(entity.totalDebit));
-        totalClosing.set(totalText(entity.totalClosing));
-        totalPages_ = entity.totalPages.value_or(1);
-        QList<AccountLedgerData> rows = entity.data.value_or(QList<AccountLedgerData>{});
-        // Only a further page can be under way with its flag up: a first page lowers it.
-        if (!load.list.loadingMore.get())
-            return rows;
-        QSet<std::optional<qint64>> listed;
-        for (const AccountLedgerData& row : load.list.items.get())
-            listed.insert(row.id);
-        QList<AccountLedgerData> fresh;
-        for (AccountLedgerData& row : rows) {
-            if (listed.contains(row.id))
-                continue;
-            listed.insert(row.id);
-            fresh.append(std::move(row));
-        }
-        return fresh;
-    };
+    o.rows = [this](const platform::json::JsonObject& answer) { return readAnswer(answer); };
     o.hasMore = [this](const platform::json::JsonObject&, int page, qsizetype) {
         return page < totalPages_;
     };
@@ -110,6 +87,17 @@ account_report::ReportPagedLoad<AccountLedgerData>::Options AccountLedgerControl
     };
     o.clearOnEveryFailedFirstPage = false;
     return o;
+}
+
+QList<AccountLedgerData>
+AccountLedgerController::readAnswer(const platform::json::JsonObject& answer) {
+    AccountLedgerReportEntity entity = AccountLedgerReportEntity::fromJson(answer);
+    totalOpening.set(totalText(entity.totalOpening));
+    totalCredit.set(totalText(entity.totalCredit));
+    totalDebit.set(totalText(entity.totalDebit));
+    totalClosing.set(totalText(entity.totalClosing));
+    totalPages_ = entity.totalPages.value_or(1);
+    return load.unlisted(std::move(entity.data).value_or(QList<AccountLedgerData>{}));
 }
 
 QCoro::Task<> AccountLedgerController::fetchLedgerReport(bool refresh) {

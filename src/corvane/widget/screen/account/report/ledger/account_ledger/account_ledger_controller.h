@@ -56,6 +56,10 @@ public:
     [[nodiscard]] bool narrowed() const;
     [[nodiscard]] QString emptyTitle() const;
 
+    // The rows of an accepted answer, as the paged load takes them: its four totals and page
+    // count taken in, and for a further page only the accounts not listed yet.
+    [[nodiscard]] QList<AccountLedgerData> readAnswer(const platform::json::JsonObject& answer);
+
     // Page 1 (refresh) or the next page.
     QCoro::Task<> fetchLedgerReport(bool refresh);
     QCoro::Task<> refreshList();

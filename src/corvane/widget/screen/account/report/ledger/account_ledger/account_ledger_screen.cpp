@@ -60,14 +60,19 @@ AccountLedgerScreen::AccountLedgerScreen(QWidget* parent)
     searchRow_ = new GenericSearchFilterRow(std::move(search));
     list_->setTopBar(searchRow_);
 
-    auto* footer = new platform::ui::RxRebuilder([this] { return buildFooter(); });
-    footer->setObjectName(QStringLiteral("accountLedgerFooter"));
-    footer->watch(c->totalOpening);
-    footer->watch(c->totalCredit);
-    footer->watch(c->totalDebit);
-    footer->watch(c->totalClosing);
-    footer->watch(c->load.list.items);
-    list_->setHeader(footer);
+    // The footer is built when the rows come or go; an answer's new totals are shown in its
+    // cards in place (a build of the four cards costs about a third of reading 5,000 accounts,
+    // and an answer sets its four totals and its rows one after another).
+    footer_ = new platform::ui::RxRebuilder([this] { return buildFooter(); });
+    footer_->setObjectName(QStringLiteral("accountLedgerFooter"));
+    for (auto* total : {&c->totalOpening, &c->totalCredit, &c->totalDebit, &c->totalClosing})
+        footerWatches_.push_back(total->listen([this](const QString&) { showFooterTotals(); }));
+    footerWatches_.push_back(
+        c->load.list.items.listen([this](const QList<AccountLedgerData>& rows) {
+            if (rows.isEmpty() != footerCards_.isEmpty())
+                footer_->rebuild();
+        }));
+    list_->setHeader(footer_);
 
     PagedListView::Config config;
     config.emptyText = [c] { return c->emptyTitle(); };
@@ -86,27 +91,39 @@ AccountLedgerScreen::AccountLedgerScreen(QWidget* parent)
 
 AccountLedgerScreen::~AccountLedgerScreen() = default;
 
+QStringList AccountLedgerScreen::totalTexts() const {
+    const AccountLedgerController* c = controller_.get();
+    return {c->totalOpening.get(), c->totalCredit.get(), c->totalDebit.get(),
+            c->totalClosing.get()};
+}
+
 QWidget* AccountLedgerScreen::buildFooter() {
     const AccountLedgerController* c = controller_.get();
     footerTitles_.clear();
+    footerCards_.clear();
     if (c->load.list.items.isEmpty())
         return nullptr;
-    const QList<QPair<QString, QString>> totals{
-        {QStringLiteral("Opening"), c->totalOpening.get()},
-        {QStringLiteral("Credit"), c->totalCredit.get()},
-        {QStringLiteral("Debit"), c->totalDebit.get()},
-        {QStringLiteral("Closing"), c->totalClosing.get()},
-    };
+    const QStringList titles{QStringLiteral("Opening"), QStringLiteral("Credit"),
+                             QStringLiteral("Debit"), QStringLiteral("Closing")};
+    const QStringList values = totalTexts();
     QList<QWidget*> cards;
-    for (const auto& [title, value] : totals) {
-        cards.append(new account_report::ReportStatCard(title, value));
-        footerTitles_.append(title);
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        auto* card = new account_report::ReportStatCard(titles[i], values[i]);
+        cards.append(card);
+        footerCards_.append(card);
+        footerTitles_.append(titles[i]);
     }
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(PagedListView::sideMargin, 0, PagedListView::sideMargin, 8);
     column->addWidget(new AccountingStatCards(nullptr, cards));
     return box;
+}
+
+void AccountLedgerScreen::showFooterTotals() {
+    if (!footerCards_.isEmpty() &&
+        !account_report::ReportStatCard::setValues(footerCards_, totalTexts()))
+        footer_->rebuild();
 }
 
 AccountCardOptions AccountLedgerScreen::cardOptions(const AccountLedgerData& row) {

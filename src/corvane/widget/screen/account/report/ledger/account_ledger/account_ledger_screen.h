@@ -7,12 +7,25 @@
 // dates; its edits count only on Apply.
 #pragma once
 
+#include "platform/state/subscription.h"
+
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
+
+namespace platform::ui {
+class RxRebuilder;
+}
 
 namespace corvane {
+
+namespace account_report {
+class ReportStatCard;
+}
 
 class AccountLedgerController;
 struct AccountLedgerData;
@@ -42,12 +55,20 @@ public:
 
 private:
     QWidget* buildFooter();
+    // The controller's totals in the footer's cards, in place; the footer is built again only
+    // where a card would come or go.
+    void showFooterTotals();
+    [[nodiscard]] QStringList totalTexts() const;
     QWidget* buildCard(QWidget* parent, int index);
 
     std::shared_ptr<AccountLedgerController> controller_;
     PagedListView* list_ = nullptr;
     GenericSearchFilterRow* searchRow_ = nullptr;
     QStringList footerTitles_;
+    platform::ui::RxRebuilder* footer_ = nullptr;
+    // The totals' cards of the footer built last; none while there are no rows.
+    QList<QPointer<account_report::ReportStatCard>> footerCards_;
+    std::vector<platform::state::Subscription> footerWatches_;
 };
 
 } // namespace corvane

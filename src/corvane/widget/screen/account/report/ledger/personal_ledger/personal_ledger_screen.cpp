@@ -137,13 +137,17 @@ PersonalLedgerScreen::PersonalLedgerScreen(qint64 accountId, QString accountName
         &PersonalLedgerScreen::roleData, list_);
     list_->setRows(model);
     // The totals are the first thing in the list and scroll away with the lines.
-    auto* footer = new platform::ui::RxRebuilder([this] { return buildFooter(); });
-    footer->setObjectName(QStringLiteral("personalLedgerFooter"));
-    footer->watch(c->totalCredit);
-    footer->watch(c->totalDebit);
-    footer->watch(c->closingBalance);
-    footer->watch(c->load.list.items);
-    list_->setHeader(footer);
+    // Built when the lines come or go; an answer's new totals are shown in its cards in place
+    // (an answer sets its three totals and its lines one after another).
+    footer_ = new platform::ui::RxRebuilder([this] { return buildFooter(); });
+    footer_->setObjectName(QStringLiteral("personalLedgerFooter"));
+    for (auto* total : {&c->totalCredit, &c->totalDebit, &c->closingBalance})
+        watches_.push_back(total->listen([this](const QString&) { showFooterTotals(); }));
+    watches_.push_back(c->load.list.items.listen([this](const QList<PersonalLedgerData>& rows) {
+        if (rows.isEmpty() != footerCards_.isEmpty())
+            footer_->rebuild();
+    }));
+    list_->setHeader(footer_);
     auto* delegate = new PersonalLedgerDelegate(list_);
     list_->setItemDelegate(delegate);
     connect(delegate, &PersonalLedgerDelegate::editRequested, this,
@@ -229,22 +233,39 @@ void PersonalLedgerScreen::showState() {
     pages_->setCurrentIndex(2);
 }
 
+QStringList PersonalLedgerScreen::totalTexts() const {
+    const PersonalLedgerController* c = controller_.get();
+    return {c->totalCredit.get(), c->totalDebit.get(), c->closingBalance.get()};
+}
+
+void PersonalLedgerScreen::showFooterTotals() {
+    if (footerCards_.isEmpty())
+        return;
+    if (!account_report::ReportStatCard::setValues(footerCards_, totalTexts())) {
+        footer_->rebuild();
+        return;
+    }
+    footerValues_.clear();
+    for (const auto& card : footerCards_)
+        footerValues_.append(card->valueText());
+}
+
 QWidget* PersonalLedgerScreen::buildFooter() {
     const PersonalLedgerController* c = controller_.get();
     footerTitles_.clear();
     footerValues_.clear();
+    footerCards_.clear();
     if (c->load.list.items.isEmpty())
         return nullptr;
-    const QList<QPair<QString, QString>> totals{
-        {QStringLiteral("Credit"), c->totalCredit.get()},
-        {QStringLiteral("Debit"), c->totalDebit.get()},
-        {QStringLiteral("Closing"), c->closingBalance.get()},
-    };
+    const QStringList titles{QStringLiteral("Credit"), QStringLiteral("Debit"),
+                             QStringLiteral("Closing")};
+    const QStringList values = totalTexts();
     QList<QWidget*> cards;
-    for (const auto& [title, value] : totals) {
-        auto* card = new account_report::ReportStatCard(title, value);
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        auto* card = new account_report::ReportStatCard(titles[i], values[i]);
         cards.append(card);
-        footerTitles_.append(title);
+        footerCards_.append(card);
+        footerTitles_.append(titles[i]);
         footerValues_.append(card->valueText());
     }
     auto* box = new QWidget;

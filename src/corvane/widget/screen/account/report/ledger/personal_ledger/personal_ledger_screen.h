@@ -10,6 +10,8 @@
 
 #include "platform/state/subscription.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -20,7 +22,15 @@
 class QLabel;
 class QStackedWidget;
 
+namespace platform::ui {
+class RxRebuilder;
+}
+
 namespace corvane {
+
+namespace account_report {
+class ReportStatCard;
+}
 
 class EmptyStateWidget;
 class HeaderListView;
@@ -59,6 +69,10 @@ protected:
 
 private:
     QWidget* buildFooter();
+    // The controller's totals in the footer's cards, in place; the footer is built again only
+    // where a card would come or go.
+    void showFooterTotals();
+    [[nodiscard]] QStringList totalTexts() const;
     void showState();
     void updateTitle();
 
@@ -72,6 +86,9 @@ private:
     EmptyStateWidget* empty_ = nullptr;
     QStringList footerTitles_;
     QStringList footerValues_;
+    platform::ui::RxRebuilder* footer_ = nullptr;
+    // The totals' cards of the footer built last; none while there are no lines.
+    QList<QPointer<account_report::ReportStatCard>> footerCards_;
     std::vector<platform::state::Subscription> watches_;
 };
 

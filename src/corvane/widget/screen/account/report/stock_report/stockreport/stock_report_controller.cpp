@@ -9,7 +9,6 @@
 #include "platform/state/registry.h"
 
 #include <QPointer>
-#include <QSet>
 
 #include <utility>
 
@@ -68,21 +67,7 @@ account_report::ReportPagedLoad<StockReportData>::Options StockReportController:
     o.rows = [this](const platform::json::JsonObject& answer) {
         const StockReportEntity entity = StockReportEntity::fromJson(answer);
         totalPages_ = entity.totalPage.value_or(1);
-        QList<StockReportData> rows = entity.data.value_or(QList<StockReportData>{});
-        // Only a further page can be under way with its flag up: a first page lowers it.
-        if (!load.list.loadingMore.get())
-            return rows;
-        QSet<std::optional<qint64>> shown;
-        for (const StockReportData& row : load.list.items.get())
-            shown.insert(row.id);
-        QList<StockReportData> fresh;
-        for (StockReportData& row : rows) {
-            if (shown.contains(row.id))
-                continue;
-            shown.insert(row.id);
-            fresh.append(std::move(row));
-        }
-        return fresh;
+        return load.unlisted(entity.data.value_or(QList<StockReportData>{}));
     };
     o.hasMore = [this](const platform::json::JsonObject&, int page, qsizetype) {
         return page < totalPages_;
