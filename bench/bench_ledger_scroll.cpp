@@ -1,10 +1,12 @@
 // Scrolling the personal ledger: 5,000 voucher lines in the ledger screen (one list view, lines
 // painted by its delegate) in a 1024 x 800 window drawn offscreen. Reported: the time to the
 // first painted frame once the lines are in, the longest and mean frame of a scroll from top to
-// bottom in wheel steps of 100 points, and the process's resident memory before and after the
-// scroll (rows out of view hold no widgets, so it should not grow with the lines passed).
-// Target: every frame under 16 ms in the release preset. With --short (CI) the scroll stops
-// after 40 frames.
+// bottom in wheel steps of 100 points, each timed in wall and in the thread's CPU time as the
+// app scrolls (the view copies what stays in sight and paints the strip exposed), and the
+// process's resident memory and heap before and after the scroll (rows out of view hold no
+// widgets, so neither should grow with the lines passed). Target: every frame under 16 ms.
+// With --short (CI) the scroll stops after 40 frames.
+#include "bench_list_scroll.h"
 #include "bench_options.h"
 
 #include "corvane/models/entity/personal_ledger_report_entity.h"
@@ -57,12 +59,11 @@ QList<corvane::PersonalLedgerData> lines() {
 void BM_PersonalLedgerScroll(benchmark::State& state) {
     const QList<corvane::PersonalLedgerData> rows = lines();
     double firstFrameMs = 0;
-    double longestFrameMs = 0;
     double totalFrameMs = 0;
-    int frames = 0;
-    int framesOver16 = 0;
+    benchsupport::ScrollFigures f;
     qint64 memoryBefore = 0;
     qint64 memoryAfter = 0;
+    double heapGrowthMb = 0;
     for (auto _ : state) {
         corvane::PersonalLedgerScreen screen(7, QStringLiteral("Ravi Traders"));
         screen.resize(1024, 800);
@@ -75,44 +76,45 @@ void BM_PersonalLedgerScroll(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         screen.controller()->load.list.items.assignAll(rows);
-        QCoreApplication::processEvents();
-        screen.repaint();
-        firstFrameMs = clock.nsecsElapsed() / 1e6;
+        benchsupport::drawUntilSettled(screen.listView()->viewport());
+        firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+        benchsupport::settleEvents();
         memoryBefore = residentKb();
+        const std::size_t heapBefore = benchsupport::heapInUse();
 
         QScrollBar* bar = screen.listView()->verticalScrollBar();
-        // The end of the list reloads the ledger: scroll to just above it.
+        // The end of the list reloads the ledger: scroll to just above it. A step is the app's:
+        // the view copies what stays in sight and paints the strip the wheel notch exposed.
         const int end = bar->maximum() - 1;
-        int offset = 0;
-        frames = 0;
-        longestFrameMs = 0;
+        f = {};
         totalFrameMs = 0;
-        framesOver16 = 0;
-        while (offset < end) {
-            if (benchsupport::shortRun() && frames >= kShortFrames)
+        while (bar->value() < end) {
+            if (benchsupport::shortRun() && f.frames >= kShortFrames)
                 break;
-            offset = std::min(offset + kWheelStep, end);
-            clock.restart();
-            bar->setValue(offset);
-            QCoreApplication::sendPostedEvents();
-            screen.listView()->viewport()->repaint();
-            const double frameMs = clock.nsecsElapsed() / 1e6;
-            longestFrameMs = std::max(longestFrameMs, frameMs);
-            totalFrameMs += frameMs;
-            if (frameMs >= 16)
-                ++framesOver16;
-            ++frames;
+            const auto [ms, cpuMs] =
+                benchsupport::scrollStep(bar, {}, std::min(kWheelStep, end - bar->value()));
+            ++f.frames;
+            totalFrameMs += ms;
+            f.longestMs = std::max(f.longestMs, ms);
+            f.slowFrames += ms > 16.0 ? 1 : 0;
+            f.longestCpuMs = std::max(f.longestCpuMs, cpuMs);
+            f.slowCpuFrames += cpuMs > 16.0 ? 1 : 0;
         }
+        benchsupport::settleEvents();
         memoryAfter = residentKb();
+        heapGrowthMb = (double(benchsupport::heapInUse()) - double(heapBefore)) / (1024.0 * 1024.0);
         platform::state::Registry::instance().removeAll();
     }
     state.counters["lines"] = kLines;
     state.counters["first_frame_ms"] = firstFrameMs;
-    state.counters["longest_frame_ms"] = longestFrameMs;
-    state.counters["mean_frame_ms"] = frames > 0 ? totalFrameMs / frames : 0;
-    state.counters["frames_over_16ms"] = framesOver16;
-    state.counters["frames"] = frames;
+    state.counters["longest_frame_ms"] = f.longestMs;
+    state.counters["mean_frame_ms"] = f.frames > 0 ? totalFrameMs / f.frames : 0;
+    state.counters["frames_over_16ms"] = f.slowFrames;
+    state.counters["longest_frame_cpu_ms"] = f.longestCpuMs;
+    state.counters["frames_over_16ms_cpu"] = f.slowCpuFrames;
+    state.counters["frames"] = f.frames;
     state.counters["rss_growth_kb"] = double(memoryAfter - memoryBefore);
+    state.counters["heap_growth_mb"] = heapGrowthMb;
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -382,6 +383,63 @@ private slots:
         drain();
         QCOMPARE(totals->geometry().top(), 0);
         QCOMPARE(list->visualRect(list->rowIndex(0)).top(), totals->geometry().bottom() + 1);
+    }
+
+    // A scroll step paints only the strip it exposes: the list's page colour comes from its
+    // style sheet, and a see-through viewport made every step repaint the whole view. Steps from
+    // the top (the totals in view and moved with the lines), among the lines, and back up.
+    void aScrollStepPaintsWhatItExposes_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("step");
+        QTest::newRow("down from the top, totals in view") << 0 << 100;
+        QTest::newRow("down among the lines") << 2000 << 100;
+        QTest::newRow("a short step down") << 2000 << 37;
+        QTest::newRow("up among the lines") << 2000 << -100;
+    }
+    void aScrollStepPaintsWhatItExposes() {
+        QFETCH(int, start);
+        QFETCH(int, step);
+        hometest::ApiEnvironment env;
+        QList<int> ids;
+        for (int id = 1; id <= 200; ++id)
+            ids.append(id);
+        env.answer(kLedger, ledgertest::ledger(ledgertest::lines(ids)));
+        hometest::AppWindow app;
+        auto* screen = openLedger(app, 3, QStringLiteral("Ravi"));
+        QVERIFY(settled(env, kLedger, 1));
+        QTRY_COMPARE(screen->shownState(), QStringLiteral("list"));
+        corvane::HeaderListView* list = screen->listView();
+        QScrollBar* bar = list->verticalScrollBar();
+        QVERIFY(bar->maximum() > start + 5 * std::abs(step));
+        bar->setValue(start);
+        drain();
+        struct PaintedRects final : QObject {
+            QList<QRect> rects;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    rects.append(static_cast<QPaintEvent*>(event)->rect());
+                return false;
+            }
+        } painted;
+        list->viewport()->installEventFilter(&painted);
+        for (int i = 0; i < 5; ++i) {
+            painted.rects.clear();
+            bar->setValue(bar->value() + step);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            QCoreApplication::processEvents();
+            for (const QRect& rect : std::as_const(painted.rects))
+                QVERIFY2(rect.height() <= std::abs(step) + 2,
+                         qPrintable(QStringLiteral("step %1 painted %2 px of %3")
+                                        .arg(i)
+                                        .arg(rect.height())
+                                        .arg(list->viewport()->height())));
+        }
+        list->viewport()->removeEventFilter(&painted);
+        QCOMPARE(bar->value(), start + 5 * step);
+        // The totals moved with the lines.
+        QCOMPARE(list->header()->geometry().top(), -bar->value());
+        QCOMPARE(list->visualRect(list->rowIndex(0)).top(),
+                 list->header()->geometry().bottom() + 1);
     }
 
     // An empty ledger reads as a search without match while a search or start day is set.
