@@ -2,6 +2,13 @@
 
 #include "platform/json/boxed_record.h"
 #include "platform/json/model_builder.h"
+#include "platform/json/model_type_error.h"
+#include "platform/json/text_forms.h"
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+
+#include <cstring>
 
 namespace corvane {
 
@@ -60,6 +67,216 @@ QString PersonalLedgerData::displayName() const {
     return lineName;
 }
 
+namespace {
+
+using platform::json::Json;
+using platform::json::JsonObject;
+using platform::json::ModelTypeError;
+
+// The members a line reads, found in one pass over its members (the last of a key written
+// twice, as the table's reading finds it).
+struct LineMembers {
+    const Json* date = nullptr;
+    const Json* name = nullptr;
+    const Json* voucherType = nullptr;
+    const Json* voucherNo = nullptr;
+    const Json* voucherId = nullptr;
+    const Json* id = nullptr;
+    const Json* debit = nullptr;
+    const Json* credit = nullptr;
+    const Json* balance = nullptr;
+    const Json* cashBankAccountDetail = nullptr;
+};
+
+template <std::size_t N>
+bool keyIs(boost::json::string_view key, const char (&name)[N]) {
+    return std::memcmp(key.data(), name, N - 1) == 0;
+}
+
+LineMembers membersOf(const JsonObject& json) {
+    LineMembers found;
+    for (const auto& member : json) {
+        const boost::json::string_view key = member.key();
+        const Json* value = &member.value();
+        switch (key.size()) {
+        case 2:
+            if (keyIs(key, "id"))
+                found.id = value;
+            break;
+        case 4:
+            if (keyIs(key, "date"))
+                found.date = value;
+            else if (keyIs(key, "name"))
+                found.name = value;
+            break;
+        case 5:
+            if (keyIs(key, "debit"))
+                found.debit = value;
+            break;
+        case 6:
+            if (keyIs(key, "credit"))
+                found.credit = value;
+            break;
+        case 7:
+            if (keyIs(key, "balance"))
+                found.balance = value;
+            break;
+        case 10:
+            if (keyIs(key, "voucher_no"))
+                found.voucherNo = value;
+            else if (keyIs(key, "voucher_id"))
+                found.voucherId = value;
+            break;
+        case 12:
+            if (keyIs(key, "voucher_type"))
+                found.voucherType = value;
+            break;
+        case 24:
+            if (keyIs(key, "cash_bank_account_detail"))
+                found.cashBankAccountDetail = value;
+            break;
+        default:
+            break;
+        }
+    }
+    return found;
+}
+
+// The JSON string a text field of the lines read last and the text made of it: a ledger's lines
+// repeat their dates, names and voucher kinds, and a line whose string has the same bytes
+// shares the text read before (a reference, not a copy). Points into the answer being read, so
+// it lives no longer than that reading.
+struct TextMemo {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    QString text;
+};
+
+// The memos of the four texts of a ledger's lines.
+struct LineMemos {
+    TextMemo date;
+    TextMemo name;
+    TextMemo voucherType;
+    TextMemo voucherNo;
+};
+
+// The text of a value by the any-as-text rule: null (or no value) gives none, a string is taken
+// as it is, any other value its text form.
+std::optional<QString> textOf(const Json* value, TextMemo& memo) {
+    if (value == nullptr || value->is_null())
+        return std::nullopt;
+    if (!value->is_string())
+        return rules::anyAsText(*value);
+    const boost::json::string& string = value->get_string();
+    if (memo.data != nullptr && memo.size == string.size() &&
+        std::memcmp(memo.data, string.data(), string.size()) == 0)
+        return memo.text;
+    memo.data = string.data();
+    memo.size = string.size();
+    memo.text = platform::json::toQString(string);
+    return memo.text;
+}
+
+// A voucher or line id: a whole number as it is, anything else by the rule (a number from its
+// text, cut to its whole part; NaN or Infinity refused with the key in the error's path).
+std::optional<qint64> idOf(const Json* value, std::string_view key) {
+    if (value == nullptr || value->is_null())
+        return std::nullopt;
+    if (value->is_int64())
+        return value->get_int64();
+    try {
+        return rules::numberFromTextTruncated(*value);
+    } catch (ModelTypeError& error) {
+        error.prependKey(key);
+        throw;
+    }
+}
+
+// An amount: a whole number as it is, anything else by the number-from-text rule (never fails).
+std::optional<platform::json::JsonNumber> amountOf(const Json* value) {
+    if (value == nullptr || value->is_null())
+        return std::nullopt;
+    if (value->is_int64())
+        return platform::json::JsonNumber(value->get_int64());
+    return rules::numberFromText(*value);
+}
+
+// One line, into a line as its constructor left it, by the rules of PersonalLedgerData's table:
+// the texts take any value, the ids and amounts numbers or their texts, and the cash or bank
+// account is read by the party record's table when it is an object (anything else none).
+void readLine(PersonalLedgerData& m, const JsonObject& json, LineMemos& memos) {
+    const LineMembers found = membersOf(json);
+    m.date = textOf(found.date, memos.date);
+    m.name = textOf(found.name, memos.name);
+    m.voucherType = textOf(found.voucherType, memos.voucherType);
+    m.voucherNo = textOf(found.voucherNo, memos.voucherNo);
+    m.voucherId = idOf(found.voucherId, "voucher_id");
+    m.id = idOf(found.id, "id");
+    m.debit = amountOf(found.debit);
+    m.credit = amountOf(found.credit);
+    m.balance = amountOf(found.balance);
+    if (found.cashBankAccountDetail != nullptr && found.cashBankAccountDetail->is_object()) {
+        try {
+            platform::json::readNewModel(CustomerListData::modelSpec(),
+                                         found.cashBankAccountDetail->get_object(),
+                                         &m.cashBankAccountDetail.emplace());
+        } catch (ModelTypeError& error) {
+            m.cashBankAccountDetail.reset();
+            error.prependKey("cash_bank_account_detail");
+            throw;
+        }
+    }
+}
+
+// The lines under "data": none when absent or null, a value of another kind or a line that is
+// no object refuses the answer. A ledger is read whole, thousands of lines in one answer, so
+// its lines are read in one pass over each line's members rather than by the table.
+void readLines(PersonalLedgerReportEntity& m, const JsonObject& json) {
+    const Json* rows = platform::json::find(json, "data");
+    if (rows == nullptr || rows->is_null()) {
+        m.data.reset();
+        return;
+    }
+    if (!rows->is_array()) {
+        ModelTypeError error("a list", platform::json::kindName(platform::json::kindOf(*rows)));
+        error.prependKey("data");
+        throw error;
+    }
+    const boost::json::array& elements = rows->get_array();
+    QList<PersonalLedgerData> lines;
+    lines.reserve(qsizetype(elements.size()));
+    LineMemos memos;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const Json& element = elements[i];
+        try {
+            if (!element.is_object())
+                throw ModelTypeError("an object",
+                                     platform::json::kindName(platform::json::kindOf(element)));
+            readLine(lines.emplaceBack(), element.get_object(), memos);
+        } catch (ModelTypeError& error) {
+            error.prependIndex(qsizetype(i));
+            error.prependKey("data");
+            throw;
+        }
+    }
+    m.data = std::move(lines);
+}
+
+// The lines as the table writes a record list: each line's toJson, null when there are none.
+void writeLines(const PersonalLedgerReportEntity& m, JsonObject& out) {
+    if (!m.data) {
+        out.insert_or_assign("data", Json());
+        return;
+    }
+    platform::json::JsonArray array;
+    array.reserve(std::size_t(m.data->size()));
+    for (const PersonalLedgerData& line : *m.data)
+        array.push_back(line.toJson());
+    out.insert_or_assign("data", std::move(array));
+}
+
+} // namespace
+
 const ModelSpec& PersonalLedgerReportEntity::modelSpec() {
     using M = PersonalLedgerReportEntity;
     static const ModelSpec spec =
@@ -71,7 +288,7 @@ const ModelSpec& PersonalLedgerReportEntity::modelSpec() {
             .field(&M::totalDebit, "total_debit", rules::numberFromText)
             .field(&M::totalCredit, "total_credit", rules::numberFromText)
             .field(&M::closingBalance, "closing_balance", rules::numberFromText)
-            .records(&M::data, "data", rules::recordListOrNull)
+            .custom("data", &readLines, &writeLines)
             .build();
     return spec;
 }
