@@ -3,6 +3,7 @@
 #include "corvane/models/entity/customer_profile.h"
 #include "platform/json/model_builder.h"
 #include "platform/json/model_type_error.h"
+#include "platform/json/row_reading.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -13,11 +14,14 @@
 namespace corvane {
 
 namespace rules = platform::json::rules;
+using platform::json::anyAsTextOf;
 using platform::json::Json;
 using platform::json::JsonObject;
+using platform::json::keyIs;
 using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
 using platform::json::ModelTypeError;
+using platform::json::RowTextMemo;
 
 namespace {
 
@@ -33,11 +37,6 @@ struct ChoiceMembers {
     const Json* countryCode = nullptr;
     const Json* profile = nullptr;
 };
-
-template <std::size_t N>
-bool keyIs(boost::json::string_view key, const char (&name)[N]) {
-    return std::memcmp(key.data(), name, N - 1) == 0;
-}
 
 ChoiceMembers membersOf(const JsonObject& json) {
     ChoiceMembers found;
@@ -87,61 +86,12 @@ const Json* firstOf(const Json* first, const Json* second) {
     return first && !first->is_null() ? first : second;
 }
 
-// A JSON string as text: a plain ASCII string widened in one loop (most names and every
-// phone number), anything else decoded from UTF-8 as every text of an answer is.
-QString textOfString(const boost::json::string& value) {
-    const std::size_t size = value.size();
-    if (size == 0)
-        return platform::json::toQString(value);
-    const char* bytes = value.data();
-    QString text(qsizetype(size), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    unsigned char high = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        high |= byte;
-        out[i] = byte;
-    }
-    if (high >= 0x80)
-        return platform::json::toQString(value);
-    return text;
-}
-
-// The JSON string a text field of a page's rows read last and the text made of it: the rows
-// repeat their country codes and companies, and a row whose string has the same bytes shares
-// the text read before (a reference, not a copy). Points into the answer being read, so it
-// lives no longer than that reading.
-struct TextMemo {
-    const char* data = nullptr;
-    std::size_t size = 0;
-    QString text;
-};
-
-// The text of a value by the any-as-text rule: null gives none, a string is taken as it is,
-// any other value its text form.
-std::optional<QString> textOf(const Json* value, TextMemo* memo) {
-    if (value == nullptr || value->is_null())
-        return std::nullopt;
-    if (!value->is_string())
-        return rules::anyAsText(*value);
-    const boost::json::string& string = value->get_string();
-    if (memo == nullptr)
-        return textOfString(string);
-    if (memo->data != nullptr && memo->size == string.size() &&
-        std::memcmp(memo->data, string.data(), string.size()) == 0)
-        return memo->text;
-    memo->data = string.data();
-    memo->size = string.size();
-    memo->text = textOfString(string);
-    return memo->text;
-}
-
 // The memos of the four texts of the rows of one page.
 struct PageMemos {
-    TextMemo phone;
-    TextMemo name;
-    TextMemo company;
-    TextMemo countryCode;
+    RowTextMemo phone;
+    RowTextMemo name;
+    RowTextMemo company;
+    RowTextMemo countryCode;
 };
 
 // A customer's five fields by the customer record's rules: the profile's kind is checked
@@ -162,10 +112,10 @@ void readChoice(CustomerChoice& m, const JsonObject& json, PageMemos* memos) {
             }
         }
     }
-    m.phoneno = textOf(firstOf(found.phoneno, found.mobile), memos ? &memos->phone : nullptr);
-    m.username = textOf(firstOf(found.username, found.name), memos ? &memos->name : nullptr);
-    m.companyName = textOf(found.companyName, memos ? &memos->company : nullptr);
-    m.countryCode = textOf(found.countryCode, memos ? &memos->countryCode : nullptr);
+    m.phoneno = anyAsTextOf(firstOf(found.phoneno, found.mobile), memos ? &memos->phone : nullptr);
+    m.username = anyAsTextOf(firstOf(found.username, found.name), memos ? &memos->name : nullptr);
+    m.companyName = anyAsTextOf(found.companyName, memos ? &memos->company : nullptr);
+    m.countryCode = anyAsTextOf(found.countryCode, memos ? &memos->countryCode : nullptr);
     if (profile != nullptr) {
         const Json* company = platform::json::find(*profile, "company_name");
         if (company && !company->is_null())
@@ -194,29 +144,11 @@ void readPageRows(CustomerChoicePage& m, const JsonObject& json) {
     }
     if (rows == nullptr)
         return;
-    if (!rows->is_array()) {
-        ModelTypeError error("a list", platform::json::kindName(platform::json::kindOf(*rows)));
-        error.prependKey(key);
-        throw error;
-    }
-    const boost::json::array& elements = rows->get_array();
-    QList<CustomerChoice> out;
-    out.reserve(qsizetype(elements.size()));
     PageMemos memos;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const Json& element = elements[i];
-        try {
-            if (!element.is_object())
-                throw ModelTypeError("an object",
-                                     platform::json::kindName(platform::json::kindOf(element)));
-            readChoice(out.emplaceBack(), element.get_object(), &memos);
-        } catch (ModelTypeError& error) {
-            error.prependIndex(qsizetype(i));
-            error.prependKey(key);
-            throw;
-        }
-    }
-    m.data = std::move(out);
+    m.data = platform::json::readRecordRows<CustomerChoice>(
+        *rows, key, [&memos](CustomerChoice& choice, const JsonObject& object) {
+            readChoice(choice, object, &memos);
+        });
 }
 
 } // namespace

@@ -3,12 +3,10 @@
 #include "platform/json/boxed_record.h"
 #include "platform/json/model_builder.h"
 #include "platform/json/model_type_error.h"
-#include "platform/json/text_forms.h"
+#include "platform/json/row_reading.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
-
-#include <cstring>
 
 namespace corvane {
 
@@ -69,8 +67,10 @@ QString PersonalLedgerData::displayName() const {
 
 namespace {
 
+using platform::json::anyAsTextOf;
 using platform::json::Json;
 using platform::json::JsonObject;
+using platform::json::keyIs;
 using platform::json::ModelTypeError;
 
 // The members a line reads, found in one pass over its members (the last of a key written
@@ -87,11 +87,6 @@ struct LineMembers {
     const Json* balance = nullptr;
     const Json* cashBankAccountDetail = nullptr;
 };
-
-template <std::size_t N>
-bool keyIs(boost::json::string_view key, const char (&name)[N]) {
-    return std::memcmp(key.data(), name, N - 1) == 0;
-}
 
 LineMembers membersOf(const JsonObject& json) {
     LineMembers found;
@@ -142,40 +137,14 @@ LineMembers membersOf(const JsonObject& json) {
     return found;
 }
 
-// The JSON string a text field of the lines read last and the text made of it: a ledger's lines
-// repeat their dates, names and voucher kinds, and a line whose string has the same bytes
-// shares the text read before (a reference, not a copy). Points into the answer being read, so
-// it lives no longer than that reading.
-struct TextMemo {
-    const char* data = nullptr;
-    std::size_t size = 0;
-    QString text;
-};
-
-// The memos of the four texts of a ledger's lines.
+// The memos of the four texts of a ledger's lines (its lines repeat their dates, names and
+// voucher kinds).
 struct LineMemos {
-    TextMemo date;
-    TextMemo name;
-    TextMemo voucherType;
-    TextMemo voucherNo;
+    platform::json::RowTextMemo date;
+    platform::json::RowTextMemo name;
+    platform::json::RowTextMemo voucherType;
+    platform::json::RowTextMemo voucherNo;
 };
-
-// The text of a value by the any-as-text rule: null (or no value) gives none, a string is taken
-// as it is, any other value its text form.
-std::optional<QString> textOf(const Json* value, TextMemo& memo) {
-    if (value == nullptr || value->is_null())
-        return std::nullopt;
-    if (!value->is_string())
-        return rules::anyAsText(*value);
-    const boost::json::string& string = value->get_string();
-    if (memo.data != nullptr && memo.size == string.size() &&
-        std::memcmp(memo.data, string.data(), string.size()) == 0)
-        return memo.text;
-    memo.data = string.data();
-    memo.size = string.size();
-    memo.text = platform::json::toQString(string);
-    return memo.text;
-}
 
 // A voucher or line id: a whole number as it is, anything else by the rule (a number from its
 // text, cut to its whole part; NaN or Infinity refused with the key in the error's path).
@@ -206,10 +175,10 @@ std::optional<platform::json::JsonNumber> amountOf(const Json* value) {
 // account is read by the party record's table when it is an object (anything else none).
 void readLine(PersonalLedgerData& m, const JsonObject& json, LineMemos& memos) {
     const LineMembers found = membersOf(json);
-    m.date = textOf(found.date, memos.date);
-    m.name = textOf(found.name, memos.name);
-    m.voucherType = textOf(found.voucherType, memos.voucherType);
-    m.voucherNo = textOf(found.voucherNo, memos.voucherNo);
+    m.date = anyAsTextOf(found.date, &memos.date);
+    m.name = anyAsTextOf(found.name, &memos.name);
+    m.voucherType = anyAsTextOf(found.voucherType, &memos.voucherType);
+    m.voucherNo = anyAsTextOf(found.voucherNo, &memos.voucherNo);
     m.voucherId = idOf(found.voucherId, "voucher_id");
     m.id = idOf(found.id, "id");
     m.debit = amountOf(found.debit);
@@ -237,29 +206,11 @@ void readLines(PersonalLedgerReportEntity& m, const JsonObject& json) {
         m.data.reset();
         return;
     }
-    if (!rows->is_array()) {
-        ModelTypeError error("a list", platform::json::kindName(platform::json::kindOf(*rows)));
-        error.prependKey("data");
-        throw error;
-    }
-    const boost::json::array& elements = rows->get_array();
-    QList<PersonalLedgerData> lines;
-    lines.reserve(qsizetype(elements.size()));
     LineMemos memos;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const Json& element = elements[i];
-        try {
-            if (!element.is_object())
-                throw ModelTypeError("an object",
-                                     platform::json::kindName(platform::json::kindOf(element)));
-            readLine(lines.emplaceBack(), element.get_object(), memos);
-        } catch (ModelTypeError& error) {
-            error.prependIndex(qsizetype(i));
-            error.prependKey("data");
-            throw;
-        }
-    }
-    m.data = std::move(lines);
+    m.data = platform::json::readRecordRows<PersonalLedgerData>(
+        *rows, "data", [&memos](PersonalLedgerData& line, const JsonObject& object) {
+            readLine(line, object, memos);
+        });
 }
 
 // The lines as the table writes a record list: each line's toJson, null when there are none.

@@ -1,0 +1,109 @@
+// Helpers for a record read in one pass of its own rather than by the model engine's table:
+// a list whose rows are many and alike (thousands of ledger lines, pages of customers), where the
+// table's work for each field of each row is most of the reading. Each reader keeps every rule
+// of the fields it reads; these are the parts such readers share.
+#pragma once
+
+#include "platform/json/json.h"
+#include "platform/json/model_type_error.h"
+#include "platform/json/rules.h"
+
+#include <boost/json/array.hpp>
+#include <boost/json/string.hpp>
+
+#include <QList>
+#include <QString>
+
+#include <cstddef>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+namespace platform::json {
+
+// Whether `key` is `name`, for a key already known to have the name's length (a reader sorts a
+// record's keys by their length first).
+template <std::size_t N>
+bool keyIs(boost::json::string_view key, const char (&name)[N]) {
+    return std::memcmp(key.data(), name, N - 1) == 0;
+}
+
+// A JSON string as text: a plain ASCII string widened in one loop (most names, dates, numbers
+// and phones), anything else decoded from UTF-8 as every text of an answer is.
+inline QString textOfString(const boost::json::string& value) {
+    const std::size_t size = value.size();
+    if (size == 0)
+        return toQString(value);
+    const char* bytes = value.data();
+    QString text(qsizetype(size), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    unsigned char high = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        high |= byte;
+        out[i] = byte;
+    }
+    if (high >= 0x80)
+        return toQString(value);
+    return text;
+}
+
+// The JSON string a text field of a list's rows read last and the text made of it: rows repeat
+// their texts (dates, names, kinds, country codes), and a row whose string has the same bytes
+// shares the text read before (a reference, not a copy). Points into the answer being read, so
+// it lives no longer than that reading.
+struct RowTextMemo {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    QString text;
+};
+
+// The text of a value by the any-as-text rule: null (or no value) gives none, a string is taken
+// as it is (through `memo` when given), any other value its text form.
+inline std::optional<QString> anyAsTextOf(const Json* value, RowTextMemo* memo) {
+    if (value == nullptr || value->is_null())
+        return std::nullopt;
+    if (!value->is_string())
+        return rules::anyAsText(*value);
+    const boost::json::string& string = value->get_string();
+    if (memo == nullptr)
+        return textOfString(string);
+    if (memo->data != nullptr && memo->size == string.size() &&
+        std::memcmp(memo->data, string.data(), string.size()) == 0)
+        return memo->text;
+    memo->data = string.data();
+    memo->size = string.size();
+    memo->text = textOfString(string);
+    return memo->text;
+}
+
+// The rows of `rows` (the value under `key`, present and not null) as a strict list of records,
+// each read by `readRow(T&, const JsonObject&)` into a row as its constructor left it: a value
+// that is no list, or an element that is no object, refuses the answer, as a refusal inside a
+// row does, with the key and the row's index in the error's path.
+template <class T, class ReadRow>
+QList<T> readRecordRows(const Json& rows, std::string_view key, ReadRow&& readRow) {
+    if (!rows.is_array()) {
+        ModelTypeError error("a list", kindName(kindOf(rows)));
+        error.prependKey(key);
+        throw error;
+    }
+    const boost::json::array& elements = rows.get_array();
+    QList<T> out;
+    out.reserve(qsizetype(elements.size()));
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const Json& element = elements[i];
+        try {
+            if (!element.is_object())
+                throw ModelTypeError("an object", kindName(kindOf(element)));
+            readRow(out.emplaceBack(), element.get_object());
+        } catch (ModelTypeError& error) {
+            error.prependIndex(qsizetype(i));
+            error.prependKey(key);
+            throw;
+        }
+    }
+    return out;
+}
+
+} // namespace platform::json
