@@ -225,7 +225,6 @@ private slots:
         else
             env.answer(kCallStatuses, QByteArray("{}"), 500);
         auto home = salesmentest::placedController();
-        const QDateTime startedAt = env.clock->now();
         Started restoring = start(home->_restoreCallStatuses(stored));
         if (answer == 1) {
             // Another screen fills the shared list while the restore waits.
@@ -238,12 +237,27 @@ private slots:
                         std::string_view(kCallStatusList.constData(), kCallStatusList.size())))
                     .telecallerCallStatus.value());
         }
-        QVERIFY(finishWithClock(env, restoring, 100));
+        if (answer == 2) {
+            // Gives up after 5 x 200 ms and 300 ms more, counted from the first wait: the failed
+            // list's answer is read before it. The clock goes from timer to timer, so a slow run
+            // (the answer read late, a wait's end seen late) moves it no further than the waits.
+            QVERIFY(env.waitFor(kCallStatuses, 1));
+            QTRY_COMPARE(env.clock->msToNextTimer(), std::optional<qint64>(200));
+            const QDateTime waitStarted = env.clock->now();
+            for (int step = 0; step < 50 && !*restoring.done; ++step) {
+                QTRY_VERIFY(*restoring.done || env.clock->msToNextTimer().has_value());
+                if (const std::optional<qint64> next = env.clock->msToNextTimer();
+                    next && !*restoring.done)
+                    env.clock->advance(*next);
+            }
+            QVERIFY(*restoring.done);
+            QCOMPARE(waitStarted.msecsTo(env.clock->now()), qint64(1300));
+        } else {
+            QVERIFY(finishWithClock(env, restoring, 100));
+        }
         QCOMPARE(chosenIds(*home), expected);
         QCOMPARE(home->selectedCallStatusText.get(), text);
         QCOMPARE(home->callStatusSuccess.get(), !expected.isEmpty());
-        if (answer == 2) // gives up after 5 x 200 ms and 300 ms more
-            QCOMPARE(startedAt.msecsTo(env.clock->now()), qint64(1300));
         if (answer == 0 && !expected.isEmpty())
             QCOMPARE(ticks(home->callStatusSelections), (QList<bool>{true, false, true}));
     }
