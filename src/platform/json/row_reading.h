@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -28,24 +29,34 @@ bool keyIs(boost::json::string_view key, const char (&name)[N]) {
     return std::memcmp(key.data(), name, N - 1) == 0;
 }
 
-// A JSON string as text: a plain ASCII string widened in one loop (most names, dates, numbers
-// and phones), anything else decoded from UTF-8 as every text of an answer is.
-inline QString textOfString(const boost::json::string& value) {
-    const std::size_t size = value.size();
-    if (size == 0)
-        return toQString(value);
-    const char* bytes = value.data();
-    QString text(qsizetype(size), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    unsigned char high = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        high |= byte;
-        out[i] = byte;
+// Whether every byte is below 0x80, eight bytes at a time.
+inline bool isAsciiBytes(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        if (word & kHighBits)
+            return false;
     }
-    if (high >= 0x80)
+    for (; at < bytes.size(); ++at)
+        if (static_cast<unsigned char>(bytes[at]) >= 0x80)
+            return false;
+    return true;
+}
+
+// Bytes of an answer as text: plain ASCII (most names, dates, numbers, ids and phones) widened
+// as it is, anything else decoded from UTF-8 as every text of an answer is.
+inline QString textOfBytes(std::string_view bytes) {
+    return isAsciiBytes(bytes) ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size()))
+                               : QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+// A JSON string as text, through `textOfBytes`; an empty string as every reader makes it.
+inline QString textOfString(const boost::json::string& value) {
+    if (value.empty())
         return toQString(value);
-    return text;
+    return textOfBytes(std::string_view(value.data(), value.size()));
 }
 
 // The JSON string a text field of a list's rows read last and the text made of it: rows repeat

@@ -2,6 +2,7 @@
 
 #include "corvane/api/gateway/whatsapp_chat_constants.h"
 #include "platform/json/model_type_error.h"
+#include "platform/json/row_reading.h"
 #include "platform/json/text_forms.h"
 
 #include <QHash>
@@ -23,6 +24,7 @@ namespace {
 
 using platform::json::Json;
 using platform::json::JsonObject;
+using platform::json::textOfBytes;
 
 const Json* present(const JsonObject& map, std::string_view key) {
     const Json* value = map.if_contains(key);
@@ -33,29 +35,6 @@ const Json* present(const JsonObject& map, std::string_view key) {
     platform::json::ModelTypeError error(expected, "another kind");
     error.prependKey(key);
     throw error;
-}
-
-// Whether every byte is below 0x80.
-bool isAscii(std::string_view bytes) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) { // eight bytes at a time
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, 8);
-        if (word & kHighBits)
-            return false;
-    }
-    for (; at < bytes.size(); ++at)
-        if (static_cast<unsigned char>(bytes[at]) >= 0x80)
-            return false;
-    return true;
-}
-
-// A text of the answer as a QString. Most of an inbox's texts (ids, numbers, times, states)
-// are ASCII, which is widened as it is, without the UTF-8 decoder; any other text is decoded.
-QString textOfBytes(std::string_view bytes) {
-    return isAscii(bytes) ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size()))
-                          : QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
 // Any value as text (platform::json::anyAsText), a text through textOfBytes.
