@@ -1,5 +1,7 @@
 #include "corvane/widget/header_list_view.h"
 
+#include "corvane/widget/filled_viewport.h"
+
 #include <QAbstractItemDelegate>
 #include <QConcatenateTablesProxyModel>
 #include <QEvent>
@@ -34,6 +36,8 @@ HeaderListView::HeaderListView(QWidget* parent)
     setModel(joined_);
     setItemDelegateForRow(0, new HeaderRowDelegate(this));
     setUniformItemSizes(false);
+    // Its page colour comes from the owner's style sheet: kept opaque, a scroll step copies.
+    keepViewportFilled(this);
 }
 
 HeaderListView::~HeaderListView() = default;
@@ -76,24 +80,6 @@ int HeaderListView::rowOf(const QModelIndex& index) const {
         return -1;
     const QModelIndex source = joined_->mapToSource(index);
     return source.model() == rows_ ? source.row() : -1;
-}
-
-// A style sheet that gives the list its page colour paints that colour under the rows and leaves
-// the viewport see-through, so every scroll step repaints all of it. Filled with the same colour
-// (the sheet's, which its polish puts in the viewport's palette) the viewport is opaque: a step
-// copies what stays in view and paints only the strip it exposed. The sheet's polish undoes the
-// fill, so it is set again after each.
-bool HeaderListView::event(QEvent* event) {
-    const bool handled = QListView::event(event);
-    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
-        viewport()->setAutoFillBackground(true);
-    return handled;
-}
-
-bool HeaderListView::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::Show)
-        viewport()->setAutoFillBackground(true);
-    return QListView::viewportEvent(event);
 }
 
 void HeaderListView::updateGeometries() {

@@ -36,8 +36,6 @@ public:
     [[nodiscard]] int headerHeight() const { return headerHeight_; }
 
 protected:
-    bool event(QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

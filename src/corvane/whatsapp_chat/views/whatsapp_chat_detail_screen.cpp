@@ -5,6 +5,7 @@
 #include "corvane/utils/whatsapp_shades.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_detail_bubble.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_message_links.h"
+#include "corvane/widget/filled_viewport.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
@@ -152,13 +153,13 @@ WhatsAppChatDetailScreen::WhatsAppChatDetailScreen(const QVariant& arguments, QW
     list_->setResizeMode(QListView::Adjust);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setStyleSheet(themed(QStringLiteral("QListView { background: @panel; }")));
+    keepViewportFilled(list_);
     list_->viewport()->setAttribute(Qt::WA_Hover);
     rows_ = new WhatsAppChatDetailRows(list_);
     list_->setModel(rows_);
     bubble_ = new WhatsAppChatDetailBubble(list_);
     list_->setItemDelegate(bubble_);
     list_->viewport()->installEventFilter(this);
-    list_->installEventFilter(this);
     body_->addWidget(list_);
     column->addWidget(body_, 1);
 
@@ -334,14 +335,6 @@ QCoro::Task<> WhatsAppChatDetailScreen::pickFile() {
 }
 
 bool WhatsAppChatDetailScreen::eventFilter(QObject* watched, QEvent* event) {
-    // The style sheet paints the list's page colour and leaves its viewport see-through, so a
-    // scroll repaints all of it. Filled with the same colour (the sheet's) the viewport is
-    // opaque: a scroll copies what stays in view and paints only the strip it exposed. The
-    // style sheet's polish undoes the fill, so it is set again after each.
-    if ((watched == list_ &&
-         (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)) ||
-        (watched == list_->viewport() && event->type() == QEvent::Show))
-        list_->viewport()->setAutoFillBackground(true);
     if (watched == input_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
