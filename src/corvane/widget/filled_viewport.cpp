@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QPointer>
+#include <QWidget>
 
 namespace corvane {
 
@@ -11,19 +13,24 @@ class ViewportFiller final : public QObject {
 public:
     explicit ViewportFiller(QAbstractScrollArea* area)
         : QObject(area)
-        , area_(area) {}
+        , area_(area)
+        , viewport_(area->viewport()) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((watched == area_ && (type == QEvent::Polish || type == QEvent::StyleChange)) ||
-            (watched == area_->viewport() && type == QEvent::Show))
-            area_->viewport()->setAutoFillBackground(true);
+        // Only the pointers are compared: the area's own events still come while it is being
+        // destroyed, when it is no scroll area any more.
+        if (viewport_ &&
+            ((watched == area_ && (type == QEvent::Polish || type == QEvent::StyleChange)) ||
+             (watched == viewport_ && type == QEvent::Show)))
+            viewport_->setAutoFillBackground(true);
         return false;
     }
 
 private:
-    QAbstractScrollArea* area_;
+    QObject* area_;
+    QPointer<QWidget> viewport_;
 };
 
 } // namespace
