@@ -9,6 +9,7 @@
 #include "platform/json/rules.h"
 
 #include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
 #include <boost/json/string.hpp>
 
 #include <QList>
@@ -115,6 +116,35 @@ QList<T> readRecordRows(const Json& rows, std::string_view key, ReadRow&& readRo
         }
     }
     return out;
+}
+
+// A record list field read in one pass of its own: the rows under `key` of `json` (found by a
+// search of the record), none when the key is absent or null, else readRecordRows.
+template <class T, class ReadRow>
+void readRowsUnder(std::optional<QList<T>>& rows, const JsonObject& json, std::string_view key,
+                   ReadRow&& readRow) {
+    const Json* value = find(json, key);
+    if (value == nullptr || value->is_null()) {
+        rows.reset();
+        return;
+    }
+    rows = readRecordRows<T>(*value, key, std::forward<ReadRow>(readRow));
+}
+
+// Such a field written as the table writes a record list: each row's own toJson under `key`,
+// null when there are none.
+template <class T>
+void writeRowsUnder(const std::optional<QList<T>>& rows, JsonObject& out, std::string_view key) {
+    const boost::json::string_view name(key.data(), key.size());
+    if (!rows) {
+        out.insert_or_assign(name, Json());
+        return;
+    }
+    boost::json::array array;
+    array.reserve(std::size_t(rows->size()));
+    for (const T& row : *rows)
+        array.push_back(row.toJson());
+    out.insert_or_assign(name, std::move(array));
 }
 
 } // namespace platform::json

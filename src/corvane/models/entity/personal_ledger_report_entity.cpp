@@ -201,29 +201,16 @@ void readLine(PersonalLedgerData& m, const JsonObject& json, LineMemos& memos) {
 // no object refuses the answer. A ledger is read whole, thousands of lines in one answer, so
 // its lines are read in one pass over each line's members rather than by the table.
 void readLines(PersonalLedgerReportEntity& m, const JsonObject& json) {
-    const Json* rows = platform::json::find(json, "data");
-    if (rows == nullptr || rows->is_null()) {
-        m.data.reset();
-        return;
-    }
     LineMemos memos;
-    m.data = platform::json::readRecordRows<PersonalLedgerData>(
-        *rows, "data", [&memos](PersonalLedgerData& line, const JsonObject& object) {
-            readLine(line, object, memos);
-        });
+    platform::json::readRowsUnder(m.data, json, "data",
+                                  [&memos](PersonalLedgerData& line, const JsonObject& object) {
+                                      readLine(line, object, memos);
+                                  });
 }
 
-// The lines as the table writes a record list: each line's toJson, null when there are none.
+// The lines as the table writes a record list.
 void writeLines(const PersonalLedgerReportEntity& m, JsonObject& out) {
-    if (!m.data) {
-        out.insert_or_assign("data", Json());
-        return;
-    }
-    platform::json::JsonArray array;
-    array.reserve(std::size_t(m.data->size()));
-    for (const PersonalLedgerData& line : *m.data)
-        array.push_back(line.toJson());
-    out.insert_or_assign("data", std::move(array));
+    platform::json::writeRowsUnder(m.data, out, "data");
 }
 
 } // namespace

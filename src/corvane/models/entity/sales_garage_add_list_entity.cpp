@@ -426,29 +426,16 @@ void readGarage(SalesGarageAddListGarage& m, const JsonObject& json, PageMemos& 
 
 // "garage": none when absent or null, else a strict list of businesses.
 void readGarageRows(SalesGarageAddListEntity& m, const JsonObject& json) {
-    const Json* rows = platform::json::find(json, "garage");
-    if (rows == nullptr || rows->is_null()) {
-        m.garage.reset();
-        return;
-    }
     PageMemos memos;
-    m.garage = platform::json::readRecordRows<SalesGarageAddListGarage>(
-        *rows, "garage", [&memos](SalesGarageAddListGarage& garage, const JsonObject& object) {
+    platform::json::readRowsUnder(
+        m.garage, json, "garage",
+        [&memos](SalesGarageAddListGarage& garage, const JsonObject& object) {
             readGarage(garage, object, memos);
         });
 }
 
-// As the table writes a list of records: each business's own object, null for none.
 void writeGarageRows(const SalesGarageAddListEntity& m, JsonObject& out) {
-    if (!m.garage) {
-        out.insert_or_assign("garage", Json());
-        return;
-    }
-    platform::json::JsonArray rows;
-    rows.reserve(std::size_t(m.garage->size()));
-    for (const SalesGarageAddListGarage& garage : *m.garage)
-        rows.emplace_back(garage.toJson());
-    out.insert_or_assign("garage", std::move(rows));
+    platform::json::writeRowsUnder(m.garage, out, "garage");
 }
 
 } // namespace
