@@ -100,6 +100,23 @@ class CustomerSelectDialogTest : public QObject {
         settle();
         return dialog;
     }
+    // Opens the dialog as the template list does (its result dropped), its first answer not
+    // yet landed.
+    WhatsAppCustomerSelectDialog* openUnsettled() {
+        auto showing = corvane::AppDialogHelper::showDialog(
+            &app->window, [] { return static_cast<QWidget*>(new WhatsAppCustomerSelectDialog()); },
+            true);
+        platform::async::fireAndForget([](QCoro::Task<QVariant> task) -> QCoro::Task<> {
+            (void)co_await std::move(task);
+        }(std::move(showing)));
+        WhatsAppCustomerSelectDialog* dialog = nullptr;
+        hometest::spinUntil([&] {
+            dialog = app->window.findChild<WhatsAppCustomerSelectDialog*>();
+            return dialog != nullptr;
+        });
+        current = dialog;
+        return dialog;
+    }
     // Lets the answers on their way land.
     void settle() {
         env->server.roundTrip();
@@ -316,19 +333,8 @@ private slots:
         const QString path = QStringLiteral("/api/") + kList;
         if (!afterAReload)
             env->server.setAnswer(path, FakeAnswer::json(answer).heldBack());
-        auto showing = corvane::AppDialogHelper::showDialog(
-            &app->window, [] { return static_cast<QWidget*>(new WhatsAppCustomerSelectDialog()); },
-            true);
-        platform::async::fireAndForget([](QCoro::Task<QVariant> task) -> QCoro::Task<> {
-            (void)co_await std::move(task);
-        }(std::move(showing)));
-        WhatsAppCustomerSelectDialog* dialog = nullptr;
-        hometest::spinUntil([&] {
-            dialog = app->window.findChild<WhatsAppCustomerSelectDialog*>();
-            return dialog != nullptr;
-        });
+        WhatsAppCustomerSelectDialog* dialog = openUnsettled();
         QVERIFY(dialog);
-        current = dialog;
         if (afterAReload) {
             settle();
             QCOMPARE(dialog->loadedCount(), 3);
@@ -378,19 +384,8 @@ private slots:
         QFETCH(int, tickedRow);
         const QString path = QStringLiteral("/api/") + kList;
         env->server.setAnswer(path, FakeAnswer::json(customertest::page(customers)).heldBack());
-        auto showing = corvane::AppDialogHelper::showDialog(
-            &app->window, [] { return static_cast<QWidget*>(new WhatsAppCustomerSelectDialog()); },
-            true);
-        platform::async::fireAndForget([](QCoro::Task<QVariant> task) -> QCoro::Task<> {
-            (void)co_await std::move(task);
-        }(std::move(showing)));
-        WhatsAppCustomerSelectDialog* dialog = nullptr;
-        hometest::spinUntil([&] {
-            dialog = app->window.findChild<WhatsAppCustomerSelectDialog*>();
-            return dialog != nullptr;
-        });
+        WhatsAppCustomerSelectDialog* dialog = openUnsettled();
         QVERIFY(dialog);
-        current = dialog;
         QVERIFY(env->server.waitForHeld(path, 1));
         hometest::spinUntil([] { return false; }, 300);
         QVERIFY(dialog->showsSpinner());
