@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -97,6 +98,23 @@ class CustomerSelectDialogTest : public QObject {
         });
         current = dialog;
         settle();
+        return dialog;
+    }
+    // Opens the dialog as the template list does (its result dropped), its first answer not
+    // yet landed.
+    WhatsAppCustomerSelectDialog* openUnsettled() {
+        auto showing = corvane::AppDialogHelper::showDialog(
+            &app->window, [] { return static_cast<QWidget*>(new WhatsAppCustomerSelectDialog()); },
+            true);
+        platform::async::fireAndForget([](QCoro::Task<QVariant> task) -> QCoro::Task<> {
+            (void)co_await std::move(task);
+        }(std::move(showing)));
+        WhatsAppCustomerSelectDialog* dialog = nullptr;
+        hometest::spinUntil([&] {
+            dialog = app->window.findChild<WhatsAppCustomerSelectDialog*>();
+            return dialog != nullptr;
+        });
+        current = dialog;
         return dialog;
     }
     // Lets the answers on their way land.
@@ -315,19 +333,8 @@ private slots:
         const QString path = QStringLiteral("/api/") + kList;
         if (!afterAReload)
             env->server.setAnswer(path, FakeAnswer::json(answer).heldBack());
-        auto showing = corvane::AppDialogHelper::showDialog(
-            &app->window, [] { return static_cast<QWidget*>(new WhatsAppCustomerSelectDialog()); },
-            true);
-        platform::async::fireAndForget([](QCoro::Task<QVariant> task) -> QCoro::Task<> {
-            (void)co_await std::move(task);
-        }(std::move(showing)));
-        WhatsAppCustomerSelectDialog* dialog = nullptr;
-        hometest::spinUntil([&] {
-            dialog = app->window.findChild<WhatsAppCustomerSelectDialog*>();
-            return dialog != nullptr;
-        });
+        WhatsAppCustomerSelectDialog* dialog = openUnsettled();
         QVERIFY(dialog);
-        current = dialog;
         if (afterAReload) {
             settle();
             QCOMPARE(dialog->loadedCount(), 3);
@@ -355,6 +362,63 @@ private slots:
         QCOMPARE(page->geometry(), page->parentWidget()->rect());
         QCOMPARE(layouts, 0);
         QCOMPARE(dialog->sendButton()->geometry(), send);
+    }
+
+    // What the screen shows after the dialog painted only what changed (a page landing on the
+    // spinner, scroll steps that copy the rows and paint the strip they expose, a tick) is what
+    // a paint of the whole dialog shows: the rows cut by a strip draw every line reaching into
+    // it. The body's own face is the dialog's.
+    void theScreenShowsWhatAWholePaintShows_data() {
+        QTest::addColumn<int>("customers");
+        QTest::addColumn<QList<int>>("scrollSteps");
+        QTest::addColumn<int>("tickedRow");
+        QTest::newRow("a first page of three") << 3 << QList<int>{} << -1;
+        QTest::newRow("a first page of thirty") << 30 << QList<int>{} << -1;
+        QTest::newRow("steps cutting the rows") << 30 << QList<int>{7, 13, 29, 33, 60} << -1;
+        QTest::newRow("steps back up") << 30 << QList<int>{120, 117, 101, 95, 3} << -1;
+        QTest::newRow("a tick on a cut row") << 30 << QList<int>{22} << 0;
+    }
+    void theScreenShowsWhatAWholePaintShows() {
+        QFETCH(int, customers);
+        QFETCH(QList<int>, scrollSteps);
+        QFETCH(int, tickedRow);
+        const QString path = QStringLiteral("/api/") + kList;
+        env->server.setAnswer(path, FakeAnswer::json(customertest::page(customers)).heldBack());
+        WhatsAppCustomerSelectDialog* dialog = openUnsettled();
+        QVERIFY(dialog);
+        QVERIFY(env->server.waitForHeld(path, 1));
+        hometest::spinUntil([] { return false; }, 300);
+        QVERIFY(dialog->showsSpinner());
+        // The body's face (it shows around the spinner) is the dialog's own, just beside it.
+        QWidget* body = dialog->list()->parentWidget();
+        const QImage face = dialog->grab().toImage();
+        const QPoint inBody = body->geometry().bottomRight();
+        QCOMPARE(face.pixel(inBody), face.pixel(inBody + QPoint(4, 0)));
+        QVERIFY(env->server.releaseHeld(path));
+        settle();
+        QCOMPARE(dialog->loadedCount(), customers);
+        QScrollBar* bar = dialog->list()->verticalScrollBar();
+        for (const int step : scrollSteps) {
+            QVERIFY(step <= bar->maximum());
+            bar->setValue(step);
+            QCoreApplication::processEvents();
+        }
+        if (tickedRow >= 0)
+            dialog->setTicked(tickedRow, true);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+
+        // The body of the dialog, where the rows are: what the screen holds against a paint of
+        // the whole window (the search field's caret stays out of it).
+        const QRect area(body->mapTo(&app->window, QPoint(0, 0)), body->size());
+        const QImage onScreen =
+            app->window.screen()
+                ->grabWindow(app->window.winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = app->window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(onScreen.size(), area.size());
+        QCOMPARE(onScreen, whole);
     }
 
     // The keyboard on the list stays in the body while a reload shows the spinner and comes

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -82,6 +83,14 @@ QSize CustomerChoiceDelegate::sizeHint(const QStyleOptionViewItem& option,
     return {option.rect.width(), contentHeight(CustomerChoiceModel::lineCountOf(*customer)) + 1};
 }
 
+bool CustomerChoiceDelegate::reachesPaintedArea(int top, int height) const {
+    if (paintedArea_.isNull())
+        return true;
+    // Glyphs may reach past their line's box (accents, the marks of a fallback font): the box
+    // counts widened by its own height above and below.
+    return top + 2 * height > paintedArea_.top() && top - height <= paintedArea_.bottom();
+}
+
 QRect CustomerChoiceDelegate::checkBoxRect(const QRect& rowRect) const {
     return {rowRect.left() + kSide, rowRect.top() + kPadV, boxSize_.width(), boxSize_.height()};
 }
@@ -131,16 +140,19 @@ void CustomerChoiceDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     const int room = std::max(0, row.right() - kSide - left + 1);
     const int words = nameHeight_ + int(lines.size()) * (kLineGap + lineHeight_);
     int y = row.top() + kPadV + std::max(0, (content - 2 * kPadV - words) / 2);
-    painter->setFont(nameFont_);
-    painter->setPen(ThemeColors::headingText());
-    drawLine(painter, nameFont_, QPoint(left, y + nameAscent_), room, nameMaxWidth_,
-             CustomerChoiceModel::titleOf(*customer));
+    if (reachesPaintedArea(y, nameHeight_)) {
+        painter->setFont(nameFont_);
+        painter->setPen(ThemeColors::headingText());
+        drawLine(painter, nameFont_, QPoint(left, y + nameAscent_), room, nameMaxWidth_,
+                 CustomerChoiceModel::titleOf(*customer));
+    }
     y += nameHeight_;
     painter->setFont(lineFont_);
     painter->setPen(ThemeColors::secondaryText());
     for (const QString& line : lines) {
         y += kLineGap;
-        drawLine(painter, lineFont_, QPoint(left, y + lineAscent_), room, lineMaxWidth_, line);
+        if (reachesPaintedArea(y, lineHeight_))
+            drawLine(painter, lineFont_, QPoint(left, y + lineAscent_), room, lineMaxWidth_, line);
         y += lineHeight_;
     }
     painter->fillRect(QRect(row.left(), row.top() + content, row.width(), 1),
@@ -211,6 +223,15 @@ bool CustomerChoiceDelegate::editorEvent(QEvent* event, QAbstractItemModel* mode
     default:
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     }
+}
+
+void CustomerChoiceView::paintEvent(QPaintEvent* event) {
+    auto* rows = qobject_cast<CustomerChoiceDelegate*>(itemDelegate());
+    if (rows)
+        rows->setPaintedArea(event->rect());
+    QListView::paintEvent(event);
+    if (rows)
+        rows->setPaintedArea({});
 }
 
 } // namespace corvane

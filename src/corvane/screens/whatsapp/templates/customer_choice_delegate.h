@@ -3,11 +3,17 @@
 // and company lines, and a thin divider under the row; the spinner row of CustomerChoiceModel
 // is the lists' progress ring. A click anywhere on a customer's row, Space or Select on the
 // current row toggles its tick through the model's Qt::CheckStateRole.
+//
+// A row cut by the edge of the part being painted (the view's edge, a strip a scroll step
+// exposes) draws only the lines that can reach into that part: a line's text is laid out and
+// shaped at each draw, and a line no one sees costs as much as one in view.
 #pragma once
 
 #include <QFont>
 #include <QList>
+#include <QListView>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -40,6 +46,10 @@ public:
     // Where the check box of a row drawn in `rowRect` sits.
     [[nodiscard]] QRect checkBoxRect(const QRect& rowRect) const;
 
+    // The part of the view being painted, in the rows' coordinates, while CustomerChoiceView
+    // paints; null (all of a row is drawn) otherwise.
+    void setPaintedArea(const QRect& area) { paintedArea_ = area; }
+
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
@@ -60,6 +70,9 @@ private:
     void drawCheckBox(QPainter* painter, QStyle* style, const QStyleOptionButton& box) const;
     // The height of a customer's row with `lines` lines under the name, divider excluded.
     [[nodiscard]] int contentHeight(int lines) const;
+    // Whether a line of text whose box starts at `top` and is `height` high can put ink into
+    // the area being painted.
+    [[nodiscard]] bool reachesPaintedArea(int top, int height) const;
 
     QAbstractItemView* view_;
     QFont nameFont_;
@@ -73,7 +86,19 @@ private:
     int lineMaxWidth_ = 0;
     QSize boxSize_;
     qreal spinnerTurn_ = 0;
+    QRect paintedArea_;
     mutable QList<KeptBox> keptBoxes_;
+};
+
+// The customer select dialog's list: it tells its CustomerChoiceDelegate which part of the
+// viewport a paint event covers, for the time of that paint.
+class CustomerChoiceView final : public QListView {
+    Q_OBJECT
+public:
+    using QListView::QListView;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace corvane

@@ -21,6 +21,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QToolButton>
@@ -39,10 +41,15 @@ const QStringList kCustomerTypes{QStringLiteral("customer"), QStringLiteral("acc
 // The dialog's body: its pages (the loading spinner, the list, the empty state) one at a time,
 // each filling it. It has no layout: a page shown or hidden when a page of customers lands lays
 // out nothing else (a layout of the body, once activated, would have the dialog laid out again
-// for the same sizes).
+// for the same sizes). It paints the dialog's face itself, opaque: a page shown in it, or the
+// list's scroll bar coming, paints the body alone, not the dialog's rounded face and what lies
+// under the dialog (the dimmed screen it opened on).
 class WhatsAppCustomerSelectDialog::BodyPages final : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit BodyPages(QWidget* parent)
+        : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
     void addPage(QWidget* page) {
         page->setParent(this);
@@ -93,6 +100,10 @@ protected:
         QWidget::resizeEvent(event);
         for (QWidget* page : pages_)
             page->setGeometry(rect());
+    }
+    // The body lies inside the dialog's rounded corners, where its face is plain surface.
+    void paintEvent(QPaintEvent* event) override {
+        QPainter(this).fillRect(event->rect(), ThemeColors::surface());
     }
 
 private:
@@ -203,7 +214,7 @@ WhatsAppCustomerSelectDialog::WhatsAppCustomerSelectDialog(QWidget* parent)
     auto* centre = new QVBoxLayout(spinnerPage_);
     centre->addWidget(new ScrollToLoadSpinner(), 0, Qt::AlignCenter);
     body_->addPage(spinnerPage_);
-    list_ = new QListView(body_);
+    list_ = new CustomerChoiceView(body_);
     list_->setObjectName(QStringLiteral("whatsAppCustomerList"));
     list_->setAccessibleName(QStringLiteral("Customers"));
     list_->setFrameShape(QFrame::NoFrame);
