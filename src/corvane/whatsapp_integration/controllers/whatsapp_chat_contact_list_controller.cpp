@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace corvane {
@@ -64,24 +65,28 @@ qint64 instantOf(const QString& text, LocalEpochs& epochs) {
 }
 
 // Puts the list's items in the new order in place: item i becomes the one at `from[i]`. Each
-// item is moved along its cycle of the order (no copy of the list, no copies of the items).
+// item is moved once, along its cycle of the order (no copy of the list or of an item); an item
+// Qt may move as its bytes (a contact, a text) is moved so.
 template <typename T>
 void permuteInPlace(QList<T>& list, const std::vector<qsizetype>& from) {
+    static_assert(QTypeInfo<T>::isRelocatable);
     std::vector<bool> placed(from.size(), false);
     T* items = list.data(); // a list shared with another one is copied first
+    alignas(T) unsigned char held[sizeof(T)];
+    const auto relocate = [](void* to, const void* item) { std::memcpy(to, item, sizeof(T)); };
     for (std::size_t start = 0; start < from.size(); ++start) {
         if (placed[start] || std::size_t(from[start]) == start)
             continue;
-        T held = std::move(items[start]);
+        relocate(held, items + start);
         std::size_t at = start;
         for (;;) {
             placed[at] = true;
             const auto next = std::size_t(from[at]);
             if (next == start) {
-                items[at] = std::move(held);
+                relocate(items + at, held);
                 break;
             }
-            items[at] = std::move(items[next]);
+            relocate(items + at, items + next);
             at = next;
         }
     }

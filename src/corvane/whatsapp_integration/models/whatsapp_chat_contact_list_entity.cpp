@@ -19,11 +19,14 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace corvane {
 
 namespace {
 
-using platform::json::isAsciiBytes;
 using platform::json::Json;
 using platform::json::JsonObject;
 using platform::json::textOfBytes;
@@ -221,6 +224,37 @@ private:
     std::size_t next_ = 0;
 };
 
+// Widens ASCII bytes into UTF-16 units at `out`, sixteen at a time where the processor has
+// vector registers for it; false, with part of them written, when a byte is not ASCII.
+bool widenedAscii(std::string_view bytes, char16_t* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 16 <= size; at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+        if (_mm_movemask_epi8(chunk) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(chunk, zero));
+    }
+    if (at + 8 <= size) {
+        const __m128i chunk = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + at));
+        if ((_mm_movemask_epi8(chunk) & 0xff) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(chunk, zero));
+        at += 8;
+    }
+#endif
+    for (; at < size; ++at) {
+        if (in[at] >= 0x80)
+            return false;
+        out[at] = in[at];
+    }
+    return true;
+}
+
 // The texts of one contact, written together into one block of memory: each field's text is a
 // view into the block (Qt's shared text data, counted once per view and freed with the last
 // one), so a contact's own texts make one allocation, not one each, and freeing the contact
@@ -259,13 +293,12 @@ public:
         for (std::size_t i = 0; i < count_; ++i) {
             const Pending& text = pending_[i];
             QChar* const start = at;
-            if (isAsciiBytes(text.bytes)) {
-                for (const char c : text.bytes)
-                    *at++ = QChar(char16_t(static_cast<unsigned char>(c)));
+            if (widenedAscii(text.bytes, reinterpret_cast<char16_t*>(start))) {
+                at = start + text.bytes.size();
             } else {
                 QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
                 at = decoder.appendToBuffer(
-                    at, QByteArrayView(text.bytes.data(), qsizetype(text.bytes.size())));
+                    start, QByteArrayView(text.bytes.data(), qsizetype(text.bytes.size())));
             }
             *at = QChar(u'\0');
             data.d_ptr()->ref();
