@@ -1,9 +1,10 @@
 // The chat inbox with 5,000 contacts paged in, its screen in a 1024 x 800 window drawn
 // offscreen:
 //   BM_InboxBareParse     the floor: the answer's bytes parsed as JSON, nothing more
-//   BM_InboxAppReading    the answer as the app takes it: read by the inbox's strict reader,
-//                         the page sorted newest first, handed to the list's rows (the first
-//                         page shown)
+//   BM_InboxAppReading    the answer as the app takes it: read by the inbox's strict reader
+//                         and kept as the controller's last answer (the one before it freed),
+//                         its page sorted newest first in place, handed to the list's rows (the
+//                         first page shown, the rows before it freed)
 //   BM_InboxBareParseDistinct, BM_InboxAppReadingDistinct
 //                         the same two over an answer whose last messages and their times
 //                         all differ: the reader shares a text that repeats from contact to
@@ -36,6 +37,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -115,12 +117,15 @@ void reportFigures(benchmark::State& state, const ScrollFigures& figures) {
     state.counters["frames"] = figures.frames;
 }
 
-QList<corvane::WhatsAppContact> readPage(const QByteArray& text) {
+// The answer read as the controller reads it: the answer read (the one read before freed, as
+// the controller's last answer is replaced), its page put newest first in place.
+QList<corvane::WhatsAppContact>
+readPage(const QByteArray& text,
+         std::optional<corvane::WhatsAppChatContactListEntity>& lastAnswer) {
     const boost::json::value parsed =
         boost::json::parse(boost::json::string_view(text.constData(), std::size_t(text.size())));
-    const corvane::WhatsAppChatContactListEntity entity =
-        corvane::WhatsAppChatContactListEntity::fromJson(parsed);
-    return corvane::WhatsAppChatContactListController::newestFirst(entity.data->data->list());
+    lastAnswer = corvane::WhatsAppChatContactListEntity::fromJson(parsed);
+    return corvane::WhatsAppChatContactListController::newestFirst(*lastAnswer->data->data);
 }
 
 void bareParse(benchmark::State& state, const QByteArray& text) {
@@ -135,9 +140,10 @@ void bareParse(benchmark::State& state, const QByteArray& text) {
 
 void appReading(benchmark::State& state, const QByteArray& text) {
     corvane::WhatsAppContactListModel rows;
+    std::optional<corvane::WhatsAppChatContactListEntity> lastAnswer;
     for (auto _ : state) {
         rows.setRows({}, false);
-        rows.setRows(readPage(text), false);
+        rows.setRows(readPage(text, lastAnswer), false);
         benchmark::DoNotOptimize(rows.rowCount());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
@@ -191,7 +197,8 @@ struct ShownInbox {
 };
 
 void BM_InboxScroll(benchmark::State& state) {
-    const QList<corvane::WhatsAppContact> all = readPage(inboxAnswer());
+    std::optional<corvane::WhatsAppChatContactListEntity> answer;
+    const QList<corvane::WhatsAppContact> all = readPage(inboxAnswer(), answer);
     const QList<corvane::WhatsAppContact> contacts =
         benchsupport::shortRun() ? all.first(kShortContacts) : all;
     ScrollFigures figures;

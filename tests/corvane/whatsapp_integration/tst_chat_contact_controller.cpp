@@ -163,33 +163,55 @@ private slots:
             << QStringList{"a=2026-03-01 09:00:00", "b=2026-03-02 09:00:00",
                            "c=2026-03-03 09:00:00"}
             << QStringList{"c", "b", "a"};
+        QTest::newRow("oldest first, four")
+            << QStringList{"a=2026-03-01 09:00:00", "b=2026-03-02 09:00:00",
+                           "c=2026-03-03 09:00:00", "d=2026-03-04 09:00:00"}
+            << QStringList{"d", "c", "b", "a"};
+        QTest::newRow("pairs swapped across the page, two in place")
+            << QStringList{"a=2026-03-02 09:00:00", "b=2026-03-01 09:00:00",
+                           "c=2026-03-04 09:00:00", "d=2026-03-03 09:00:00",
+                           "e=2026-03-06 09:00:00", "f=2026-03-05 09:00:00"}
+            << QStringList{"e", "f", "c", "d", "a", "b"};
+        QTest::newRow("newest last, all moved one place")
+            << QStringList{"a=2026-03-04 09:00:00", "b=2026-03-03 09:00:00",
+                           "c=2026-03-02 09:00:00", "d=2026-03-01 09:00:00",
+                           "e=2026-03-05 09:00:00"}
+            << QStringList{"e", "a", "b", "c", "d"};
         QTest::newRow("one") << QStringList{"a="} << QStringList{"a"};
         QTest::newRow("none") << QStringList{} << QStringList{};
     }
     void newestFirstOrder() {
         QFETCH(QStringList, page);
         QFETCH(QStringList, order);
-        QList<WhatsAppContact> contacts;
+        corvane::WhatsAppChatContacts answer;
         for (const QString& entry : page) {
             WhatsAppContact c;
             c.contactName = entry.section(QLatin1Char('='), 0, 0);
             if (const QString at = entry.section(QLatin1Char('='), 1); !at.isEmpty())
                 c.latestMessage = at;
-            contacts.append(c);
+            answer.contacts.append(c);
+            answer.keys.append(QLatin1Char('k') + *c.contactName);
         }
-        // Sorted from a page shared with another list (the answer kept) and from one of its own.
-        const QList<WhatsAppContact> kept = contacts;
-        const auto sortedNames = [](QList<WhatsAppContact> given) {
+        // The page is sorted in place, its keys with it, once on its own and once while another
+        // list holds its contacts (which keeps the answer's order).
+        for (const bool shared : {false, true}) {
+            corvane::WhatsAppChatContacts sorting = answer;
+            sorting.contacts.detach();
+            sorting.keys.detach();
+            const QList<WhatsAppContact> other =
+                shared ? sorting.contacts : QList<WhatsAppContact>();
+            const QList<WhatsAppContact> sorted =
+                WhatsAppChatContactListController::newestFirst(sorting);
             QStringList got;
-            for (const WhatsAppContact& c :
-                 WhatsAppChatContactListController::newestFirst(std::move(given)))
-                got << *c.contactName;
-            return got;
-        };
-        QCOMPARE(sortedNames(kept), order);
-        QCOMPARE(sortedNames(QList<WhatsAppContact>(kept.cbegin(), kept.cend())), order);
-        for (qsizetype i = 0; i < page.size(); ++i)
-            QCOMPARE(*kept.at(i).contactName, page.at(i).section(QLatin1Char('='), 0, 0));
+            for (qsizetype i = 0; i < sorting.contacts.size(); ++i) {
+                got << *sorting.contacts.at(i).contactName;
+                QCOMPARE(sorting.keys.at(i), QLatin1Char('k') + got.last());
+            }
+            QCOMPARE(got, order);
+            QCOMPARE(sorted.constData(), sorting.contacts.constData()); // shared, not copied
+            for (qsizetype i = 0; shared && i < page.size(); ++i)
+                QCOMPARE(*other.at(i).contactName, page.at(i).section(QLatin1Char('='), 0, 0));
+        }
     }
 
     void searchWaitsAndTheNewestLoadWins() {

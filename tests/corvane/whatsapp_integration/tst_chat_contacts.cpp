@@ -8,6 +8,10 @@
 
 #include <QTest>
 
+#include <boost/json.hpp>
+
+#include <iterator>
+
 using corvane::WhatsAppChatContactListEntity;
 using corvane::WhatsAppChatContacts;
 using corvane::WhatsAppContact;
@@ -318,6 +322,89 @@ private slots:
         QCOMPARE(contact(R"({"last_message":{"is_incoming_message":1,"text":"t"}})")
                      .lastMessage->isIncoming,
                  true);
+    }
+
+    // A contact's texts are written together into one block: each field must read exactly its
+    // own text, of any length around the widths written at once (8 and 16), with a character
+    // that is not ASCII anywhere in it, and stay its own when another field or contact changes.
+    void textsWrittenTogether_data() {
+        QTest::addColumn<QString>("text");
+        for (const int length : {0, 1, 6, 7, 8, 14, 15, 16, 22, 23, 24, 30, 31, 32, 40})
+            QTest::newRow(qPrintable(QStringLiteral("ASCII, %1").arg(length)))
+                << QString(length, QLatin1Char('x')).replace(3, 1, QLatin1Char('7'));
+        const QString ascii = QStringLiteral("Ravichandran Kumar, job card 4471 ready");
+        for (const int at : {0, 7, 8, 15, 16, 23, 24, 30, 38}) {
+            QString text = ascii;
+            text[at] = QChar(u'é');
+            QTest::newRow(qPrintable(QStringLiteral("é at %1").arg(at))) << text;
+        }
+        // A character that is not ASCII starting on the last byte of a run written at once.
+        for (const int before : {7, 15, 23, 31})
+            QTest::newRow(qPrintable(QStringLiteral("é after %1").arg(before)))
+                << QString(before, QLatin1Char('x')) + QChar(u'é');
+        QTest::newRow("Devanagari and emoji") << QStringLiteral("रवि कुमार 🚗 गाड़ी तैयार है");
+        QTest::newRow("a byte-order mark first") << QStringLiteral("\uFEFFRavi Kumar");
+        QTest::newRow("a NUL inside")
+            << QStringLiteral("Ravi") + QChar(u'\0') + QStringLiteral("Kumar");
+    }
+    void textsWrittenTogether() {
+        QFETCH(QString, text);
+        // Each field its own text: the given one and a letter of its own after it.
+        const QStringList keys{"_uid",       "full_name",     "wa_id",          "email",
+                               "updated_at", "created_at",    "latest_message", "name_initials",
+                               "status",     "language_code", "profile_pic"};
+        const QStringList lastKeys{"status", "formatted_updated_time", "body"};
+        const auto own = [&text](qsizetype i) { return text + QChar(char16_t(u'A' + i)); };
+        boost::json::object item;
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            item[keys.at(i).toStdString()] = own(i).toStdString();
+        boost::json::object last;
+        for (qsizetype i = 0; i < lastKeys.size(); ++i)
+            last[lastKeys.at(i).toStdString()] = own(keys.size() + i).toStdString();
+        item["last_message"] = last;
+        boost::json::array items{item, item};
+        items[1].as_object()["_uid"] = "second";
+        const boost::json::object page{{"contacts", items}};
+        // The texts as read from each field's UTF-8 bytes on their own.
+        const auto fromBytes = [&own](qsizetype i) { return QString::fromUtf8(own(i).toUtf8()); };
+        QList<WhatsAppContact> contacts = WhatsAppChatContacts::fromJson(page).list();
+        QCOMPARE(contacts.size(), 2);
+        const auto check = [&](const WhatsAppContact& c) {
+            const std::optional<QString> got[] = {c.uid,
+                                                  c.contactName,
+                                                  c.waId,
+                                                  c.email,
+                                                  c.updatedAt,
+                                                  c.createdAt,
+                                                  c.latestMessage,
+                                                  c.nameInitials,
+                                                  c.status,
+                                                  c.languageCode,
+                                                  c.profilePicUrl,
+                                                  c.lastMessage->status,
+                                                  c.lastMessage->formattedUpdatedTime,
+                                                  c.lastMessage->text};
+            for (qsizetype i = 0; i < qsizetype(std::size(got)); ++i) {
+                if (i == 0 && c.uid == QStringLiteral("second"))
+                    continue;
+                QVERIFY(got[i].has_value());
+                QCOMPARE(got[i]->utf16()[got[i]->size()], u'\0'); // ends as every text does
+                QCOMPARE(got[i].value_or(QStringLiteral("<none>")),
+                         i == 1    ? WhatsAppContact::contactNameOf(item).value_or(QString())
+                         : i == 10 ? fromBytes(i).trimmed()
+                                   : fromBytes(i));
+            }
+        };
+        check(contacts.at(1));
+        // One field lengthened, the first contact gone: the others read as before.
+        WhatsAppContact second = contacts.takeLast();
+        contacts.clear();
+        const QString longer(40, QLatin1Char('0'));
+        second.waId->append(longer);
+        QCOMPARE(*second.waId, fromBytes(2) + longer);
+        second.waId = fromBytes(2);
+        check(second);
+        check(WhatsAppContact::fromJson(item));
     }
 
     void otherFields() {

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace corvane {
 
@@ -62,6 +64,34 @@ qint64 instantOf(const QString& text, LocalEpochs& epochs) {
     return at.isValid() ? epochs.of(at) : 0;
 }
 
+// Puts the list's items in the new order in place: item i becomes the one at `from[i]`. Each
+// item is moved once, along its cycle of the order (no copy of the list or of an item); an item
+// Qt may move as its bytes (a contact, a text) is moved so.
+template <typename T>
+void permuteInPlace(QList<T>& list, const std::vector<qsizetype>& from) {
+    static_assert(QTypeInfo<T>::isRelocatable);
+    std::vector<bool> placed(from.size(), false);
+    T* items = list.data(); // a list shared with another one is copied first
+    alignas(T) unsigned char held[sizeof(T)];
+    const auto relocate = [](void* to, const void* item) { std::memcpy(to, item, sizeof(T)); };
+    for (std::size_t start = 0; start < from.size(); ++start) {
+        if (placed[start] || std::size_t(from[start]) == start)
+            continue;
+        relocate(held, items + start);
+        std::size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const auto next = std::size_t(from[at]);
+            if (next == start) {
+                relocate(items + at, held);
+                break;
+            }
+            relocate(items + at, items + next);
+            at = next;
+        }
+    }
+}
+
 } // namespace
 
 WhatsAppChatContactListController::WhatsAppChatContactListController(QObject* parent)
@@ -84,18 +114,20 @@ void WhatsAppChatContactListController::onClose() {
     disconnect(&WhatsAppGatewayEvents::instance(), nullptr, this, nullptr);
 }
 
-QList<WhatsAppContact> WhatsAppChatContactListController::newestFirst(QList<WhatsAppContact> page) {
+QList<WhatsAppContact> WhatsAppChatContactListController::newestFirst(WhatsAppChatContacts& page) {
     // Each time is read once (not at every comparison): a page of thousands sorts quickly.
     struct Keyed {
         std::optional<qint64> at;
         qsizetype position;
     };
-    QList<Keyed> keys;
-    keys.reserve(page.size());
+    const QList<WhatsAppContact>& given = page.contacts;
+    std::vector<Keyed> keys;
+    keys.reserve(std::size_t(given.size()));
     LocalEpochs epochs;
-    for (qsizetype i = 0; i < page.size(); ++i) {
-        const std::optional<QString>& latest = page.at(i).latestMessage;
-        keys.append({latest ? std::optional<qint64>(instantOf(*latest, epochs)) : std::nullopt, i});
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const std::optional<QString>& latest = given.at(i).latestMessage;
+        keys.push_back(
+            {latest ? std::optional<qint64>(instantOf(*latest, epochs)) : std::nullopt, i});
     }
     const auto newer = [](const Keyed& a, const Keyed& b) {
         if (!a.at || !b.at)
@@ -103,21 +135,17 @@ QList<WhatsAppContact> WhatsAppChatContactListController::newestFirst(QList<What
         return *a.at > *b.at;
     };
     // A page already in order (as the service usually sends it) is the sorted page itself.
-    if (std::is_sorted(keys.cbegin(), keys.cend(), newer))
-        return page;
-    std::stable_sort(keys.begin(), keys.end(), newer);
-    QList<WhatsAppContact> sorted;
-    sorted.reserve(page.size());
-    // A page shared with another list (the answer kept) is copied from; one of its own is
-    // moved from.
-    if (page.isDetached()) {
+    if (!std::is_sorted(keys.cbegin(), keys.cend(), newer)) {
+        std::stable_sort(keys.begin(), keys.end(), newer);
+        std::vector<qsizetype> from;
+        from.reserve(keys.size());
         for (const Keyed& key : keys)
-            sorted.append(std::move(page[key.position]));
-    } else {
-        for (const Keyed& key : keys)
-            sorted.append(page.at(key.position));
+            from.push_back(key.position);
+        permuteInPlace(page.contacts, from);
+        if (page.keys.size() == page.contacts.size())
+            permuteInPlace(page.keys, from);
     }
-    return sorted;
+    return page.contacts;
 }
 
 QCoro::Task<> WhatsAppChatContactListController::fetchChatContacts(bool isLoadMore, bool silent) {
@@ -167,13 +195,14 @@ QCoro::Task<> WhatsAppChatContactListController::fetchChatContacts(bool isLoadMo
             end(true);
             co_return;
         }
-        QList<WhatsAppContact> got = entity.data->data->list();
         const std::optional<int> total = totalPageOf(answer);
+        // The answer's page itself, put newest first in place: the answer kept and the rows
+        // share it.
+        const QList<WhatsAppContact> sorted = newestFirst(*lastAnswer->data->data);
         if (total && *total >= 1)
             totalPages.set(*total);
         else
-            totalPages.set(got.isEmpty() ? page : page + 1);
-        const QList<WhatsAppContact> sorted = newestFirst(std::move(got));
+            totalPages.set(sorted.isEmpty() ? page : page + 1);
         if (isLoadMore)
             contacts.addAll(sorted);
         else

@@ -36,6 +36,8 @@ public:
 
     platform::state::Rx<bool> isLoading{false};
     platform::state::Rx<QString> errorMessage;
+    // The last answer read; its page's contacts are kept in the order shown (newest first),
+    // the same list as `contacts` holds, not a copy of it.
     std::optional<WhatsAppChatContactListEntity> lastAnswer;
     platform::state::RxList<WhatsAppContact> contacts;
     platform::state::Rx<QString> searchText;
@@ -48,9 +50,10 @@ public:
     void updateSearch(const QString& text);
     QCoro::Task<> refreshContacts();
 
-    // The page's contacts newest `latestMessage` first (stable; none after some; an unreadable
-    // time counts as 1970).
-    [[nodiscard]] static QList<WhatsAppContact> newestFirst(QList<WhatsAppContact> page);
+    // Puts the page's contacts, with their keys, newest `latestMessage` first in place (stable;
+    // none after some; an unreadable time counts as 1970) and gives its list (shared with the
+    // page, not copied). A page already in order is left as it is.
+    static QList<WhatsAppContact> newestFirst(WhatsAppChatContacts& page);
 
 protected:
     void onInit() override;

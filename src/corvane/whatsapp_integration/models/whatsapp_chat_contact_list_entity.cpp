@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,10 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace corvane {
 
@@ -181,21 +186,22 @@ private:
 // are kept with the answer's bytes they came from, which stay alive while the answer is read.
 class RepeatedTexts {
 public:
-    [[nodiscard]] QString of(const Json& value) {
-        if (!value.is_string())
-            return platform::json::anyAsText(value);
-        const boost::json::string& text = value.get_string();
-        const std::string_view bytes(text.data(), text.size());
+    // The text kept for these bytes; null when none is (the text made for them is then given
+    // to `remember`).
+    [[nodiscard]] const QString* find(std::string_view bytes) const {
+        const std::uint64_t tail = tailOf(bytes);
         for (const Kept& kept : kept_)
             if (kept.bytes.size() == bytes.size() && kept.bytes.data() != nullptr &&
-                kept.tail == tailOf(bytes) && kept.bytes == bytes)
-                return kept.text;
+                kept.tail == tail && kept.bytes == bytes)
+                return &kept.text;
+        return nullptr;
+    }
+    void remember(std::string_view bytes, const QString& text) {
         Kept& slot = kept_[next_];
         next_ = (next_ + 1) % kept_.size();
         slot.bytes = bytes;
         slot.tail = tailOf(bytes);
-        slot.text = textOfBytes(bytes);
-        return slot.text;
+        slot.text = text;
     }
 
 private:
@@ -210,11 +216,111 @@ private:
     static std::uint64_t tailOf(std::string_view bytes) {
         std::uint64_t tail = 0;
         const std::size_t size = std::min<std::size_t>(bytes.size(), 8);
-        std::memcpy(&tail, bytes.data() + bytes.size() - size, size);
+        if (size > 0)
+            std::memcpy(&tail, bytes.data() + bytes.size() - size, size);
         return tail;
     }
     std::array<Kept, 4> kept_{};
     std::size_t next_ = 0;
+};
+
+// Widens ASCII bytes into UTF-16 units at `out`, sixteen at a time where the processor has
+// vector registers for it; false, with part of them written, when a byte is not ASCII.
+bool widenedAscii(std::string_view bytes, char16_t* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 16 <= size; at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+        if (_mm_movemask_epi8(chunk) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(chunk, zero));
+    }
+    if (at + 8 <= size) {
+        const __m128i chunk = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + at));
+        if ((_mm_movemask_epi8(chunk) & 0xff) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(chunk, zero));
+        at += 8;
+    }
+#endif
+    for (; at < size; ++at) {
+        if (in[at] >= 0x80)
+            return false;
+        out[at] = in[at];
+    }
+    return true;
+}
+
+// The texts of one contact, written together into one block of memory: each field's text is a
+// view into the block (Qt's shared text data, counted once per view and freed with the last
+// one), so a contact's own texts make one allocation, not one each, and freeing the contact
+// frees one block. A text is decoded straight into its place, as `textOfBytes` decodes it.
+// A text kept on its own (a name passed on to a conversation) keeps its contact's block, a few
+// hundred bytes, alive with it; texts shared from contact to contact (`RepeatedTexts`) keep
+// the block of the contact they were first read for.
+class ContactTexts {
+public:
+    // The field's text, from `bytes` (a JSON string's, alive until `write`): taken from `kept`
+    // when it holds them, else written into the block at `write` (and then kept there).
+    void add(std::optional<QString>& field, std::string_view bytes, RepeatedTexts* kept = nullptr) {
+        if (kept)
+            if (const QString* text = kept->find(bytes)) {
+                field = *text;
+                return;
+            }
+        if (bytes.empty() || count_ == pending_.size()) {
+            field = textOfBytes(bytes);
+            if (kept)
+                kept->remember(bytes, *field);
+            return;
+        }
+        pending_[count_++] = {&field, bytes, kept};
+        units_ += qsizetype(bytes.size()) + 1; // UTF-16 takes no more units than UTF-8 bytes
+    }
+
+    // Writes the texts added into one block and gives each field its view.
+    void write() {
+        if (count_ == 0)
+            return;
+        // One unit more than the texts and their ends take: the block's own end is written too.
+        QString block(units_, Qt::Uninitialized);
+        QString::DataPointer& data = block.data_ptr();
+        QChar* at = block.data();
+        for (std::size_t i = 0; i < count_; ++i) {
+            const Pending& text = pending_[i];
+            QChar* const start = at;
+            if (widenedAscii(text.bytes, reinterpret_cast<char16_t*>(start))) {
+                at = start + text.bytes.size();
+            } else {
+                QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+                at = decoder.appendToBuffer(
+                    start, QByteArrayView(text.bytes.data(), qsizetype(text.bytes.size())));
+            }
+            *at = QChar(u'\0');
+            data.d_ptr()->ref();
+            *text.field = QString(QString::DataPointer(
+                data.d_ptr(), reinterpret_cast<char16_t*>(start), qsizetype(at - start)));
+            if (text.kept)
+                text.kept->remember(text.bytes, **text.field);
+            ++at;
+        }
+        count_ = 0;
+        units_ = 0;
+    }
+
+private:
+    struct Pending {
+        std::optional<QString>* field = nullptr;
+        std::string_view bytes;
+        RepeatedTexts* kept = nullptr;
+    };
+    std::array<Pending, 16> pending_{};
+    std::size_t count_ = 0;
+    qsizetype units_ = 0;
 };
 
 // The fields of a page whose texts often repeat across its records.
@@ -346,9 +452,8 @@ int unreadOf(const ContactValues& values) {
     return ok ? parsed : 0;
 }
 
-std::optional<QString> contactNameFrom(const ContactValues& values) {
-    std::optional<QString> name = anyTextOf({values[kFullName], values[kName], values[kPushName],
-                                             values[kDisplayName], values[kContactName]});
+// The display name (rules 1 to 4) from the first present name key's text.
+std::optional<QString> displayName(std::optional<QString> name, const ContactValues& values) {
     if ((!name || name->isEmpty()) && values[kFirstName])
         name = (anyTextOf({values[kFirstName]}).value_or(QString()) + QLatin1Char(' ') +
                 anyTextOf({values[kLastName]}).value_or(QString()))
@@ -430,18 +535,63 @@ private:
     std::size_t seed_ = qGlobalQHashSeed();
 };
 
-// A strict text field whose texts often repeat.
-std::optional<QString> strictRepeatedTextAt(const Json* value, std::string_view key,
-                                            RepeatedTexts& texts) {
-    if (!value)
-        return std::nullopt;
-    if (!value->is_string())
-        refuse(key, "a text");
-    return texts.of(*value);
+std::string_view bytesOf(const Json& value) {
+    const boost::json::string& text = value.get_string();
+    return {text.data(), text.size()};
 }
 
-// Reads into a last message just made (all fields empty).
-void readLastMessage(const Json& value, PageTexts& texts, WhatsAppContactLastMessage& last) {
+// A strict text field, its text written with the contact's others: absent or null gives none,
+// another kind fails.
+void strictTextInto(std::optional<QString>& field, const Json* value, std::string_view key,
+                    ContactTexts& block, RepeatedTexts* kept = nullptr) {
+    if (!value)
+        return;
+    if (!value->is_string())
+        refuse(key, "a text");
+    block.add(field, bytesOf(*value), kept);
+}
+
+// A field of any kind as text (`textOf`), a text written with the contact's others.
+void anyTextInto(std::optional<QString>& field, const Json* value, ContactTexts& block,
+                 RepeatedTexts* kept = nullptr) {
+    if (!value)
+        return;
+    if (value->is_string())
+        block.add(field, bytesOf(*value), kept);
+    else
+        field = platform::json::anyAsText(*value);
+}
+
+const Json* firstOf(std::initializer_list<const Json*> values) {
+    for (const Json* value : values)
+        if (value)
+            return value;
+    return nullptr;
+}
+
+// The preview a raw message object (the messaging service's own) gives, in place of the text
+// read from "message", "body" or "text"; none when no kind of it applies.
+std::optional<QString> rawMessageText(const JsonObject& raw) {
+    if (auto conversation = anyText(raw, {"conversation"}))
+        return conversation;
+    if (const JsonObject* extended = mapOf(raw, "extendedTextMessage");
+        extended && present(*extended, "text"))
+        return anyText(*extended, {"text"});
+    if (const JsonObject* templ = mapOf(raw, "templateMessage")) {
+        const JsonObject* inner = mapOf(*templ, "hydratedFourRowTemplate");
+        return anyText(inner ? *inner : *templ, {"hydratedContentText", "contentText"});
+    }
+    if (const JsonObject* image = mapOf(raw, "imageMessage"))
+        return anyText(*image, {"caption"}).value_or(QStringLiteral("📷 Photo"));
+    if (const JsonObject* video = mapOf(raw, "videoMessage"))
+        return anyText(*video, {"caption"}).value_or(QStringLiteral("🎥 Video"));
+    return std::nullopt;
+}
+
+// Reads into a last message just made (all fields empty); its texts are written at the
+// block's `write`.
+void readLastMessage(const Json& value, PageTexts& texts, ContactTexts& block,
+                     WhatsAppContactLastMessage& last) {
     if (!value.is_object())
         return;
     const JsonObject& map = value.get_object();
@@ -456,83 +606,84 @@ void readLastMessage(const Json& value, PageTexts& texts, WhatsAppContactLastMes
         if (ok)
             last.id = parsed;
     }
-    if (const Json* status = values[kLastStatus])
-        last.status = texts.lastStatus.of(*status);
-    if (const Json* time = values[kLastTime])
-        last.formattedUpdatedTime = texts.lastTime.of(*time);
+    anyTextInto(last.status, values[kLastStatus], block, &texts.lastStatus);
+    anyTextInto(last.formattedUpdatedTime, values[kLastTime], block, &texts.lastTime);
     for (const Json* flag :
          {values[kLastIncomingMessage], values[kLastIncoming], values[kLastIncomingShort]})
         if (flag) {
             last.isIncoming = truthy(*flag);
             break;
         }
-    for (const Json* text : {values[kLastMessageText], values[kLastBody], values[kLastText]})
+    const Json* message = values[kLastMessageText];
+    if (message && message->is_object())
+        if (auto raw = rawMessageText(message->get_object())) {
+            last.text = std::move(raw);
+            return;
+        }
+    for (const Json* text : {message, values[kLastBody], values[kLastText]})
         if (text && text->is_string()) {
-            last.text = texts.lastText.of(*text);
+            block.add(last.text, bytesOf(*text), &texts.lastText);
             break;
         }
-    const JsonObject* raw = values[kLastMessageText] && values[kLastMessageText]->is_object()
-                                ? &values[kLastMessageText]->get_object()
-                                : nullptr;
-    if (!raw)
-        return;
-    if (const auto conversation = anyText(*raw, {"conversation"})) {
-        last.text = conversation;
-    } else if (const JsonObject* extended = mapOf(*raw, "extendedTextMessage");
-               extended && present(*extended, "text")) {
-        last.text = anyText(*extended, {"text"});
-    } else if (const JsonObject* templ = mapOf(*raw, "templateMessage")) {
-        const JsonObject* inner = mapOf(*templ, "hydratedFourRowTemplate");
-        if (const auto text =
-                anyText(inner ? *inner : *templ, {"hydratedContentText", "contentText"}))
-            last.text = text;
-    } else if (const JsonObject* image = mapOf(*raw, "imageMessage")) {
-        last.text = anyText(*image, {"caption"}).value_or(QStringLiteral("📷 Photo"));
-    } else if (const JsonObject* video = mapOf(*raw, "videoMessage")) {
-        last.text = anyText(*video, {"caption"}).value_or(QStringLiteral("🎥 Video"));
-    }
 }
 
 // Reads into a contact just made (all fields empty).
 void readContact(const JsonObject& map, PageTexts& texts, WhatsAppContact& contact) {
     const ContactValues values(map, kContactNames);
+    ContactTexts block;
     contact.id = strictIntegerAt(values[kId], "_id");
-    contact.uid = anyTextOf({values[kUidUnderscored], values[kUid], values[kIdText]});
-    contact.contactName = contactNameFrom(values);
-    if (auto picture = anyTextOf(
-            {values[kPictureUrl], values[kPictureUrlSnake], values[kPicture], values[kAvatar]})) {
+    anyTextInto(contact.uid, firstOf({values[kUidUnderscored], values[kUid], values[kIdText]}),
+                block);
+    std::optional<QString> name;
+    anyTextInto(name,
+                firstOf({values[kFullName], values[kName], values[kPushName], values[kDisplayName],
+                         values[kContactName]}),
+                block);
+    std::optional<QString> picture;
+    anyTextInto(
+        picture,
+        firstOf({values[kPictureUrl], values[kPictureUrlSnake], values[kPicture], values[kAvatar]}),
+        block);
+    contact.unreadCount = unreadOf(values);
+    strictTextInto(contact.status, values[kStatus], "status", block, &texts.status);
+    strictTextInto(contact.updatedAt, values[kUpdatedAt], "updated_at", block);
+    strictTextInto(contact.createdAt, values[kCreatedAt], "created_at", block);
+    strictTextInto(contact.email, values[kEmail], "email", block);
+    strictTextInto(contact.waId, values[kWaId], "wa_id", block);
+    strictTextInto(contact.languageCode, values[kLanguageCode], "language_code", block,
+                   &texts.languageCode);
+    contact.disableAiBot = strictIntegerAt(values[kDisableAiBot], "disable_ai_bot");
+    strictTextInto(contact.latestMessage, values[kLatestMessage], "latest_message", block);
+    strictTextInto(contact.nameInitials, values[kNameInitials], "name_initials", block);
+    if (const Json* last = values[kLastMessage])
+        readLastMessage(*last, texts, block, contact.lastMessage.emplace());
+    block.write();
+    contact.contactName = displayName(std::move(name), values);
+    if (picture) {
         const QString trimmed = picture->trimmed();
         if (!trimmed.isEmpty())
             contact.profilePicUrl = trimmed.startsWith(QLatin1String("http://"))
                                         ? QStringLiteral("https://") + trimmed.mid(7)
                                         : trimmed;
     }
-    contact.unreadCount = unreadOf(values);
-    contact.status = strictRepeatedTextAt(values[kStatus], "status", texts.status);
-    contact.updatedAt = strictTextAt(values[kUpdatedAt], "updated_at");
-    contact.createdAt = strictTextAt(values[kCreatedAt], "created_at");
-    contact.email = strictTextAt(values[kEmail], "email");
-    contact.waId = strictTextAt(values[kWaId], "wa_id");
-    contact.languageCode =
-        strictRepeatedTextAt(values[kLanguageCode], "language_code", texts.languageCode);
-    contact.disableAiBot = strictIntegerAt(values[kDisableAiBot], "disable_ai_bot");
-    contact.latestMessage = strictTextAt(values[kLatestMessage], "latest_message");
-    contact.nameInitials = strictTextAt(values[kNameInitials], "name_initials");
-    if (const Json* last = values[kLastMessage])
-        readLastMessage(*last, texts, contact.lastMessage.emplace());
 }
 
 } // namespace
 
 WhatsAppContactLastMessage WhatsAppContactLastMessage::fromJson(const Json& value) {
     PageTexts texts;
+    ContactTexts block;
     WhatsAppContactLastMessage last;
-    readLastMessage(value, texts, last);
+    readLastMessage(value, texts, block, last);
+    block.write();
     return last;
 }
 
 std::optional<QString> WhatsAppContact::contactNameOf(const JsonObject& map) {
-    return contactNameFrom(ContactValues(map, kContactNames));
+    const ContactValues values(map, kContactNames);
+    return displayName(anyTextOf({values[kFullName], values[kName], values[kPushName],
+                                  values[kDisplayName], values[kContactName]}),
+                       values);
 }
 
 WhatsAppContact WhatsAppContact::fromJson(const JsonObject& map) {

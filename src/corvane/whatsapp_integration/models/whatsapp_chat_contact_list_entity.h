@@ -52,6 +52,16 @@ struct WhatsAppContact final {
     bool operator==(const WhatsAppContact&) const = default;
 };
 
+} // namespace corvane
+
+// A contact and its last message are moved in memory as their bytes (their texts hold nothing
+// that points into themselves): a list of thousands of contacts is reordered and grown without
+// moving each of their fifteen fields one by one.
+Q_DECLARE_TYPEINFO(corvane::WhatsAppContactLastMessage, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(corvane::WhatsAppContact, Q_RELOCATABLE_TYPE);
+
+namespace corvane {
+
 // The contacts in their answer's order; a repeated key replaces the first one in place.
 struct WhatsAppChatContacts final {
     QList<WhatsAppContact> contacts;
