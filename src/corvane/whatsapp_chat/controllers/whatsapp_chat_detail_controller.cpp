@@ -200,6 +200,10 @@ QCoro::Task<> WhatsAppChatDetailController::fetchMessages() {
     const ApiResult result = co_await std::move(sending);
     if (result.ownerGone() || result.overtaken())
         co_return;
+    takeAnswer(result);
+}
+
+void WhatsAppChatDetailController::takeAnswer(const ApiResult& result) {
     if (!result.hasAnswer()) {
         ControllerRequest::logFailure(result, kLoadLog);
     } else {
