@@ -81,6 +81,8 @@ void LazyRowHeights::sync(const QAbstractItemModel& model, int width) {
     width_ = width;
     exact_.assign(std::size_t(count), -1);
     estimates_.assign(std::size_t(count), -1);
+    if (estimateAll_)
+        estimateAll_(model, width, estimates_);
     // The list opens at its end: the last rows are measured at once, the rest when drawn.
     const QAbstractItemView* list = view();
     measuredFrom_ = list ? count : 0;
