@@ -295,6 +295,68 @@ private slots:
         QCOMPARE(rect(31).top(), keptTop);
         QCOMPARE(bar->value(), 300 + (30 - firstMeasured + 1) * (kMeasure - kEstimate));
     }
+
+    // Estimated in one pass: every row's estimate comes from the one pass at a reset or a new
+    // width (each row its own height), not from the row-by-row estimate; a row inserted or
+    // changed afterwards is estimated on its own; the measured rows are measured as before.
+    void rowsEstimatedInOnePass_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("passes");
+        // The one pass gives row r the height 100 + r; the row-by-row estimate 7.
+        QTest::newRow("oldest from the pass") << Change::None << 0 << 100 << 1;
+        QTest::newRow("last estimated from the pass")
+            << Change::None << kFirstMeasured - 1 << 100 + kFirstMeasured - 1 << 1;
+        QTest::newRow("newest measured") << Change::None << kRows - 1 << kMeasure << 1;
+        QTest::newRow("older row inserted: on its own") << Change::InsertAbove << 0 << 7 << 1;
+        QTest::newRow("older page shifts the pass's heights")
+            << Change::InsertAbove << 20 << 100 << 1;
+        QTest::newRow("reset: a new pass") << Change::Reset << 3 << 103 << 2;
+        QTest::newRow("new width: a new pass") << Change::NewWidth << 3 << 103 << 2;
+        QTest::newRow("no view: all measured") << Change::NoView << 0 << kMeasure << 0;
+    }
+
+    void rowsEstimatedInOnePass() {
+        QFETCH(Change, change);
+        QFETCH(int, row);
+        QFETCH(int, height);
+        QFETCH(int, passes);
+        QListView view;
+        setUpConversationView(view);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QStringListModel model(texts(kRows));
+        QStyledItemDelegate delegate(change == Change::NoView ? nullptr : &view);
+        int onePass = 0;
+        LazyRowHeights heights(
+            &delegate, [](const QAbstractItemModel&, int, int) { return 7; },
+            [](const QAbstractItemModel&, int, int) { return kMeasure; });
+        heights.setEstimateAll([&](const QAbstractItemModel& m, int, std::vector<int>& out) {
+            ++onePass;
+            QCOMPARE(out.size(), std::size_t(m.rowCount()));
+            for (std::size_t r = 0; r < out.size(); ++r)
+                out[r] = 100 + int(r);
+        });
+        int width = kWidth;
+        for (int r = 0; r < kRows; ++r)
+            (void)heights.height(model, r, width);
+        switch (change) {
+        case Change::InsertAbove:
+            model.insertRows(0, 20);
+            break;
+        case Change::Reset:
+            model.setStringList(texts(kRows));
+            break;
+        case Change::NewWidth:
+            width = kWidth - 50;
+            break;
+        default:
+            break;
+        }
+        QCOMPARE(heights.height(model, row, width), height);
+        QCOMPARE(onePass, passes);
+    }
 };
 
 VELKORA_TEST(LazyRowHeightsTest)

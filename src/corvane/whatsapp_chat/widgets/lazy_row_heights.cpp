@@ -81,13 +81,13 @@ void LazyRowHeights::sync(const QAbstractItemModel& model, int width) {
     width_ = width;
     exact_.assign(std::size_t(count), -1);
     estimates_.assign(std::size_t(count), -1);
-    if (estimateAll_)
-        estimateAll_(model, width, estimates_);
     // The list opens at its end: the last rows are measured at once, the rest when drawn.
     const QAbstractItemView* list = view();
     measuredFrom_ = list ? count : 0;
     if (!list)
         return;
+    if (estimateAll_)
+        estimateAll_(model, width, estimates_);
     const int wanted = kMeasuredScreens * std::max(1, list->viewport()->height());
     if (opensMeasured_) {
         for (int sum = 0; measuredFrom_ > 0 && sum < wanted;) {

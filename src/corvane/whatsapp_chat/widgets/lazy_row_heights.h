@@ -54,8 +54,9 @@ public:
     // where the rows are many, estimating them in one pass costs less than asking row by row.
     using Heights =
         std::function<void(const QAbstractItemModel& model, int width, std::vector<int>& heights)>;
-    // When set, a reset or a new width estimates all rows with `all`; rows inserted or changed
-    // afterwards are estimated one by one, as without it.
+    // When set, a reset or a new width estimates all rows with `all` (in a view; without one
+    // every row is measured); rows inserted or changed afterwards are estimated one by one, as
+    // without it.
     void setEstimateAll(Heights all) { estimateAll_ = std::move(all); }
     // Whether the newest rows measured when the list opens fill their view heights by their
     // measured heights (off by default: by their estimates). On, the rows the first frame

@@ -391,7 +391,8 @@ WhatsAppChatDetailBubble::WhatsAppChatDetailBubble(QObject* parent)
               return rowLayout(static_cast<const WhatsAppChatDetailRows&>(model), row, width)
                   ->height;
           }))
-    , layouts_(kLayoutCacheEntries) {
+    , layouts_(kLayoutCacheEntries)
+    , list_(qobject_cast<const QAbstractItemView*>(parent)) {
     const auto* list = qobject_cast<const QWidget*>(parent);
     (void)fontsFor(list ? list->font() : QApplication::font());
     // A bubble's plain text lays out quickly: measuring the rows of two screens ahead when the
@@ -628,9 +629,11 @@ int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppMessageLog& m, bool 
                                          : QStringView();
     // Markup takes about as many characters as the words it marks.
     const qsizetype chars = templated ? body.size() / 2 : body.size();
-    // Found with the library's vectorised search: most texts hold no line break at all.
+    // Found with the library's vectorised search (called as it is: a view's indexOf goes
+    // through a string search first): most texts hold no line break at all.
     qsizetype breaks = 0;
-    for (qsizetype i = body.indexOf(QChar(u'\n')); i >= 0; i = body.indexOf(QChar(u'\n'), i + 1))
+    for (const char16_t* at = QtPrivate::qustrchr(body, u'\n'); at != body.utf16() + body.size();
+         at = QtPrivate::qustrchr(body.sliced(at - body.utf16() + 1), u'\n'))
         ++breaks;
     if (const int lines = at.text.lines(chars, breaks, at.inner); lines > 0)
         contentHeight += lines * at.text.lineSpacing + 2;
@@ -641,11 +644,14 @@ int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppMessageLog& m, bool 
 
 QSize WhatsAppChatDetailBubble::sizeHint(const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
+    // Asked of every row when the list is laid out: the list this delegate was made for is
+    // known without a cast.
     const auto* rows = qobject_cast<const WhatsAppChatDetailRows*>(index.model());
-    const WhatsAppMessageLog* message = rows ? rows->messageAt(index.row()) : nullptr;
-    if (message == nullptr)
+    if (rows == nullptr || index.row() < 0 || index.row() >= rows->rowCount())
         return {option.rect.width(), 0};
-    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const auto* view = option.widget != nullptr && option.widget == list_
+                           ? list_
+                           : qobject_cast<const QAbstractItemView*>(option.widget);
     const int width = std::max(view ? view->viewport()->width() : option.rect.width(), 200);
     return {width, heights_->height(*rows, index.row(), width)};
 }

@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractItemView;
 class QTextLayout;
 
 namespace corvane {
@@ -166,6 +167,8 @@ private:
     mutable QCache<quint64, std::shared_ptr<Layout>> layouts_;
     mutable const WhatsAppChatDetailRows* layoutsRows_ = nullptr;
     mutable quint64 layoutsGeneration_ = 0;
+    // The list the delegate was made for, if it was made for one.
+    const QAbstractItemView* list_ = nullptr;
 };
 
 } // namespace corvane

@@ -638,7 +638,10 @@ public:
         const std::optional<QString>& chosen = log.messagedAt ? log.messagedAt : log.createdAt;
         if (!chosen)
             return;
-        view_ = QStringView(*chosen).trimmed();
+        view_ = QStringView(*chosen);
+        // Trimmed only when it needs it (the library's trimming is a call of its own).
+        if (!view_.isEmpty() && (view_.front().isSpace() || view_.back().isSpace()))
+            view_ = view_.trimmed();
         present_ = true;
     }
     [[nodiscard]] bool present() const { return present_; }
