@@ -40,6 +40,40 @@ QStringList texts(int count) {
     return out;
 }
 
+// What a case does to the rows (or the width) after the list was laid out once: 20 rows
+// inserted above, one appended below, rows 0-9 removed, row 5 drawn 25 high then three rows
+// inserted above or the rows reset, the rows reset, or a width 50 narrower.
+void apply(Change change, QStringListModel& model, LazyRowHeights& heights, int& width) {
+    switch (change) {
+    case Change::None:
+    case Change::NoView:
+        break;
+    case Change::InsertAbove:
+        model.insertRows(0, 20);
+        break;
+    case Change::AppendBelow:
+        model.insertRows(kRows, 1);
+        break;
+    case Change::RemoveAbove:
+        model.removeRows(0, 10);
+        break;
+    case Change::DrawnThenInsert:
+        heights.drawn(model, 5, width, 25, QRect(0, 40, kWidth, 25));
+        model.insertRows(0, 3);
+        break;
+    case Change::DrawnThenReset:
+        heights.drawn(model, 5, width, 25, QRect(0, 40, kWidth, 25));
+        model.setStringList(texts(kRows));
+        break;
+    case Change::Reset:
+        model.setStringList(texts(kRows));
+        break;
+    case Change::NewWidth:
+        width = kWidth - 50;
+        break;
+    }
+}
+
 // A list's delegate whose rows are as high as its heights say: `estimate` until measured,
 // then `measure`.
 struct LazyDelegate final : QStyledItemDelegate {
@@ -126,34 +160,7 @@ private slots:
         for (int r = 0; r < kRows; ++r)
             (void)heights.height(model, r, width);
         QCOMPARE(measured, change == Change::NoView ? kRows : kRows - kFirstMeasured);
-        switch (change) {
-        case Change::None:
-        case Change::NoView:
-            break;
-        case Change::InsertAbove:
-            model.insertRows(0, 20);
-            break;
-        case Change::AppendBelow:
-            model.insertRows(kRows, 1);
-            break;
-        case Change::RemoveAbove:
-            model.removeRows(0, 10);
-            break;
-        case Change::DrawnThenInsert:
-            heights.drawn(model, 5, width, 25, QRect(0, 40, kWidth, 25));
-            model.insertRows(0, 3);
-            break;
-        case Change::DrawnThenReset:
-            heights.drawn(model, 5, width, 25, QRect(0, 40, kWidth, 25));
-            model.setStringList(texts(kRows));
-            break;
-        case Change::Reset:
-            model.setStringList(texts(kRows));
-            break;
-        case Change::NewWidth:
-            width = kWidth - 50;
-            break;
-        }
+        apply(change, model, heights, width);
         QCOMPARE(heights.height(model, row, width), height);
         QCOMPARE(heights.isMeasured(model, row), height != kEstimate);
     }
@@ -341,19 +348,7 @@ private slots:
         int width = kWidth;
         for (int r = 0; r < kRows; ++r)
             (void)heights.height(model, r, width);
-        switch (change) {
-        case Change::InsertAbove:
-            model.insertRows(0, 20);
-            break;
-        case Change::Reset:
-            model.setStringList(texts(kRows));
-            break;
-        case Change::NewWidth:
-            width = kWidth - 50;
-            break;
-        default:
-            break;
-        }
+        apply(change, model, heights, width);
         QCOMPARE(heights.height(model, row, width), height);
         QCOMPARE(onePass, passes);
     }
