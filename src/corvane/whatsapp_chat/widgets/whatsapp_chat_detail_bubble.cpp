@@ -301,23 +301,25 @@ void WhatsAppChatDetailRows::setMessages(const QList<WhatsAppMessageLog>& newest
         const WhatsAppMessageLog& message = messages_.at(i);
         if (!WhatsAppChatDetailController::isShown(message))
             continue;
-        QString date;
+        // The date text is copied only where a run of it starts.
+        QString untimed;
+        const QString* date = &lastDayText;
         if (const std::optional<QDate> day = message.messageDay(days)) {
             if (*day != lastDay || lastDayText.isNull()) {
                 lastDay = *day;
                 lastDayText = WhatsAppChatDetailText::dayString(*day, today);
             }
-            date = lastDayText;
         } else {
-            date = WhatsAppChatDetailText::dateString(message, today);
+            untimed = WhatsAppChatDetailText::dateString(message, today);
+            date = &untimed;
         }
-        if (rows_.empty() || date != previous) {
+        if (rows_.empty() || *date != previous) {
             headers_.push_back(int(dayTexts_.size()));
-            dayTexts_.append(date);
+            dayTexts_.append(*date);
+            previous = *date;
         } else {
             headers_.push_back(-1);
         }
-        previous = date;
         rows_.push_back(int(i));
     }
     endResetModel();
