@@ -24,9 +24,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QHostAddress>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWidget>
 
 #include <malloc.h>
@@ -116,6 +119,53 @@ struct ClosedService {
     ~ClosedService() {
         platform::state::Registry::instance().removeAll();
         platform::services::Services::instance().reset();
+    }
+};
+
+// A service that takes every request and never answers: a screen's opening load stays on its
+// way (its spinner showing) until a bench hands the screen the answer itself. Made before the
+// screen, it is let go after it.
+class HoldingService final : public QTcpServer {
+public:
+    HoldingService() {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    socket->readAll();
+                    asked = true;
+                });
+        });
+    }
+    [[nodiscard]] QString baseUrl() const {
+        return QStringLiteral("http://127.0.0.1:%1").arg(serverPort());
+    }
+    // Whether a request has come in.
+    bool asked = false;
+};
+
+// The app's services as fakes and the service pointed at a HoldingService: a screen a bench
+// builds asks for its opening load, which stays on its way.
+struct HeldService {
+    platform::services::FakeServices fakes = platform::services::Services::installFakes();
+    HoldingService holding;
+    platform::config::AppConfig::ScopedOverride held{holding.baseUrl(), holding.baseUrl()};
+    HeldService() = default;
+    HeldService(const HeldService&) = delete;
+    HeldService& operator=(const HeldService&) = delete;
+    ~HeldService() {
+        platform::state::Registry::instance().removeAll();
+        settleEvents();
+        platform::services::Services::instance().reset();
+    }
+    // Runs the events until the request has come in (at most five seconds) and what the screen
+    // queued meanwhile has run.
+    void waitUntilAsked() {
+        QElapsedTimer waited;
+        waited.start();
+        while (!holding.asked && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        settleEvents();
     }
 };
 

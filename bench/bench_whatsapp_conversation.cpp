@@ -1,21 +1,24 @@
 // One inbox conversation of 5,000 messages in one answer, on the conversation's own screen
 // ("/whatsappChatDetail", its list 1024 x 800) in a window drawn offscreen:
 //   BM_ConversationBareParse  the floor: the answer's bytes parsed as JSON, nothing more
-//   BM_ConversationOpen       the answer as the app takes it: read on its way in by the request
-//                             path (its text decoded, its JSON parsed), read by the
-//                             conversation's reader from that tree, sorted newest first,
-//                             handed to the controller, and the screen's
-//                             events run until its first frame at the newest messages is drawn
-//                             and settled (the rows drawn measured, the list laid out again)
+//   BM_ConversationOpen       the answer landing as the app takes it, on a screen made on its
+//                             route and shown while its opening load is on its way (a service
+//                             that holds the request; the spinner shows): read on its way in by
+//                             the request path (its text decoded, its JSON parsed), taken by
+//                             the controller as its load takes it (read by the conversation's
+//                             reader from that tree, sorted newest first, the loading flag
+//                             dropped), and the screen's events run until its first frame at the
+//                             newest messages is drawn and settled. The making of the screen,
+//                             until its request has gone and what it queued meanwhile has run
+//                             (the bubble's glyphs and icons made ready), is measured apart:
+//                             `screen_made_ms`
 //   BM_ConversationScroll     the screen's list scrolled from its end (where it opens) to its
 //                             top a wheel notch (100 px) up a step, with the shared scroll step
 //                             (the screen's list copies what stays in view and paints the strip
 //                             the step exposed): frames, the longest, frames over 16 ms, the
 //                             same in thread CPU time, and the growth of the heap after
 //                             scrolling through every bubble (bubbles are painted by a delegate)
-// The app's theme (fonts, palette, style sheet) is applied first. The screen is made and shown
-// before the time starts, its own opening load failed against a
-// closed port, as the answer lands on a screen already showing its spinner.
+// The app's theme (fonts, palette, style sheet) is applied first.
 // Targets: opening within 1.5x of the bare parse; every frame under 16 ms.
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
 #include "bench_list_scroll.h"
@@ -76,7 +79,8 @@ QByteArray conversationAnswer() {
 
 // Every benchmark of this program reports the same counters, for the CSV report; the label
 // of the scroll gives its figures in the shared form.
-void report(benchmark::State& state, const benchsupport::ScrollFigures& figures) {
+void report(benchmark::State& state, const benchsupport::ScrollFigures& figures,
+            double screenMadeMs = 0) {
     state.counters["rows"] = kMessages;
     state.counters["frames"] = figures.frames;
     state.counters["longest_frame_ms"] = figures.longestMs;
@@ -85,6 +89,7 @@ void report(benchmark::State& state, const benchsupport::ScrollFigures& figures)
     state.counters["frames_over_16ms_cpu"] = figures.slowCpuFrames;
     state.counters["heap_growth_mb"] =
         (double(figures.heapAtEnd) - double(figures.heapAtStart)) / (1024.0 * 1024.0);
+    state.counters["screen_made_ms"] = screenMadeMs;
 }
 
 // The floor, a function of its own for the same reason (--toggle-collect='*bareParse*'): the
@@ -103,17 +108,18 @@ void BM_ConversationBareParse(benchmark::State& state) {
     report(state, {});
 }
 
-// The conversation's screen in a window whose list is 1024 x 800, shown, its opening load
-// failed against a closed port (it then shows "No messages found.").
+const QVariantMap kRoute{{QStringLiteral("contact_uid"), QStringLiteral("c-1")},
+                         {QStringLiteral("contact_name"), QStringLiteral("Priya Sharma")}};
+
+// For the scroll: the conversation's screen in a window whose list is 1024 x 800, shown, its
+// opening load failed against a closed port (it then shows "No messages found.").
 struct ShownConversation {
     benchsupport::ClosedService service;
     QMainWindow window;
     corvane::WhatsAppChatDetailScreen* screen = nullptr;
 
     ShownConversation() {
-        screen = new corvane::WhatsAppChatDetailScreen(
-            QVariantMap{{QStringLiteral("contact_uid"), QStringLiteral("c-1")},
-                        {QStringLiteral("contact_name"), QStringLiteral("Priya Sharma")}});
+        screen = new corvane::WhatsAppChatDetailScreen(kRoute);
         window.setCentralWidget(screen);
         window.resize(1024, 1000);
         window.show();
@@ -137,32 +143,71 @@ struct ShownConversation {
     }
 };
 
+// The conversation's screen as its route opens it, its opening load asked of a service that
+// holds it (the spinner shows until the answer lands).
+struct AskingConversation {
+    benchsupport::HeldService service;
+    QMainWindow window;
+    corvane::WhatsAppChatDetailScreen* screen = nullptr;
+
+    AskingConversation() { window.resize(1024, 1000); }
+    ~AskingConversation() { delete window.takeCentralWidget(); }
+
+    // The window made as high as leaves the list's viewport 800 high (the list takes the
+    // height of the body its spinner now fills).
+    void sizeList() {
+        const QWidget* body = screen->listView()->parentWidget();
+        window.resize(1024, window.height() + 800 - body->height());
+        benchsupport::settleEvents();
+    }
+};
+
+// The screen made on its route and shown, until its spinner frame is drawn and what it queued
+// on showing has run, a function of its own (--toggle-collect='*makeScreen*').
+[[gnu::noinline]] void makeScreen(AskingConversation& at) {
+    at.screen = new corvane::WhatsAppChatDetailScreen(kRoute);
+    at.window.setCentralWidget(at.screen);
+    at.window.show();
+    benchsupport::drawUntilSettled(at.window.centralWidget());
+}
+
 // The timed part of an opening, a function of its own so that an instruction count can be
-// limited to it (valgrind --tool=callgrind --toggle-collect='*openConversation*').
+// limited to it (valgrind --tool=callgrind --toggle-collect='*openConversation*'): the answer
+// read on its way in by the request path (its text and its tree), taken by the controller as
+// its load takes it, and the first frame drawn and settled.
 [[gnu::noinline]] void openConversation(corvane::WhatsAppChatDetailScreen* screen,
                                         const QByteArray& text) {
-    // The answer read on its way in by the request path (its text and its tree), then by the
-    // conversation's reader from that tree, as the controller's load reads it.
     const corvane::ApiResult answer = benchsupport::readAnswer(text);
-    screen->controller()->messages.assignAll(corvane::WhatsAppChatDetailController::newestFirst(
-        corvane::WhatsAppChatDetailController::readAnswer(answer)));
+    screen->controller()->takeAnswer(answer);
     benchsupport::drawUntilSettled(*screen->listView());
 }
 
 void BM_ConversationOpen(benchmark::State& state) {
     const QByteArray text = conversationAnswer();
+    double screenMadeMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto shown = std::make_unique<ShownConversation>();
+        auto at = std::make_unique<AskingConversation>();
+        QElapsedTimer made;
+        made.start();
+        makeScreen(*at);
+        screenMadeMs = double(made.nsecsElapsed()) / 1e6;
+        at->service.waitUntilAsked();
+        at->sizeList();
+        if (!at->service.holding.asked || !at->screen->controller()->isLoading.get())
+            state.SkipWithError("the screen did not ask for its conversation");
         state.ResumeTiming();
-        openConversation(shown->screen, text);
-        benchmark::DoNotOptimize(shown->screen->rows()->rowCount());
+        openConversation(at->screen, text);
         state.PauseTiming();
-        shown.reset();
+        QScrollBar* bar = at->screen->listView()->verticalScrollBar();
+        if (at->screen->shownCase() != QLatin1String("list") ||
+            at->screen->listView()->viewport()->height() != 800 || bar->value() != bar->maximum())
+            state.SkipWithError("the conversation did not open at its newest message");
+        at.reset();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-    report(state, {});
+    report(state, {}, screenMadeMs);
 }
 
 // One frame of the scroll, a function of its own for counting its instructions

@@ -40,6 +40,40 @@ QStringList texts(int count) {
     return out;
 }
 
+// What a case does to the rows (or the width) after the list was laid out once: 20 rows
+// inserted above, one appended below, rows 0-9 removed, row 5 drawn 25 high then three rows
+// inserted above or the rows reset, the rows reset, or a width 50 narrower.
+void apply(Change change, QStringListModel& model, LazyRowHeights& heights, int& width) {
+    switch (change) {
+    case Change::None:
+    case Change::NoView:
+        break;
+    case Change::InsertAbove:
+        model.insertRows(0, 20);
+        break;
+    case Change::AppendBelow:
+        model.insertRows(kRows, 1);
+        break;
+    case Change::RemoveAbove:
+        model.removeRows(0, 10);
+        break;
+    case Change::DrawnThenInsert:
+        heights.drawn(model, 5, width, 25, QRect(0, 40, kWidth, 25));
+        model.insertRows(0, 3);
+        break;
+    case Change::DrawnThenReset:
+        heights.drawn(model, 5, width, 25, QRect(0, 40, kWidth, 25));
+        model.setStringList(texts(kRows));
+        break;
+    case Change::Reset:
+        model.setStringList(texts(kRows));
+        break;
+    case Change::NewWidth:
+        width = kWidth - 50;
+        break;
+    }
+}
+
 // A list's delegate whose rows are as high as its heights say: `estimate` until measured,
 // then `measure`.
 struct LazyDelegate final : QStyledItemDelegate {
@@ -126,34 +160,7 @@ private slots:
         for (int r = 0; r < kRows; ++r)
             (void)heights.height(model, r, width);
         QCOMPARE(measured, change == Change::NoView ? kRows : kRows - kFirstMeasured);
-        switch (change) {
-        case Change::None:
-        case Change::NoView:
-            break;
-        case Change::InsertAbove:
-            model.insertRows(0, 20);
-            break;
-        case Change::AppendBelow:
-            model.insertRows(kRows, 1);
-            break;
-        case Change::RemoveAbove:
-            model.removeRows(0, 10);
-            break;
-        case Change::DrawnThenInsert:
-            heights.drawn(model, 5, width, 25, QRect(0, 40, kWidth, 25));
-            model.insertRows(0, 3);
-            break;
-        case Change::DrawnThenReset:
-            heights.drawn(model, 5, width, 25, QRect(0, 40, kWidth, 25));
-            model.setStringList(texts(kRows));
-            break;
-        case Change::Reset:
-            model.setStringList(texts(kRows));
-            break;
-        case Change::NewWidth:
-            width = kWidth - 50;
-            break;
-        }
+        apply(change, model, heights, width);
         QCOMPARE(heights.height(model, row, width), height);
         QCOMPARE(heights.isMeasured(model, row), height != kEstimate);
     }
@@ -294,6 +301,56 @@ private slots:
         // The rows measured above the view and the top row grew upwards.
         QCOMPARE(rect(31).top(), keptTop);
         QCOMPARE(bar->value(), 300 + (30 - firstMeasured + 1) * (kMeasure - kEstimate));
+    }
+
+    // Estimated in one pass: every row's estimate comes from the one pass at a reset or a new
+    // width (each row its own height), not from the row-by-row estimate; a row inserted or
+    // changed afterwards is estimated on its own; the measured rows are measured as before.
+    void rowsEstimatedInOnePass_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("passes");
+        // The one pass gives row r the height 100 + r; the row-by-row estimate 7.
+        QTest::newRow("oldest from the pass") << Change::None << 0 << 100 << 1;
+        QTest::newRow("last estimated from the pass")
+            << Change::None << kFirstMeasured - 1 << 100 + kFirstMeasured - 1 << 1;
+        QTest::newRow("newest measured") << Change::None << kRows - 1 << kMeasure << 1;
+        QTest::newRow("older row inserted: on its own") << Change::InsertAbove << 0 << 7 << 1;
+        QTest::newRow("older page shifts the pass's heights")
+            << Change::InsertAbove << 20 << 100 << 1;
+        QTest::newRow("reset: a new pass") << Change::Reset << 3 << 103 << 2;
+        QTest::newRow("new width: a new pass") << Change::NewWidth << 3 << 103 << 2;
+        QTest::newRow("no view: all measured") << Change::NoView << 0 << kMeasure << 0;
+    }
+
+    void rowsEstimatedInOnePass() {
+        QFETCH(Change, change);
+        QFETCH(int, row);
+        QFETCH(int, height);
+        QFETCH(int, passes);
+        QListView view;
+        setUpConversationView(view);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QStringListModel model(texts(kRows));
+        QStyledItemDelegate delegate(change == Change::NoView ? nullptr : &view);
+        int onePass = 0;
+        LazyRowHeights heights(
+            &delegate, [](const QAbstractItemModel&, int, int) { return 7; },
+            [](const QAbstractItemModel&, int, int) { return kMeasure; });
+        heights.setEstimateAll([&](const QAbstractItemModel& m, int, std::vector<int>& out) {
+            ++onePass;
+            QCOMPARE(out.size(), std::size_t(m.rowCount()));
+            for (std::size_t r = 0; r < out.size(); ++r)
+                out[r] = 100 + int(r);
+        });
+        int width = kWidth;
+        for (int r = 0; r < kRows; ++r)
+            (void)heights.height(model, r, width);
+        apply(change, model, heights, width);
+        QCOMPARE(heights.height(model, row, width), height);
+        QCOMPARE(onePass, passes);
     }
 };
 

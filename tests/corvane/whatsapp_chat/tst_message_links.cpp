@@ -40,6 +40,18 @@ private slots:
                                          "http://b.example/j/1021?x=1"},
                                         {" ok", ""}};
         QTest::newRow("no link") << "javascript:alert(1)" << Runs{{"javascript:alert(1)", ""}};
+        // A text is searched only when it may hold an address: "://", or a stop followed by
+        // anything but a blank.
+        QTest::newRow("stops before blanks only")
+            << "Thank you. See you at 5 pm.\nBye."
+            << Runs{{"Thank you. See you at 5 pm.\nBye.", ""}};
+        QTest::newRow("a scheme without a dot")
+            << "on http://localhost now"
+            << Runs{{"on ", ""}, {"http://localhost", "http://localhost"}, {" now", ""}};
+        QTest::newRow("www. before a digit")
+            << "www.1 it is" << Runs{{"www.1", "https://www.1"}, {" it is", ""}};
+        QTest::newRow("a stop before a tab and a name")
+            << "one.\ttwo.in" << Runs{{"one.\t", ""}, {"two.in", "https://two.in"}};
         QTest::newRow("empty") << "" << Runs{};
     }
     void links() {

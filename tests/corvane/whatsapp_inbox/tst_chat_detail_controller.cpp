@@ -10,6 +10,7 @@
 
 #include "corvane/whatsapp_chat/controllers/whatsapp_chat_detail_controller.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 #include "support/run_task.h"
 
@@ -18,6 +19,7 @@
 
 using corvane::WhatsAppChatDetailController;
 using corvane::WhatsAppMessageLog;
+using platform::json::Json;
 
 namespace {
 
@@ -159,6 +161,58 @@ private slots:
         QFETCH(QByteArray, contentType);
         QCOMPARE(texts(WhatsAppChatDetailController::readAnswer(asReceived(body, contentType))),
                  texts(WhatsAppChatDetailController::readAnswer(body)));
+    }
+
+    // The records of one answer share a status, text or time with the same bytes as the
+    // record's before (one text, not a copy); other texts, and a record given as JSON text,
+    // read as each record alone reads.
+    void repeatedTextsShared_data() {
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<bool>("shared");
+        const auto record = [](const char* status, const char* body, const char* at) {
+            boost::json::object out = message(2, body, at);
+            out["status"] = status;
+            out["formatted_time"] = at;
+            out["created_at"] = at;
+            return out;
+        };
+        QTest::newRow("the same texts")
+            << text(record("read", "Thank you", "2025-03-07 10:00:00")) << true;
+        QTest::newRow("other texts")
+            << text(record("sent", "Thanks, café", "2025-03-07 10:01:00")) << false;
+        QTest::newRow("a record as JSON text")
+            << text(boost::json::value(
+                   platform::json::compactJson(record("read", "Thank you", "2025-03-07 10:00:00"))
+                       .toStdString()))
+            << false;
+    }
+    void repeatedTextsShared() {
+        QFETCH(QByteArray, second);
+        QFETCH(bool, shared);
+        boost::json::object first = message(1, "Thank you", "2025-03-07 10:00:00");
+        first["status"] = "read";
+        first["formatted_time"] = "2025-03-07 10:00:00";
+        first["created_at"] = "2025-03-07 10:00:00";
+        const QByteArray body = "{\"messages\":[" + text(first) + "," + second + "]}";
+        const QList<WhatsAppMessageLog> read = WhatsAppChatDetailController::readAnswer(body);
+        QCOMPARE(read.size(), 2);
+        const Json secondValue = platform::json::parseJson(second);
+        const WhatsAppMessageLog alone = WhatsAppMessageLog::fromJson(
+            secondValue.is_object() ? secondValue.get_object()
+                                    : platform::json::parseJsonObject(QByteArray::fromStdString(
+                                          std::string(secondValue.get_string()))));
+        const WhatsAppMessageLog& a = read.at(0);
+        const WhatsAppMessageLog& b = read.at(1);
+        QCOMPARE(b.status, alone.status);
+        QCOMPARE(b.message, alone.message);
+        QCOMPARE(b.messagedAt, alone.messagedAt);
+        QCOMPARE(b.formattedTime, alone.formattedTime);
+        QCOMPARE(b.createdAt, alone.createdAt);
+        QCOMPARE(b.status->isSharedWith(*a.status), shared);
+        QCOMPARE(b.message->isSharedWith(*a.message), shared);
+        QCOMPARE(b.messagedAt->isSharedWith(*a.messagedAt), shared);
+        QCOMPARE(b.formattedTime->isSharedWith(*a.formattedTime), shared);
+        QCOMPARE(b.createdAt->isSharedWith(*a.createdAt), shared);
     }
 
     void order_data() {

@@ -345,6 +345,12 @@ private slots:
         QTest::newRow("offset") << QByteArray("Asia/Kolkata")
                                 << QByteArray(R"({"messaged_at":"2025-03-07T10:00:00-05:00"})")
                                 << "2025-03-07 20:30";
+        QTest::newRow("blanks around it")
+            << QByteArray("Asia/Kolkata")
+            << QByteArray(R"({"messaged_at":"  2025-03-07 10:00:00\t"})") << "2025-03-07 10:00";
+        QTest::newRow("a blank after it only")
+            << QByteArray("Asia/Kolkata")
+            << QByteArray(R"({"messaged_at":"2025-03-07T10:00:00Z "})") << "2025-03-07 15:30";
         QTest::newRow("bad messaged_at does not fall back")
             << QByteArray("Asia/Kolkata")
             << QByteArray(R"({"messaged_at":"yesterday","created_at":"2025-03-07 10:00:00"})")

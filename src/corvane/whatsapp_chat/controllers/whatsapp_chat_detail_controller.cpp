@@ -181,8 +181,10 @@ QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const QByteAr
 
 QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const ApiResult& result) {
     const ApiResponse& response = result.response();
+    // The request path reads a tree from the bytes themselves only once they decoded as UTF-8
+    // (ApiHelper::readBody refuses bytes that do not): they need no second check here.
     if (result.hasObject() && readsBytesAsUtf8(response.header("content-type")) &&
-        !response.bodyBytes.startsWith("\xEF\xBB\xBF") && response.bodyBytes.isValidUtf8())
+        !response.bodyBytes.startsWith("\xEF\xBB\xBF"))
         return WhatsAppChatDetailResponse::fromJson(result.object()).messages();
     return readAnswer(response.bodyBytes);
 }
@@ -200,6 +202,10 @@ QCoro::Task<> WhatsAppChatDetailController::fetchMessages() {
     const ApiResult result = co_await std::move(sending);
     if (result.ownerGone() || result.overtaken())
         co_return;
+    takeAnswer(result);
+}
+
+void WhatsAppChatDetailController::takeAnswer(const ApiResult& result) {
     if (!result.hasAnswer()) {
         ControllerRequest::logFailure(result, kLoadLog);
     } else {

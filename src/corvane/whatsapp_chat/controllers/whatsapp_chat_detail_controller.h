@@ -56,6 +56,10 @@ public:
     platform::state::Rx<QString> selectedMediaType;
 
     QCoro::Task<> fetchMessages();
+    // A load's answer as the load takes it: an answer's messages, read and sorted newest first,
+    // replace the conversation (an answer that cannot be read keeps it, as a failure does; both
+    // are logged); then the loading flag falls.
+    void takeAnswer(const ApiResult& result);
     // Sends the composer's text, or `file` (with the text as its caption) as `mediaType`
     // ("document" when empty). Nothing without text and file, or without a contact uid.
     QCoro::Task<> sendMessage(QString file, QString mediaType);

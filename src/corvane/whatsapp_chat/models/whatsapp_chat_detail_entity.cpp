@@ -82,9 +82,13 @@ WhatsAppChatDetailData WhatsAppChatDetailData::fromJson(const JsonObject& json) 
         decoded = inner ? *inner : Json(std::move(payload));
         value = &decoded;
     }
-    const auto take = [&out](const Json& element) {
+    // The records read in place live as long as this reading (a record decoded from its text
+    // does not, and shares nothing).
+    WhatsAppMessageLog::ListReading reading;
+    const auto take = [&out, &reading](const Json& element) {
         if (element.is_object()) {
-            WhatsAppMessageLog::readInto(element.get_object(), out.messages.emplaceBack());
+            WhatsAppMessageLog::readInto(element.get_object(), out.messages.emplaceBack(),
+                                         &reading);
         } else if (element.is_string()) {
             const JsonObject record = parseChatPayloadObject(element);
             if (!record.empty())

@@ -287,8 +287,12 @@ void WhatsAppChatDetailScreen::presentComposer() {
 void WhatsAppChatDetailScreen::present() {
     const WhatsAppChatDetailController* c = controller();
     if (c->isLoading.get()) {
+        const bool asking = shown_ != QLatin1String("loading");
         shown_ = QStringLiteral("loading");
         body_->setCurrentWidget(spinner_);
+        // While the conversation is on its way, what drawing its first bubbles needs.
+        if (asking)
+            QTimer::singleShot(0, bubble_, [bubble = bubble_] { bubble->prepare(); });
         return;
     }
     const QList<WhatsAppMessageLog> messages = c->filteredMessages();

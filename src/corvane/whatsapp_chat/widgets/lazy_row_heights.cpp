@@ -86,6 +86,8 @@ void LazyRowHeights::sync(const QAbstractItemModel& model, int width) {
     measuredFrom_ = list ? count : 0;
     if (!list)
         return;
+    if (estimateAll_)
+        estimateAll_(model, width, estimates_);
     const int wanted = kMeasuredScreens * std::max(1, list->viewport()->height());
     if (opensMeasured_) {
         for (int sum = 0; measuredFrom_ > 0 && sum < wanted;) {

@@ -50,6 +50,14 @@ public:
     // next are then drawn at their height, and the list is laid out again once in that many
     // screens instead of at nearly every step. Measuring must be cheap enough for it.
     void setMeasuredAhead(int screens) { aheadScreens_ = screens; }
+    // Every row's estimate at once, for rows `width` wide, one height per row in `heights`:
+    // where the rows are many, estimating them in one pass costs less than asking row by row.
+    using Heights =
+        std::function<void(const QAbstractItemModel& model, int width, std::vector<int>& heights)>;
+    // When set, a reset or a new width estimates all rows with `all` (in a view; without one
+    // every row is measured); rows inserted or changed afterwards are estimated one by one, as
+    // without it.
+    void setEstimateAll(Heights all) { estimateAll_ = std::move(all); }
     // Whether the newest rows measured when the list opens fill their view heights by their
     // measured heights (off by default: by their estimates). On, the rows the first frame
     // shows are all measured when it is drawn, and the list is not laid out again after it.
@@ -83,6 +91,7 @@ private:
     QStyledItemDelegate* delegate_;
     Height estimateHeight_;
     Height measureHeight_;
+    Heights estimateAll_;
     QPointer<const QAbstractItemModel> model_;
     std::vector<QMetaObject::Connection> connections_;
     std::vector<QMetaObject::Connection> modelConnections_;

@@ -91,6 +91,44 @@ int mediaHeight(const WhatsAppMessageLog& m) {
     return kind == QLatin1String("audio") ? kAudioHeight : kDocumentHeight;
 }
 
+// The icons a bubble draws, each in its one size and tint (drawn once, then shared).
+QPixmap forwardedIcon() {
+    return platform::ui::materialIconPixmap(QStringLiteral("reply"), 14, ThemeColors::subtleText());
+}
+QPixmap brokenImageIcon() {
+    return platform::ui::materialIconPixmap(QStringLiteral("broken_image"), 32,
+                                            ThemeColors::subtleText());
+}
+QPixmap videoIcon() {
+    return platform::ui::materialIconPixmap(QStringLiteral("play_circle_fill"), 48,
+                                            ThemeColors::onAccent());
+}
+QPixmap audioIcon() {
+    return platform::ui::materialIconPixmap(QStringLiteral("play_arrow"), 24,
+                                            ThemeColors::onAccent());
+}
+QPixmap documentIcon() {
+    return platform::ui::materialIconPixmap(QStringLiteral("insert_drive_file"), 28,
+                                            detail::argb(Shades::sky600));
+}
+QPixmap downloadIcon() {
+    return platform::ui::materialIconPixmap(QStringLiteral("download"), 22,
+                                            ThemeColors::subtleText());
+}
+QPixmap buttonIcon(const QString& type) {
+    const QString icon = type == QLatin1String("call")          ? QStringLiteral("call")
+                         : type == QLatin1String("quick_reply") ? QStringLiteral("reply")
+                                                                : QStringLiteral("open_in_new");
+    return platform::ui::materialIconPixmap(icon, 16, WhatsAppShades::inboxGreen());
+}
+QPixmap markIcon(const WhatsAppChatDetailText::Mark& mark) {
+    const QColor tint =
+        mark.tint == WhatsAppChatDetailText::Mark::Tint::Read     ? WhatsAppShades::readTick()
+        : mark.tint == WhatsAppChatDetailText::Mark::Tint::Failed ? ThemeColors::danger()
+                                                                  : WhatsAppShades::idleTab();
+    return platform::ui::materialIconPixmap(mark.icon, 16, tint);
+}
+
 } // namespace
 
 struct WhatsAppChatDetailBubble::Fonts {
@@ -263,23 +301,25 @@ void WhatsAppChatDetailRows::setMessages(const QList<WhatsAppMessageLog>& newest
         const WhatsAppMessageLog& message = messages_.at(i);
         if (!WhatsAppChatDetailController::isShown(message))
             continue;
-        QString date;
+        // The date text is copied only where a run of it starts.
+        QString untimed;
+        const QString* date = &lastDayText;
         if (const std::optional<QDate> day = message.messageDay(days)) {
             if (*day != lastDay || lastDayText.isNull()) {
                 lastDay = *day;
                 lastDayText = WhatsAppChatDetailText::dayString(*day, today);
             }
-            date = lastDayText;
         } else {
-            date = WhatsAppChatDetailText::dateString(message, today);
+            untimed = WhatsAppChatDetailText::dateString(message, today);
+            date = &untimed;
         }
-        if (rows_.empty() || date != previous) {
+        if (rows_.empty() || *date != previous) {
             headers_.push_back(int(dayTexts_.size()));
-            dayTexts_.append(date);
+            dayTexts_.append(*date);
+            previous = *date;
         } else {
             headers_.push_back(-1);
         }
-        previous = date;
         rows_.push_back(int(i));
     }
     endResetModel();
@@ -288,6 +328,10 @@ void WhatsAppChatDetailRows::setMessages(const QList<WhatsAppMessageLog>& newest
 const WhatsAppMessageLog* WhatsAppChatDetailRows::messageAt(int row) const {
     return row >= 0 && std::size_t(row) < rows_.size() ? &messages_.at(rows_[std::size_t(row)])
                                                        : nullptr;
+}
+
+bool WhatsAppChatDetailRows::hasHeader(int row) const {
+    return row >= 0 && std::size_t(row) < headers_.size() && headers_[std::size_t(row)] >= 0;
 }
 
 QString WhatsAppChatDetailRows::headerAt(int row) const {
@@ -326,31 +370,56 @@ struct WhatsAppChatDetailBubble::Layout {
     int height = 0;
 };
 
+// What an estimate at one width reads from the fonts and the width, worked out once for all
+// the rows estimated at it.
+struct WhatsAppChatDetailBubble::EstimateAt {
+    EstimateAt(const LazyRowHeights::TextLines& text, int width)
+        : text(text)
+        , inner(std::max(120, width * 78 / 100) - 2 * kPad) {}
+    const LazyRowHeights::TextLines& text;
+    int inner;
+};
+
 WhatsAppChatDetailBubble::WhatsAppChatDetailBubble(QObject* parent)
     : QStyledItemDelegate(parent)
     , heights_(std::make_unique<LazyRowHeights>(
           this,
           [this](const QAbstractItemModel& model, int row, int width) {
               const auto& rows = static_cast<const WhatsAppChatDetailRows&>(model);
-              return estimatedHeight(*rows.messageAt(row), !rows.headerAt(row).isEmpty(), width);
+              return estimatedHeight(*rows.messageAt(row), rows.hasHeader(row),
+                                     EstimateAt(fonts_->text, width));
           },
           [this](const QAbstractItemModel& model, int row, int width) {
               return rowLayout(static_cast<const WhatsAppChatDetailRows&>(model), row, width)
                   ->height;
           }))
-    , layouts_(kLayoutCacheEntries) {
+    , layouts_(kLayoutCacheEntries)
+    , list_(qobject_cast<const QAbstractItemView*>(parent)) {
     const auto* list = qobject_cast<const QWidget*>(parent);
     (void)fontsFor(list ? list->font() : QApplication::font());
     // A bubble's plain text lays out quickly: measuring the rows of two screens ahead when the
     // list is laid out again leaves most scroll steps to draw rows already measured.
     heights_->setMeasuredAhead(2);
+    // A conversation's thousands of rows are estimated in one pass when it opens.
+    heights_->setEstimateAll([this](const QAbstractItemModel& model, int width,
+                                    std::vector<int>& heights) {
+        const auto& rows = static_cast<const WhatsAppChatDetailRows&>(model);
+        const EstimateAt at(fonts_->text, width);
+        for (std::size_t row = 0; row < heights.size(); ++row)
+            heights[row] = estimatedHeight(*rows.messageAt(int(row)), rows.hasHeader(int(row)), at);
+    });
+    // The first frame is drawn at the measured heights of the rows it shows: the newest rows
+    // measured until they fill the view.
+    heights_->setOpensMeasured(true);
 }
 
 WhatsAppChatDetailBubble::~WhatsAppChatDetailBubble() = default;
 
 const WhatsAppChatDetailBubble::Fonts& WhatsAppChatDetailBubble::fontsFor(const QFont& base) const {
-    if (!fonts_ || fonts_->base != base)
+    if (!fonts_ || fonts_->base != base) {
         fonts_ = std::make_unique<Fonts>(base);
+        prepared_ = false;
+    }
     return *fonts_;
 }
 
@@ -401,28 +470,9 @@ WhatsAppChatDetailBubble::layoutOf(const WhatsAppMessageLog& m, bool header,
         }
     } else if (m.message && !m.message->trimmed().isEmpty()) {
         WhatsAppChatDetailText::Body body = WhatsAppChatDetailText::plainBody(*m.message);
-        auto text = std::make_shared<QTextLayout>(body.text, fonts.body);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        text->setTextOption(option);
-        QList<QTextLayout::FormatRange> formats;
-        formats.reserve(body.links.size());
-        for (const WhatsAppChatDetailText::Body::Link& link : std::as_const(body.links))
-            formats.append({link.start, link.length, fonts.link});
-        text->setFormats(formats);
-        text->setCacheEnabled(true);
-        qreal y = 0;
-        qreal widest = 0;
-        text->beginLayout();
-        for (QTextLine line = text->createLine(); line.isValid(); line = text->createLine()) {
-            line.setLineWidth(inner);
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-            widest = std::max(widest, line.naturalTextWidth());
-        }
-        text->endLayout();
-        contentWidth = std::max(contentWidth, std::min(inner, std::max(int(std::ceil(widest)), 1)));
-        textHeight = int(std::ceil(y));
+        int widest = 0;
+        auto text = plainLayoutOf(body, inner, widest, textHeight);
+        contentWidth = std::max(contentWidth, std::min(inner, std::max(widest, 1)));
         layout->plain = std::move(text);
         layout->links = std::move(body.links);
     }
@@ -464,6 +514,93 @@ WhatsAppChatDetailBubble::layoutOf(const WhatsAppMessageLog& m, bool header,
     return layout;
 }
 
+std::shared_ptr<QTextLayout>
+WhatsAppChatDetailBubble::plainLayoutOf(const WhatsAppChatDetailText::Body& body, int width,
+                                        int& widest, int& height) const {
+    const Fonts& fonts = *fonts_;
+    auto text = std::make_shared<QTextLayout>(body.text, fonts.body);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text->setTextOption(option);
+    QList<QTextLayout::FormatRange> formats;
+    formats.reserve(body.links.size());
+    for (const WhatsAppChatDetailText::Body::Link& link : body.links)
+        formats.append({link.start, link.length, fonts.link});
+    text->setFormats(formats);
+    text->setCacheEnabled(true);
+    qreal y = 0;
+    qreal longest = 0;
+    text->beginLayout();
+    for (QTextLine line = text->createLine(); line.isValid(); line = text->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        longest = std::max(longest, line.naturalTextWidth());
+    }
+    text->endLayout();
+    widest = int(std::ceil(longest));
+    height = int(std::ceil(y));
+    return text;
+}
+
+void WhatsAppChatDetailBubble::prepare() const {
+    if (prepared_)
+        return;
+    prepared_ = true;
+    const Fonts& fonts = *fonts_;
+    // The characters most texts are written in, drawn as a bubble's text and as a link in it,
+    // a time's characters in the time's font and a date chip's in the chip's, at each quarter
+    // of a pixel a glyph can fall on: their glyphs are then cached for the first bubbles drawn
+    // (the other fonts, used by few bubbles, draw their glyphs when first needed).
+    static const QString common = [] {
+        QString text;
+        for (char16_t c = 0x21; c < 0x7f; ++c)
+            text.append(QChar(c));
+        return text;
+    }();
+    // The pattern that finds a text's links is compiled when first used.
+    (void)messageTextRuns(QStringLiteral("example.com"));
+    WhatsAppChatDetailText::Body body;
+    body.text = common + QLatin1Char(' ') + common;
+    body.links.append({int(common.size()) + 1, int(common.size()), QString()});
+    int widest = 0;
+    int height = 0;
+    // Broken into lines as a bubble's text is (breaking a line reads a font's bearings).
+    const std::shared_ptr<QTextLayout> text = plainLayoutOf(body, 300, widest, height);
+    static const QString times = QStringLiteral("0123456789: AMP");
+    static const QString days = [] {
+        QString text = QStringLiteral("Today Yesterday 0123456789,");
+        const QLocale english(QLocale::English);
+        for (int month = 1; month <= 12; ++month)
+            text += QLatin1Char(' ') + english.monthName(month);
+        return text;
+    }();
+    QPixmap page(16, 16);
+    page.fill(Qt::transparent);
+    QPainter painter(&page);
+    // Times and chips are drawn in a box, as a bubble draws them (laid out to fit it).
+    for (const qreal quarter : {0.0, 0.25, 0.5, 0.75}) {
+        text->draw(&painter, QPointF(quarter, 0));
+        painter.setFont(fonts.footer);
+        painter.drawText(QRectF(quarter, 0, 400, kFooterHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         times);
+        painter.setFont(fonts.chip);
+        painter.drawText(QRectF(quarter, 0, 600, 24), Qt::AlignCenter, days);
+    }
+    painter.end();
+    // Every icon a bubble draws.
+    for (const QPixmap& icon : {forwardedIcon(), brokenImageIcon(), videoIcon(), audioIcon(),
+                                documentIcon(), downloadIcon()})
+        (void)icon;
+    for (const QString& type :
+         {QStringLiteral("url"), QStringLiteral("call"), QStringLiteral("quick_reply")})
+        (void)buttonIcon(type);
+    for (const QString& status :
+         {QStringLiteral("read"), QStringLiteral("delivered"), QStringLiteral("sent"),
+          QStringLiteral("pending"), QStringLiteral("failed")})
+        (void)markIcon(WhatsAppChatDetailText::statusMark(status));
+}
+
 std::shared_ptr<WhatsAppChatDetailBubble::Layout>
 WhatsAppChatDetailBubble::rowLayout(const WhatsAppChatDetailRows& rows, int row, int width) const {
     if (layoutsRows_ != &rows || layoutsGeneration_ != rows.generation()) {
@@ -474,18 +611,14 @@ WhatsAppChatDetailBubble::rowLayout(const WhatsAppChatDetailRows& rows, int row,
     const quint64 key = (quint64(quint32(row)) << 32) | quint32(width);
     if (const auto* kept = layouts_.object(key))
         return *kept;
-    auto layout =
-        layoutOf(*rows.messageAt(row), !rows.headerAt(row).isEmpty(), QRect(0, 0, width, 0));
+    auto layout = layoutOf(*rows.messageAt(row), rows.hasHeader(row), QRect(0, 0, width, 0));
     layouts_.insert(key, new std::shared_ptr<Layout>(layout));
     return layout;
 }
 
 int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppMessageLog& m, bool header,
-                                              int width) const {
+                                              const EstimateAt& at) {
     // The sums of layoutOf, with the text's lines counted from its length.
-    const LazyRowHeights::TextLines& text = fonts_->text;
-    const int maxWidth = std::max(120, width * 78 / 100);
-    const int inner = maxWidth - 2 * kPad;
     int contentHeight = kFooterHeight;
     if (m.isForwarded.value_or(0) == 1)
         contentHeight += kForwardedHeight;
@@ -498,12 +631,14 @@ int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppMessageLog& m, bool 
                                          : QStringView();
     // Markup takes about as many characters as the words it marks.
     const qsizetype chars = templated ? body.size() / 2 : body.size();
-    // Found with the library's vectorised search: most texts hold no line break at all.
+    // Found with the library's vectorised search (called as it is: a view's indexOf goes
+    // through a string search first): most texts hold no line break at all.
     qsizetype breaks = 0;
-    for (qsizetype at = body.indexOf(u'\n'); at >= 0; at = body.indexOf(u'\n', at + 1))
+    for (const char16_t* at = QtPrivate::qustrchr(body, u'\n'); at != body.utf16() + body.size();
+         at = QtPrivate::qustrchr(body.sliced(at - body.utf16() + 1), u'\n'))
         ++breaks;
-    if (const int lines = text.lines(chars, breaks, inner); lines > 0)
-        contentHeight += lines * text.lineSpacing + 2;
+    if (const int lines = at.text.lines(chars, breaks, at.inner); lines > 0)
+        contentHeight += lines * at.text.lineSpacing + 2;
     if (!m.buttons.isEmpty())
         contentHeight += 1 + int(m.buttons.size()) * kButtonHeight;
     return (header ? kHeaderHeight : 0) + contentHeight + 2 * kPad + 1;
@@ -511,11 +646,14 @@ int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppMessageLog& m, bool 
 
 QSize WhatsAppChatDetailBubble::sizeHint(const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
+    // Asked of every row when the list is laid out: the list this delegate was made for is
+    // known without a cast.
     const auto* rows = qobject_cast<const WhatsAppChatDetailRows*>(index.model());
-    const WhatsAppMessageLog* message = rows ? rows->messageAt(index.row()) : nullptr;
-    if (message == nullptr)
+    if (rows == nullptr || index.row() < 0 || index.row() >= rows->rowCount())
         return {option.rect.width(), 0};
-    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const auto* view = option.widget != nullptr && option.widget == list_
+                           ? list_
+                           : qobject_cast<const QAbstractItemView*>(option.widget);
     const int width = std::max(view ? view->viewport()->width() : option.rect.width(), 200);
     return {width, heights_->height(*rows, index.row(), width)};
 }
@@ -573,9 +711,7 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
     painter->fillPath(path, incoming ? ThemeColors::surface() : WhatsAppShades::outgoingBubble());
 
     if (!layout->forwarded.isNull()) {
-        painter->drawPixmap(layout->forwarded.left(), layout->forwarded.top() + 2,
-                            platform::ui::materialIconPixmap(QStringLiteral("reply"), 14,
-                                                             ThemeColors::subtleText()));
+        painter->drawPixmap(layout->forwarded.left(), layout->forwarded.top() + 2, forwardedIcon());
         painter->setPen(ThemeColors::subtleText());
         painter->setFont(fonts.forwarded);
         painter->drawText(layout->forwarded.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -601,16 +737,11 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
                 painter->restore();
             } else {
                 painter->fillPath(rounded, ThemeColors::neutralFill());
-                painter->drawPixmap(box.center() - QPoint(16, 16),
-                                    platform::ui::materialIconPixmap(QStringLiteral("broken_image"),
-                                                                     32,
-                                                                     ThemeColors::subtleText()));
+                painter->drawPixmap(box.center() - QPoint(16, 16), brokenImageIcon());
             }
         } else if (kind == QLatin1String("video")) {
             painter->fillPath(rounded, ThemeColors::strongText());
-            painter->drawPixmap(box.center() - QPoint(24, 24),
-                                platform::ui::materialIconPixmap(QStringLiteral("play_circle_fill"),
-                                                                 48, ThemeColors::onAccent()));
+            painter->drawPixmap(box.center() - QPoint(24, 24), videoIcon());
             painter->setPen(ThemeColors::onAccent());
             painter->setFont(fonts.small);
             painter->drawText(box.adjusted(10, 0, 0, -8), Qt::AlignLeft | Qt::AlignBottom,
@@ -621,22 +752,15 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
             painter->setPen(Qt::NoPen);
             painter->setBrush(WhatsAppShades::inboxGreen());
             painter->drawEllipse(play);
-            painter->drawPixmap(play.adjusted(4, 4, -4, -4),
-                                platform::ui::materialIconPixmap(QStringLiteral("play_arrow"), 24,
-                                                                 ThemeColors::onAccent()));
+            painter->drawPixmap(play.adjusted(4, 4, -4, -4), audioIcon());
             painter->setPen(ThemeColors::headingText());
             painter->setFont(fonts.audio);
             painter->drawText(box.adjusted(50, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                               QStringLiteral("Audio Message"));
         } else {
             painter->fillPath(rounded, ThemeColors::panel());
-            painter->drawPixmap(
-                box.left() + 8, box.center().y() - 14,
-                platform::ui::materialIconPixmap(QStringLiteral("insert_drive_file"), 28,
-                                                 detail::argb(Shades::sky600)));
-            painter->drawPixmap(box.right() - 30, box.center().y() - 11,
-                                platform::ui::materialIconPixmap(QStringLiteral("download"), 22,
-                                                                 ThemeColors::subtleText()));
+            painter->drawPixmap(box.left() + 8, box.center().y() - 14, documentIcon());
+            painter->drawPixmap(box.right() - 30, box.center().y() - 11, downloadIcon());
             const QRect words = box.adjusted(44, 8, -36, -8);
             const QFont& titleFont = fonts.title;
             painter->setFont(titleFont);
@@ -672,17 +796,11 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
         painter->setPen(ThemeColors::line());
         painter->drawLine(button.topLeft(), button.topRight());
         const message_log::WhatsAppTemplateButton& b = m.buttons.at(i);
-        const QString type = b.type.value_or(QString());
-        const QString icon = type == QLatin1String("call")          ? QStringLiteral("call")
-                             : type == QLatin1String("quick_reply") ? QStringLiteral("reply")
-                                                                    : QStringLiteral("open_in_new");
         const QFont& font = fonts.button;
         const QString label = b.displayText.value_or(QString());
         const int width = 22 + QFontMetrics(font).horizontalAdvance(label);
         const int left = button.center().x() - width / 2;
-        painter->drawPixmap(
-            left, button.center().y() - 8,
-            platform::ui::materialIconPixmap(icon, 16, WhatsAppShades::inboxGreen()));
+        painter->drawPixmap(left, button.center().y() - 8, buttonIcon(b.type.value_or(QString())));
         painter->setPen(WhatsAppShades::inboxGreen());
         painter->setFont(font);
         painter->drawText(QRect(left + 22, button.top(), width, button.height()),
@@ -693,13 +811,8 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
     const QRect footer = layout->footer;
     int right = footer.right();
     if (!incoming) {
-        const WhatsAppChatDetailText::Mark mark = WhatsAppChatDetailText::statusMark(m.status);
-        const QColor tint =
-            mark.tint == WhatsAppChatDetailText::Mark::Tint::Read     ? WhatsAppShades::readTick()
-            : mark.tint == WhatsAppChatDetailText::Mark::Tint::Failed ? ThemeColors::danger()
-                                                                      : WhatsAppShades::idleTab();
         painter->drawPixmap(right - 16, footer.top() + 1,
-                            platform::ui::materialIconPixmap(mark.icon, 16, tint));
+                            markIcon(WhatsAppChatDetailText::statusMark(m.status)));
         right -= 20;
     }
     painter->setPen(ThemeColors::subtleText());

@@ -22,6 +22,9 @@
 #include <memory>
 #include <vector>
 
+class QAbstractItemView;
+class QTextLayout;
+
 namespace corvane {
 
 // What a message shows as text.
@@ -84,6 +87,8 @@ public:
     [[nodiscard]] const WhatsAppMessageLog* messageAt(int row) const;
     // The date chip above a row; empty when the row continues the run above it.
     [[nodiscard]] QString headerAt(int row) const;
+    // Whether a date chip stands above a row.
+    [[nodiscard]] bool hasHeader(int row) const;
 
     // Counts the sets of rows: what was measured for one set does not hold for the next.
     [[nodiscard]] quint64 generation() const { return generation_; }
@@ -124,6 +129,11 @@ public:
     [[nodiscard]] ChatDetailAction actionAt(const WhatsAppChatDetailRows& rows, int row,
                                             const QRect& rowRect, const QPoint& pos) const;
 
+    // Makes ready what drawing the first bubbles needs (the glyphs of the characters most
+    // texts, times and date chips use, and every icon a bubble draws), once for the list's
+    // fonts: the screen asks for it while a conversation is on its way.
+    void prepare() const;
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
@@ -139,17 +149,26 @@ private:
     // The layout of a row at the origin for a row `width` wide, kept for the rows drawn lately.
     [[nodiscard]] std::shared_ptr<Layout> rowLayout(const WhatsAppChatDetailRows& rows, int row,
                                                     int width) const;
-    [[nodiscard]] int estimatedHeight(const WhatsAppMessageLog& message, bool header,
-                                      int width) const;
+    // A message's text as plain lines `width` wide with its links, and how wide its longest
+    // line and how high its lines are.
+    [[nodiscard]] std::shared_ptr<QTextLayout>
+    plainLayoutOf(const WhatsAppChatDetailText::Body& body, int width, int& widest,
+                  int& height) const;
+    struct EstimateAt;
+    [[nodiscard]] static int estimatedHeight(const WhatsAppMessageLog& message, bool header,
+                                             const EstimateAt& at);
     // The fonts for rows drawn in `base`, made again only when the list's font changes.
     [[nodiscard]] const Fonts& fontsFor(const QFont& base) const;
 
     mutable std::unique_ptr<Fonts> fonts_;
+    mutable bool prepared_ = false;
     // Measured for the rows drawn and the newest ones the list opens on, else estimated.
     std::unique_ptr<LazyRowHeights> heights_;
     mutable QCache<quint64, std::shared_ptr<Layout>> layouts_;
     mutable const WhatsAppChatDetailRows* layoutsRows_ = nullptr;
     mutable quint64 layoutsGeneration_ = 0;
+    // The list the delegate was made for, if it was made for one.
+    const QAbstractItemView* list_ = nullptr;
 };
 
 } // namespace corvane

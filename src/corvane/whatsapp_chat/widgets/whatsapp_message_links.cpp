@@ -27,14 +27,34 @@ void appendPlain(QList<MessageTextRun>& runs, const QString& text) {
         runs.append({text, {}});
 }
 
+// Whether `text` may hold an address the pattern below finds: every one holds "://" (after
+// "http" or "https") or a "." followed by a character that is not white space ("www." and a
+// dotted name alike). Most messages hold neither and are not searched; a blank here is a
+// character the pattern's \s also counts as one.
+bool mayHoldAddress(const QString& text) {
+    if (text.contains(QLatin1String("://")))
+        return true;
+    for (qsizetype at = text.indexOf(QLatin1Char('.')); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(QLatin1Char('.'), at + 1)) {
+        const char16_t next = text.at(at + 1).unicode();
+        if (next != u' ' && next != u'\t' && next != u'\n' && next != u'\r')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QList<MessageTextRun> messageTextRuns(const QString& text) {
+    QList<MessageTextRun> runs;
+    if (!mayHoldAddress(text)) {
+        appendPlain(runs, text);
+        return runs;
+    }
     static const QRegularExpression pattern(
         QStringLiteral(
             R"(((?:https?:\/\/|www\.)[^\s]+|[a-zA-Z0-9.-]+\.[a-zA-Z]{2,}(?:\/[^\s]*)?))"),
         QRegularExpression::CaseInsensitiveOption);
-    QList<MessageTextRun> runs;
     qsizetype at = 0;
     auto it = pattern.globalMatch(text);
     while (it.hasNext()) {

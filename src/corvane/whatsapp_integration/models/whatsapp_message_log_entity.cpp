@@ -127,10 +127,7 @@ const Json* firstPresent(const JsonObject& map, std::initializer_list<std::strin
 }
 
 std::optional<QString> textOf(const JsonObject& map, std::initializer_list<std::string_view> keys) {
-    const Json* value = firstPresent(map, keys);
-    if (value == nullptr)
-        return std::nullopt;
-    return platform::json::anyAsText(*value);
+    return platform::json::anyAsTextOf(firstPresent(map, keys), nullptr);
 }
 
 const JsonObject* objectAt(const JsonObject& map, std::string_view key) {
@@ -381,40 +378,36 @@ private:
     std::array<const Json*, std::size_t(Key::count)> values_{};
 };
 
-const Json* present(const RecordKeys& record, Key key) {
+// The lookups below are made inline, where the keys asked are constants: a record is asked
+// some thirty keys, most of which it lacks, and each is then a load and a test. Only a value
+// found is converted, out of line.
+[[gnu::always_inline]] inline const Json* present(const RecordKeys& record, Key key) {
     const Json* value = record.find(key);
     return value == nullptr || value->is_null() ? nullptr : value;
 }
 
-const Json* firstPresent(const RecordKeys& record, std::initializer_list<Key> keys) {
+[[gnu::always_inline]] inline const Json* firstPresent(const RecordKeys& record,
+                                                       std::initializer_list<Key> keys) {
     for (const Key key : keys)
         if (const Json* value = present(record, key))
             return value;
     return nullptr;
 }
 
-std::optional<QString> textOf(const RecordKeys& record, std::initializer_list<Key> keys) {
+[[gnu::noinline]] std::optional<QString> textOfValue(const Json* value,
+                                                     platform::json::RowTextMemo* memo) {
+    return platform::json::anyAsTextOf(value, memo);
+}
+
+// The text of the first of `keys` present, shared through `memo` (when given) with the record
+// read before.
+[[gnu::always_inline]] inline std::optional<QString>
+textOf(const RecordKeys& record, std::initializer_list<Key> keys,
+       platform::json::RowTextMemo* memo = nullptr) {
     const Json* value = firstPresent(record, keys);
     if (value == nullptr)
         return std::nullopt;
-    return platform::json::anyAsText(*value);
-}
-
-// A value's text, shared with the record read before when it is the same text: the delivery
-// statuses of a conversation are a few words repeated from message to message.
-std::optional<QString> sharedText(const Json* value) {
-    if (value == nullptr)
-        return std::nullopt;
-    if (!value->is_string())
-        return platform::json::anyAsText(*value);
-    thread_local std::string lastBytes;
-    thread_local QString lastText;
-    const boost::json::string& bytes = value->get_string();
-    if (lastText.isNull() || std::string_view(bytes.data(), bytes.size()) != lastBytes) {
-        lastText = platform::json::anyAsText(*value);
-        lastBytes.assign(bytes.data(), bytes.size());
-    }
-    return lastText;
+    return textOfValue(value, memo);
 }
 
 const JsonObject* objectAt(const RecordKeys& record, Key key) {
@@ -456,8 +449,12 @@ WhatsAppMessageLog WhatsAppMessageLog::fromJson(const JsonObject& r) {
     return log;
 }
 
-void WhatsAppMessageLog::readInto(const JsonObject& r, WhatsAppMessageLog& log) {
+void WhatsAppMessageLog::readInto(const JsonObject& r, WhatsAppMessageLog& log,
+                                  ListReading* reading) {
     const RecordKeys keys(r);
+    const auto memo = [reading](platform::json::RowTextMemo ListReading::*field) {
+        return reading != nullptr ? &(reading->*field) : nullptr;
+    };
     // 1. The template's HTML, its video block turned into a link.
     log.templateMessage = textOf(keys, {Key::templateMessageSnake, Key::templateKey});
     if (log.templateMessage)
@@ -469,7 +466,7 @@ void WhatsAppMessageLog::readInto(const JsonObject& r, WhatsAppMessageLog& log) 
          {Key::text, Key::body, Key::messageBody, Key::caption, Key::content, Key::message}) {
         const Json* value = keys.find(key);
         if (value != nullptr && value->is_string()) {
-            text = platform::json::anyAsText(*value);
+            text = platform::json::anyAsTextOf(value, memo(&ListReading::text));
             break;
         }
     }
@@ -621,10 +618,12 @@ void WhatsAppMessageLog::readInto(const JsonObject& r, WhatsAppMessageLog& log) 
     }
 
     // 12. The rest.
-    log.status = sharedText(present(keys, Key::status));
-    log.formattedTime = textOf(keys, {Key::formattedMessageTime, Key::formattedTime});
-    log.createdAt = textOf(keys, {Key::createdAt});
-    log.messagedAt = textOf(keys, {Key::messagedAt, Key::timestamp});
+    log.status = textOf(keys, {Key::status}, memo(&ListReading::status));
+    log.formattedTime = textOf(keys, {Key::formattedMessageTime, Key::formattedTime},
+                               memo(&ListReading::formattedTime));
+    log.createdAt = textOf(keys, {Key::createdAt}, memo(&ListReading::createdAt));
+    log.messagedAt =
+        textOf(keys, {Key::messagedAt, Key::timestamp}, memo(&ListReading::messagedAt));
     log.message = text;
 }
 
@@ -639,7 +638,10 @@ public:
         const std::optional<QString>& chosen = log.messagedAt ? log.messagedAt : log.createdAt;
         if (!chosen)
             return;
-        view_ = QStringView(*chosen).trimmed();
+        view_ = QStringView(*chosen);
+        // Trimmed only when it needs it (the library's trimming is a call of its own).
+        if (!view_.isEmpty() && (view_.front().isSpace() || view_.back().isSpace()))
+            view_ = view_.trimmed();
         present_ = true;
     }
     [[nodiscard]] bool present() const { return present_; }

@@ -13,6 +13,7 @@
 
 #include "platform/json/json.h"
 #include "platform/json/model.h"
+#include "platform/json/row_reading.h"
 
 #include <QDateTime>
 #include <QList>
@@ -105,11 +106,25 @@ struct WhatsAppMessageLog final {
     std::optional<WhatsAppMessageLogMediaValues> mediaValues{};
     QList<message_log::WhatsAppTemplateButton> buttons{};
 
+    // What the records of one list read one after another share: a record's status, text or
+    // time with the same bytes as the record's before is the same text, shared rather than
+    // converted again (a conversation repeats its statuses, and often its texts). It points
+    // into the answer being read, so it lives no longer than that reading.
+    struct ListReading {
+        platform::json::RowTextMemo status;
+        platform::json::RowTextMemo text;
+        platform::json::RowTextMemo formattedTime;
+        platform::json::RowTextMemo createdAt;
+        platform::json::RowTextMemo messagedAt;
+    };
+
     // Reads any object; values of unexpected kinds are passed over or taken as text.
     static WhatsAppMessageLog fromJson(const platform::json::JsonObject& record);
     // The same into a message made empty (`WhatsAppMessageLog{}`), where it stands: a list of
-    // thousands reads each record into its own place rather than moving it there.
-    static void readInto(const platform::json::JsonObject& record, WhatsAppMessageLog& log);
+    // thousands reads each record into its own place rather than moving it there, sharing
+    // texts repeated from record to record through `reading` (none: nothing shared).
+    static void readInto(const platform::json::JsonObject& record, WhatsAppMessageLog& log,
+                         ListReading* reading = nullptr);
     // messagedAt, else createdAt (only when messagedAt is absent), read as an ISO date and time
     // ("T" or a blank between them); a stated zone is turned into local time, none is local.
     [[nodiscard]] std::optional<QDateTime> messageTime() const;
