@@ -123,9 +123,30 @@ qsizetype lineBreaksIn(const QString& text) {
     return breaks;
 }
 
-bool isMediaKind(const QString& type) {
-    return type == QLatin1String("image") || type == QLatin1String("video") ||
-           type == QLatin1String("audio") || type == QLatin1String("document");
+// A message's kind of content, told apart by the type's length first (most are "text").
+enum class MessageKind { Other, Image, Video, Audio, Document };
+
+MessageKind kindOf(const QString& type) {
+    switch (type.size()) {
+    case 5:
+        if (type == QLatin1String("image"))
+            return MessageKind::Image;
+        if (type == QLatin1String("video"))
+            return MessageKind::Video;
+        if (type == QLatin1String("audio"))
+            return MessageKind::Audio;
+        return MessageKind::Other;
+    case 8:
+        return type == QLatin1String("document") ? MessageKind::Document : MessageKind::Other;
+    default:
+        return MessageKind::Other;
+    }
+}
+
+// The draw-nothing rule, for a message whose kind is known.
+bool drawsNothingOf(const WhatsAppMessageData& message, MessageKind kind) {
+    return (!message.mediaUrl || message.mediaUrl->isEmpty()) && kind == MessageKind::Other &&
+           message.buttons.isEmpty() && isBlank(message.text);
 }
 
 // A text laid out as the bubble shows it: links as anchors, markup shown as written. Laid out
@@ -230,6 +251,20 @@ std::shared_ptr<QTextLayout> plainLayoutOf(const QString& text, int maxWidth, in
     width = std::min(maxWidth, std::max(1, int(std::ceil(widest))));
     height = int(std::ceil(qreal(y) / 64));
     return layout;
+}
+
+// The width of a time's text: measured once per text (messages of one minute share it, and
+// measuring shapes the text each time).
+int timeTextWidth(const QString& time) {
+    constexpr qsizetype kMostTimes = 512;
+    static QHash<QString, int> widths;
+    if (const auto found = widths.constFind(time); found != widths.cend())
+        return *found;
+    if (widths.size() >= kMostTimes)
+        widths.clear();
+    const int width = QFontMetrics(fonts().small).horizontalAdvance(time);
+    widths.insert(time, width);
+    return width;
 }
 
 QPainterPath bubblePath(const QRectF& frame, bool outgoing) {
@@ -474,18 +509,28 @@ WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
 WhatsAppMessageBubble::~WhatsAppMessageBubble() = default;
 
 void WhatsAppMessageBubble::prepare(const QWidget& list) {
-    // The characters most messages are written in, drawn as a bubble's text (a link in it),
-    // and a time's characters in the time's font, at each quarter of a pixel a glyph can fall
-    // on: their glyphs are then cached for the first bubbles drawn. The other fonts are
-    // resolved as the list's painter resolves them; their glyphs are drawn when first needed
-    // (drawing them all here took twice as long as the rest, for the few bubbles that use
-    // them).
-    static const QString common = [] {
+    // The characters most messages are written in (printable ASCII) drawn as a bubble's text,
+    // an address's characters drawn as a link in it, and a time's and a document type's
+    // characters in their font, at each eighth of a pixel: a glyph's place is rounded to a
+    // quarter of a pixel, a whole one included (x.9 draws the glyph kept for x + 1.0), so the
+    // glyphs the first bubbles draw in these fonts are then cached. The other fonts (a
+    // document's name, a button, a sender's name, the placeholders) are resolved as the list's
+    // painter resolves them, with the widths and bearings that laying out and eliding a line
+    // ask for; their glyphs are drawn when first needed (drawing them too doubled the time
+    // taken here, for the few bubbles that show them).
+    static const QString ascii = [] {
         QString text;
         for (char16_t c = 0x21; c < 0x7f; ++c)
             text.append(QChar(c));
-        return text + QStringLiteral(" example.com");
+        return text;
     }();
+    static const QString addressCharacters =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789./-_?=&:#%+~@");
+    // The address is found in the text as a message's links are found.
+    static const QString common =
+        ascii + QStringLiteral(" example.com/") + addressCharacters + QStringLiteral(" ") + ascii;
+    static const QString small =
+        QStringLiteral("0123456789: AMPJustnowabcdefghijklmnopqrstuvwxyz./-+");
     const BubbleFonts& f = fonts();
     QPixmap page(16, 16);
     page.fill(Qt::transparent);
@@ -494,16 +539,21 @@ void WhatsAppMessageBubble::prepare(const QWidget& list) {
     int height = 0;
     QList<QTextLayout::FormatRange> formats;
     (void)linkPlacesOf(common, formats);
-    const std::shared_ptr<QTextLayout> text = plainLayoutOf(common, 4096, width, height, formats);
-    const QFont time = f.small.resolve(list.font());
-    for (const qreal quarter : {0.0, 0.25, 0.5, 0.75}) {
-        text->draw(&painter, QPointF(quarter, 0));
-        painter.setFont(time);
-        painter.drawText(QPointF(quarter, 12), QStringLiteral("0123456789: AMPampJustnow"));
+    const std::shared_ptr<QTextLayout> text =
+        plainLayoutOf(common, 1 << 16, width, height, formats);
+    painter.setFont(f.small.resolve(list.font()));
+    for (int eighth = 0; eighth < 8; ++eighth) {
+        const qreal x = eighth / 8.0;
+        text->draw(&painter, QPointF(x, 0));
+        painter.drawText(QPointF(x, 12), small);
     }
     painter.end();
-    for (const QFont* font : {&f.name, &f.placeholder, &f.audio, &f.documentName, &f.button})
-        (void)QFontMetrics(font->resolve(list.font())).height();
+    for (const QFont* font :
+         {&f.small, &f.name, &f.placeholder, &f.audio, &f.documentName, &f.button}) {
+        const QFontMetrics metrics(font->resolve(list.font()));
+        (void)metrics.horizontalAdvance(ascii);
+        (void)metrics.minRightBearing();
+    }
     // Every icon a bubble draws.
     (void)placeholderIcon();
     (void)audioIcon();
@@ -520,8 +570,7 @@ void WhatsAppMessageBubble::prepare(const QWidget& list) {
 }
 
 bool WhatsAppMessageBubble::drawsNothing(const WhatsAppMessageData& message) {
-    return (!message.mediaUrl || message.mediaUrl->isEmpty()) && isBlank(message.text) &&
-           message.buttons.isEmpty() && !isMediaKind(message.type);
+    return drawsNothingOf(message, kindOf(message.type));
 }
 
 QString WhatsAppMessageBubble::imageAddress(const WhatsAppMessageData& message) {
@@ -673,8 +722,7 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
             y += kButtonHeight;
         }
     }
-    const int timeWidth = QFontMetrics(fonts().small).horizontalAdvance(message.formattedTime) +
-                          (message.fromMe ? 20 : 0);
+    const int timeWidth = timeTextWidth(message.formattedTime) + (message.fromMe ? 20 : 0);
     inner = std::max(inner, std::min(maxInner, timeWidth));
     y += 2;
     layout->time = QRect(kPadding, y, inner, kTimeHeight);
@@ -756,8 +804,10 @@ int WhatsAppMessageBubble::measuredHeight(const WhatsAppMessageData& message, in
 }
 
 int WhatsAppMessageBubble::estimatedHeight(const WhatsAppMessageData& message, int rowWidth) const {
-    // The sums of layoutOf, with the text's lines counted from its length.
-    if (drawsNothing(message))
+    // The sums of layoutOf, with the text's lines counted from its length. Asked for every row
+    // when the list is laid out, so the kind is looked at once and no text is copied.
+    const MessageKind kind = kindOf(message.type);
+    if (drawsNothingOf(message, kind))
         return 0;
     static const LazyRowHeights::TextLines text(fonts().text);
     // The text's lines are 130 % apart.
@@ -767,22 +817,32 @@ int WhatsAppMessageBubble::estimatedHeight(const WhatsAppMessageData& message, i
     const bool named = !message.fromMe && message.pushName && !message.pushName->isEmpty();
     if (named)
         y += kNameHeight + 2;
-    QString under;
-    if (message.type == QLatin1String("document")) {
+    QString mediaText;
+    const QString* under = &message.text;
+    switch (kind) {
+    case MessageKind::Document:
         y += kDocumentHeight;
-        under = textUnderMedia(message);
-    } else if (message.type == QLatin1String("image")) {
+        mediaText = textUnderMedia(message);
+        under = &mediaText;
+        break;
+    case MessageKind::Image:
         y += imageAddress(message).isEmpty() ? kPlaceholderHeight : kImageHeight;
-        under = textUnderMedia(message);
-    } else if (message.type == QLatin1String("video")) {
+        mediaText = textUnderMedia(message);
+        under = &mediaText;
+        break;
+    case MessageKind::Video:
         y += kPlaceholderHeight;
-        under = textUnderMedia(message);
-    } else if (message.type == QLatin1String("audio")) {
+        mediaText = textUnderMedia(message);
+        under = &mediaText;
+        break;
+    case MessageKind::Audio:
         y += 32;
-    } else {
-        under = message.text;
+        under = &mediaText;
+        break;
+    case MessageKind::Other:
+        break;
     }
-    if (const int lines = text.lines(under.size(), lineBreaksIn(under), maxInner); lines > 0) {
+    if (const int lines = text.lines(under->size(), lineBreaksIn(*under), maxInner); lines > 0) {
         if (y > kPadding + (named ? kNameHeight + 2 : 0))
             y += kGap;
         y += lines * lineHeight;
