@@ -96,6 +96,42 @@ private slots:
         QCOMPARE(plain, document);
     }
 
+    // A bubble of a short text (a full stop) is as wide as its time (and, outgoing, the delivery
+    // mark): each time's width is its own, also when a time was measured before for another bubble.
+    void bubbleFitsItsTime_data() {
+        QTest::addColumn<QStringList>("times");
+        QTest::addColumn<bool>("fromMe");
+        QTest::newRow("one time") << QStringList{QStringLiteral("9:05")} << false;
+        QTest::newRow("outgoing") << QStringList{QStringLiteral("9:05")} << true;
+        QTest::newRow("times of several widths")
+            << QStringList{QStringLiteral("9:05"), QStringLiteral("Yesterday 10:42 PM"),
+                           QStringLiteral("9:05"), QStringLiteral("11:11"),
+                           QStringLiteral("Yesterday 10:42 PM")}
+            << false;
+        QTest::newRow("non-ASCII time")
+            << QStringList{QStringLiteral("\u0967\u0966:\u0967\u0968 "
+                                          "\u0905\u092a\u0930\u093e\u0939\u094d\u0928"),
+                           QStringLiteral("9:05")}
+            << true;
+    }
+
+    void bubbleFitsItsTime() {
+        QFETCH(QStringList, times);
+        QFETCH(bool, fromMe);
+        const WhatsAppMessageBubble bubble;
+        QFont timeFont;
+        timeFont.setPixelSize(11);
+        const QFontMetrics metrics(timeFont);
+        for (qsizetype i = 0; i < times.size(); ++i) {
+            WhatsAppMessageData message =
+                textMessage(QStringLiteral("t%1").arg(i), QStringLiteral("."), fromMe);
+            message.formattedTime = times.at(i);
+            const int timeWidth = metrics.horizontalAdvance(times.at(i)) + (fromMe ? 20 : 0);
+            const QRect frame = bubble.frameRect(message, QRect(0, 0, kRowWidth, 100));
+            QCOMPARE(frame.width(), timeWidth + 16);
+        }
+    }
+
     // A text the document reads differently keeps it: a run of spaces shows as one.
     void runOfSpacesFoldsAsBefore() {
         QCOMPARE(painted(textMessage(QStringLiteral("a"), QStringLiteral("Ready   now"), false)),

@@ -386,6 +386,12 @@ int WhatsAppMessageListModel::rowCount(const QModelIndex& parent) const {
     return int(newestFirst_.size()) + (hasMore_ ? 1 : 0);
 }
 
+QModelIndex WhatsAppMessageListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || column != 0 || row < 0 || row >= rowCount())
+        return {};
+    return createIndex(row, column);
+}
+
 QVariant WhatsAppMessageListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};

@@ -55,6 +55,9 @@ public:
     [[nodiscard]] int rowOfMessage(int index) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    // The list asks it of every row when laid out: checked against the rows once.
+    [[nodiscard]] QModelIndex index(int row, int column = 0,
+                                    const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
 
