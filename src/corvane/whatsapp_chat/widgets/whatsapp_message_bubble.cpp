@@ -488,7 +488,8 @@ QCoro::Task<> WhatsAppMessagePictures::load(QString url) {
 
 WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
     : QStyledItemDelegate(parent)
-    , layouts_(kLayoutCacheEntries) {
+    , layouts_(kLayoutCacheEntries)
+    , view_(qobject_cast<const QAbstractItemView*>(parent)) {
     // The heights are asked with the width of the rows (the margins taken off).
     const auto heightOf = [this](bool exact) {
         return [this, exact](const QAbstractItemModel& model, int row, int rowWidth) {
@@ -521,9 +522,9 @@ void WhatsAppMessageBubble::prepare(const QWidget& list) {
     // quarter of a pixel, a whole one included (x.9 draws the glyph kept for x + 1.0), so the
     // glyphs the first bubbles draw in these fonts are then cached. The other fonts (a
     // document's name, a button, a sender's name, the placeholders) are resolved as the list's
-    // painter resolves them, with the widths and bearings that laying out and eliding a line
-    // ask for; their glyphs are drawn when first needed (drawing them too doubled the time
-    // taken here, for the few bubbles that show them).
+    // painter resolves them, with the bearings that laying out and eliding a line ask for (the
+    // shapes of some twenty characters); their glyphs are drawn when first needed (drawing them too
+    // doubled the time taken here, for the few bubbles that show them).
     static const QString ascii = [] {
         QString text;
         for (char16_t c = 0x21; c < 0x7f; ++c)
@@ -555,11 +556,8 @@ void WhatsAppMessageBubble::prepare(const QWidget& list) {
     }
     painter.end();
     for (const QFont* font :
-         {&f.small, &f.name, &f.placeholder, &f.audio, &f.documentName, &f.button}) {
-        const QFontMetrics metrics(font->resolve(list.font()));
-        (void)metrics.horizontalAdvance(ascii);
-        (void)metrics.minRightBearing();
-    }
+         {&f.small, &f.name, &f.placeholder, &f.audio, &f.documentName, &f.button})
+        (void)QFontMetrics(font->resolve(list.font())).minRightBearing();
     // Every icon a bubble draws.
     (void)placeholderIcon();
     (void)audioIcon();
@@ -797,11 +795,22 @@ BubbleAction WhatsAppMessageBubble::actionAt(const WhatsAppMessageData& message,
     return {};
 }
 
-int WhatsAppMessageBubble::rowWidthOf(const QStyleOptionViewItem& option) {
+int WhatsAppMessageBubble::rowWidthOf(const QStyleOptionViewItem& option) const {
     int width = option.rect.width();
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+    if (option.widget && option.widget == view_.data())
+        width = view_->viewport()->width();
+    else if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
         width = view->viewport()->width();
     return width - 2 * kSideMargin;
+}
+
+const WhatsAppMessageListModel* WhatsAppMessageBubble::rowsOf(const QModelIndex& index) const {
+    const QAbstractItemModel* model = index.model();
+    if (!model || model != lastModel_.data()) {
+        lastModel_ = model;
+        lastRows_ = qobject_cast<const WhatsAppMessageListModel*>(model);
+    }
+    return lastRows_;
 }
 
 int WhatsAppMessageBubble::measuredHeight(const WhatsAppMessageData& message, int rowWidth) const {
@@ -861,7 +870,7 @@ int WhatsAppMessageBubble::estimatedHeight(const WhatsAppMessageData& message, i
 
 QSize WhatsAppMessageBubble::sizeHint(const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const {
-    const auto* model = qobject_cast<const WhatsAppMessageListModel*>(index.model());
+    const WhatsAppMessageListModel* model = rowsOf(index);
     if (!model)
         return {option.rect.width(), 0};
     const int rowWidth = rowWidthOf(option);

@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QStyledItemDelegate>
 
@@ -30,6 +31,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class QAbstractItemView;
 class QTextDocument;
 
 namespace corvane {
@@ -167,13 +169,20 @@ private:
     [[nodiscard]] int measuredHeight(const WhatsAppMessageData& message, int rowWidth) const;
     [[nodiscard]] int estimatedHeight(const WhatsAppMessageData& message, int rowWidth) const;
     // The list's width of its rows (the viewport's, without the side margins).
-    [[nodiscard]] static int rowWidthOf(const QStyleOptionViewItem& option);
+    [[nodiscard]] int rowWidthOf(const QStyleOptionViewItem& option) const;
+    // The rows of `index`, or null for another model. The list asks the size of each of its
+    // rows when laid out: the model last asked about is known without looking its kind up.
+    [[nodiscard]] const WhatsAppMessageListModel* rowsOf(const QModelIndex& index) const;
 
     // Laid-out bubbles (their text documents) of the rows shown lately, so that a scroll step
     // lays out only the rows it brings into view.
     mutable QCache<QString, std::shared_ptr<const Layout>> layouts_;
     // Measured for the rows drawn and the newest ones the list opens on, else estimated.
     std::unique_ptr<LazyRowHeights> heights_;
+    // The list the bubble paints for, when its parent is one.
+    QPointer<const QAbstractItemView> view_;
+    mutable QPointer<const QAbstractItemModel> lastModel_;
+    mutable const WhatsAppMessageListModel* lastRows_ = nullptr;
 };
 
 } // namespace corvane
