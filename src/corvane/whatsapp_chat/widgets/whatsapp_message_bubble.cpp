@@ -523,8 +523,9 @@ void WhatsAppMessageBubble::prepare(const QWidget& list) {
     // glyphs the first bubbles draw in these fonts are then cached. The other fonts (a
     // document's name, a button, a sender's name, the placeholders) are resolved as the list's
     // painter resolves them, with the bearings that laying out and eliding a line ask for (the
-    // shapes of some twenty characters); their glyphs are drawn when first needed (drawing them too
-    // doubled the time taken here, for the few bubbles that show them).
+    // shapes of some twenty characters); their glyphs, and their widths of every character, are
+    // left to the first bubble that shows them (making them ready here cost more than the few
+    // such bubbles save).
     static const QString ascii = [] {
         QString text;
         for (char16_t c = 0x21; c < 0x7f; ++c)
@@ -534,8 +535,7 @@ void WhatsAppMessageBubble::prepare(const QWidget& list) {
     static const QString addressCharacters =
         QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789./-_?=&:#%+~@");
     // The address is found in the text as a message's links are found.
-    static const QString common =
-        ascii + QStringLiteral(" example.com/") + addressCharacters + QStringLiteral(" ") + ascii;
+    static const QString common = ascii + QStringLiteral(" example.com/") + addressCharacters;
     static const QString small =
         QStringLiteral("0123456789: AMPJustnowabcdefghijklmnopqrstuvwxyz./-+");
     const BubbleFonts& f = fonts();

@@ -114,9 +114,9 @@ public:
     ~WhatsAppMessageBubble() override;
 
     // Makes ready what drawing the first bubbles in `list` needs, while a conversation's first
-    // page is on its way: the bubble's fonts resolved, with the glyphs of the characters most
-    // texts and times use, and every icon a bubble draws (the icons are kept in the shared
-    // pixmap cache).
+    // page is on its way: the bubble's fonts resolved with their bearings, the glyphs of the
+    // characters most texts, links, times and document types use at every place a glyph can
+    // fall on, and every icon a bubble draws (the icons are kept in the shared pixmap cache).
     static void prepare(const QWidget& list);
 
     // The draw-nothing rule: no address, no text once trimmed, no buttons and no media kind.
