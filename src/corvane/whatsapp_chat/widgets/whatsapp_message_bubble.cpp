@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextBrowser>
@@ -265,6 +266,49 @@ int timeTextWidth(const QString& time) {
     const int width = QFontMetrics(fonts().small).horizontalAdvance(time);
     widths.insert(time, width);
     return width;
+}
+
+// Whether a time's text draws the same as one plain line right-aligned in its box, the way
+// QPainter::drawText lays it out: printable ASCII (another script may be drawn in a fallback
+// font, whose line drawText places otherwise) with no space at either end (drawText counts it
+// in the width).
+bool drawsAsOneLine(const QString& text) {
+    if (text.isEmpty() || text.front() == QLatin1Char(' ') || text.back() == QLatin1Char(' '))
+        return false;
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
+
+// A time right-aligned and centred in `box` in the painter's font, as drawText draws it; its
+// glyphs shaped once per text (messages of one minute share it, and drawText shaped it again
+// for every bubble).
+void drawTime(QPainter& painter, const QRect& box, const QString& time) {
+    if (!drawsAsOneLine(time)) {
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, time);
+        return;
+    }
+    constexpr qsizetype kMostTimes = 512;
+    static QHash<QString, QStaticText> shaped;
+    static QFont shapedIn;
+    static qreal lineHeight = 0;
+    if (painter.font() != shapedIn) {
+        shaped.clear();
+        shapedIn = painter.font();
+        const QFontMetricsF metrics(shapedIn);
+        lineHeight = metrics.ascent() + metrics.descent();
+    }
+    auto found = shaped.find(time);
+    if (found == shaped.end()) {
+        if (shaped.size() >= kMostTimes)
+            shaped.clear();
+        QStaticText text(time);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), painter.font());
+        found = shaped.insert(time, text);
+    }
+    painter.drawStaticText(QPointF(box.right() + 1 - found->size().width(),
+                                   box.top() + (box.height() - lineHeight) / 2),
+                           *found);
 }
 
 QPainterPath bubblePath(const QRectF& frame, bool outgoing) {
@@ -1017,7 +1061,7 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
                             deliveryMark(mark));
         time.setRight(time.right() - 20);
     }
-    painter->drawText(time, Qt::AlignRight | Qt::AlignVCenter, message.formattedTime);
+    drawTime(*painter, time, message.formattedTime);
 }
 
 QWidget* WhatsAppMessageBubble::createEditor(QWidget* parent, const QStyleOptionViewItem&,
