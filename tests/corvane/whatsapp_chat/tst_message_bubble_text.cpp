@@ -1,6 +1,7 @@
 // A bubble's text, its links included, is laid out as plain lines, not as a rich-text document:
 // it must look exactly as the document showed it (the same picture, the same size), and a text
 // the document reads differently (a run of spaces) stays a document.
+#include "corvane/utils/theme_colors.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_message_bubble.h"
 #include "support/test_registry.h"
 
@@ -94,6 +95,83 @@ private slots:
         WhatsAppMessageBubble::setPlainTextLines(true);
         QCOMPARE(plain.size(), document.size());
         QCOMPARE(plain, document);
+    }
+
+    // A bubble of a short text (a full stop) is as wide as its time (and, outgoing, the delivery
+    // mark): each time's width is its own, also when a time was measured before for another bubble.
+    void bubbleFitsItsTime_data() {
+        QTest::addColumn<QStringList>("times");
+        QTest::addColumn<bool>("fromMe");
+        QTest::newRow("one time") << QStringList{QStringLiteral("9:05")} << false;
+        QTest::newRow("outgoing") << QStringList{QStringLiteral("9:05")} << true;
+        QTest::newRow("times of several widths")
+            << QStringList{QStringLiteral("9:05"), QStringLiteral("Yesterday 10:42 PM"),
+                           QStringLiteral("9:05"), QStringLiteral("11:11"),
+                           QStringLiteral("Yesterday 10:42 PM")}
+            << false;
+        QTest::newRow("non-ASCII time")
+            << QStringList{QStringLiteral("\u0967\u0966:\u0967\u0968 "
+                                          "\u0905\u092a\u0930\u093e\u0939\u094d\u0928"),
+                           QStringLiteral("9:05")}
+            << true;
+    }
+
+    void bubbleFitsItsTime() {
+        QFETCH(QStringList, times);
+        QFETCH(bool, fromMe);
+        const WhatsAppMessageBubble bubble;
+        QFont timeFont;
+        timeFont.setPixelSize(11);
+        const QFontMetrics metrics(timeFont);
+        for (qsizetype i = 0; i < times.size(); ++i) {
+            WhatsAppMessageData message =
+                textMessage(QStringLiteral("t%1").arg(i), QStringLiteral("."), fromMe);
+            message.formattedTime = times.at(i);
+            const int timeWidth = metrics.horizontalAdvance(times.at(i)) + (fromMe ? 20 : 0);
+            const QRect frame = bubble.frameRect(message, QRect(0, 0, kRowWidth, 100));
+            QCOMPARE(frame.width(), timeWidth + 16);
+        }
+    }
+
+    // A time (its glyphs shaped once per text) is drawn exactly as drawText draws it
+    // right-aligned and centred in its place; one drawText lays out otherwise (another script,
+    // a space at an end, a line break) is drawn by drawText itself.
+    void timeDrawnAsDrawTextDrawsIt_data() {
+        QTest::addColumn<QString>("time");
+        QTest::newRow("clock") << QStringLiteral("10:42");
+        QTest::newRow("words") << QStringLiteral("Just now");
+        QTest::newRow("date and time") << QStringLiteral("Yesterday 10:42 PM");
+        QTest::newRow("devanagari digits") << QStringLiteral("\u0967\u0966:\u0967\u0968");
+        QTest::newRow("the same time again") << QStringLiteral("10:42");
+        QTest::newRow("trailing space") << QStringLiteral("10:42 ");
+        QTest::newRow("leading space") << QStringLiteral(" 10:42");
+        QTest::newRow("two lines") << QStringLiteral("10:42\nPM");
+        QTest::newRow("a tab") << QStringLiteral("10:42\tPM");
+        QTest::newRow("emoji") << QStringLiteral("10:42 \u2705");
+    }
+
+    void timeDrawnAsDrawTextDrawsIt() {
+        QFETCH(QString, time);
+        // A text wider than any of the times: the bubble's frame does not depend on the time.
+        const QString text = QStringLiteral("A message wider than the time under it");
+        WhatsAppMessageData message = textMessage(QStringLiteral("t"), text, false);
+        message.formattedTime = time;
+        const QImage drawn = painted(message);
+        message.formattedTime.clear();
+        QImage expected = painted(message);
+        const WhatsAppMessageBubble bubble;
+        const QRect frame = bubble.frameRect(message, QRect(0, 0, kRowWidth, drawn.height()));
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QFont small;
+        small.setPixelSize(11);
+        painter.setFont(small);
+        painter.setPen(corvane::ThemeColors::secondaryText());
+        painter.drawText(QRect(frame.left() + 8, frame.bottom() + 1 - 22, frame.width() - 16, 16),
+                         Qt::AlignRight | Qt::AlignVCenter, time);
+        painter.end();
+        QCOMPARE(drawn.size(), expected.size());
+        QCOMPARE(drawn, expected);
     }
 
     // A text the document reads differently keeps it: a run of spaces shows as one.

@@ -314,6 +314,55 @@ private slots:
         QCOMPARE(bare.totalPages, 1);
     }
 
+    // Texts, ids and times of a page read as written: plain ASCII is widened directly, any other
+    // text decoded from UTF-8; a time repeated from the record before is shared, a changed one
+    // read again.
+    void textsReadAsWritten_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ascii") << QByteArray(R"("Car ready at 5, bill Rs. 1,250/-")")
+                               << QStringLiteral("Car ready at 5, bill Rs. 1,250/-");
+        QTest::newRow("accented") << QByteArray("\"Caf\xc3\xa9 near the garage\"")
+                                  << QStringLiteral("Caf\u00e9 near the garage");
+        QTest::newRow("devanagari")
+            << QByteArray(
+                   "\"\xe0\xa4\xa8\xe0\xa4\xae\xe0\xa4\xb8\xe0\xa5\x8d\xe0\xa4\xa4\xe0\xa5\x87\"")
+            << QStringLiteral("\u0928\u092e\u0938\u094d\u0924\u0947");
+        QTest::newRow("emoji after eight ascii bytes")
+            << QByteArray("\"Thanks!! \xf0\x9f\x91\x8d\"") << QStringLiteral("Thanks!! \U0001F44D");
+        QTest::newRow("escapes") << QByteArray("\"line one\\nsaid \\\"ok\\\"\\u00e9\"")
+                                 << QStringLiteral("line one\nsaid \"ok\"\u00e9");
+        QTest::newRow("empty") << QByteArray(R"("")") << QString();
+        QTest::newRow("number") << QByteArray("42") << QStringLiteral("42");
+    }
+
+    void textsReadAsWritten() {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, expected);
+        // The value as the id, the text and the time of the middle record; the records around
+        // it share or change its time.
+        const QByteArray answer = R"({"success":true,"messages":[)"
+                                  R"({"id":"a","text":"x","formattedTime":"10:42"},)"
+                                  R"({"id":)" +
+                                  value + R"(,"text":)" + value + R"(,"formattedTime":)" + value +
+                                  R"(},{"id":"c","text":"y","formattedTime":)" + value +
+                                  R"(},{"id":"d","text":"z","formattedTime":"10:42"}]})";
+        const auto page =
+            WhatsAppMessageListEntity::fromJson(*corvane::decodeGatewayAnswer(answer));
+        QCOMPARE(page.messages.size(), 4);
+        const WhatsAppMessageData& middle = page.messages.at(1);
+        QCOMPARE(middle.id, expected);
+        QCOMPARE(middle.formattedTime, expected);
+        QCOMPARE(page.messages.at(2).formattedTime, expected);
+        QCOMPARE(page.messages.at(0).formattedTime, QStringLiteral("10:42"));
+        QCOMPARE(page.messages.at(3).formattedTime, QStringLiteral("10:42"));
+        // A text field holds only a string.
+        QCOMPARE(middle.text, value.startsWith('"') ? expected : QString());
+        QCOMPARE(middle, WhatsAppMessageData::fromJson(platform::json::parseJsonObject(
+                             R"({"id":)" + value + R"(,"text":)" + value + R"(,"formattedTime":)" +
+                             value + "}")));
+    }
+
     // A page's records keep their status, key and raw message in memory of their own: read
     // from a parse whose values share the answer's memory, the answer's memory goes with the
     // answer (a copy in its storage kept all of it as long as the messages lived); read from

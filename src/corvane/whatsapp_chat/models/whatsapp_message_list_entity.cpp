@@ -3,6 +3,7 @@
 #include "corvane/api/gateway/whatsapp_chat_constants.h"
 #include "platform/json/json_storage.h"
 #include "platform/json/model_type_error.h"
+#include "platform/json/row_reading.h"
 #include "platform/json/text_forms.h"
 
 #include <boost/json/array.hpp>
@@ -13,6 +14,7 @@
 #include <exception>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace corvane {
 
@@ -21,6 +23,13 @@ namespace {
 using gateway_message::WhatsAppTemplateButton;
 using platform::json::Json;
 using platform::json::JsonObject;
+
+// A value as text by the any-as-text rule; a string of plain ASCII (ids, most texts) widened
+// without the UTF-8 decoder.
+QString textOfValue(const Json& value) {
+    return value.is_string() ? platform::json::textOfString(value.get_string())
+                             : platform::json::anyAsText(value);
+}
 
 // The value under `key` when present (not null).
 const Json* present(const JsonObject& map, std::string_view key) {
@@ -32,7 +41,7 @@ const Json* present(const JsonObject& map, std::string_view key) {
 std::optional<QString> textOf(const JsonObject& map, std::initializer_list<std::string_view> keys) {
     for (const std::string_view key : keys)
         if (const Json* value = present(map, key))
-            return platform::json::anyAsText(*value);
+            return textOfValue(*value);
     return std::nullopt;
 }
 
@@ -183,7 +192,7 @@ public:
     [[nodiscard]] std::optional<QString> textOf(std::initializer_list<Field> fields) const {
         for (const Field field : fields)
             if (const Json* value = present(field))
-                return platform::json::anyAsText(*value);
+                return textOfValue(*value);
         return std::nullopt;
     }
     [[nodiscard]] const JsonObject* mapOf(Field field) const {
@@ -284,7 +293,7 @@ void readTemplate(const MessageFields& map, const JsonObject* raw, WhatsAppMessa
     if (const Json* value = content->if_contains("body"); value && value->is_object())
         body = textOf(value->get_object(), {"text"});
     else if (value && value->is_string())
-        body = platform::json::anyAsText(*value);
+        body = textOfValue(*value);
     if (!body)
         body = textOf(*content, {"hydratedContentText", "contentText", "hydratedContent"});
     if (body && !body->isEmpty())
@@ -391,18 +400,19 @@ QString timeText(const MessageFields& map, SharedTime* shared) {
     for (const Field field : {Field::FormattedTime, Field::FormattedMessageTime})
         if (const Json* value = map.present(field)) {
             if (!shared || !value->is_string())
-                return platform::json::anyAsText(*value);
+                return textOfValue(*value);
             const std::string_view written(value->get_string());
             if (shared->text.isNull() || written != shared->written) {
                 shared->written = written;
-                shared->text = platform::json::anyAsText(*value);
+                shared->text = textOfValue(*value);
             }
             return shared->text;
         }
     return {};
 }
 
-WhatsAppMessageData readMessage(const JsonObject& object, SharedTime* sharedTime);
+// A record read into `data`, a message as its constructor left it.
+void readMessage(const JsonObject& object, SharedTime* sharedTime, WhatsAppMessageData& data);
 
 // A record's object kept in the message, in memory of its own: a copy in the answer's storage
 // would keep the whole answer's memory for as long as the message lives.
@@ -413,13 +423,14 @@ JsonObject ownCopy(const JsonObject& object) {
 } // namespace
 
 WhatsAppMessageData WhatsAppMessageData::fromJson(const JsonObject& object) {
-    return readMessage(object, nullptr);
+    WhatsAppMessageData data;
+    readMessage(object, nullptr, data);
+    return data;
 }
 
 namespace {
 
-WhatsAppMessageData readMessage(const JsonObject& object, SharedTime* sharedTime) {
-    WhatsAppMessageData data;
+void readMessage(const JsonObject& object, SharedTime* sharedTime, WhatsAppMessageData& data) {
     const MessageFields map(object);
     // 1-2: the id and the raw key object.
     data.id = map.textOf({Field::Id, Field::UnderscoreId}).value_or(QString());
@@ -440,7 +451,7 @@ WhatsAppMessageData readMessage(const JsonObject& object, SharedTime* sharedTime
     // 6-9: text, kind, address, time.
     for (const Field name : {Field::Text, Field::Body, Field::MessageBody, Field::Message})
         if (const Json* value = map.held(name); value && value->is_string()) {
-            data.text = platform::json::anyAsText(*value);
+            data.text = textOfValue(*value);
             break;
         }
     data.type = map.textOf({Field::Type}).value_or(QStringLiteral("text"));
@@ -495,8 +506,7 @@ WhatsAppMessageData readMessage(const JsonObject& object, SharedTime* sharedTime
     // 16.
     if (url && url->trimmed().isEmpty())
         url.reset();
-    data.mediaUrl = url;
-    return data;
+    data.mediaUrl = std::move(url);
 }
 
 } // namespace
@@ -542,10 +552,12 @@ WhatsAppMessageListEntity WhatsAppMessageListEntity::fromJson(const Json& answer
     for (const Json& item : list->get_array()) {
         if (!item.is_object())
             continue;
+        // Read in its place in the page.
         try {
-            entity.messages.append(readMessage(item.get_object(), &sharedTime));
+            readMessage(item.get_object(), &sharedTime, entity.messages.emplaceBack());
         } catch (const std::exception&) {
             // One message that cannot be read is left out; the page stays.
+            entity.messages.removeLast();
         }
     }
     return entity;

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextBrowser>
@@ -123,9 +124,30 @@ qsizetype lineBreaksIn(const QString& text) {
     return breaks;
 }
 
-bool isMediaKind(const QString& type) {
-    return type == QLatin1String("image") || type == QLatin1String("video") ||
-           type == QLatin1String("audio") || type == QLatin1String("document");
+// A message's kind of content, told apart by the type's length first (most are "text").
+enum class MessageKind { Other, Image, Video, Audio, Document };
+
+MessageKind kindOf(const QString& type) {
+    switch (type.size()) {
+    case 5:
+        if (type == QLatin1String("image"))
+            return MessageKind::Image;
+        if (type == QLatin1String("video"))
+            return MessageKind::Video;
+        if (type == QLatin1String("audio"))
+            return MessageKind::Audio;
+        return MessageKind::Other;
+    case 8:
+        return type == QLatin1String("document") ? MessageKind::Document : MessageKind::Other;
+    default:
+        return MessageKind::Other;
+    }
+}
+
+// The draw-nothing rule, for a message whose kind is known.
+bool drawsNothingOf(const WhatsAppMessageData& message, MessageKind kind) {
+    return (!message.mediaUrl || message.mediaUrl->isEmpty()) && kind == MessageKind::Other &&
+           message.buttons.isEmpty() && isBlank(message.text);
 }
 
 // A text laid out as the bubble shows it: links as anchors, markup shown as written. Laid out
@@ -230,6 +252,63 @@ std::shared_ptr<QTextLayout> plainLayoutOf(const QString& text, int maxWidth, in
     width = std::min(maxWidth, std::max(1, int(std::ceil(widest))));
     height = int(std::ceil(qreal(y) / 64));
     return layout;
+}
+
+// The width of a time's text: measured once per text (messages of one minute share it, and
+// measuring shapes the text each time).
+int timeTextWidth(const QString& time) {
+    constexpr qsizetype kMostTimes = 512;
+    static QHash<QString, int> widths;
+    if (const auto found = widths.constFind(time); found != widths.cend())
+        return *found;
+    if (widths.size() >= kMostTimes)
+        widths.clear();
+    const int width = QFontMetrics(fonts().small).horizontalAdvance(time);
+    widths.insert(time, width);
+    return width;
+}
+
+// Whether a time's text draws the same as one plain line right-aligned in its box, the way
+// QPainter::drawText lays it out: printable ASCII (another script may be drawn in a fallback
+// font, whose line drawText places otherwise) with no space at either end (drawText counts it
+// in the width).
+bool drawsAsOneLine(const QString& text) {
+    if (text.isEmpty() || text.front() == QLatin1Char(' ') || text.back() == QLatin1Char(' '))
+        return false;
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
+
+// A time right-aligned and centred in `box` in the painter's font, as drawText draws it; its
+// glyphs shaped once per text (messages of one minute share it, and drawText shaped it again
+// for every bubble).
+void drawTime(QPainter& painter, const QRect& box, const QString& time) {
+    if (!drawsAsOneLine(time)) {
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, time);
+        return;
+    }
+    constexpr qsizetype kMostTimes = 512;
+    static QHash<QString, QStaticText> shaped;
+    static QFont shapedIn;
+    static qreal lineHeight = 0;
+    if (painter.font() != shapedIn) {
+        shaped.clear();
+        shapedIn = painter.font();
+        const QFontMetricsF metrics(shapedIn);
+        lineHeight = metrics.ascent() + metrics.descent();
+    }
+    auto found = shaped.find(time);
+    if (found == shaped.end()) {
+        if (shaped.size() >= kMostTimes)
+            shaped.clear();
+        QStaticText text(time);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), painter.font());
+        found = shaped.insert(time, text);
+    }
+    painter.drawStaticText(QPointF(box.right() + 1 - found->size().width(),
+                                   box.top() + (box.height() - lineHeight) / 2),
+                           *found);
 }
 
 QPainterPath bubblePath(const QRectF& frame, bool outgoing) {
@@ -351,6 +430,12 @@ int WhatsAppMessageListModel::rowCount(const QModelIndex& parent) const {
     return int(newestFirst_.size()) + (hasMore_ ? 1 : 0);
 }
 
+QModelIndex WhatsAppMessageListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || column != 0 || row < 0 || row >= rowCount())
+        return {};
+    return createIndex(row, column);
+}
+
 QVariant WhatsAppMessageListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
@@ -447,7 +532,8 @@ QCoro::Task<> WhatsAppMessagePictures::load(QString url) {
 
 WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
     : QStyledItemDelegate(parent)
-    , layouts_(kLayoutCacheEntries) {
+    , layouts_(kLayoutCacheEntries)
+    , view_(qobject_cast<const QAbstractItemView*>(parent)) {
     // The heights are asked with the width of the rows (the margins taken off).
     const auto heightOf = [this](bool exact) {
         return [this, exact](const QAbstractItemModel& model, int row, int rowWidth) {
@@ -474,18 +560,28 @@ WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
 WhatsAppMessageBubble::~WhatsAppMessageBubble() = default;
 
 void WhatsAppMessageBubble::prepare(const QWidget& list) {
-    // The characters most messages are written in, drawn as a bubble's text (a link in it),
-    // and a time's characters in the time's font, at each quarter of a pixel a glyph can fall
-    // on: their glyphs are then cached for the first bubbles drawn. The other fonts are
-    // resolved as the list's painter resolves them; their glyphs are drawn when first needed
-    // (drawing them all here took twice as long as the rest, for the few bubbles that use
-    // them).
-    static const QString common = [] {
+    // The characters most messages are written in (printable ASCII) drawn as a bubble's text,
+    // an address's characters drawn as a link in it, and a time's and a document type's
+    // characters in their font, at each eighth of a pixel: a glyph's place is rounded to a
+    // quarter of a pixel, a whole one included (x.9 draws the glyph kept for x + 1.0), so the
+    // glyphs the first bubbles draw in these fonts are then cached. The other fonts (a
+    // document's name, a button, a sender's name, the placeholders) are resolved as the list's
+    // painter resolves them, with the bearings that laying out and eliding a line ask for (the
+    // shapes of some twenty characters); their glyphs, and their widths of every character, are
+    // left to the first bubble that shows them (making them ready here cost more than the few
+    // such bubbles save).
+    static const QString ascii = [] {
         QString text;
         for (char16_t c = 0x21; c < 0x7f; ++c)
             text.append(QChar(c));
-        return text + QStringLiteral(" example.com");
+        return text;
     }();
+    static const QString addressCharacters =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789./-_?=&:#%+~@");
+    // The address is found in the text as a message's links are found.
+    static const QString common = ascii + QStringLiteral(" example.com/") + addressCharacters;
+    static const QString small =
+        QStringLiteral("0123456789: AMPJustnowabcdefghijklmnopqrstuvwxyz./-+");
     const BubbleFonts& f = fonts();
     QPixmap page(16, 16);
     page.fill(Qt::transparent);
@@ -494,16 +590,18 @@ void WhatsAppMessageBubble::prepare(const QWidget& list) {
     int height = 0;
     QList<QTextLayout::FormatRange> formats;
     (void)linkPlacesOf(common, formats);
-    const std::shared_ptr<QTextLayout> text = plainLayoutOf(common, 4096, width, height, formats);
-    const QFont time = f.small.resolve(list.font());
-    for (const qreal quarter : {0.0, 0.25, 0.5, 0.75}) {
-        text->draw(&painter, QPointF(quarter, 0));
-        painter.setFont(time);
-        painter.drawText(QPointF(quarter, 12), QStringLiteral("0123456789: AMPampJustnow"));
+    const std::shared_ptr<QTextLayout> text =
+        plainLayoutOf(common, 1 << 16, width, height, formats);
+    painter.setFont(f.small.resolve(list.font()));
+    for (int eighth = 0; eighth < 8; ++eighth) {
+        const qreal x = eighth / 8.0;
+        text->draw(&painter, QPointF(x, 0));
+        painter.drawText(QPointF(x, 12), small);
     }
     painter.end();
-    for (const QFont* font : {&f.name, &f.placeholder, &f.audio, &f.documentName, &f.button})
-        (void)QFontMetrics(font->resolve(list.font())).height();
+    for (const QFont* font :
+         {&f.small, &f.name, &f.placeholder, &f.audio, &f.documentName, &f.button})
+        (void)QFontMetrics(font->resolve(list.font())).minRightBearing();
     // Every icon a bubble draws.
     (void)placeholderIcon();
     (void)audioIcon();
@@ -520,8 +618,7 @@ void WhatsAppMessageBubble::prepare(const QWidget& list) {
 }
 
 bool WhatsAppMessageBubble::drawsNothing(const WhatsAppMessageData& message) {
-    return (!message.mediaUrl || message.mediaUrl->isEmpty()) && isBlank(message.text) &&
-           message.buttons.isEmpty() && !isMediaKind(message.type);
+    return drawsNothingOf(message, kindOf(message.type));
 }
 
 QString WhatsAppMessageBubble::imageAddress(const WhatsAppMessageData& message) {
@@ -673,8 +770,7 @@ WhatsAppMessageBubble::layoutOf(const WhatsAppMessageData& message, int rowWidth
             y += kButtonHeight;
         }
     }
-    const int timeWidth = QFontMetrics(fonts().small).horizontalAdvance(message.formattedTime) +
-                          (message.fromMe ? 20 : 0);
+    const int timeWidth = timeTextWidth(message.formattedTime) + (message.fromMe ? 20 : 0);
     inner = std::max(inner, std::min(maxInner, timeWidth));
     y += 2;
     layout->time = QRect(kPadding, y, inner, kTimeHeight);
@@ -743,11 +839,22 @@ BubbleAction WhatsAppMessageBubble::actionAt(const WhatsAppMessageData& message,
     return {};
 }
 
-int WhatsAppMessageBubble::rowWidthOf(const QStyleOptionViewItem& option) {
+int WhatsAppMessageBubble::rowWidthOf(const QStyleOptionViewItem& option) const {
     int width = option.rect.width();
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+    if (option.widget && option.widget == view_.data())
+        width = view_->viewport()->width();
+    else if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
         width = view->viewport()->width();
     return width - 2 * kSideMargin;
+}
+
+const WhatsAppMessageListModel* WhatsAppMessageBubble::rowsOf(const QModelIndex& index) const {
+    const QAbstractItemModel* model = index.model();
+    if (!model || model != lastModel_.data()) {
+        lastModel_ = model;
+        lastRows_ = qobject_cast<const WhatsAppMessageListModel*>(model);
+    }
+    return lastRows_;
 }
 
 int WhatsAppMessageBubble::measuredHeight(const WhatsAppMessageData& message, int rowWidth) const {
@@ -756,8 +863,10 @@ int WhatsAppMessageBubble::measuredHeight(const WhatsAppMessageData& message, in
 }
 
 int WhatsAppMessageBubble::estimatedHeight(const WhatsAppMessageData& message, int rowWidth) const {
-    // The sums of layoutOf, with the text's lines counted from its length.
-    if (drawsNothing(message))
+    // The sums of layoutOf, with the text's lines counted from its length. Asked for every row
+    // when the list is laid out, so the kind is looked at once and no text is copied.
+    const MessageKind kind = kindOf(message.type);
+    if (drawsNothingOf(message, kind))
         return 0;
     static const LazyRowHeights::TextLines text(fonts().text);
     // The text's lines are 130 % apart.
@@ -767,22 +876,32 @@ int WhatsAppMessageBubble::estimatedHeight(const WhatsAppMessageData& message, i
     const bool named = !message.fromMe && message.pushName && !message.pushName->isEmpty();
     if (named)
         y += kNameHeight + 2;
-    QString under;
-    if (message.type == QLatin1String("document")) {
+    QString mediaText;
+    const QString* under = &message.text;
+    switch (kind) {
+    case MessageKind::Document:
         y += kDocumentHeight;
-        under = textUnderMedia(message);
-    } else if (message.type == QLatin1String("image")) {
+        mediaText = textUnderMedia(message);
+        under = &mediaText;
+        break;
+    case MessageKind::Image:
         y += imageAddress(message).isEmpty() ? kPlaceholderHeight : kImageHeight;
-        under = textUnderMedia(message);
-    } else if (message.type == QLatin1String("video")) {
+        mediaText = textUnderMedia(message);
+        under = &mediaText;
+        break;
+    case MessageKind::Video:
         y += kPlaceholderHeight;
-        under = textUnderMedia(message);
-    } else if (message.type == QLatin1String("audio")) {
+        mediaText = textUnderMedia(message);
+        under = &mediaText;
+        break;
+    case MessageKind::Audio:
         y += 32;
-    } else {
-        under = message.text;
+        under = &mediaText;
+        break;
+    case MessageKind::Other:
+        break;
     }
-    if (const int lines = text.lines(under.size(), lineBreaksIn(under), maxInner); lines > 0) {
+    if (const int lines = text.lines(under->size(), lineBreaksIn(*under), maxInner); lines > 0) {
         if (y > kPadding + (named ? kNameHeight + 2 : 0))
             y += kGap;
         y += lines * lineHeight;
@@ -795,7 +914,7 @@ int WhatsAppMessageBubble::estimatedHeight(const WhatsAppMessageData& message, i
 
 QSize WhatsAppMessageBubble::sizeHint(const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const {
-    const auto* model = qobject_cast<const WhatsAppMessageListModel*>(index.model());
+    const WhatsAppMessageListModel* model = rowsOf(index);
     if (!model)
         return {option.rect.width(), 0};
     const int rowWidth = rowWidthOf(option);
@@ -942,7 +1061,7 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
                             deliveryMark(mark));
         time.setRight(time.right() - 20);
     }
-    painter->drawText(time, Qt::AlignRight | Qt::AlignVCenter, message.formattedTime);
+    drawTime(*painter, time, message.formattedTime);
 }
 
 QWidget* WhatsAppMessageBubble::createEditor(QWidget* parent, const QStyleOptionViewItem&,

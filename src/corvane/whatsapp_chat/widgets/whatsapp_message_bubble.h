@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QStyledItemDelegate>
 
@@ -30,6 +31,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class QAbstractItemView;
 class QTextDocument;
 
 namespace corvane {
@@ -55,6 +57,9 @@ public:
     [[nodiscard]] int rowOfMessage(int index) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    // The list asks it of every row when laid out: checked against the rows once.
+    [[nodiscard]] QModelIndex index(int row, int column = 0,
+                                    const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
 
@@ -109,9 +114,9 @@ public:
     ~WhatsAppMessageBubble() override;
 
     // Makes ready what drawing the first bubbles in `list` needs, while a conversation's first
-    // page is on its way: the bubble's fonts resolved, with the glyphs of the characters most
-    // texts and times use, and every icon a bubble draws (the icons are kept in the shared
-    // pixmap cache).
+    // page is on its way: the bubble's fonts resolved with their bearings, the glyphs of the
+    // characters most texts, links, times and document types use at every place a glyph can
+    // fall on, and every icon a bubble draws (the icons are kept in the shared pixmap cache).
     static void prepare(const QWidget& list);
 
     // The draw-nothing rule: no address, no text once trimmed, no buttons and no media kind.
@@ -164,13 +169,20 @@ private:
     [[nodiscard]] int measuredHeight(const WhatsAppMessageData& message, int rowWidth) const;
     [[nodiscard]] int estimatedHeight(const WhatsAppMessageData& message, int rowWidth) const;
     // The list's width of its rows (the viewport's, without the side margins).
-    [[nodiscard]] static int rowWidthOf(const QStyleOptionViewItem& option);
+    [[nodiscard]] int rowWidthOf(const QStyleOptionViewItem& option) const;
+    // The rows of `index`, or null for another model. The list asks the size of each of its
+    // rows when laid out: the model last asked about is known without looking its kind up.
+    [[nodiscard]] const WhatsAppMessageListModel* rowsOf(const QModelIndex& index) const;
 
     // Laid-out bubbles (their text documents) of the rows shown lately, so that a scroll step
     // lays out only the rows it brings into view.
     mutable QCache<QString, std::shared_ptr<const Layout>> layouts_;
     // Measured for the rows drawn and the newest ones the list opens on, else estimated.
     std::unique_ptr<LazyRowHeights> heights_;
+    // The list the bubble paints for, when its parent is one.
+    QPointer<const QAbstractItemView> view_;
+    mutable QPointer<const QAbstractItemModel> lastModel_;
+    mutable const WhatsAppMessageListModel* lastRows_ = nullptr;
 };
 
 } // namespace corvane
