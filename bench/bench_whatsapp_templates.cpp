@@ -91,8 +91,10 @@ corvane::WhatsAppTemplateListResponse readTemplates(const QByteArray& text) {
     return corvane::WhatsAppTemplateListResponse::fromJson(result.object());
 }
 
-// The template list screen in a window; its own first load has failed against the closed
-// port, and its rows are empty.
+// The template list screen in a window as the app shows it while its first page is on the
+// way: its rows empty and only the loading spinner shown (its own first load has failed against
+// the closed port, and the screen is put back to loading, so that the answer lands on the
+// spinner page whether or not that failure came back before the answer, as on a slow machine).
 struct ShownTemplates {
     benchsupport::ClosedService service;
     QMainWindow window;
@@ -106,7 +108,10 @@ struct ShownTemplates {
         benchsupport::runEventsFor(300);
         screen->controller()->templates.clear();
         screen->controller()->hasMore.set(false);
+        screen->controller()->isLoading.set(true);
         benchsupport::settleEvents();
+        if (!screen->showsSpinner())
+            qFatal("the template list does not show its loading spinner");
     }
     ~ShownTemplates() { delete window.takeCentralWidget(); }
     // The answer read and shown as the controller's load does, to the first painted frame (out
