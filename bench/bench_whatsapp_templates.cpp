@@ -3,9 +3,14 @@
 //   BM_TemplateListBareParse      the floor: the list answer's bytes parsed as JSON
 //   BM_TemplateListAppReading     the answer as the app takes it: read through the request
 //                                 path into template records and handed to the list's rows
-//   BM_TemplateListFirstPage      from the answer to the list's first painted frame: read,
-//                                 handed to the rows, the cards in view built and painted
-//                                 (against the bare parse of the same answer)
+//   BM_TemplateListBareParseDistinct, BM_TemplateListAppReadingDistinct
+//                                 the same for an answer whose templates' texts and lists all
+//                                 differ from the template before (the reader shares what
+//                                 repeats)
+//   BM_TemplateListFirstPage      from the answer to the list's first painted frame, landing
+//                                 on the list showing its loading spinner: read, handed to the
+//                                 rows, the list page shown, the cards in view built and
+//                                 painted (against the bare parse of the same answer)
 //   BM_TemplateListScroll         the template list screen: time to the first frame of the rows
 //                                 already read, then a scroll from top to bottom a wheel notch
 //                                 (100 points) a step: the longest frame, the frames over 16 ms
@@ -30,6 +35,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -40,8 +46,10 @@ int templateCount() {
     return benchsupport::shortRun() ? kShortTemplates : kTemplates;
 }
 
-QByteArray templateAnswer() {
-    static const QByteArray text = [] {
+// The list answer; with `distinct` every template's texts and lists differ from the one before
+// it (the reader shares what repeats from template to template).
+QByteArray makeAnswer(bool distinct) {
+    {
         boost::json::array rows;
         for (int i = 0; i < templateCount(); ++i) {
             boost::json::object row;
@@ -51,14 +59,17 @@ QByteArray templateAnswer() {
             row["language_code"] = "en";
             row["template_status"] = i % 4 == 0 ? "PENDING" : "APPROVED";
             row["is_delete"] = true;
-            row["header_parameter"] = "Your vehicle is ready";
-            row["template_body"] = "Hi {{1}}, your {{2}} is ready for pickup. Show code {{3}}.";
-            row["body_samples"] = boost::json::array{"Ravi", "Swift", "A12"};
-            row["template_footer"] = "Reply STOP to opt out";
+            const std::string n = distinct ? " " + std::to_string(i) : std::string();
+            row["header_parameter"] = "Your vehicle is ready" + n;
+            row["template_body"] =
+                "Hi {{1}}, your {{2}} is ready for pickup" + n + ". Show code {{3}}.";
+            row["body_samples"] = boost::json::array{"Ravi" + n, "Swift" + n, "A12" + n};
+            row["template_footer"] = "Reply STOP to opt out" + n;
             boost::json::array buttons;
-            buttons.push_back(boost::json::object{{"type", "QUICK_REPLY"}, {"text", "Thanks"}});
-            buttons.push_back(boost::json::object{
-                {"type", "PHONE_NUMBER"}, {"text", "Call us"}, {"phone_number", "+919000000001"}});
+            buttons.push_back(boost::json::object{{"type", "QUICK_REPLY"}, {"text", "Thanks" + n}});
+            buttons.push_back(boost::json::object{{"type", "PHONE_NUMBER"},
+                                                  {"text", "Call us" + n},
+                                                  {"phone_number", "+919000000001" + n}});
             row["message_buttons"] = buttons;
             rows.push_back(row);
         }
@@ -68,7 +79,16 @@ QByteArray templateAnswer() {
         answer["summary"] = boost::json::object{{"Total", 120}, {"total_charge", "42.00"}};
         answer["data"] = rows;
         return QByteArray::fromStdString(boost::json::serialize(answer));
-    }();
+    }
+}
+
+QByteArray templateAnswer() {
+    static const QByteArray text = makeAnswer(false);
+    return text;
+}
+
+QByteArray distinctTemplateAnswer() {
+    static const QByteArray text = makeAnswer(true);
     return text;
 }
 
@@ -155,6 +175,29 @@ void BM_TemplateListAppReading(benchmark::State& state) {
     reportFigures(state, {});
 }
 
+void BM_TemplateListBareParseDistinct(benchmark::State& state) {
+    const QByteArray text = distinctTemplateAnswer();
+    for (auto _ : state) {
+        boost::json::value parsed = boost::json::parse(
+            boost::json::string_view(text.constData(), std::size_t(text.size())));
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state, {});
+}
+
+void BM_TemplateListAppReadingDistinct(benchmark::State& state) {
+    const QByteArray text = distinctTemplateAnswer();
+    platform::state::RxList<corvane::WhatsAppTemplateListItem> rows;
+    for (auto _ : state) {
+        const auto answer = readTemplates(text);
+        rows.assignAll(answer.data.value_or(QList<corvane::WhatsAppTemplateListItem>{}));
+        benchmark::DoNotOptimize(rows.size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state, {});
+}
+
 void BM_TemplateListFirstPage(benchmark::State& state) {
     const QByteArray text = templateAnswer();
     for (auto _ : state) {
@@ -197,6 +240,8 @@ void BM_TemplateListScroll(benchmark::State& state) {
 
 BENCHMARK(BM_TemplateListBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateListAppReading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateListBareParseDistinct)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateListAppReadingDistinct)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateListFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TemplateListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
