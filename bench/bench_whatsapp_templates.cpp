@@ -152,8 +152,7 @@ struct ShownTemplates {
     }
 };
 
-void BM_TemplateListBareParse(benchmark::State& state) {
-    const QByteArray text = templateAnswer();
+void bareParse(benchmark::State& state, const QByteArray& text) {
     for (auto _ : state) {
         boost::json::value parsed = boost::json::parse(
             boost::json::string_view(text.constData(), std::size_t(text.size())));
@@ -161,41 +160,33 @@ void BM_TemplateListBareParse(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state, {});
+}
+
+void appReading(benchmark::State& state, const QByteArray& text) {
+    platform::state::RxList<corvane::WhatsAppTemplateListItem> rows;
+    for (auto _ : state) {
+        const auto answer = readTemplates(text);
+        rows.assignAll(answer.data.value_or(QList<corvane::WhatsAppTemplateListItem>{}));
+        benchmark::DoNotOptimize(rows.size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    reportFigures(state, {});
+}
+
+void BM_TemplateListBareParse(benchmark::State& state) {
+    bareParse(state, templateAnswer());
 }
 
 void BM_TemplateListAppReading(benchmark::State& state) {
-    const QByteArray text = templateAnswer();
-    platform::state::RxList<corvane::WhatsAppTemplateListItem> rows;
-    for (auto _ : state) {
-        const auto answer = readTemplates(text);
-        rows.assignAll(answer.data.value_or(QList<corvane::WhatsAppTemplateListItem>{}));
-        benchmark::DoNotOptimize(rows.size());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-    reportFigures(state, {});
+    appReading(state, templateAnswer());
 }
 
 void BM_TemplateListBareParseDistinct(benchmark::State& state) {
-    const QByteArray text = distinctTemplateAnswer();
-    for (auto _ : state) {
-        boost::json::value parsed = boost::json::parse(
-            boost::json::string_view(text.constData(), std::size_t(text.size())));
-        benchmark::DoNotOptimize(parsed);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-    reportFigures(state, {});
+    bareParse(state, distinctTemplateAnswer());
 }
 
 void BM_TemplateListAppReadingDistinct(benchmark::State& state) {
-    const QByteArray text = distinctTemplateAnswer();
-    platform::state::RxList<corvane::WhatsAppTemplateListItem> rows;
-    for (auto _ : state) {
-        const auto answer = readTemplates(text);
-        rows.assignAll(answer.data.value_or(QList<corvane::WhatsAppTemplateListItem>{}));
-        benchmark::DoNotOptimize(rows.size());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
-    reportFigures(state, {});
+    appReading(state, distinctTemplateAnswer());
 }
 
 void BM_TemplateListFirstPage(benchmark::State& state) {

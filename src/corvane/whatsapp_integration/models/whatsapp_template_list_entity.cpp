@@ -23,7 +23,10 @@ using platform::json::keyIs;
 using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
 using platform::json::ModelTypeError;
+using platform::json::RowListMemo;
 using platform::json::RowTextMemo;
+using platform::json::sharedOrReadOf;
+using platform::json::strictTextOf;
 
 namespace {
 
@@ -209,68 +212,6 @@ TemplateMembers membersOf(const JsonObject& json) {
     return found;
 }
 
-// A list of a template read from the same JSON value as the template before it on the page
-// shares what was read there (a reference, not a copy): categories, samples and buttons repeat
-// from template to template. Points into the answer being read.
-template <class T>
-struct RowListMemo {
-    const Json* value = nullptr;
-    T read{};
-};
-
-// Whether two values are the same to the letter: of one kind, strings byte for byte, decimals
-// bit for bit (0.0 and -0.0 read as different texts), lists and objects member for member in
-// their order.
-bool sameJson(const Json& a, const Json& b) {
-    if (a.kind() != b.kind())
-        return false;
-    switch (a.kind()) {
-    case boost::json::kind::string: {
-        const boost::json::string& x = a.get_string();
-        const boost::json::string& y = b.get_string();
-        return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size()) == 0;
-    }
-    case boost::json::kind::double_: {
-        const double x = a.get_double();
-        const double y = b.get_double();
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    case boost::json::kind::array: {
-        const boost::json::array& x = a.get_array();
-        const boost::json::array& y = b.get_array();
-        if (x.size() != y.size())
-            return false;
-        for (std::size_t i = 0; i < x.size(); ++i)
-            if (!sameJson(x[i], y[i]))
-                return false;
-        return true;
-    }
-    case boost::json::kind::object: {
-        const JsonObject& x = a.get_object();
-        const JsonObject& y = b.get_object();
-        if (x.size() != y.size())
-            return false;
-        for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
-            if (i->key() != j->key() || !sameJson(i->value(), j->value()))
-                return false;
-        return true;
-    }
-    default:
-        return a == b;
-    }
-}
-
-template <class T, class Read>
-T sharedOrRead(const Json* value, RowListMemo<T>* memo, Read read) {
-    if (memo == nullptr)
-        return read(value);
-    if (value != nullptr && memo->value != nullptr && sameJson(*memo->value, *value))
-        return memo->read;
-    memo->value = value;
-    memo->read = read(value);
-    return memo->read;
-}
-
 // The memos of the texts and lists of the templates of one page.
 struct TemplateMemos {
     RowTextMemo templateName;
@@ -284,21 +225,6 @@ struct TemplateMemos {
     RowListMemo<QList<QString>> parameters;
     RowListMemo<std::optional<QList<WpMessageButton>>> messageButtons;
 };
-
-// A strict text field: null or absent gives none, a string its text (through `memo` when
-// given), any other kind refuses with the field's key.
-std::optional<QString> strictText(const Json* value, std::string_view key, RowTextMemo* memo) {
-    if (value == nullptr)
-        return std::nullopt;
-    if (value->is_string())
-        return platform::json::anyAsTextOf(value, memo);
-    try {
-        return rules::textOrNull(*value);
-    } catch (ModelTypeError& error) {
-        error.prependKey(key);
-        throw;
-    }
-}
 
 // One template by the rules of its fields, in the order they refuse: the id an integer, the
 // seven texts strict, the samples, parameters and buttons loose, the delete flag only the
@@ -319,22 +245,22 @@ void readTemplate(WhatsAppTemplateListItem& m, const JsonObject& json, TemplateM
     }
     const auto memo = [memos](auto member) { return memos ? &(memos->*member) : nullptr; };
     m.templateName =
-        strictText(found.templateName, "template_name", memo(&TemplateMemos::templateName));
-    m.category = strictText(found.category, "category", memo(&TemplateMemos::category));
+        strictTextOf(found.templateName, "template_name", memo(&TemplateMemos::templateName));
+    m.category = strictTextOf(found.category, "category", memo(&TemplateMemos::category));
     m.languageCode =
-        strictText(found.languageCode, "language_code", memo(&TemplateMemos::languageCode));
+        strictTextOf(found.languageCode, "language_code", memo(&TemplateMemos::languageCode));
     m.templateBody =
-        strictText(found.templateBody, "template_body", memo(&TemplateMemos::templateBody));
+        strictTextOf(found.templateBody, "template_body", memo(&TemplateMemos::templateBody));
     m.templateFooter =
-        strictText(found.templateFooter, "template_footer", memo(&TemplateMemos::templateFooter));
-    m.headerParameter = strictText(found.headerParameter, "header_parameter",
-                                   memo(&TemplateMemos::headerParameter));
+        strictTextOf(found.templateFooter, "template_footer", memo(&TemplateMemos::templateFooter));
+    m.headerParameter = strictTextOf(found.headerParameter, "header_parameter",
+                                     memo(&TemplateMemos::headerParameter));
     m.templateStatus =
-        strictText(found.templateStatus, "template_status", memo(&TemplateMemos::templateStatus));
-    m.bodySamples = sharedOrRead(found.bodySamples, memo(&TemplateMemos::bodySamples), &textsOf);
-    m.parameters = sharedOrRead(found.parameters, memo(&TemplateMemos::parameters), &textsOf);
+        strictTextOf(found.templateStatus, "template_status", memo(&TemplateMemos::templateStatus));
+    m.bodySamples = sharedOrReadOf(found.bodySamples, memo(&TemplateMemos::bodySamples), &textsOf);
+    m.parameters = sharedOrReadOf(found.parameters, memo(&TemplateMemos::parameters), &textsOf);
     m.messageButtons =
-        sharedOrRead(found.messageButtons, memo(&TemplateMemos::messageButtons), &buttonsOf);
+        sharedOrReadOf(found.messageButtons, memo(&TemplateMemos::messageButtons), &buttonsOf);
     m.isDelete =
         found.isDelete != nullptr && found.isDelete->is_bool() && found.isDelete->get_bool();
     checkKind(found.profileId, "profile_id", rules::integerOrNull);
