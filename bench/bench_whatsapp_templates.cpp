@@ -3,9 +3,14 @@
 //   BM_TemplateListBareParse      the floor: the list answer's bytes parsed as JSON
 //   BM_TemplateListAppReading     the answer as the app takes it: read through the request
 //                                 path into template records and handed to the list's rows
-//   BM_TemplateListFirstPage      from the answer to the list's first painted frame: read,
-//                                 handed to the rows, the cards in view built and painted
-//                                 (against the bare parse of the same answer)
+//   BM_TemplateListBareParseDistinct, BM_TemplateListAppReadingDistinct
+//                                 the same for an answer whose templates' texts and lists all
+//                                 differ from the template before (the reader shares what
+//                                 repeats)
+//   BM_TemplateListFirstPage      from the answer to the list's first painted frame, landing
+//                                 on the list showing its loading spinner: read, handed to the
+//                                 rows, the list page shown, the cards in view built and
+//                                 painted (against the bare parse of the same answer)
 //   BM_TemplateListScroll         the template list screen: time to the first frame of the rows
 //                                 already read, then a scroll from top to bottom a wheel notch
 //                                 (100 points) a step: the longest frame, the frames over 16 ms
@@ -30,6 +35,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -40,8 +46,10 @@ int templateCount() {
     return benchsupport::shortRun() ? kShortTemplates : kTemplates;
 }
 
-QByteArray templateAnswer() {
-    static const QByteArray text = [] {
+// The list answer; with `distinct` every template's texts and lists differ from the one before
+// it (the reader shares what repeats from template to template).
+QByteArray makeAnswer(bool distinct) {
+    {
         boost::json::array rows;
         for (int i = 0; i < templateCount(); ++i) {
             boost::json::object row;
@@ -51,14 +59,17 @@ QByteArray templateAnswer() {
             row["language_code"] = "en";
             row["template_status"] = i % 4 == 0 ? "PENDING" : "APPROVED";
             row["is_delete"] = true;
-            row["header_parameter"] = "Your vehicle is ready";
-            row["template_body"] = "Hi {{1}}, your {{2}} is ready for pickup. Show code {{3}}.";
-            row["body_samples"] = boost::json::array{"Ravi", "Swift", "A12"};
-            row["template_footer"] = "Reply STOP to opt out";
+            const std::string n = distinct ? " " + std::to_string(i) : std::string();
+            row["header_parameter"] = "Your vehicle is ready" + n;
+            row["template_body"] =
+                "Hi {{1}}, your {{2}} is ready for pickup" + n + ". Show code {{3}}.";
+            row["body_samples"] = boost::json::array{"Ravi" + n, "Swift" + n, "A12" + n};
+            row["template_footer"] = "Reply STOP to opt out" + n;
             boost::json::array buttons;
-            buttons.push_back(boost::json::object{{"type", "QUICK_REPLY"}, {"text", "Thanks"}});
-            buttons.push_back(boost::json::object{
-                {"type", "PHONE_NUMBER"}, {"text", "Call us"}, {"phone_number", "+919000000001"}});
+            buttons.push_back(boost::json::object{{"type", "QUICK_REPLY"}, {"text", "Thanks" + n}});
+            buttons.push_back(boost::json::object{{"type", "PHONE_NUMBER"},
+                                                  {"text", "Call us" + n},
+                                                  {"phone_number", "+919000000001" + n}});
             row["message_buttons"] = buttons;
             rows.push_back(row);
         }
@@ -68,7 +79,16 @@ QByteArray templateAnswer() {
         answer["summary"] = boost::json::object{{"Total", 120}, {"total_charge", "42.00"}};
         answer["data"] = rows;
         return QByteArray::fromStdString(boost::json::serialize(answer));
-    }();
+    }
+}
+
+QByteArray templateAnswer() {
+    static const QByteArray text = makeAnswer(false);
+    return text;
+}
+
+QByteArray distinctTemplateAnswer() {
+    static const QByteArray text = makeAnswer(true);
     return text;
 }
 
@@ -91,8 +111,10 @@ corvane::WhatsAppTemplateListResponse readTemplates(const QByteArray& text) {
     return corvane::WhatsAppTemplateListResponse::fromJson(result.object());
 }
 
-// The template list screen in a window; its own first load has failed against the closed
-// port, and its rows are empty.
+// The template list screen in a window as the app shows it while its first page is on the
+// way: its rows empty and only the loading spinner shown (its own first load has failed against
+// the closed port, and the screen is put back to loading, so that the answer lands on the
+// spinner page whether or not that failure came back before the answer, as on a slow machine).
 struct ShownTemplates {
     benchsupport::ClosedService service;
     QMainWindow window;
@@ -106,7 +128,10 @@ struct ShownTemplates {
         benchsupport::runEventsFor(300);
         screen->controller()->templates.clear();
         screen->controller()->hasMore.set(false);
+        screen->controller()->isLoading.set(true);
         benchsupport::settleEvents();
+        if (!screen->showsSpinner())
+            qFatal("the template list does not show its loading spinner");
     }
     ~ShownTemplates() { delete window.takeCentralWidget(); }
     // The answer read and shown as the controller's load does, to the first painted frame (out
@@ -127,8 +152,7 @@ struct ShownTemplates {
     }
 };
 
-void BM_TemplateListBareParse(benchmark::State& state) {
-    const QByteArray text = templateAnswer();
+void bareParse(benchmark::State& state, const QByteArray& text) {
     for (auto _ : state) {
         boost::json::value parsed = boost::json::parse(
             boost::json::string_view(text.constData(), std::size_t(text.size())));
@@ -138,8 +162,7 @@ void BM_TemplateListBareParse(benchmark::State& state) {
     reportFigures(state, {});
 }
 
-void BM_TemplateListAppReading(benchmark::State& state) {
-    const QByteArray text = templateAnswer();
+void appReading(benchmark::State& state, const QByteArray& text) {
     platform::state::RxList<corvane::WhatsAppTemplateListItem> rows;
     for (auto _ : state) {
         const auto answer = readTemplates(text);
@@ -148,6 +171,22 @@ void BM_TemplateListAppReading(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state, {});
+}
+
+void BM_TemplateListBareParse(benchmark::State& state) {
+    bareParse(state, templateAnswer());
+}
+
+void BM_TemplateListAppReading(benchmark::State& state) {
+    appReading(state, templateAnswer());
+}
+
+void BM_TemplateListBareParseDistinct(benchmark::State& state) {
+    bareParse(state, distinctTemplateAnswer());
+}
+
+void BM_TemplateListAppReadingDistinct(benchmark::State& state) {
+    appReading(state, distinctTemplateAnswer());
 }
 
 void BM_TemplateListFirstPage(benchmark::State& state) {
@@ -192,6 +231,8 @@ void BM_TemplateListScroll(benchmark::State& state) {
 
 BENCHMARK(BM_TemplateListBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateListAppReading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateListBareParseDistinct)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateListAppReadingDistinct)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateListFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TemplateListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -10,6 +10,7 @@
 #include "corvane/widget/input_formatters.h"
 #include "platform/ui/material_icon.h"
 
+#include <QCache>
 #include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QImage>
@@ -55,7 +56,7 @@ protected:
         const Look look{box.size(), ratio, field_->fillColor().rgba(), field_->borderColor().rgba(),
                         field_->borderWidth()};
         if (!(look == kept_) || picture_.isNull()) {
-            picture_ = shadowOf(look);
+            picture_ = sharedShadowOf(look);
             kept_ = look;
         }
         // Drawn where the effect drew its shadow, in the device's coordinates; the box is then
@@ -77,7 +78,23 @@ private:
         QRgb border = 0;
         qreal borderWidth = 0;
         bool operator==(const Look&) const = default;
+        friend size_t qHash(const Look& look, size_t seed = 0) {
+            return qHashMulti(seed, look.size.width(), look.size.height(), look.ratio, look.fill,
+                              look.border, look.borderWidth);
+        }
     };
+
+    // The pictures of the looks drawn lately, shared by every field (the search fields of the
+    // app's lists are of a few sizes): a field of a look drawn before, on this screen opened
+    // again or on another, takes the picture instead of blurring it again. About 8 MB at most.
+    [[nodiscard]] QImage sharedShadowOf(const Look& look) const {
+        static QCache<Look, QImage> pictures(8 * 1024);
+        if (const QImage* kept = pictures.object(look))
+            return *kept;
+        QImage made = shadowOf(look);
+        pictures.insert(look, new QImage(made), qMax<qsizetype>(1, made.sizeInBytes() / 1024));
+        return made;
+    }
 
     // The box's face drawn into the effect's padded picture, its alpha blurred and filled with
     // the shadow colour, as the drop shadow effect does with the rendered box.

@@ -89,6 +89,86 @@ inline std::optional<QString> anyAsTextOf(const Json* value, RowTextMemo* memo) 
     return memo->text;
 }
 
+// A strict text field of a row: absent or null gives none, a JSON string its text (through
+// `memo` when given), any other kind refuses with `key` in the error's path.
+inline std::optional<QString> strictTextOf(const Json* value, std::string_view key,
+                                           RowTextMemo* memo) {
+    if (value == nullptr)
+        return std::nullopt;
+    if (value->is_string())
+        return anyAsTextOf(value, memo);
+    try {
+        return rules::textOrNull(*value);
+    } catch (ModelTypeError& error) {
+        error.prependKey(key);
+        throw;
+    }
+}
+
+// Whether two values are the same to the letter: of one kind, strings byte for byte, decimals
+// bit for bit (0.0 and -0.0 have different texts), lists and objects member for member in their
+// order. (JSON's own equality takes 1 and 1.0 or 0.0 and -0.0 for the same.)
+inline bool sameJsonToTheLetter(const Json& a, const Json& b) {
+    if (a.kind() != b.kind())
+        return false;
+    switch (a.kind()) {
+    case boost::json::kind::string: {
+        const boost::json::string& x = a.get_string();
+        const boost::json::string& y = b.get_string();
+        return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size()) == 0;
+    }
+    case boost::json::kind::double_: {
+        const double x = a.get_double();
+        const double y = b.get_double();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    case boost::json::kind::array: {
+        const boost::json::array& x = a.get_array();
+        const boost::json::array& y = b.get_array();
+        if (x.size() != y.size())
+            return false;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (!sameJsonToTheLetter(x[i], y[i]))
+                return false;
+        return true;
+    }
+    case boost::json::kind::object: {
+        const JsonObject& x = a.get_object();
+        const JsonObject& y = b.get_object();
+        if (x.size() != y.size())
+            return false;
+        for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
+            if (i->key() != j->key() || !sameJsonToTheLetter(i->value(), j->value()))
+                return false;
+        return true;
+    }
+    default:
+        return a == b;
+    }
+}
+
+// The JSON value a list field of a list's rows read last and what was read of it: a row whose
+// value is the same to the letter shares what was read there (a reference, not a copy), as rows
+// repeat their samples, tags or buttons. Points into the answer being read.
+template <class T>
+struct RowListMemo {
+    const Json* value = nullptr;
+    T read{};
+};
+
+// `read(value)`, or what the row before read when its value is the same to the letter (through
+// `memo` when given; a missing value is read each time).
+template <class T, class Read>
+T sharedOrReadOf(const Json* value, RowListMemo<T>* memo, Read read) {
+    if (memo == nullptr)
+        return read(value);
+    if (value != nullptr && memo->value != nullptr && sameJsonToTheLetter(*memo->value, *value))
+        return memo->read;
+    memo->value = value;
+    memo->read = read(value);
+    return memo->read;
+}
+
 // The rows of `rows` (the value under `key`, present and not null) as a strict list of records,
 // each read by `readRow(T&, const JsonObject&)` into a row as its constructor left it: a value
 // that is no list, or an element that is no object, refuses the answer, as a refusal inside a

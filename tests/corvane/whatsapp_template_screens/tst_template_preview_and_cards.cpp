@@ -9,6 +9,7 @@
 #include "corvane/whatsapp_integration/widgets/whatsapp_list_card.h"
 #include "corvane/whatsapp_integration/widgets/whatsapp_template_preview.h"
 #include "corvane/widget/cards/stat/stat_card.h"
+#include "corvane/widget/cards/stat/stat_cards_row_widget.h"
 #include "platform/json/json.h"
 
 #include <QLabel>
@@ -180,6 +181,38 @@ private slots:
         corvane::WhatsAppReportSummaryWidget absent(std::nullopt);
         QCOMPARE(absent.tile(title)->value(), QStringLiteral("0"));
         QVERIFY(!widget.tile(title)->isTappable());
+    }
+
+    // The totals keep their tiles when their width changes (a list lays its header out several
+    // times as it fills): the right tile of each row is sized against the new width.
+    void theTotalsKeepTheirTilesAsTheWidthChanges_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("wider") << 420 << 700;
+        QTest::newRow("narrower") << 700 << 420;
+        QTest::newRow("below the least row width") << 500 << 200;
+    }
+    void theTotalsKeepTheirTilesAsTheWidthChanges() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const auto summary = corvane::WhatsAppTemplateReportSummary::fromJson(
+            boost::json::parse(previewtest::kCharges.toStdString()).as_object());
+        corvane::WhatsAppReportSummaryWidget widget(summary);
+        widget.resize(from, 300);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        corvane::StatCard* const sent = widget.tile(QStringLiteral("Sent"));
+        corvane::StatCard* const total = widget.tile(QStringLiteral("Total"));
+        widget.resize(to, 300);
+        QCoreApplication::processEvents();
+        QCOMPARE(widget.tile(QStringLiteral("Sent")), sent);
+        QCOMPARE(widget.tile(QStringLiteral("Total")), total);
+        const auto* row = qobject_cast<corvane::StatCardsRowWidget*>(
+            sent->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY(row != nullptr);
+        QCOMPARE(sent->width(), corvane::StatCardsRowWidget::secondWidthFor(
+                                    qMax(to, 320), row->measuredFirstWidth()));
+        QCOMPARE(sent->value(), QStringLiteral("1 - ₹0.00"));
     }
 
     void listCardWithoutTagsKeepsItsActionsAtTheRightEnd() {

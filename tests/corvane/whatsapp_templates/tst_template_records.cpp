@@ -144,6 +144,121 @@ private slots:
         QCOMPARE(readOrRefused(json, &WhatsAppTemplateListResponse::fromJson, describeList), read);
     }
 
+    // A refusal inside a page names the row and the key, and of two bad values in a template
+    // the one read first refuses: the id, the texts in their order, then the unkept keys.
+    void pageRefusals_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("second row's name a number")
+            << QByteArray(R"({"status":1,"data":[{"id":1},{"id":2,"template_name":5}]})")
+            << "ModelTypeError at data[1].template_name: expected a text, got an integer";
+        QTest::newRow("id before name")
+            << QByteArray(R"({"status":1,"data":[{"template_name":5,"id":"x"}]})")
+            << "ModelTypeError at data[0].id: expected an integer, got a text";
+        QTest::newRow("footer before header")
+            << QByteArray(R"({"data":[{"header_parameter":1,"template_footer":[]}]})")
+            << "ModelTypeError at data[0].template_footer: expected a text, got a list";
+        QTest::newRow("status before the unkept keys")
+            << QByteArray(R"({"data":[{"profile_id":"4","template_status":false}]})")
+            << "ModelTypeError at data[0].template_status: expected a text, got a boolean";
+        QTest::newRow("unkept keys in their order")
+            << QByteArray(R"({"data":[{"id":1},{"updated_at":2,"template_uid":3}]})")
+            << "ModelTypeError at data[1].template_uid: expected a text, got an integer";
+        QTest::newRow("a repeated name, then a bad one")
+            << QByteArray(R"({"data":[{"category":"UTILITY"},{"category":"UTILITY"},)"
+                          R"({"category":{}}]})")
+            << "ModelTypeError at data[2].category: expected a text, got an object";
+        QTest::newRow("data a text") << QByteArray(R"({"status":1,"data":"x"})")
+                                     << "ModelTypeError at data: expected a list, got a text";
+        QTest::newRow("an element a number")
+            << QByteArray(R"({"status":1,"data":[{"id":1},3]})")
+            << "ModelTypeError at data[1]: expected an object, got an integer";
+        QTest::newRow("data null is no list")
+            << QByteArray(R"({"status":1,"data":null})")
+            << "status=1 message=none summary=no rows=none pages=1";
+    }
+    void pageRefusals() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, message);
+        QString read;
+        try {
+            read = describeList(WhatsAppTemplateListResponse::fromJson(parseJsonObject(json)));
+        } catch (const platform::json::ModelTypeError& error) {
+            read = error.message();
+        }
+        QCOMPARE(read, message);
+    }
+
+    // Templates of a page that repeat what the template before them holds share what was read
+    // there, and read exactly as each would alone, also where two values differ only in kind,
+    // the sign of a zero, one letter or the order of a button's keys.
+    void pageRowsReadAsAlone_data() {
+        QTest::addColumn<QByteArray>("rows");
+        // Whether the last template's buttons (else its samples) are the list read for the one
+        // before it.
+        QTest::addColumn<bool>("listShared");
+        QTest::newRow("the same template twice")
+            << QByteArray(R"([{"id":1,"template_name":"a","category":"UTILITY","body_samples":)"
+                          R"(["Ravi","A1"],"parameters":["n"],"message_buttons":[{"type":)"
+                          R"("QUICK_REPLY","text":"Yes"}],"template_status":"APPROVED"},)"
+                          R"({"id":2,"template_name":"a","category":"UTILITY","body_samples":)"
+                          R"(["Ravi","A1"],"parameters":["n"],"message_buttons":[{"type":)"
+                          R"("QUICK_REPLY","text":"Yes"}],"template_status":"APPROVED"}])")
+            << true;
+        QTest::newRow("a zero and a negative zero")
+            << QByteArray(R"([{"body_samples":[0.0]},{"body_samples":[-0.0]}])") << false;
+        QTest::newRow("an integer and a decimal")
+            << QByteArray(R"([{"body_samples":[1]},{"body_samples":[1.0]}])") << false;
+        QTest::newRow("a number and its text")
+            << QByteArray(R"([{"body_samples":[5]},{"body_samples":["5"]}])") << false;
+        QTest::newRow("one letter")
+            << QByteArray(R"([{"body_samples":["Ravi"],"template_body":"Hi {{1}}"},)"
+                          R"({"body_samples":["Ravl"],"template_body":"Hi {{2}}"}])")
+            << false;
+        QTest::newRow("a longer list")
+            << QByteArray(R"([{"body_samples":["a"]},{"body_samples":["a","b"]}])") << false;
+        QTest::newRow("buttons with their keys in another order")
+            << QByteArray(R"([{"message_buttons":[{"type":"URL_BUTTON","url":"u","text":"Go"}]},)"
+                          R"({"message_buttons":[{"text":"Go","type":"URL_BUTTON","url":"u"}]}])")
+            << false;
+        QTest::newRow("a button kind in another case")
+            << QByteArray(R"([{"message_buttons":[{"type":"url_button","url":"u"}]},)"
+                          R"({"message_buttons":[{"type":"URL_BUTTON","url":"u"}]}])")
+            << false;
+        QTest::newRow("buttons, then a list with a text")
+            << QByteArray(R"([{"message_buttons":[{"type":"COPY_CODE","example":"C"}]},)"
+                          R"({"message_buttons":[{"type":"COPY_CODE","example":"C"},"x"]}])")
+            << false;
+        QTest::newRow("samples, then none, then the same samples")
+            << QByteArray(R"([{"body_samples":["x"]},{},{"body_samples":["x"]}])") << false;
+        QTest::newRow("non-ASCII texts repeated")
+            << QByteArray(R"([{"template_name":"नमस्ते","body_samples":["Çağrı"]},)"
+                          R"({"template_name":"नमस्ते","body_samples":["Çağrı"]}])")
+            << true;
+    }
+    void pageRowsReadAsAlone() {
+        QFETCH(QByteArray, rows);
+        QFETCH(bool, listShared);
+        const auto page = WhatsAppTemplateListResponse::fromJson(
+            parseJsonObject(QByteArray(R"({"status":1,"data":)") + rows + "}"));
+        QVERIFY(page.data);
+        const platform::json::Json elements = platform::json::parseJson(rows);
+        QCOMPARE(page.data->size(), qsizetype(elements.get_array().size()));
+        for (qsizetype i = 0; i < page.data->size(); ++i) {
+            const WhatsAppTemplateListItem alone = WhatsAppTemplateListItem::fromJson(
+                elements.get_array()[std::size_t(i)].get_object());
+            QCOMPARE(describeItem(page.data->at(i)), describeItem(alone));
+            QVERIFY(page.data->at(i) == alone);
+        }
+        const auto& last = page.data->last();
+        const auto& before = page.data->at(page.data->size() - 2);
+        const bool shared =
+            last.messageButtons && before.messageButtons
+                ? last.messageButtons->isSharedWith(*before.messageButtons)
+                : !last.bodySamples.isEmpty() && last.bodySamples.isSharedWith(before.bodySamples);
+        QCOMPARE(shared, listShared);
+    }
+
     void oneTemplate_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("read");

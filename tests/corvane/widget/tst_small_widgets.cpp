@@ -296,7 +296,8 @@ private slots:
 
     // The box's shadow is kept as a picture; it must look as Qt's drop shadow effect (black at
     // 6 %, 4 down, blurred over 12) draws it around the same box, in every look and pixel ratio,
-    // rendered and on the screen, and follow the box when it is resized or turns red.
+    // rendered and on the screen, and follow the box when it is resized or turns red (also where
+    // another field drew that look or size first).
     void searchFieldShadowAsTheDropShadowEffect_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("text");
@@ -309,6 +310,10 @@ private slots:
         QTest::newRow("wide") << 1000 << QString() << false << qreal(1);
         QTest::newRow("twice the pixels") << 400 << QStringLiteral("Ravi") << false << qreal(2);
         QTest::newRow("twice the pixels, in error") << 300 << QString() << true << qreal(2);
+        // Fields share the pictures of the looks drawn before: a new field of a look drawn
+        // above, and one of that size in the other look.
+        QTest::newRow("a look drawn before") << 400 << QStringLiteral("Ravi") << false << qreal(1);
+        QTest::newRow("a size drawn before, in error") << 90 << QString() << true << qreal(1);
     }
     void searchFieldShadowAsTheDropShadowEffect() {
         QFETCH(int, width);

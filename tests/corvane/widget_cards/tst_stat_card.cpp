@@ -214,6 +214,52 @@ private slots:
             QCOMPARE(second, first);
     }
 
+    // A solid tile's face is stretched from parts shared by the tiles of its look: it must be
+    // the face drawn for the tile's own size, pixel for pixel, at any size, acting or not,
+    // rendered at one or two device pixels a point.
+    void aSolidFaceIsTheFaceOfItsSize_data() {
+        QTest::addColumn<QSize>("grow");
+        QTest::addColumn<bool>("tappable");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("its own size") << QSize(0, 0) << false << 1.0;
+        QTest::newRow("wider by an odd width") << QSize(37, 0) << false << 1.0;
+        QTest::newRow("taller") << QSize(0, 13) << false << 1.0;
+        QTest::newRow("wide and acting") << QSize(211, 4) << true << 1.0;
+        QTest::newRow("rendered at two pixels a point") << QSize(9, 3) << false << 2.0;
+        QTest::newRow("acting at two pixels a point") << QSize(0, 0) << true << 2.0;
+    }
+    void aSolidFaceIsTheFaceOfItsSize() {
+        QFETCH(QSize, grow);
+        QFETCH(bool, tappable);
+        QFETCH(qreal, ratio);
+        StatCard::Params params = tileOf(QStringLiteral("Delivered"), QStringLiteral("12 - ₹3.50"),
+                                         tappable ? std::function<void()>([] {}) : nullptr);
+        params.backgroundColor = QColor(0xFFE8F5E9);
+        params.borderColor = QColor(0xFF66BB6A);
+        StatCard card(params);
+        card.resize(card.sizeHint() + grow);
+        const auto render = [&card, ratio] {
+            QImage image(card.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            card.render(&image);
+            return image;
+        };
+        StatCard::setSolidFacesShared(false);
+        const QImage own = render();
+        StatCard::setSolidFacesShared(true);
+        const QImage shared = render();
+        QCOMPARE(shared, own);
+        // Two tiles of one look share the parts; another look has its own.
+        StatCard same(params);
+        same.resize(card.size() + QSize(50, 0));
+        QCOMPARE(same.keptFaceKey(), card.keptFaceKey());
+        params.borderColor = QColor(0xFFEF5350);
+        StatCard other(params);
+        other.resize(card.size());
+        QVERIFY(other.keptFaceKey() != card.keptFaceKey());
+    }
+
     void refreshAsksForTheValueAgain() {
         int count = 1;
         StatCard::Params params = tileOf(QStringLiteral("Vehicle"), QString());

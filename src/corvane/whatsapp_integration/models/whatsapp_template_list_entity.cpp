@@ -2,6 +2,7 @@
 
 #include "platform/json/model_builder.h"
 #include "platform/json/model_type_error.h"
+#include "platform/json/row_reading.h"
 #include "platform/json/rules.h"
 #include "platform/json/text_forms.h"
 
@@ -18,8 +19,14 @@ namespace corvane {
 namespace rules = platform::json::rules;
 using platform::json::Json;
 using platform::json::JsonObject;
+using platform::json::keyIs;
 using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
+using platform::json::ModelTypeError;
+using platform::json::RowListMemo;
+using platform::json::RowTextMemo;
+using platform::json::sharedOrReadOf;
+using platform::json::strictTextOf;
 
 namespace {
 
@@ -31,7 +38,8 @@ QList<QString> textsOf(const Json* value) {
     const boost::json::array& elements = value->get_array();
     out.reserve(static_cast<qsizetype>(elements.size()));
     for (const Json& element : elements)
-        out.emplaceBack(platform::json::anyAsText(element));
+        out.emplaceBack(element.is_string() ? platform::json::textOfString(element.get_string())
+                                            : platform::json::anyAsText(element));
     return out;
 }
 
@@ -49,9 +57,7 @@ void checkKind(const Json* value, std::string_view key, Rule rule) {
 }
 
 std::optional<QString> optionalText(const Json* value) {
-    if (value == nullptr || value->is_null())
-        return std::nullopt;
-    return platform::json::anyAsText(*value);
+    return platform::json::anyAsTextOf(value, nullptr);
 }
 
 bool sameKey(boost::json::string_view key, std::string_view name) {
@@ -126,20 +132,156 @@ std::optional<QList<WpMessageButton>> buttonsOf(const Json* value) {
     return out;
 }
 
-// The members of a template the engine's fields do not read: the loose lists, the delete
-// flag, and three keys kept by nothing but held to their kinds.
-void readLooseMembers(WhatsAppTemplateListItem& m, const JsonObject& json) {
-    static constexpr std::array<std::string_view, 7> kKeys{
-        "body_samples", "parameters",   "message_buttons", "is_delete",
-        "profile_id",   "template_uid", "updated_at"};
-    const auto values = valuesOf(json, kKeys);
-    m.bodySamples = textsOf(values[0]);
-    m.parameters = textsOf(values[1]);
-    m.messageButtons = buttonsOf(values[2]);
-    m.isDelete = values[3] != nullptr && values[3]->is_bool() && values[3]->get_bool();
-    checkKind(values[4], kKeys[4], rules::integerOrNull);
-    checkKind(values[5], kKeys[5], rules::textOrNull);
-    checkKind(values[6], kKeys[6], rules::textOrNull);
+// The members of a template, found in one pass over its members (a page holds thousands of
+// templates and the table's work for each field of each was most of the reading).
+struct TemplateMembers {
+    const Json* id = nullptr;
+    const Json* templateName = nullptr;
+    const Json* category = nullptr;
+    const Json* languageCode = nullptr;
+    const Json* templateBody = nullptr;
+    const Json* templateFooter = nullptr;
+    const Json* headerParameter = nullptr;
+    const Json* templateStatus = nullptr;
+    const Json* bodySamples = nullptr;
+    const Json* parameters = nullptr;
+    const Json* messageButtons = nullptr;
+    const Json* isDelete = nullptr;
+    // Sent with every template and kept by nothing in the app, still held to their kinds.
+    const Json* profileId = nullptr;
+    const Json* templateUid = nullptr;
+    const Json* updatedAt = nullptr;
+};
+
+TemplateMembers membersOf(const JsonObject& json) {
+    TemplateMembers found;
+    for (const auto& member : json) {
+        const boost::json::string_view key = member.key();
+        const Json* value = &member.value();
+        switch (key.size()) {
+        case 2:
+            if (keyIs(key, "id"))
+                found.id = value;
+            break;
+        case 8:
+            if (keyIs(key, "category"))
+                found.category = value;
+            break;
+        case 9:
+            if (keyIs(key, "is_delete"))
+                found.isDelete = value;
+            break;
+        case 10:
+            if (keyIs(key, "parameters"))
+                found.parameters = value;
+            else if (keyIs(key, "profile_id"))
+                found.profileId = value;
+            else if (keyIs(key, "updated_at"))
+                found.updatedAt = value;
+            break;
+        case 12:
+            if (keyIs(key, "body_samples"))
+                found.bodySamples = value;
+            else if (keyIs(key, "template_uid"))
+                found.templateUid = value;
+            break;
+        case 13:
+            if (keyIs(key, "template_name"))
+                found.templateName = value;
+            else if (keyIs(key, "template_body"))
+                found.templateBody = value;
+            else if (keyIs(key, "language_code"))
+                found.languageCode = value;
+            break;
+        case 15:
+            if (keyIs(key, "template_status"))
+                found.templateStatus = value;
+            else if (keyIs(key, "template_footer"))
+                found.templateFooter = value;
+            else if (keyIs(key, "message_buttons"))
+                found.messageButtons = value;
+            break;
+        case 16:
+            if (keyIs(key, "header_parameter"))
+                found.headerParameter = value;
+            break;
+        default:
+            break;
+        }
+    }
+    return found;
+}
+
+// The memos of the texts and lists of the templates of one page.
+struct TemplateMemos {
+    RowTextMemo templateName;
+    RowTextMemo category;
+    RowTextMemo languageCode;
+    RowTextMemo templateBody;
+    RowTextMemo templateFooter;
+    RowTextMemo headerParameter;
+    RowTextMemo templateStatus;
+    RowListMemo<QList<QString>> bodySamples;
+    RowListMemo<QList<QString>> parameters;
+    RowListMemo<std::optional<QList<WpMessageButton>>> messageButtons;
+};
+
+// One template by the rules of its fields, in the order they refuse: the id an integer, the
+// seven texts strict, the samples, parameters and buttons loose, the delete flag only the
+// boolean true, then the three unkept keys held to their kinds.
+void readTemplate(WhatsAppTemplateListItem& m, const JsonObject& json, TemplateMemos* memos) {
+    const TemplateMembers found = membersOf(json);
+    if (found.id != nullptr) {
+        if (found.id->is_int64()) {
+            m.id = found.id->get_int64();
+        } else {
+            try {
+                m.id = rules::integerOrNull(*found.id);
+            } catch (ModelTypeError& error) {
+                error.prependKey("id");
+                throw;
+            }
+        }
+    }
+    const auto memo = [memos](auto member) { return memos ? &(memos->*member) : nullptr; };
+    m.templateName =
+        strictTextOf(found.templateName, "template_name", memo(&TemplateMemos::templateName));
+    m.category = strictTextOf(found.category, "category", memo(&TemplateMemos::category));
+    m.languageCode =
+        strictTextOf(found.languageCode, "language_code", memo(&TemplateMemos::languageCode));
+    m.templateBody =
+        strictTextOf(found.templateBody, "template_body", memo(&TemplateMemos::templateBody));
+    m.templateFooter =
+        strictTextOf(found.templateFooter, "template_footer", memo(&TemplateMemos::templateFooter));
+    m.headerParameter = strictTextOf(found.headerParameter, "header_parameter",
+                                     memo(&TemplateMemos::headerParameter));
+    m.templateStatus =
+        strictTextOf(found.templateStatus, "template_status", memo(&TemplateMemos::templateStatus));
+    m.bodySamples = sharedOrReadOf(found.bodySamples, memo(&TemplateMemos::bodySamples), &textsOf);
+    m.parameters = sharedOrReadOf(found.parameters, memo(&TemplateMemos::parameters), &textsOf);
+    m.messageButtons =
+        sharedOrReadOf(found.messageButtons, memo(&TemplateMemos::messageButtons), &buttonsOf);
+    m.isDelete =
+        found.isDelete != nullptr && found.isDelete->is_bool() && found.isDelete->get_bool();
+    checkKind(found.profileId, "profile_id", rules::integerOrNull);
+    checkKind(found.templateUid, "template_uid", rules::textOrNull);
+    checkKind(found.updatedAt, "updated_at", rules::textOrNull);
+}
+
+void readOneTemplate(WhatsAppTemplateListItem& m, const JsonObject& json) {
+    readTemplate(m, json, nullptr);
+}
+
+// The templates under "data" as a strict list of records (absent or null: none).
+void readTemplateRows(WhatsAppTemplateListResponse& m, const JsonObject& json) {
+    const Json* rows = platform::json::find(json, "data");
+    if (rows == nullptr || rows->is_null())
+        return;
+    TemplateMemos memos;
+    m.data = platform::json::readRecordRows<WhatsAppTemplateListItem>(
+        *rows, "data", [&memos](WhatsAppTemplateListItem& item, const JsonObject& object) {
+            readTemplate(item, object, &memos);
+        });
 }
 
 } // namespace
@@ -227,22 +369,11 @@ JsonObject WpMessageButton::toJson() const {
 
 const ModelSpec& WhatsAppTemplateListItem::modelSpec() {
     using M = WhatsAppTemplateListItem;
-    static const ModelSpec spec =
-        ModelBuilder<M>("WhatsAppTemplateListItem")
-            .field(&M::id, "id", rules::integerOrNull)
-            .field(&M::templateName, "template_name", rules::textOrNull)
-            .field(&M::category, "category", rules::textOrNull)
-            .field(&M::languageCode, "language_code", rules::textOrNull)
-            .field(&M::templateBody, "template_body", rules::textOrNull)
-            .field(&M::templateFooter, "template_footer", rules::textOrNull)
-            .field(&M::headerParameter, "header_parameter", rules::textOrNull)
-            .field(&M::templateStatus, "template_status", rules::textOrNull)
-            // The samples, parameters, buttons and delete flag, and "profile_id",
-            // "template_uid" and "updated_at" (sent with every template, kept by nothing in the
-            // app, still held to their kinds), in one pass over the template's members.
-            .custom("body_samples", &readLooseMembers, nullptr)
-            .noToJson()
-            .build();
+    // Every field in one pass over the template's members (see readTemplate).
+    static const ModelSpec spec = ModelBuilder<M>("WhatsAppTemplateListItem")
+                                      .custom("", &readOneTemplate, nullptr)
+                                      .noToJson()
+                                      .build();
     return spec;
 }
 VELKORA_MODEL_DEFINE_READ_ONLY(WhatsAppTemplateListItem)
@@ -254,7 +385,7 @@ const ModelSpec& WhatsAppTemplateListResponse::modelSpec() {
             .field(&M::status, {"success", "status"}, whatsapp_template_rules::envelopeStatus)
             .field(&M::message, "message", rules::textOrNull)
             .record(&M::summary, "summary", rules::recordOrNull)
-            .records(&M::data, "data", rules::recordListOrNull)
+            .custom("data", &readTemplateRows, nullptr)
             .field(&M::totalPage, "total_page", rules::intText)
             .orDefaultIfMissing(1)
             .noToJson()

@@ -71,7 +71,9 @@ public:
                 static_cast<TemplateCardRow*>(row.data())->buildPending();
     }
 
-    TemplateCardRow(QWidget* parent, QString key, std::function<QWidget*()> build,
+    // `build` makes the card as a child of the row it is given: a card built apart and then
+    // put into the row had the style of every widget in it worked out again under the row's.
+    TemplateCardRow(QWidget* parent, QString key, std::function<QWidget*(QWidget*)> build,
                     std::shared_ptr<Heights> heights)
         : QWidget(parent)
         , key_(std::move(key))
@@ -136,7 +138,7 @@ private:
         if (card_ || !build_ || page == nullptr || !isVisible() ||
             !geometry().intersects(page->rect()))
             return;
-        card_ = build_();
+        card_ = build_(this);
         build_ = nullptr;
         if (card_ == nullptr)
             return;
@@ -187,7 +189,7 @@ private:
     }
 
     QString key_;
-    std::function<QWidget*()> build_;
+    std::function<QWidget*(QWidget*)> build_;
     std::shared_ptr<Heights> heights_;
     QWidget* card_ = nullptr;
     bool buildQueued_ = false;
@@ -286,18 +288,20 @@ WhatsAppTemplateListScreen::WhatsAppTemplateListScreen(QWidget* parent)
     list_->setHeader(header);
     auto heights = std::make_shared<TemplateCardRow::Heights>();
     const auto keyOf = PagedListView::idsOf(&c->templates);
-    list_->setRows(
-        PagedListView::countOf(&c->templates), [this, heights, keyOf](QWidget* parent, int index) {
-            WhatsAppTemplateController* ctl = controller_.get();
-            if (index < 0 || index >= ctl->templates.size())
-                return static_cast<QWidget*>(nullptr);
-            const QPointer<WhatsAppTemplateListScreen> self(this);
-            const WhatsAppTemplateListItem item = ctl->templates.at(index);
-            return static_cast<QWidget*>(new TemplateCardRow(
-                parent, keyOf(index),
-                [self, item]() -> QWidget* { return self ? self->buildCard(item) : nullptr; },
-                heights));
-        });
+    list_->setRows(PagedListView::countOf(&c->templates),
+                   [this, heights, keyOf](QWidget* parent, int index) {
+                       WhatsAppTemplateController* ctl = controller_.get();
+                       if (index < 0 || index >= ctl->templates.size())
+                           return static_cast<QWidget*>(nullptr);
+                       const QPointer<WhatsAppTemplateListScreen> self(this);
+                       const WhatsAppTemplateListItem item = ctl->templates.at(index);
+                       return static_cast<QWidget*>(new TemplateCardRow(
+                           parent, keyOf(index),
+                           [self, item](QWidget* row) -> QWidget* {
+                               return self ? self->buildCard(item, row) : nullptr;
+                           },
+                           heights));
+                   });
     // Connected after the list's own move of its rows, so it runs right after the copy.
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [heights] { TemplateCardRow::buildWaiting(*heights); });

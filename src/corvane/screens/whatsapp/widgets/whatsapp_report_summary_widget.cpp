@@ -3,7 +3,6 @@
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/cards/stat/stat_cards_row_widget.h"
 
-#include <QLayoutItem>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -65,11 +64,11 @@ void WhatsAppReportSummaryWidget::resizeEvent(QResizeEvent* event) {
 
 void WhatsAppReportSummaryWidget::rebuild() {
     builtForWidth_ = width();
-    tiles_.clear();
-    while (QLayoutItem* item = column_->takeAt(0)) {
-        if (QWidget* row = item->widget())
-            row->deleteLater();
-        delete item;
+    const qreal rowWidth = qMax(width(), 320);
+    if (!rows_.isEmpty()) {
+        for (StatCardsRowWidget* row : rows_)
+            row->setMaxWidth(rowWidth);
+        return;
     }
     const auto statusTile = [this](WhatsAppStatus status, bool fill) {
         const WhatsAppStatusTint tint = WhatsAppStatusTint::of(status);
@@ -84,7 +83,6 @@ void WhatsAppReportSummaryWidget::rebuild() {
         tiles_.append(card);
         return card;
     };
-    const qreal rowWidth = qMax(width(), 320);
     const QList<QPair<WhatsAppStatus, WhatsAppStatus>> rows{
         {WhatsAppStatus::total, WhatsAppStatus::sent},
         {WhatsAppStatus::delivered, WhatsAppStatus::read},
@@ -100,6 +98,7 @@ void WhatsAppReportSummaryWidget::rebuild() {
             inner->setAutoFillBackground(false);
         row->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         column_->addWidget(row);
+        rows_.append(row);
     }
 }
 

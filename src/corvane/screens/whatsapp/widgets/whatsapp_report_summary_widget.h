@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace corvane {
 
 class StatCard;
+class StatCardsRowWidget;
 
 class WhatsAppReportSummaryWidget final : public QWidget {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     explicit WhatsAppReportSummaryWidget(std::optional<WhatsAppTemplateReportSummary> summary,
                                          QWidget* parent = nullptr);
 
-    // Shows another summary (the tiles are built again for the present width).
+    // Shows another summary (the tiles ask for their values again).
     void setSummary(std::optional<WhatsAppTemplateReportSummary> summary);
 
     // The amount text of one status of a summary ("12 - ₹3.50", or the count alone).
@@ -38,11 +39,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Builds the rows once; a new width is then given to the rows built (a list lays its header
+    // out several times as it fills, and the tiles were built again each time).
     void rebuild();
 
     std::optional<WhatsAppTemplateReportSummary> summary_;
     QVBoxLayout* column_ = nullptr;
     QList<StatCard*> tiles_;
+    QList<StatCardsRowWidget*> rows_;
     int builtForWidth_ = -1;
 };
 

@@ -13,7 +13,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QHash>
+
 #include <algorithm>
+#include <cmath>
 
 namespace corvane {
 
@@ -75,6 +78,34 @@ void paintShadowRings(QPainter& p, const QRectF& tile, QColor shadow, bool tappa
         p.drawRoundedRect(tile.adjusted(-i, -i + 1, i, i + 1), kRadius + i, kRadius + i);
     }
 }
+
+// The room at each side of a solid tile's face that holds its rounded corners (the widest
+// shadow ring's radius and the ring's offset, with a pixel to spare); what lies between is the
+// same along each edge and in the middle at every size.
+constexpr int kFaceCorner = kShadow + kRadius + 3;
+constexpr int kFacePartsSize = 2 * kFaceCorner + 1;
+
+// The kept face parts of solid tiles by look, shared by every tile (a handful of looks).
+struct FacePartsKey {
+    QRgb background;
+    QRgb border;
+    bool tappable;
+    int ratio;
+    bool operator==(const FacePartsKey&) const = default;
+};
+
+size_t qHash(const FacePartsKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.background, key.border, key.tappable, key.ratio);
+}
+
+QHash<FacePartsKey, QPixmap>& facePartsCache() {
+    static QHash<FacePartsKey, QPixmap> cache;
+    return cache;
+}
+
+constexpr int kMostFaceParts = 64;
+
+bool solidFacesShared = true;
 
 } // namespace
 
@@ -247,10 +278,12 @@ void StatCard::paintEvent(QPaintEvent*) {
     // stroking the anti-aliased rings of its shadow and its border was most of a tile's paint,
     // and a row of tiles is painted again at every scroll step of a list under it. A pressed
     // tile is scaled: its face is drawn as it shrinks.
-    if (qFuzzyCompare(scale_, 1.0))
-        p.drawPixmap(0, 0, keptFace());
-    else
+    if (!qFuzzyCompare(scale_, 1.0))
         paintFace(p, tile);
+    else if (const QPixmap* parts = solidFaceParts())
+        paintSolidFace(p, *parts);
+    else
+        p.drawPixmap(0, 0, keptFace());
 
     if (hasFocus() && keyboardFocus_) {
         const qreal ring = ThemeMetrics::get(Metric::FocusRingWidth);
@@ -326,6 +359,64 @@ const QPixmap& StatCard::keptFace() {
         paintFace(onFace, QRectF(tileRect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
     return face_;
+}
+
+qint64 StatCard::keptFaceKey() const {
+    if (const QPixmap* parts = solidFaceParts())
+        return parts->cacheKey();
+    return face_.cacheKey();
+}
+
+void StatCard::setSolidFacesShared(bool shared) {
+    solidFacesShared = shared;
+}
+
+const QPixmap* StatCard::solidFaceParts() const {
+    const qreal ratio = devicePixelRatioF();
+    // A fractional pixel ratio would cut the parts between device pixels.
+    if (!solidFacesShared || !params_.backgroundColor || ratio != std::floor(ratio) || ratio < 1 ||
+        width() < kFacePartsSize || height() < kFacePartsSize)
+        return nullptr;
+    const FacePartsKey key{params_.backgroundColor->rgba(), borderColor().rgba(), isTappable(),
+                           int(ratio)};
+    QHash<FacePartsKey, QPixmap>& cache = facePartsCache();
+    if (const auto found = cache.constFind(key); found != cache.cend())
+        return &found.value();
+    if (cache.size() >= kMostFaceParts)
+        cache.clear();
+    QPixmap parts(QSize(kFacePartsSize, kFacePartsSize) * ratio);
+    parts.setDevicePixelRatio(ratio);
+    parts.fill(Qt::transparent);
+    QPainter onParts(&parts);
+    onParts.setRenderHint(QPainter::Antialiasing);
+    const QRect tile =
+        QRect(0, 0, kFacePartsSize, kFacePartsSize).adjusted(kShadow, kShadow, -kShadow, -kShadow);
+    paintFace(onParts, QRectF(tile).adjusted(0.5, 0.5, -0.5, -0.5));
+    onParts.end();
+    return &cache.insert(key, parts).value();
+}
+
+void StatCard::paintSolidFace(QPainter& p, const QPixmap& parts) const {
+    // Nine pieces: the corners as they are, the edges and the middle stretched from the one
+    // row or column of the parts that stands for them (copied pixel for pixel).
+    const int ratio = int(parts.devicePixelRatio());
+    const int c = kFaceCorner;
+    const int xs[] = {0, c, width() - c, width()};
+    const int ys[] = {0, c, height() - c, height()};
+    const int sourceCuts[] = {0, c * ratio, (c + 1) * ratio, kFacePartsSize * ratio};
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRect target(QPoint(xs[column], ys[row]),
+                               QPoint(xs[column + 1] - 1, ys[row + 1] - 1));
+            const QRect source(QPoint(sourceCuts[column], sourceCuts[row]),
+                               QPoint(sourceCuts[column + 1] - 1, sourceCuts[row + 1] - 1));
+            p.drawPixmap(target, parts, source);
+        }
+    }
+    p.restore();
 }
 
 void StatCard::changeEvent(QEvent* event) {

@@ -60,8 +60,11 @@ public:
     // The press scale: 1.0 at rest, down to 0.95 while pressed.
     [[nodiscard]] qreal pressScale() const { return scale_; }
     // The key of the kept picture of the resting tile's shadow, background and border (0 while
-    // none is kept): the same key over two paints means they were not drawn again.
-    [[nodiscard]] qint64 keptFaceKey() const { return face_.cacheKey(); }
+    // none is kept): the same key over two paints means they were not drawn again. A solid
+    // tile's is the key of the parts shared by the tiles of its look.
+    [[nodiscard]] qint64 keptFaceKey() const;
+    // Whether solid tiles stretch the shared parts (on unless a test draws the two ways).
+    static void setSolidFacesShared(bool shared);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
@@ -86,6 +89,12 @@ private:
     void paintFace(QPainter& painter, const QRectF& tile) const;
     // The resting tile's face, drawn into face_ when its size or pixel ratio changed since.
     const QPixmap& keptFace();
+    // A solid tile's face is the same at every size but for the length of its straight runs:
+    // its parts are drawn once per look and pixel ratio (shared by every tile of that look) and
+    // stretched to the tile. None for a gradient tile, a fractional pixel ratio or a tile too
+    // small for the parts.
+    [[nodiscard]] const QPixmap* solidFaceParts() const;
+    void paintSolidFace(QPainter& painter, const QPixmap& parts) const;
 
     Params params_;
     QString value_;

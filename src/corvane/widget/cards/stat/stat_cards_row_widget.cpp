@@ -50,6 +50,13 @@ int StatCardsRowWidget::secondWidthFor(qreal maxWidth, std::optional<int> firstW
     return qMax(150, qRound(maxWidth - 180 - kGap));
 }
 
+void StatCardsRowWidget::setMaxWidth(qreal maxWidth) {
+    if (maxWidth == maxWidth_)
+        return;
+    maxWidth_ = maxWidth;
+    applySecondWidth();
+}
+
 int StatCardsRowWidget::secondWidth() const {
     return secondWidthFor(maxWidth_, firstWidth_);
 }

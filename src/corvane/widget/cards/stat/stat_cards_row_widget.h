@@ -26,6 +26,9 @@ public:
     // else against a first tile of 180 and never below 150.
     [[nodiscard]] static int secondWidthFor(qreal maxWidth, std::optional<int> firstWidth);
 
+    // Gives the row another width to use: the second tile is sized against it at once.
+    void setMaxWidth(qreal maxWidth);
+
     [[nodiscard]] std::optional<int> measuredFirstWidth() const { return firstWidth_; }
     [[nodiscard]] int secondWidth() const;
     // How often the first tile has been measured (tests and diagnostics).
