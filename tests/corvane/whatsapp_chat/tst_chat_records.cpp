@@ -4,6 +4,7 @@
 
 #include "corvane/api/gateway/whatsapp_chat_constants.h"
 #include "corvane/core/iso_date_time.h"
+#include "corvane/core/stable_order.h"
 #include "corvane/whatsapp_chat/models/whatsapp_chat_list_entity.h"
 #include "platform/config/app_config.h"
 #include "platform/json/json.h"
@@ -12,6 +13,10 @@
 
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
+#include <random>
+#include <vector>
 
 using corvane::isoDateTime;
 using corvane::WhatsAppChatConstants;
@@ -271,6 +276,79 @@ private slots:
         tzset();
     }
 
+    // The run-taking sort must give exactly the library's stable sort: the same order of the
+    // keys and, among keys that tie, the answer's order (the second member).
+    void stableSortRuns_data() {
+        QTest::addColumn<QList<int>>("keys");
+        const auto runs = [](int count, int length, bool down) {
+            QList<int> keys;
+            for (int i = 0; i < count; ++i)
+                keys.append(down ? -(i % length) : i % length);
+            return keys;
+        };
+        QTest::newRow("empty") << QList<int>{};
+        QTest::newRow("one") << QList<int>{4};
+        QTest::newRow("two that tie") << QList<int>{2, 2};
+        QTest::newRow("in order with ties") << QList<int>{1, 2, 2, 3, 3, 3, 9};
+        QTest::newRow("the other way, no ties") << QList<int>{9, 7, 5, 3, 1};
+        QTest::newRow("the other way with ties") << QList<int>{9, 7, 7, 5, 3, 3, 1};
+        QTest::newRow("up then down") << QList<int>{1, 4, 6, 8, 7, 5, 2, 0};
+        QTest::newRow("down then up, ties across") << QList<int>{5, 3, 1, 1, 3, 5, 5, 2};
+        QTest::newRow("all tie") << QList<int>(40, 7);
+        QTest::newRow("long runs up") << runs(5000, 720, false);
+        QTest::newRow("long runs down") << runs(3001, 97, true);
+        QTest::newRow("odd number of runs") << runs(700, 100, false);
+        QTest::newRow("saw of short runs") << runs(500, 3, false);
+        std::mt19937 random(20261220);
+        for (const int size : {9, 64, 1000}) {
+            QList<int> keys;
+            for (int i = 0; i < size; ++i)
+                keys.append(int(random() % 16));
+            QTest::newRow(qPrintable(QStringLiteral("random %1").arg(size))) << keys;
+        }
+    }
+    void stableSortRuns() {
+        QFETCH(QList<int>, keys);
+        std::vector<std::pair<int, int>> sorted;
+        for (int i = 0; i < keys.size(); ++i)
+            sorted.emplace_back(keys.at(i), i);
+        std::vector<std::pair<int, int>> expected = sorted;
+        const auto before = [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+            return a.first < b.first;
+        };
+        std::stable_sort(expected.begin(), expected.end(), before);
+        corvane::stableSortRuns(sorted, before);
+        QVERIFY(sorted == expected);
+    }
+    void permuteInPlace_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QList<qsizetype>>("from");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("as it is") << QStringList{"a", "b", "c"} << QList<qsizetype>{0, 1, 2}
+                                  << QStringList{"a", "b", "c"};
+        QTest::newRow("one swap") << QStringList{"a", "b", "c"} << QList<qsizetype>{0, 2, 1}
+                                  << QStringList{"a", "c", "b"};
+        QTest::newRow("turned round")
+            << QStringList{"a", "b", "c", "d"} << QList<qsizetype>{3, 2, 1, 0}
+            << QStringList{"d", "c", "b", "a"};
+        QTest::newRow("one long cycle")
+            << QStringList{"a", "b", "c", "d", "e"} << QList<qsizetype>{1, 2, 3, 4, 0}
+            << QStringList{"b", "c", "d", "e", "a"};
+        QTest::newRow("two cycles and one in place")
+            << QStringList{"a", "b", "c", "d", "e"} << QList<qsizetype>{2, 0, 1, 3, 4}
+            << QStringList{"c", "a", "b", "d", "e"};
+    }
+    void permuteInPlace() {
+        QFETCH(QStringList, items);
+        QFETCH(QList<qsizetype>, from);
+        QFETCH(QStringList, expected);
+        const QStringList given = items; // shares the items: it must keep the first order
+        corvane::permuteInPlace(items, std::vector<qsizetype>(from.cbegin(), from.cend()));
+        QCOMPARE(items, expected);
+        QCOMPARE(given.size(), expected.size());
+        for (qsizetype i = 0; i < given.size(); ++i)
+            QCOMPARE(given.at(i), QString(QChar(char16_t(u'a' + i))));
+    }
     void formatPhoneNumber_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("shown");

@@ -6,6 +6,7 @@
 #include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/iso_date_time.h"
+#include "corvane/core/stable_order.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/whatsapp_chat/models/whatsapp_chat_detail_entity.h"
 #include "platform/async/fire_and_forget.h"
@@ -92,11 +93,11 @@ WhatsAppChatDetailController::newestFirst(QList<WhatsAppMessageLog> list) {
         std::optional<qint64> id;
         qsizetype position;
     };
-    QList<Keyed> keys;
-    keys.reserve(list.size());
+    std::vector<Keyed> keys;
+    keys.reserve(std::size_t(list.size()));
     LocalEpochs epochs;
     for (qsizetype i = 0; i < std::as_const(list).size(); ++i)
-        keys.append(
+        keys.push_back(
             {std::as_const(list).at(i).messageInstant(epochs), std::as_const(list).at(i).id, i});
     // Whether `a` goes before `b` (the answer's order decides the rest).
     const auto before = [](const Keyed& a, const Keyed& b) {
@@ -113,8 +114,8 @@ WhatsAppChatDetailController::newestFirst(QList<WhatsAppMessageLog> list) {
     // An answer in order is kept as it is. One in the opposite order, without two messages that
     // tie, is turned round: a stable sort gives the same lists.
     const auto adjacent = [&keys](auto outOfPlace) {
-        for (qsizetype i = 1; i < keys.size(); ++i)
-            if (outOfPlace(keys.at(i - 1), keys.at(i)))
+        for (std::size_t i = 1; i < keys.size(); ++i)
+            if (outOfPlace(keys[i - 1], keys[i]))
                 return false;
         return true;
     };
@@ -124,12 +125,14 @@ WhatsAppChatDetailController::newestFirst(QList<WhatsAppMessageLog> list) {
         std::reverse(list.begin(), list.end());
         return list;
     }
-    std::stable_sort(keys.begin(), keys.end(), before);
-    QList<WhatsAppMessageLog> out;
-    out.reserve(list.size());
+    // Otherwise the answer's ordered runs are merged, and each message is moved once.
+    stableSortRuns(keys, before);
+    std::vector<qsizetype> from;
+    from.reserve(keys.size());
     for (const Keyed& key : keys)
-        out.append(std::move(list[key.position]));
-    return out;
+        from.push_back(key.position);
+    permuteInPlace(list, from);
+    return list;
 }
 
 namespace {

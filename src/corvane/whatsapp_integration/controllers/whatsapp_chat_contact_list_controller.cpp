@@ -4,6 +4,7 @@
 #include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/iso_date_time.h"
+#include "corvane/core/stable_order.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/model_type_error.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace corvane {
@@ -64,34 +64,6 @@ qint64 instantOf(const QString& text, LocalEpochs& epochs) {
     return at.isValid() ? epochs.of(at) : 0;
 }
 
-// Puts the list's items in the new order in place: item i becomes the one at `from[i]`. Each
-// item is moved once, along its cycle of the order (no copy of the list or of an item); an item
-// Qt may move as its bytes (a contact, a text) is moved so.
-template <typename T>
-void permuteInPlace(QList<T>& list, const std::vector<qsizetype>& from) {
-    static_assert(QTypeInfo<T>::isRelocatable);
-    std::vector<bool> placed(from.size(), false);
-    T* items = list.data(); // a list shared with another one is copied first
-    alignas(T) unsigned char held[sizeof(T)];
-    const auto relocate = [](void* to, const void* item) { std::memcpy(to, item, sizeof(T)); };
-    for (std::size_t start = 0; start < from.size(); ++start) {
-        if (placed[start] || std::size_t(from[start]) == start)
-            continue;
-        relocate(held, items + start);
-        std::size_t at = start;
-        for (;;) {
-            placed[at] = true;
-            const auto next = std::size_t(from[at]);
-            if (next == start) {
-                relocate(items + at, held);
-                break;
-            }
-            relocate(items + at, items + next);
-            at = next;
-        }
-    }
-}
-
 } // namespace
 
 WhatsAppChatContactListController::WhatsAppChatContactListController(QObject* parent)
@@ -136,7 +108,7 @@ QList<WhatsAppContact> WhatsAppChatContactListController::newestFirst(WhatsAppCh
     };
     // A page already in order (as the service usually sends it) is the sorted page itself.
     if (!std::is_sorted(keys.cbegin(), keys.cend(), newer)) {
-        std::stable_sort(keys.begin(), keys.end(), newer);
+        stableSortRuns(keys, newer);
         std::vector<qsizetype> from;
         from.reserve(keys.size());
         for (const Keyed& key : keys)

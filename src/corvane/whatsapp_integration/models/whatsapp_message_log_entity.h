@@ -137,3 +137,7 @@ struct WhatsAppMessageLog final {
 };
 
 } // namespace corvane
+
+// A message is moved in memory as its bytes (its texts and lists hold nothing that points into
+// the message itself): a conversation of thousands is reordered without moving each field.
+Q_DECLARE_TYPEINFO(corvane::WhatsAppMessageLog, Q_RELOCATABLE_TYPE);
