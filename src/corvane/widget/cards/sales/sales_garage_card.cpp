@@ -508,7 +508,8 @@ bool polishedOnItsOwn(const QWidget* card) {
 
 bool sameStyleAndSheet(const PolishKnown& known, const QWidget* card) {
     const QString sheet = qApp->styleSheet();
-    return known.style == card->style() && known.sheet.isSharedWith(sheet);
+    return known.style == card->style() &&
+           (known.sheet.isSharedWith(sheet) || (known.sheet.isEmpty() && sheet.isEmpty()));
 }
 
 } // namespace
