@@ -13,6 +13,7 @@
 //   the rows held, the most cards and widgets alive at once and their growth per 100 rows: the
 //   cards exist only near the view, so the widgets do not grow with the rows).
 //
+// The app's theme (fonts, palette and style sheet) is applied as the running app applies it.
 // The screen's own opening loads go to a closed port and end before anything is measured.
 #include "bench_list_scroll.h"
 #include "bench_options.h"
@@ -20,6 +21,7 @@
 #include "corvane/models/entity/sales_garage_add_list_entity.h"
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
 #include "corvane/screens/salesmen/sales_garage_list_screen.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/sales/generic_sales_garage_list.h"
 #include "platform/config/app_config.h"
@@ -260,5 +262,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The app's fonts, palette and style sheet, as the running app has them (every card the
+    // list builds is polished under the app's sheet).
+    corvane::AppTheme::apply(app);
     return benchsupport::runBenchmarks(argc, argv);
 }

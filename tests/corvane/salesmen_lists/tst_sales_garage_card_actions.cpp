@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QTest>
@@ -261,6 +262,75 @@ private slots:
         QApplication::sendEvent(host.card, &help);
         QCOMPARE(QToolTip::text(), SalesGarageCard::actionName(action));
         QToolTip::hideText();
+    }
+
+    // A card built under the mouse takes the hand, or the arrow over a disabled button, as the
+    // mouse comes onto it (its cursor and mouse moves are taken then, not when it is built).
+    void cursorOnEnteringTheCard_data() {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("texts") << true << u"texts"_qs << int(Qt::PointingHandCursor);
+        QTest::newRow("call") << true << u"call"_qs << int(Qt::PointingHandCursor);
+        QTest::newRow("disabled call") << false << u"call"_qs << int(Qt::ArrowCursor);
+    }
+    void cursorOnEnteringTheCard() {
+        QFETCH(bool, phone);
+        QFETCH(QString, place);
+        QFETCH(int, cursor);
+        Host host(phone);
+        const QPoint at = placeOn(*host.card, place);
+        QEnterEvent enter(at, host.card->mapTo(&host.window, at), host.card->mapToGlobal(at));
+        QApplication::sendEvent(host.card, &enter);
+        QCOMPARE(int(host.card->cursor().shape()), cursor);
+        QVERIFY(host.card->hasMouseTracking());
+    }
+
+    // The style's polish of a card is taken as done only after a card under the same style
+    // and app sheet was polished without change: a sheet that gives the card a font (the
+    // app's or an ancestor's) reaches every card, and one that names nothing leaves each
+    // card as the first.
+    void sheetsReachEveryCard_data() {
+        QTest::addColumn<QString>("appSheet");
+        QTest::addColumn<QString>("hostSheet");
+        QTest::addColumn<int>("pixelSize"); // -1: the host's font
+        QTest::newRow("app sheet naming nothing")
+            << u"QPushButton { color: red; }"_qs << QString() << -1;
+        QTest::newRow("app sheet naming the card")
+            << u"#salesGarageCard { font-size: 31px; }"_qs << QString() << 31;
+        QTest::newRow("host sheet naming the card")
+            << u"QPushButton { color: red; }"_qs << u"#salesGarageCard { font-size: 29px; }"_qs
+            << 29;
+    }
+    void sheetsReachEveryCard() {
+        QFETCH(QString, appSheet);
+        QFETCH(QString, hostSheet);
+        QFETCH(int, pixelSize);
+        const QString before = qApp->styleSheet();
+        qApp->setStyleSheet(appSheet);
+        {
+            QWidget window;
+            window.setStyleSheet(hostSheet);
+            auto* column = new QVBoxLayout(&window);
+            QList<SalesGarageCard*> cards;
+            for (int i = 0; i < 3; ++i) {
+                SalesGarageCard::Params params;
+                params.layout = SalesGarageCard::Layout::Business;
+                params.values.name = QStringLiteral("Card %1").arg(i);
+                cards.append(new SalesGarageCard(std::move(params)));
+                column->addWidget(cards.constLast());
+            }
+            window.resize(400, 900);
+            window.show();
+            settle();
+            const int expected = pixelSize < 0 ? window.font().pixelSize() : pixelSize;
+            for (SalesGarageCard* card : std::as_const(cards)) {
+                QCOMPARE(card->font().pixelSize(), expected);
+                QCOMPARE(card->font(), cards.constFirst()->font());
+                QCOMPARE(card->heightForWidth(400), cards.constFirst()->heightForWidth(400));
+            }
+        }
+        qApp->setStyleSheet(before);
     }
 
     // Assistive tools read one child button per action with its name and state, at the

@@ -15,6 +15,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHash>
@@ -474,7 +476,61 @@ QLabel* line(const QString& name, const QString& text, int size, int weight, QRg
     return label;
 }
 
+// What the style's polish of a business card came to under one style and one app style sheet.
+// The card paints everything with its own colours and fonts, and no rule of the app's sheet
+// names it, yet polishing it through a style sheet works out all the sheet's rules for it
+// again (about 66,000 instructions a card under the app's sheet, most of a card's cost). The
+// first card under a style and sheet is polished; when that changed nothing of it (no rule
+// applies: its font and palette are as they were), the cards after it under the same style and
+// app sheet, with no sheet of their own or of an ancestor, are taken as polished.
+struct PolishKnown {
+    QPointer<QStyle> style;
+    QString sheet; // the app's sheet then (held, so that a new sheet is never taken for it)
+    bool needless = false;
+};
+
+std::optional<PolishKnown>& polishKnown() {
+    static std::optional<PolishKnown> known;
+    return known;
+}
+
+// Whether a sheet of the card's own or of an ancestor's may give it rules, or the app gives
+// its class a font or palette of its own: then each card is polished.
+bool polishedOnItsOwn(const QWidget* card) {
+    if (!QApplication::font(card).isCopyOf(QApplication::font()) ||
+        !QApplication::palette(card).isCopyOf(QGuiApplication::palette()))
+        return true;
+    for (const QWidget* at = card; at != nullptr; at = at->parentWidget())
+        if (!at->styleSheet().isEmpty())
+            return true;
+    return false;
+}
+
+bool sameStyleAndSheet(const PolishKnown& known, const QWidget* card) {
+    const QString sheet = qApp->styleSheet();
+    return known.style == card->style() &&
+           (known.sheet.isSharedWith(sheet) || (known.sheet.isEmpty() && sheet.isEmpty()));
+}
+
 } // namespace
+
+bool SalesGarageCard::polishIsNeedless() {
+    const std::optional<PolishKnown>& known = polishKnown();
+    if (!known || !known->needless || !sameStyleAndSheet(*known, this) || polishedOnItsOwn(this))
+        return false;
+    // As QWidget's own polish ends.
+    setAttribute(Qt::WA_WState_Polished);
+    return true;
+}
+
+bool SalesGarageCard::learnsPolish() const {
+    const std::optional<PolishKnown>& known = polishKnown();
+    return (!known || !sameStyleAndSheet(*known, this)) && !polishedOnItsOwn(this);
+}
+
+void SalesGarageCard::notePolish(bool changedNothing) {
+    polishKnown() = PolishKnown{style(), qApp->styleSheet(), changedNothing};
+}
 
 SalesGarageCard::SalesGarageCard(Params params, QWidget* parent)
     : QWidget(parent)
@@ -485,11 +541,14 @@ SalesGarageCard::SalesGarageCard(Params params, QWidget* parent)
     }();
     Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("salesGarageCard"));
-    setCursor(Qt::PointingHandCursor);
-    if (params_.layout == Layout::Business)
+    // The business layout takes its hand cursor and the mouse's moves when the mouse first
+    // comes onto it (see event): most cards a list builds are never under the mouse.
+    if (params_.layout == Layout::Business) {
         buildBusiness();
-    else
+    } else {
+        setCursor(Qt::PointingHandCursor);
         buildBranch();
+    }
 }
 
 void SalesGarageCard::buildBranch() {
@@ -749,7 +808,6 @@ void SalesGarageCard::buildBusiness() {
     // One focus stop for the buttons (the history button is always there); a click on the
     // card elsewhere takes no focus.
     setFocusPolicy(Qt::TabFocus);
-    setMouseTracking(true);
 }
 
 QString SalesGarageCard::paintedAbout() const {
@@ -869,6 +927,30 @@ bool SalesGarageCard::event(QEvent* event) {
             }
             break;
         }
+        case QEvent::Enter: {
+            // The mouse came onto the card: from now on its moves come here (the cursor and
+            // the tooltip follow the button under it), and the cursor is that of the place.
+            if (!hasMouseTracking())
+                setMouseTracking(true);
+            const int at = actionAt(static_cast<QEnterEvent*>(event)->position().toPoint(), false);
+            painted_->pointing = at < 0 || !painted_->buttons.at(static_cast<size_t>(at)).blocked();
+            if (!testAttribute(Qt::WA_SetCursor) ||
+                cursor().shape() != (painted_->pointing ? Qt::PointingHandCursor : Qt::ArrowCursor))
+                setCursor(painted_->pointing ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            break;
+        }
+        case QEvent::Polish:
+            if (polishIsNeedless())
+                return true;
+            if (learnsPolish()) {
+                const QFont font = this->font();
+                const QPalette palette = this->palette();
+                const bool handled = QWidget::event(event);
+                notePolish(!testAttribute(Qt::WA_StyleSheetTarget) && this->font() == font &&
+                           this->palette() == palette);
+                return handled;
+            }
+            break;
         case QEvent::Leave:
             if (!painted_->pointing) {
                 painted_->pointing = true;

@@ -155,6 +155,10 @@ private:
     // card's width.
     Painted& laidOut(int width) const;
     void placeBusiness();
+    // The business layout's polish (see PolishKnown): true when it was taken as done.
+    bool polishIsNeedless();
+    [[nodiscard]] bool learnsPolish() const;
+    void notePolish(bool changedNothing);
     void run(const Action& action, Busy busy);
     void setBusy(Busy busy, bool on);
     // The painted button at `at` (its square; `circle`: within its circle), -1 for none.
