@@ -127,17 +127,41 @@ qint64 LocalEpochs::of(const QDateTime& at) {
     return ofLocal(at.date(), at.time());
 }
 
+qint64 LocalEpochs::hourStart(qint64 julianDay, int hourOfDay) {
+    return (julianDay - kEpochJulianDay) * kMsPerDay + qint64(hourOfDay) * kMsPerHour -
+           offsetOf(julianDay, hourOfDay);
+}
+
+void LocalEpochs::rememberHour(QStringView text, qint64 start) {
+    std::copy(text.utf16(), text.utf16() + 13, std::begin(hourChars_));
+    hourStart_ = start;
+    hourKnown_ = true;
+}
+
 std::optional<qint64> LocalEpochs::ofText(QStringView text) {
+    // A plain text of the local hour read last: only its minutes and seconds are read (its
+    // date and hour were, and the text is plain when they read).
+    if (hourKnown_ && text.size() == 19 && text.at(13) == u':' && text.at(16) == u':' &&
+        std::equal(text.utf16(), text.utf16() + 13, std::begin(hourChars_))) {
+        const int minute = digitsAt(text, 14, 2);
+        const int second = digitsAt(text, 17, 2);
+        if (minute >= 0 && minute <= 59 && second >= 0 && second <= 59)
+            return hourStart_ + qint64((minute * 60 + second) * 1000);
+    }
     // Messages of one day follow each other: a plain text of the day read last takes its date.
     if (const int ms = last_.clockIfFollows(text); ms >= 0) {
-        const qint64 julianDay = last_.date().toJulianDay();
-        return (julianDay - kEpochJulianDay) * kMsPerDay + ms - offsetOf(julianDay, ms / 3600000);
+        const int hour = ms / int(kMsPerHour);
+        const qint64 start = hourStart(last_.date().toJulianDay(), hour);
+        rememberHour(text, start);
+        return start + (ms - hour * kMsPerHour);
     }
     QDate date;
     QTime time;
     if (plainLocal(text, date, time)) {
         last_.remember(text, date);
-        return ofLocal(date, time);
+        const qint64 start = hourStart(date.toJulianDay(), time.hour());
+        rememberHour(text, start);
+        return start + (time.msecsSinceStartOfDay() - time.hour() * kMsPerHour);
     }
     const QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
     return at.isValid() ? std::optional<qint64>(of(at)) : std::nullopt;

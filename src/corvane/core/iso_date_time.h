@@ -61,9 +61,16 @@ private:
     // The zone's offset in the local hour `hourOfDay` of a day, the last one asked kept at hand.
     [[nodiscard]] qint64 offsetOf(qint64 julianDay, int hourOfDay);
     QHash<qint64, qint64> offsets_; // milliseconds, by the local hour's number
+    // The instant of the start of the local hour of a plain text (most times of a conversation
+    // follow one of the same hour, whose first 13 characters they share).
+    [[nodiscard]] qint64 hourStart(qint64 julianDay, int hourOfDay);
+    void rememberHour(QStringView text, qint64 start);
     qint64 lastHour_ = std::numeric_limits<qint64>::min();
     qint64 lastOffset_ = 0;
     PlainDatePrefix last_;
+    char16_t hourChars_[13] = {};
+    qint64 hourStart_ = 0;
+    bool hourKnown_ = false;
 };
 
 } // namespace corvane

@@ -243,6 +243,14 @@ private slots:
                    "2025-03-07T23:30:00-08:00", "2025-03-07T23:60:00", "2025-03-07T2a:30:00",
                    "2025-03-07X23:30:00",       "2025-03-07T23:30",    "2025-03-07",
                    "2025-03-07T08:00:00",       "2025-03-08T00:00:00", "2025-03-07T08:00:00"};
+        // Texts of the hour read last take its start: only a plain text with a clock time that
+        // reads does.
+        QTest::newRow("after an hour read, texts of that hour")
+            << QByteArray("America/New_York")
+            << QStringList{"2025-11-02T01:10:00",     "2025-11-02T01:59:59", "2025-11-02T01:00:00",
+                           "2025-11-02T01:60:00",     "2025-11-02T01:5a:00", "2025-11-02T01:30",
+                           "2025-11-02T01:30:00.500", "2025-11-02 01:30:00", "2025-11-02T01:30:00Z",
+                           "2025-11-02T01:45:00"};
         QTest::newRow("New York, one day across the change of its offset")
             << QByteArray("America/New_York")
             << QStringList{"2025-03-09T00:30:00", "2025-03-09T01:59:59", "2025-03-09T03:00:00",

@@ -12,6 +12,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace corvane {
@@ -127,6 +129,129 @@ QPixmap markIcon(const WhatsAppChatDetailText::Mark& mark) {
         : mark.tint == WhatsAppChatDetailText::Mark::Tint::Failed ? ThemeColors::danger()
                                                                   : WhatsAppShades::idleTab();
     return platform::ui::materialIconPixmap(mark.icon, 16, tint);
+}
+
+// A bubble's frame: the corners' radius, and the lower corner's on the sender's side.
+constexpr qreal kFrameRadius = 10;
+constexpr qreal kFrameSmallRadius = 2;
+
+// The outline of a bubble's frame: radius 10, the lower corner on the sender's side 2.
+QPainterPath frameOutline(const QRectF& f, bool incoming) {
+    const qreal r = kFrameRadius;
+    const qreal bottomLeft = incoming ? kFrameSmallRadius : r;
+    const qreal bottomRight = incoming ? r : kFrameSmallRadius;
+    QPainterPath path;
+    path.moveTo(f.left() + r, f.top());
+    path.arcTo(QRectF(f.right() - 2 * r, f.top(), 2 * r, 2 * r), 90, -90);
+    path.arcTo(QRectF(f.right() - 2 * bottomRight, f.bottom() - 2 * bottomRight, 2 * bottomRight,
+                      2 * bottomRight),
+               0, -90);
+    path.arcTo(QRectF(f.left(), f.bottom() - 2 * bottomLeft, 2 * bottomLeft, 2 * bottomLeft), 270,
+               -90);
+    path.arcTo(QRectF(f.left(), f.top(), 2 * r, 2 * r), 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+// The corners of a bubble's frame and of its shadow a pixel lower, each filled once into an
+// image of its own as the whole outline fills them (a fill's pixels depend only on the outline
+// and the colour): drawn over a row's pixels in the fills' order they blend as the fills do.
+// Between its corners an opaque bubble covers every pixel wholly, and its shadow shows only in
+// the row below it.
+struct FrameCorners {
+    static constexpr int kSide = 24; // the outline filled: its corners and a pixel between
+    static constexpr int kCorner = int(kFrameRadius);
+    QImage shadow;
+    QImage bubble;
+
+    FrameCorners(bool incoming, const QColor& fill)
+        : shadow(kSide, kSide + 1, QImage::Format_ARGB32_Premultiplied)
+        , bubble(kSide, kSide + 1, QImage::Format_ARGB32_Premultiplied) {
+        const QPainterPath path = frameOutline(QRectF(0, 0, kSide, kSide), incoming);
+        for (auto [image, outline, colour] :
+             {std::tuple{&shadow, path.translated(0, 1), ThemeColors::shadow()},
+              std::tuple{&bubble, path, fill}}) {
+            image->fill(Qt::transparent);
+            QPainter painter(image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(outline, colour);
+        }
+    }
+
+    static const FrameCorners& of(bool incoming, const QColor& fill) {
+        static QHash<quint64, std::shared_ptr<const FrameCorners>> made;
+        const quint64 key = (quint64(fill.rgba()) << 32) |
+                            (quint64(ThemeColors::shadow().rgba()) & ~1u) | (incoming ? 1u : 0u);
+        auto found = made.constFind(key);
+        if (found == made.constEnd())
+            found = made.insert(key, std::make_shared<const FrameCorners>(incoming, fill));
+        return **found;
+    }
+
+    // The four corners of a frame `frame.height()` high, each at its place (the lower ones
+    // with the shadow's row below the frame).
+    void draw(QPainter& painter, const QImage& image, const QRect& frame) const {
+        const int right = kSide - kCorner;
+        painter.drawImage(frame.topLeft(), image, QRect(0, 0, kCorner, kCorner));
+        painter.drawImage(QPoint(frame.right() + 1 - kCorner, frame.top()), image,
+                          QRect(right, 0, kCorner, kCorner));
+        const int lower = frame.bottom() + 1 - kCorner;
+        painter.drawImage(QPoint(frame.left(), lower), image,
+                          QRect(0, kSide - kCorner, kCorner, kCorner + 1));
+        painter.drawImage(QPoint(frame.right() + 1 - kCorner, lower), image,
+                          QRect(right, kSide - kCorner, kCorner, kCorner + 1));
+    }
+};
+
+// Whether fills and images on `painter` blend as the raster engine's own into an image of
+// whole pixels: a painter at a whole-pixel offset, unscaled, blending over at full opacity, on
+// a window's image or a picture of a widget (a raster pixmap of 32 bits a pixel).
+bool blendsAtWholePixels(QPainter& painter) {
+    const QTransform device = painter.deviceTransform();
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || target == nullptr)
+        return false;
+    bool rgb32 = false;
+    if (target->devType() == QInternal::Image) {
+        const QImage::Format format = static_cast<const QImage*>(target)->format();
+        rgb32 = format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
+    } else if (target->devType() == QInternal::Pixmap) {
+        rgb32 = static_cast<const QPixmap*>(target)->depth() == 32;
+    }
+    return rgb32 && device.type() <= QTransform::TxTranslate &&
+           device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy()) &&
+           painter.opacity() == 1.0 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// Fills a bubble's frame in `fill` over its shadow a pixel lower. Filling the outline
+// rasterises its arcs each time (most of a first frame's cost of its bubbles); an opaque bubble
+// on a device of whole pixels is drawn instead from its corners filled once, its straight parts
+// as rectangles: the same pixels.
+void fillFrame(QPainter& painter, const QRect& frame, bool incoming, const QColor& fill) {
+    constexpr int kCorner = FrameCorners::kCorner;
+    if (fill.alpha() != 255 || frame.width() < 2 * kCorner || frame.height() < 2 * kCorner + 1 ||
+        !blendsAtWholePixels(painter)) {
+        const QPainterPath path = frameOutline(QRectF(frame), incoming);
+        painter.fillPath(path.translated(0, 1), ThemeColors::shadow());
+        painter.fillPath(path, fill);
+        return;
+    }
+    const FrameCorners& corners = FrameCorners::of(incoming, fill);
+    corners.draw(painter, corners.shadow, frame);
+    // The shadow's row below the frame between its lower corners.
+    painter.fillRect(
+        QRect(frame.left() + kCorner, frame.bottom() + 1, frame.width() - 2 * kCorner, 1),
+        ThemeColors::shadow());
+    corners.draw(painter, corners.bubble, frame);
+    // The straight sides' rows, then the middle of the corners' rows.
+    painter.fillRect(frame.adjusted(0, kCorner, 0, -kCorner), fill);
+    painter.fillRect(
+        QRect(frame.left() + kCorner, frame.top(), frame.width() - 2 * kCorner, kCorner), fill);
+    painter.fillRect(QRect(frame.left() + kCorner, frame.bottom() + 1 - kCorner,
+                           frame.width() - 2 * kCorner, kCorner),
+                     fill);
 }
 
 } // namespace
@@ -599,6 +724,10 @@ void WhatsAppChatDetailBubble::prepare() const {
          {QStringLiteral("read"), QStringLiteral("delivered"), QStringLiteral("sent"),
           QStringLiteral("pending"), QStringLiteral("failed")})
         (void)markIcon(WhatsAppChatDetailText::statusMark(status));
+    // The corners of both bubbles' frames.
+    for (const bool incoming : {true, false})
+        (void)FrameCorners::of(incoming, incoming ? ThemeColors::surface()
+                                                  : WhatsAppShades::outgoingBubble());
 }
 
 std::shared_ptr<WhatsAppChatDetailBubble::Layout>
@@ -690,25 +819,11 @@ void WhatsAppChatDetailBubble::paint(QPainter* painter, const QStyleOptionViewIt
         painter->drawText(chip, Qt::AlignCenter, headerText);
     }
 
-    // The frame: radius 10, the lower corner on the sender's side 2.
+    // The frame: radius 10, the lower corner on the sender's side 2, over its shadow a pixel
+    // lower.
     const bool incoming = m.isIncoming == 1;
-    const QRectF f = layout->frame;
-    QPainterPath path;
-    const qreal r = 10;
-    const qreal small = 2;
-    const qreal bottomLeft = incoming ? small : r;
-    const qreal bottomRight = incoming ? r : small;
-    path.moveTo(f.left() + r, f.top());
-    path.arcTo(QRectF(f.right() - 2 * r, f.top(), 2 * r, 2 * r), 90, -90);
-    path.arcTo(QRectF(f.right() - 2 * bottomRight, f.bottom() - 2 * bottomRight, 2 * bottomRight,
-                      2 * bottomRight),
-               0, -90);
-    path.arcTo(QRectF(f.left(), f.bottom() - 2 * bottomLeft, 2 * bottomLeft, 2 * bottomLeft), 270,
-               -90);
-    path.arcTo(QRectF(f.left(), f.top(), 2 * r, 2 * r), 180, -90);
-    path.closeSubpath();
-    painter->fillPath(path.translated(0, 1), ThemeColors::shadow());
-    painter->fillPath(path, incoming ? ThemeColors::surface() : WhatsAppShades::outgoingBubble());
+    fillFrame(*painter, layout->frame, incoming,
+              incoming ? ThemeColors::surface() : WhatsAppShades::outgoingBubble());
 
     if (!layout->forwarded.isNull()) {
         painter->drawPixmap(layout->forwarded.left(), layout->forwarded.top() + 2, forwardedIcon());
