@@ -162,25 +162,6 @@ void BM_MessagesAppReading(benchmark::State& state) {
     reportFigures(state, {});
 }
 
-// A gateway that takes the request and never answers: the screen's first page stays on its way.
-class HoldingGateway final : public QTcpServer {
-public:
-    HoldingGateway() {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                    socket->readAll();
-                    asked = true;
-                });
-        });
-    }
-    [[nodiscard]] QString baseUrl() const {
-        return QStringLiteral("http://127.0.0.1:%1/api/whatsapp").arg(serverPort());
-    }
-    bool asked = false;
-};
-
 corvane::WhatsAppChatData benchChat() {
     corvane::WhatsAppChatData chat;
     chat.id = QStringLiteral("919876500001@s.whatsapp.net");
@@ -193,9 +174,10 @@ corvane::WhatsAppChatData benchChat() {
 // the gateway holding the first page's request.
 struct AskingConversation {
     platform::services::FakeServices fakes = platform::services::Services::installFakes();
-    HoldingGateway gateway;
-    platform::config::AppConfig::ScopedOverride config{QStringLiteral("http://127.0.0.1:1"),
-                                                       gateway.baseUrl()};
+    // The gateway takes the request and never answers: the first page stays on its way.
+    benchsupport::HoldingService gateway;
+    platform::config::AppConfig::ScopedOverride config{
+        QStringLiteral("http://127.0.0.1:1"), gateway.baseUrl() + QStringLiteral("/api/whatsapp")};
     QMainWindow window;
     corvane::WhatsAppMessageScreen* screen = nullptr;
 
