@@ -40,29 +40,35 @@ CardRecord contactOf(const Garage& garage) {
     return record;
 }
 
+// What a card's four actions share: one copy of the record and the list's tap, made once a
+// card. Each action holds only the shared pointer, which fits in the action itself (no
+// allocation of its own, and no copy of the record or the tap for each).
+struct CardActions {
+    Garage record;
+    std::function<void()> onTap;
+};
+
 QWidget* businessCard(QWidget* parent, const Garage& garage, std::function<void()> onTap) {
     SalesGarageCard::Params params;
     params.layout = SalesGarageCard::Layout::Business;
     params.values = Getters::cardValues(garage);
-    params.onTap = [onTap]() -> QCoro::Task<> {
-        if (onTap)
-            onTap();
+    const auto shared = std::make_shared<const CardActions>(CardActions{garage, std::move(onTap)});
+    params.onTap = [shared]() -> QCoro::Task<> {
+        if (shared->onTap)
+            shared->onTap();
         co_return;
     };
-    // One copy of the record for the card's three actions (the actions are copied as the card
-    // takes them over).
-    const auto record = std::make_shared<const Garage>(garage);
-    params.onCall = [record]() -> QCoro::Task<> {
-        QCoro::Task<> calling = CardActionHelper::handleCall(contactOf(*record));
+    params.onCall = [shared]() -> QCoro::Task<> {
+        QCoro::Task<> calling = CardActionHelper::handleCall(contactOf(shared->record));
         co_await std::move(calling);
     };
-    params.onWhatsApp = [record]() -> QCoro::Task<> {
+    params.onWhatsApp = [shared]() -> QCoro::Task<> {
         QCoro::Task<> sending =
-            CardActionHelper::handleWhatsApp(contactOf(*record), QStringLiteral("inquiry"));
+            CardActionHelper::handleWhatsApp(contactOf(shared->record), QStringLiteral("inquiry"));
         co_await std::move(sending);
     };
-    params.onHistory = [record](QWidget* context) {
-        GarageProfileDialogHelper::showGarageActivitiesDialog(context, *record);
+    params.onHistory = [shared](QWidget* context) {
+        GarageProfileDialogHelper::showGarageActivitiesDialog(context, shared->record);
     };
     return new SalesGarageCard(std::move(params), parent);
 }
