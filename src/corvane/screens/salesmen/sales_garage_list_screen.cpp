@@ -41,8 +41,9 @@ CardRecord contactOf(const Garage& garage) {
 }
 
 // What a card's four actions share: one copy of the record and the list's tap, made once a
-// card. Each action holds only the shared pointer, which fits in the action itself (no
-// allocation of its own, and no copy of the record or the tap for each).
+// card and kept by the card. Each action holds a plain pointer to it, which fits in the action
+// itself (no allocation for each action, and no copy of the record or the tap for each). An
+// action reads the record before it first waits, so a card dropped meanwhile does no harm.
 struct CardActions {
     Garage record;
     std::function<void()> onTap;
@@ -53,22 +54,25 @@ QWidget* businessCard(QWidget* parent, const Garage& garage, std::function<void(
     params.layout = SalesGarageCard::Layout::Business;
     params.values = Getters::cardValues(garage);
     const auto shared = std::make_shared<const CardActions>(CardActions{garage, std::move(onTap)});
-    params.onTap = [shared]() -> QCoro::Task<> {
-        if (shared->onTap)
-            shared->onTap();
+    const CardActions* actions = shared.get();
+    params.shared = shared;
+    params.onTap = [actions]() -> QCoro::Task<> {
+        // Run from a copy: the tap may drop the card, and with it the shared values.
+        if (const std::function<void()> tap = actions->onTap)
+            tap();
         co_return;
     };
-    params.onCall = [shared]() -> QCoro::Task<> {
-        QCoro::Task<> calling = CardActionHelper::handleCall(contactOf(shared->record));
+    params.onCall = [actions]() -> QCoro::Task<> {
+        QCoro::Task<> calling = CardActionHelper::handleCall(contactOf(actions->record));
         co_await std::move(calling);
     };
-    params.onWhatsApp = [shared]() -> QCoro::Task<> {
+    params.onWhatsApp = [actions]() -> QCoro::Task<> {
         QCoro::Task<> sending =
-            CardActionHelper::handleWhatsApp(contactOf(shared->record), QStringLiteral("inquiry"));
+            CardActionHelper::handleWhatsApp(contactOf(actions->record), QStringLiteral("inquiry"));
         co_await std::move(sending);
     };
-    params.onHistory = [shared](QWidget* context) {
-        GarageProfileDialogHelper::showGarageActivitiesDialog(context, shared->record);
+    params.onHistory = [actions](QWidget* context) {
+        GarageProfileDialogHelper::showGarageActivitiesDialog(context, actions->record);
     };
     return new SalesGarageCard(std::move(params), parent);
 }
