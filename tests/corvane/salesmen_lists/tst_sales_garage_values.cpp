@@ -126,6 +126,34 @@ private slots:
             << ""
             << ""
             << "1.2 km • 12 Station Road";
+        // The joined lines are made in place from their parts: padding and "null" parts are
+        // dropped with their separators, wherever they stand.
+        QTest::newRow("padded and null parts, no distance")
+            << QByteArray(
+                   R"({"category_name":" null ","sub_category_name":" Car Service ","business_city":" Pune ","business_state":"NULL","business_country":"India  "})")
+            << "Garage name unavailable"
+            << "0.0"
+            << "(0 Reviews)"
+            << ""
+            << "Car Service"
+            << "Pune, India";
+        QTest::newRow("padded distance, the first place part null")
+            << QByteArray(
+                   R"({"category_name":" Garage ","sub_category_name":"Car Service","distance_km":" 2.5 km ","business_city":"null","business_state":" Maharashtra","business_country":"India"})")
+            << "Garage name unavailable"
+            << "0.0"
+            << "(0 Reviews)"
+            << ""
+            << "Garage • Car Service"
+            << "2.5 km • Maharashtra, India";
+        QTest::newRow("distance alone")
+            << QByteArray(R"({"distance_km":"800 m","business_city":"","business_state":" "})")
+            << "Garage name unavailable"
+            << "0.0"
+            << "(0 Reviews)"
+            << ""
+            << ""
+            << "800 m";
         QTest::newRow("empty city alone: no place")
             << QByteArray(R"({"business_address":"12 Station Road","business_city":""})")
             << "Garage name unavailable"

@@ -40,29 +40,39 @@ CardRecord contactOf(const Garage& garage) {
     return record;
 }
 
+// What a card's four actions share: one copy of the record and the list's tap, made once a
+// card and kept by the card. Each action holds a plain pointer to it, which fits in the action
+// itself (no allocation for each action, and no copy of the record or the tap for each). An
+// action reads the record before it first waits, so a card dropped meanwhile does no harm.
+struct CardActions {
+    Garage record;
+    std::function<void()> onTap;
+};
+
 QWidget* businessCard(QWidget* parent, const Garage& garage, std::function<void()> onTap) {
     SalesGarageCard::Params params;
     params.layout = SalesGarageCard::Layout::Business;
     params.values = Getters::cardValues(garage);
-    params.onTap = [onTap]() -> QCoro::Task<> {
-        if (onTap)
-            onTap();
+    const auto shared = std::make_shared<const CardActions>(CardActions{garage, std::move(onTap)});
+    const CardActions* actions = shared.get();
+    params.shared = shared;
+    params.onTap = [actions]() -> QCoro::Task<> {
+        // Run from a copy: the tap may drop the card, and with it the shared values.
+        if (const std::function<void()> tap = actions->onTap)
+            tap();
         co_return;
     };
-    // One copy of the record for the card's three actions (the actions are copied as the card
-    // takes them over).
-    const auto record = std::make_shared<const Garage>(garage);
-    params.onCall = [record]() -> QCoro::Task<> {
-        QCoro::Task<> calling = CardActionHelper::handleCall(contactOf(*record));
+    params.onCall = [actions]() -> QCoro::Task<> {
+        QCoro::Task<> calling = CardActionHelper::handleCall(contactOf(actions->record));
         co_await std::move(calling);
     };
-    params.onWhatsApp = [record]() -> QCoro::Task<> {
+    params.onWhatsApp = [actions]() -> QCoro::Task<> {
         QCoro::Task<> sending =
-            CardActionHelper::handleWhatsApp(contactOf(*record), QStringLiteral("inquiry"));
+            CardActionHelper::handleWhatsApp(contactOf(actions->record), QStringLiteral("inquiry"));
         co_await std::move(sending);
     };
-    params.onHistory = [record](QWidget* context) {
-        GarageProfileDialogHelper::showGarageActivitiesDialog(context, *record);
+    params.onHistory = [actions](QWidget* context) {
+        GarageProfileDialogHelper::showGarageActivitiesDialog(context, actions->record);
     };
     return new SalesGarageCard(std::move(params), parent);
 }

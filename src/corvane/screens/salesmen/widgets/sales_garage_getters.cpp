@@ -112,10 +112,10 @@ QString SalesGarageGetters::address(const Garage& garage) {
 }
 
 double SalesGarageGetters::rating(const Garage& garage) {
-    const QList<platform::json::Json> reviews =
-        garage.garageReviews.value_or(QList<platform::json::Json>{});
-    if (reviews.isEmpty())
+    // Read in place: a card is built for every row that comes into view.
+    if (!garage.garageReviews || garage.garageReviews->isEmpty())
         return 0.0;
+    const QList<platform::json::Json>& reviews = *garage.garageReviews;
     double sum = 0.0;
     for (const platform::json::Json& review : reviews) {
         if (!review.is_object())
@@ -137,11 +137,16 @@ qint64 SalesGarageGetters::reviewCount(const Garage& garage) {
 
 QStringList SalesGarageGetters::images(const Garage& garage) {
     QStringList urls;
-    for (const auto& image :
-         garage.businessImage.value_or(QList<SalesGarageAddListGarageBusinessImage>{})) {
-        const QString url = textOf(image.imageUrl).trimmed();
-        if (!url.isEmpty())
-            urls.append(url);
+    if (!garage.businessImage)
+        return urls;
+    for (const auto& image : *garage.businessImage) {
+        if (!image.imageUrl)
+            continue;
+        // Trimmed only when it needs to be (a trimmed copy of a clean text is a new text).
+        const QStringView url = QStringView(*image.imageUrl).trimmed();
+        if (url.isEmpty())
+            continue;
+        urls.append(url.size() == image.imageUrl->size() ? *image.imageUrl : url.toString());
     }
     return urls;
 }

@@ -38,6 +38,55 @@ namespace {
 constexpr int kImageHeight = 120;
 constexpr int kRadius = 16;
 
+// The text of `part` without its surrounding blanks; empty when it has none or is the word
+// "null" in any letter case. A view: nothing is copied.
+QStringView textOf(const QString& part) {
+    const QStringView trimmed = QStringView(part).trimmed();
+    if (trimmed.size() == 4 && trimmed.compare(u"null", Qt::CaseInsensitive) == 0)
+        return {};
+    return trimmed;
+}
+
+// A line joined from the parts that have text, made in one go: the parts are looked at in
+// place, the line is allocated once at its length, and a line of one whole part shares that
+// part's text.
+class JoinedLine {
+public:
+    // Adds `part` when it has text, after `separator` when the line holds some.
+    void add(QStringView separator, const QString& part) {
+        const QStringView text = textOf(part);
+        if (text.isEmpty() || count_ == kMost)
+            return;
+        separators_[count_] = count_ == 0 ? QStringView() : separator;
+        parts_[count_] = text;
+        length_ += separators_[count_].size() + text.size();
+        whole_ = count_ == 0 && text.size() == part.size() ? &part : nullptr;
+        ++count_;
+    }
+    [[nodiscard]] bool isEmpty() const { return count_ == 0; }
+    [[nodiscard]] QString text() const {
+        if (whole_ != nullptr)
+            return *whole_;
+        QString line(length_, Qt::Uninitialized);
+        QChar* at = line.data();
+        for (int i = 0; i < count_; ++i) {
+            for (const QStringView piece : {separators_[i], parts_[i]}) {
+                std::copy(piece.begin(), piece.end(), at);
+                at += piece.size();
+            }
+        }
+        return line;
+    }
+
+private:
+    static constexpr int kMost = 5;
+    QStringView parts_[kMost];
+    QStringView separators_[kMost];
+    const QString* whole_ = nullptr;
+    qsizetype length_ = 0;
+    int count_ = 0;
+};
+
 // A card's text line, measured once for all cards. The list's layout asks each card's lines
 // for their sizes and heights at its width on every pass, and a wrapped QLabel shapes its text
 // from scratch for each answer (about five times for its size hints alone); the cards of a list
@@ -123,37 +172,71 @@ int labelFlags(bool wrap) {
 
 // A text's size as a QLabel of `flags` measures it at `width` (-1: the label's own width),
 // measured once for every card with the same text, font and width: the cards of a list repeat
-// most of their lines, and shaping a text is the dearest part of building a card.
+// most of their lines, and shaping a text is the dearest part of building a card. The key
+// carries the text's hash, worked out once when the card makes the text (a lookup then hashes
+// a few numbers, not the whole text).
+struct KeptText {
+    QString text;
+    size_t hash = 0;
+
+    KeptText() = default;
+    explicit KeptText(QString from)
+        : text(std::move(from))
+        , hash(qHash(text)) {}
+    KeptText& operator=(QString from) {
+        text = std::move(from);
+        hash = qHash(text);
+        return *this;
+    }
+    [[nodiscard]] bool isEmpty() const { return text.isEmpty(); }
+};
+
 struct TextKey {
     int font = 0;
-    QString text;
     int width = 0;
     int flags = 0;
-    bool operator==(const TextKey&) const = default;
+    size_t hash = 0;
+    QString text;
+    bool operator==(const TextKey& other) const {
+        return hash == other.hash && font == other.font && width == other.width &&
+               flags == other.flags && text == other.text;
+    }
     friend size_t qHash(const TextKey& key, size_t seed = 0) {
-        return qHashMulti(seed, key.font, key.text, key.width, key.flags);
+        return qHashMulti(seed, key.hash, key.font, key.width, key.flags);
     }
 };
 
-QSize textSize(const QFont& font, int fontKey, const QString& text, int width, int flags) {
+// With this flag a measure is the text's own size, its height the one at its own width (an
+// unwrapped tag on a row: one lookup for both).
+constexpr int kOwnSizeAtItsWidth = 0x10000000;
+
+QSize measureText(const QFont& font, const QString& text, int width, int flags) {
+    const QFontMetrics metrics(font);
+    // The label's own measure: without a width a wrapped text tries 80 average characters,
+    // then half and a quarter of that while it stays short; an unwrapped one a wide line.
+    const int measureFlags = flags & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const bool tryWidth = width < 0 && (flags & Qt::TextWordWrap) != 0;
+    int w = width;
+    if (tryWidth)
+        w = std::min(metrics.averageCharWidth() * 80, QWIDGETSIZE_MAX);
+    else if (w < 0)
+        w = 2000;
+    QRect bounds = metrics.boundingRect(0, 0, w, 2000, measureFlags, text);
+    if (tryWidth && bounds.height() < 4 * metrics.lineSpacing() && bounds.width() > w / 2)
+        bounds = metrics.boundingRect(0, 0, w / 2, 2000, measureFlags, text);
+    if (tryWidth && bounds.height() < 2 * metrics.lineSpacing() && bounds.width() > w / 4)
+        bounds = metrics.boundingRect(0, 0, w / 4, 2000, measureFlags, text);
+    return bounds.size().expandedTo(QSize(0, 0));
+}
+
+QSize textSize(const QFont& font, int fontKey, const KeptText& text, int width, int flags) {
     static platform::ui::BoundedMemo<TextKey, QSize> known(4096);
-    return known.get(TextKey{fontKey, text, width, flags}, [&] {
-        const QFontMetrics metrics(font);
-        // The label's own measure: without a width a wrapped text tries 80 average characters,
-        // then half and a quarter of that while it stays short; an unwrapped one a wide line.
-        const int measureFlags = flags & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-        const bool tryWidth = width < 0 && (flags & Qt::TextWordWrap) != 0;
-        int w = width;
-        if (tryWidth)
-            w = std::min(metrics.averageCharWidth() * 80, QWIDGETSIZE_MAX);
-        else if (w < 0)
-            w = 2000;
-        QRect bounds = metrics.boundingRect(0, 0, w, 2000, measureFlags, text);
-        if (tryWidth && bounds.height() < 4 * metrics.lineSpacing() && bounds.width() > w / 2)
-            bounds = metrics.boundingRect(0, 0, w / 2, 2000, measureFlags, text);
-        if (tryWidth && bounds.height() < 2 * metrics.lineSpacing() && bounds.width() > w / 4)
-            bounds = metrics.boundingRect(0, 0, w / 4, 2000, measureFlags, text);
-        return bounds.size().expandedTo(QSize(0, 0));
+    return known.get(TextKey{fontKey, width, flags, text.hash, text.text}, [&] {
+        if ((flags & kOwnSizeAtItsWidth) == 0)
+            return measureText(font, text.text, width, flags);
+        const int labelFlags = flags & ~kOwnSizeAtItsWidth;
+        const QSize own = measureText(font, text.text, -1, labelFlags);
+        return QSize(own.width(), measureText(font, text.text, own.width(), labelFlags).height());
     });
 }
 
@@ -238,8 +321,8 @@ public:
         painter.drawPixmap(star_.topLeft(),
                            platform::ui::materialIconPixmap(QStringLiteral("star"), kStar,
                                                             detail::argb(Shades::amber500), ratio));
-        drawLine(painter, ratingRect_, ratingFont_, Shades::neutralTone10, rating_, false);
-        drawLine(painter, reviewsRect_, reviewsFont_, Shades::grey600, reviews_, false);
+        drawLine(painter, ratingRect_, ratingFont_, Shades::neutralTone10, rating_.text, false);
+        drawLine(painter, reviewsRect_, reviewsFont_, Shades::grey600, reviews_.text, false);
         painter.restore();
     }
 
@@ -247,8 +330,8 @@ private:
     static constexpr int kStar = 14;
     static constexpr int kSpacing = 3;
 
-    QString rating_;
-    QString reviews_;
+    KeptText rating_;
+    KeptText reviews_;
     QFont ratingFont_;
     QFont reviewsFont_;
     QRect star_;
@@ -626,11 +709,12 @@ void SalesGarageCard::buildBranch() {
 // category, services and place wrapped; the place keeps its line when empty), 6 below that the
 // row of buttons (8 apart) with the repairs tag and the chevron at the far end, 10 at the foot.
 struct SalesGarageCard::Painted {
-    QString name;
-    QString category;
-    QString services;
-    QString place;
-    QString repairs;
+    // The lines with their hashes, made once (their measures are looked up by them).
+    KeptText name;
+    KeptText category;
+    KeptText services;
+    KeptText place;
+    KeptText repairs;
     QString rating;
     QString reviews;
 
@@ -672,6 +756,7 @@ struct SalesGarageCard::Painted {
     int height = 0;
     int rowY = 0;
     int rowHeight = 0;
+    QSize nameSize; // the name's own size
     QRect nameRect;
     QRect categoryRect;
     QRect servicesRect;
@@ -695,7 +780,7 @@ struct SalesGarageCard::Painted {
         width = -1;
     }
 
-    [[nodiscard]] static QSize measure(const QFont& font, int key, const QString& text, int at,
+    [[nodiscard]] static QSize measure(const QFont& font, int key, const KeptText& text, int at,
                                        bool wrap) {
         return textSize(font, key, text, at, labelFlags(wrap));
     }
@@ -707,10 +792,10 @@ struct SalesGarageCard::Painted {
         width = cardWidth;
         const int textWidth = std::max(0, cardWidth - 2 * kTextInset);
         int y = kImageHeight + kColumnGap;
-        const int nameHeight = measure(nameFont, nameKey, name, -1, false).height();
-        nameRect = QRect(kTextInset, y, textWidth, nameHeight);
-        y += nameHeight;
-        const auto wrapped = [&](QRect& rect, const QFont& font, int key, const QString& text,
+        nameSize = measure(nameFont, nameKey, name, -1, false);
+        nameRect = QRect(kTextInset, y, textWidth, nameSize.height());
+        y += nameSize.height();
+        const auto wrapped = [&](QRect& rect, const QFont& font, int key, const KeptText& text,
                                  bool always) {
             if (text.isEmpty() && !always) {
                 rect = QRect();
@@ -729,10 +814,10 @@ struct SalesGarageCard::Painted {
         rowHeight = std::max(buttonSide, kChevron);
         int x = kTextInset + buttonsWidth;
         if (!repairs.isEmpty()) {
-            const QSize own = measure(categoryFont, categoryKey, repairs, -1, true);
-            const int height =
-                measure(categoryFont, categoryKey, repairs, own.width(), true).height();
-            rowHeight = std::max(rowHeight, height);
+            // Its own width, and its height at that width.
+            const QSize own = textSize(categoryFont, categoryKey, repairs, -1,
+                                       labelFlags(true) | kOwnSizeAtItsWidth);
+            rowHeight = std::max(rowHeight, own.height());
             repairsRect = QRect(x, rowY, own.width(), rowHeight);
         } else {
             repairsRect = QRect(x, rowY, 0, rowHeight);
@@ -764,7 +849,8 @@ void SalesGarageCard::buildBusiness() {
     Painted& p = *painted_;
     p.name = businessName(v.name);
     p.category = categoryTag(v);
-    p.services = hasText(v.services) ? v.services.trimmed() : QString();
+    if (const QStringView services = textOf(v.services); !services.isEmpty())
+        p.services = services.size() == v.services.size() ? v.services : services.toString();
     p.place = businessPlaceLine(v);
     if (v.repairCount && *v.repairCount > 0)
         p.repairs = QString::number(*v.repairCount) + QLatin1String(" Repairs");
@@ -790,6 +876,7 @@ void SalesGarageCard::buildBusiness() {
     }
 
     const bool noPhone = !hasText(v.phone);
+    p.buttons.reserve(3);
     const QColor green = detail::argb(Shades::materialGreen800);
     const auto add = [&p](CardAction action, const QString& icon, const QColor& color,
                           bool disabled) {
@@ -815,9 +902,9 @@ QString SalesGarageCard::paintedAbout() const {
         return {};
     const Painted& p = *painted_;
     QStringList about;
-    for (const QString* text : {&p.category, &p.services, &p.place, &p.repairs})
+    for (const KeptText* text : {&p.category, &p.services, &p.place, &p.repairs})
         if (!text->isEmpty())
-            about.append(*text);
+            about.append(text->text);
     about.append(p.rating + QLatin1Char(' ') + p.reviews);
     return about.join(QStringLiteral(", "));
 }
@@ -860,15 +947,15 @@ QString SalesGarageCard::lineText(Line line) const {
     const Painted& p = *painted_;
     switch (line) {
     case Line::Name:
-        return p.name;
+        return p.name.text;
     case Line::Category:
-        return p.category;
+        return p.category.text;
     case Line::Services:
-        return p.services;
+        return p.services.text;
     case Line::Place:
-        return p.place;
+        return p.place.text;
     case Line::Repairs:
-        return p.repairs;
+        return p.repairs.text;
     case Line::Rating:
         return p.rating;
     case Line::Reviews:
@@ -892,7 +979,7 @@ QSize SalesGarageCard::sizeHint() const {
         return QWidget::sizeHint();
     // As wide as the name's line, at least as wide as the row of buttons and the chevron.
     const Painted& p = laidOut(width());
-    const int name = Painted::measure(p.nameFont, p.nameKey, p.name, -1, false).width();
+    const int name = p.nameSize.width();
     const int width =
         2 * Painted::kTextInset + std::max(name, p.repairsRect.left() - Painted::kTextInset +
                                                      p.repairsRect.width() + Painted::kChevron);
@@ -922,7 +1009,8 @@ bool SalesGarageCard::event(QEvent* event) {
                 return true;
             }
             if (painted_->nameRect.contains(help->pos())) {
-                QToolTip::showText(help->globalPos(), painted_->name, this, painted_->nameRect);
+                QToolTip::showText(help->globalPos(), painted_->name.text, this,
+                                   painted_->nameRect);
                 return true;
             }
             break;
@@ -971,12 +1059,14 @@ void SalesGarageCard::resizeEvent(QResizeEvent* event) {
 }
 
 bool SalesGarageCard::hasText(const QString& text) {
-    const QString trimmed = text.trimmed();
-    return !trimmed.isEmpty() && trimmed.compare(QLatin1String("null"), Qt::CaseInsensitive) != 0;
+    return !textOf(text).isEmpty();
 }
 
 QString SalesGarageCard::businessName(const QString& name) {
-    return hasText(name) ? name.trimmed() : QStringLiteral("Garage name unavailable");
+    const QStringView text = textOf(name);
+    if (text.isEmpty())
+        return QStringLiteral("Garage name unavailable");
+    return text.size() == name.size() ? name : text.toString();
 }
 
 QString SalesGarageCard::ratingText(const std::optional<double>& rating) {
@@ -984,49 +1074,55 @@ QString SalesGarageCard::ratingText(const std::optional<double>& rating) {
 }
 
 QString SalesGarageCard::reviewsText(const std::optional<qint64>& count) {
-    QString text;
-    text.reserve(24);
-    text.append(u'(').append(QString::number(count.value_or(0))).append(u" Reviews)");
-    return text;
+    // "(" n " Reviews)", written in place.
+    char16_t text[32];
+    qsizetype length = 0;
+    text[length++] = u'(';
+    const qint64 value = count.value_or(0);
+    quint64 rest = value < 0 ? 0 - quint64(value) : quint64(value);
+    if (value < 0)
+        text[length++] = u'-';
+    char16_t digits[20];
+    int count20 = 0;
+    do {
+        digits[count20++] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    while (count20 > 0)
+        text[length++] = digits[--count20];
+    for (const char16_t c : u" Reviews)")
+        if (c != 0)
+            text[length++] = c;
+    return QString(reinterpret_cast<const QChar*>(text), length);
 }
-
-namespace {
-
-// Adds `part` to `line` when it has text (trimmed), after `separator` when `line` holds some:
-// the card's joined lines are made in place, without a list of their parts.
-void appendPart(QString& line, QStringView separator, const QString& part) {
-    if (!SalesGarageCard::hasText(part))
-        return;
-    if (line.isEmpty())
-        line = part.trimmed();
-    else
-        line.append(separator).append(QStringView(part).trimmed());
-}
-
-} // namespace
 
 QString SalesGarageCard::categoryTag(const Values& values) {
-    QString tag;
-    appendPart(tag, u" • ", values.category);
-    appendPart(tag, u" • ", values.subCategory);
-    return tag;
+    JoinedLine tag;
+    tag.add(u" • ", values.category);
+    tag.add(u" • ", values.subCategory);
+    return tag.text();
 }
 
 QString SalesGarageCard::businessPlaceLine(const Values& values) {
-    QString place;
+    // The distance, then the place's parts (the address when city, state and country are all
+    // absent): " • " after the distance, ", " between the place's parts.
+    JoinedLine line;
+    line.add(u"", values.distance);
+    const bool distance = !line.isEmpty();
+    bool place = false;
+    const auto addPlace = [&](const QString& part) {
+        if (textOf(part).isEmpty())
+            return;
+        line.add(place || !distance ? QStringView(u", ") : QStringView(u" • "), part);
+        place = true;
+    };
     if (values.city.isNull() && values.state.isNull() && values.country.isNull()) {
-        appendPart(place, u", ", values.address);
+        addPlace(values.address);
     } else {
         for (const QString* part : {&values.city, &values.state, &values.country})
-            appendPart(place, u", ", *part);
+            addPlace(*part);
     }
-    QString line;
-    appendPart(line, u" • ", values.distance);
-    if (place.isEmpty())
-        return line;
-    if (line.isEmpty())
-        return place;
-    return line.append(u" • ").append(place);
+    return line.text();
 }
 
 SalesGarageCard::~SalesGarageCard() = default;
@@ -1315,12 +1411,13 @@ void SalesGarageCard::paintEvent(QPaintEvent*) {
         const QSize badge = p.badge->size();
         p.badge->paint(painter, QPoint(width() - badge.width() - 8, 8), ratio);
     }
-    drawLine(painter, p.nameRect, p.nameFont, Shades::neutralTone10, p.name, false);
-    drawLine(painter, p.categoryRect, p.categoryFont, ThemeColors::accent().rgba(), p.category,
+    drawLine(painter, p.nameRect, p.nameFont, Shades::neutralTone10, p.name.text, false);
+    drawLine(painter, p.categoryRect, p.categoryFont, ThemeColors::accent().rgba(), p.category.text,
              true);
-    drawLine(painter, p.servicesRect, p.lineFont, Shades::neutralTone33, p.services, true);
-    drawLine(painter, p.placeRect, p.lineFont, Shades::grey600, p.place, true);
-    drawLine(painter, p.repairsRect, p.categoryFont, Shades::materialGreen800, p.repairs, true);
+    drawLine(painter, p.servicesRect, p.lineFont, Shades::neutralTone33, p.services.text, true);
+    drawLine(painter, p.placeRect, p.lineFont, Shades::grey600, p.place.text, true);
+    drawLine(painter, p.repairsRect, p.categoryFont, Shades::materialGreen800, p.repairs.text,
+             true);
     painter.drawPixmap(p.chevronRect.topLeft(),
                        platform::ui::materialIconPixmap(QStringLiteral("chevron_right"),
                                                         Painted::kChevron,

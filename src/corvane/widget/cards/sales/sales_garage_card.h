@@ -73,6 +73,9 @@ public:
         // The visit history (business layout; the button is always there, an empty action
         // does nothing).
         std::function<void(QWidget* context)> onHistory;
+        // What the actions share, kept as long as the card: actions that point into it hold
+        // a plain pointer, which a std::function keeps without an allocation of its own.
+        std::shared_ptr<const void> shared;
     };
 
     explicit SalesGarageCard(Params params, QWidget* parent = nullptr);
