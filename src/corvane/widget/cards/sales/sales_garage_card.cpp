@@ -208,7 +208,7 @@ struct TextKey {
 
 // With this flag a measure is the text's own size, its height the one at its own width (an
 // unwrapped tag on a row: one lookup for both).
-constexpr int kOwnSizeAtItsWidth = 0x10000000;
+constexpr int kOwnSizeAtItsWidth = 1 << 28;
 
 QSize measureText(const QFont& font, const QString& text, int width, int flags) {
     const QFontMetrics metrics(font);
