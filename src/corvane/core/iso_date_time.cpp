@@ -1,6 +1,7 @@
 #include "corvane/core/iso_date_time.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace corvane {
 
@@ -100,16 +101,90 @@ std::optional<QDate> LocalDays::ofText(QStringView text) {
     return at.isValid() ? std::optional<QDate>(at.toLocalTime().date()) : std::nullopt;
 }
 
+namespace {
+
+constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
+// The farthest two offsets of zones lie apart (from UTC-12 to UTC+14).
+constexpr qint64 kWidestOffsetGap = 26 * 60 * 60;
+// The days around an instant whose offsets are read to find a steady one.
+constexpr int kSteadyDays = 3;
+
+// The zone's offset from UTC at an instant, in seconds, by the C library's broken-down time
+// (which reads the zone's rules once, not at every call as its conversion of a local time).
+std::optional<qint64> utcOffsetAt(qint64 secondsSinceEpoch) {
+#if defined(Q_OS_UNIX)
+    const std::time_t at = std::time_t(secondsSinceEpoch);
+    std::tm parts{};
+    if (localtime_r(&at, &parts) == nullptr)
+        return std::nullopt;
+    return qint64(parts.tm_gmtoff);
+#else
+    (void)secondsSinceEpoch;
+    return std::nullopt;
+#endif
+}
+
+} // namespace
+
+std::optional<qint64> LocalEpochs::steadyOffsetOf(qint64 naiveSeconds) {
+    // Times from 1971 to 2099 only: the library's range and Qt's own handling differ beyond.
+    if (naiveSeconds < 365 * kSecondsPerDay || naiveSeconds > 4102444800LL)
+        return std::nullopt;
+    if (!zoneRead_) {
+        // The zone as it is now (a sort reads it once, as Qt's conversion does every time).
+        tzset();
+        zoneRead_ = true;
+    }
+    // Within the span seen steady, farther from its ends than two offsets can lie apart, the
+    // local time exists and reads only one way: any other offset would put its instant inside
+    // the span too, where the zone has this one.
+    if (steadyKnown_) {
+        const qint64 at = naiveSeconds - steadyOffset_;
+        if (at >= steadyFrom_ + kWidestOffsetGap && at <= steadyUntil_ - kWidestOffsetGap)
+            return steadyOffset_;
+    }
+    std::optional<qint64> offset = utcOffsetAt(naiveSeconds);
+    if (!offset)
+        return std::nullopt;
+    // The instant of the local time at that offset, then checked against the offset it has.
+    qint64 at = naiveSeconds - *offset;
+    const std::optional<qint64> there = utcOffsetAt(at);
+    if (!there)
+        return std::nullopt;
+    if (*there != *offset) {
+        offset = there;
+        at = naiveSeconds - *offset;
+        if (utcOffsetAt(at) != offset)
+            return std::nullopt;
+    }
+    // Zones change their offset at most once in a few days: the same offset a day apart on
+    // each side of the instant for three days means none changes there.
+    for (int day = -kSteadyDays; day <= kSteadyDays; ++day)
+        if (day != 0 && utcOffsetAt(at + day * kSecondsPerDay) != offset)
+            return std::nullopt;
+    steadyFrom_ = at - kSteadyDays * kSecondsPerDay;
+    steadyUntil_ = at + kSteadyDays * kSecondsPerDay;
+    steadyOffset_ = *offset;
+    steadyKnown_ = true;
+    return offset;
+}
+
 qint64 LocalEpochs::offsetOf(qint64 julianDay, int hourOfDay) {
     const qint64 hour = julianDay * 24 + hourOfDay;
     if (hour == lastHour_)
         return lastOffset_;
     auto offset = offsets_.constFind(hour);
     if (offset == offsets_.constEnd()) {
-        const QDateTime start(QDate::fromJulianDay(julianDay), QTime(hourOfDay, 0));
         const qint64 naive =
             (julianDay - kEpochJulianDay) * kMsPerDay + qint64(hourOfDay) * kMsPerHour;
-        offset = offsets_.insert(hour, naive - start.toMSecsSinceEpoch());
+        if (const std::optional<qint64> steady = steadyOffsetOf(naive / 1000)) {
+            offset = offsets_.insert(hour, *steady * 1000);
+        } else {
+            // Near a change of the offset (or where the library does not tell it), Qt's own
+            // conversion of the hour's start decides.
+            const QDateTime start(QDate::fromJulianDay(julianDay), QTime(hourOfDay, 0));
+            offset = offsets_.insert(hour, naive - start.toMSecsSinceEpoch());
+        }
     }
     lastHour_ = hour;
     lastOffset_ = offset.value();

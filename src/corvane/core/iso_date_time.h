@@ -61,6 +61,15 @@ private:
     // The zone's offset in the local hour `hourOfDay` of a day, the last one asked kept at hand.
     [[nodiscard]] qint64 offsetOf(qint64 julianDay, int hourOfDay);
     QHash<qint64, qint64> offsets_; // milliseconds, by the local hour's number
+    // The offset of a local hour from the C library's broken-down UTC instants when the zone
+    // is seen to keep one offset for days around it (one lookup of the zone's rules per sort,
+    // where converting a local time reads them again each time); nothing near a change.
+    [[nodiscard]] std::optional<qint64> steadyOffsetOf(qint64 naiveSeconds);
+    qint64 steadyFrom_ = 0; // seconds since the epoch
+    qint64 steadyUntil_ = 0;
+    qint64 steadyOffset_ = 0; // seconds
+    bool steadyKnown_ = false;
+    bool zoneRead_ = false;
     // The instant of the start of the local hour of a plain text (most times of a conversation
     // follow one of the same hour, whose first 13 characters they share).
     [[nodiscard]] qint64 hourStart(qint64 julianDay, int hourOfDay);

@@ -251,6 +251,57 @@ private slots:
                            "2025-11-02T01:60:00",     "2025-11-02T01:5a:00", "2025-11-02T01:30",
                            "2025-11-02T01:30:00.500", "2025-11-02 01:30:00", "2025-11-02T01:30:00Z",
                            "2025-11-02T01:45:00"};
+        // Local times every half hour for days on both sides of a change, read in order and
+        // then back again (a sort reads them in any order): the offset kept steady for the
+        // days around must not reach into the hours of the change. The times the change leaves
+        // out or repeats are left out here: Qt's own reading of those is not one instant.
+        const auto halfHours = [](const QByteArray& zone, const QString& from, int days) {
+            const QByteArray old = qgetenv("TZ");
+            qputenv("TZ", zone);
+            tzset();
+            const QString form = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+            QStringList texts;
+            const QDateTime start = QDateTime::fromString(from, Qt::ISODate);
+            for (int i = 0; i < days * 48; ++i) {
+                const QString text = start.addSecs(qint64(i) * 1800).toString(form);
+                const QDateTime local = QDateTime::fromString(text, Qt::ISODate);
+                constexpr int kApart[] = {-3600, -1800, 1800, 3600};
+                const bool repeated =
+                    std::any_of(std::begin(kApart), std::end(kApart), [&](int apart) {
+                        return local.addSecs(apart).toString(form) == text;
+                    });
+                if (local.isValid() && !repeated)
+                    texts.append(text);
+            }
+            if (old.isEmpty())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", old);
+            tzset();
+            QStringList back = texts;
+            std::reverse(back.begin(), back.end());
+            return texts + back;
+        };
+        QTest::newRow("New York, a week around clocks forward")
+            << QByteArray("America/New_York")
+            << halfHours("America/New_York", "2025-03-05T00:00:00Z", 8);
+        QTest::newRow("New York, a week around clocks back")
+            << QByteArray("America/New_York")
+            << halfHours("America/New_York", "2025-10-29T00:00:00Z", 8);
+        QTest::newRow("Lord Howe, half an hour back")
+            << QByteArray("Australia/Lord_Howe")
+            << halfHours("Australia/Lord_Howe", "2025-04-02T00:00:00Z", 8);
+        QTest::newRow("London, a week around clocks forward")
+            << QByteArray("Europe/London") << halfHours("Europe/London", "2025-03-27T00:00:00Z", 8);
+        QTest::newRow("Kolkata, a month without a change")
+            << QByteArray("Asia/Kolkata") << halfHours("Asia/Kolkata", "2025-03-01T00:00:00Z", 31);
+        // Samoa left out 30 December 2011 and moved its offset by a whole day.
+        QTest::newRow("Samoa, a day left out")
+            << QByteArray("Pacific/Apia") << halfHours("Pacific/Apia", "2011-12-26T00:00:00Z", 8);
+        QTest::newRow("before 1971 and after 2099, Qt's own conversion")
+            << QByteArray("America/New_York")
+            << QStringList{"1970-06-01T12:00:00", "1970-06-01T13:00:00", "2100-06-01T12:00:00",
+                           "2100-06-01T13:00:00"};
         QTest::newRow("New York, one day across the change of its offset")
             << QByteArray("America/New_York")
             << QStringList{"2025-03-09T00:30:00", "2025-03-09T01:59:59", "2025-03-09T03:00:00",
