@@ -203,6 +203,44 @@ private slots:
         QCOMPARE(got, media);
     }
 
+    // A message's media is kept apart from it: a copy (made or assigned, over a message with
+    // media or without) has media of its own, and a moved message takes it along.
+    void mediaCopiedWithTheMessage_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("hasMedia");
+        QTest::newRow("with media") << QByteArray(R"({"media_url":"https:/)"
+                                                  R"(/x.test/a.png"})")
+                                    << true;
+        QTest::newRow("without media") << QByteArray(R"({"text":"Hi"})") << false;
+    }
+    void mediaCopiedWithTheMessage() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, hasMedia);
+        WhatsAppMessageLog original = logOf(json);
+        const auto address = [](const WhatsAppMessageLog& log) {
+            return log.mediaValues ? opt(log.mediaValues->mediaUrl) : QStringLiteral("none");
+        };
+        const QString before = address(original);
+        WhatsAppMessageLog made(original);
+        WhatsAppMessageLog assigned = logOf(R"({"media_url":"https:/)"
+                                            R"(/x.test/old.png"})");
+        assigned = original;
+        for (WhatsAppMessageLog* copy : {&made, &assigned}) {
+            QCOMPARE(copy->mediaValues.has_value(), hasMedia);
+            QCOMPARE(address(*copy), before);
+            if (copy->mediaValues)
+                copy->mediaValues->mediaUrl = QStringLiteral("https://x.test/changed.png");
+            else
+                copy->mediaValues = corvane::WhatsAppMessageLogMediaValues{};
+            QCOMPARE(address(original), before);
+            QCOMPARE(original.mediaValues.has_value(), hasMedia);
+        }
+        assigned = assigned;
+        QVERIFY(assigned.mediaValues.has_value());
+        const WhatsAppMessageLog moved(std::move(original));
+        QCOMPARE(address(moved), before);
+    }
+
     void gatewayLink_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("profile");

@@ -600,7 +600,7 @@ void WhatsAppMessageLog::readInto(const JsonObject& r, WhatsAppMessageLog& log,
         media.mimeType = textOf(keys, {Key::mimeTypeSnake, Key::mimeType});
         media.fileName = textOf(keys, {Key::fileNameSnake, Key::fileName});
         media.thumbnail = thumbnail;
-        log.mediaValues = media;
+        log.mediaValues = std::move(media);
     }
 
     // 10. The id: "_id" when present (a bad one gives none), else "id".
