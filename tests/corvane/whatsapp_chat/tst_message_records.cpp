@@ -145,12 +145,12 @@ private slots:
     void documentFields() {
         const auto message = read(
             R"json({"message":{"documentMessage":{"title":"Quote","mimetype":"application/pdf"}}})json");
-        QCOMPARE(message.fileName, QStringLiteral("Quote"));
-        QCOMPARE(message.title, QStringLiteral("Quote"));
-        QCOMPARE(message.mimetype, QStringLiteral("application/pdf"));
-        QCOMPARE(message.caption, std::nullopt);
+        QCOMPARE(message.fileName(), QStringLiteral("Quote"));
+        QCOMPARE(message.title(), QStringLiteral("Quote"));
+        QCOMPARE(message.mimetype(), QStringLiteral("application/pdf"));
+        QCOMPARE(message.caption(), std::nullopt);
         // Other kinds carry none of the document's fields.
-        QCOMPARE(read(R"json({"text":"x"})json").fileName, std::nullopt);
+        QCOMPARE(read(R"json({"text":"x"})json").fileName(), std::nullopt);
     }
 
     void templates_data() {
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(message.formattedTime, QStringLiteral("10:42"));
         const auto nested = read(R"json({"message":{"status":"read","conversation":"x"}})json");
         QCOMPARE(nested.statusText(), QStringLiteral("read"));
-        QVERIFY(nested.message.has_value());
+        QVERIFY(nested.message().has_value());
         const auto local = WhatsAppMessageData::localRecord(QStringLiteral("Hi"), 1700000000123);
         QCOMPARE(local.id, QStringLiteral("local_1700000000123"));
         QVERIFY(local.fromMe);
@@ -396,6 +396,32 @@ private slots:
         // What was kept reads as before.
         QCOMPARE(page->messages.first(),
                  WhatsAppMessageData::fromJson(platform::json::parseJsonObject(record)));
+    }
+
+    // A document's names and the raw objects are kept in a block the copies of a record share:
+    // records compare by what they hold, and a copy written to has a block of its own.
+    void extrasCompareByContentAndStayOwn_data() {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("a plain text") << QByteArray(R"json({"id":"a","text":"hi"})json");
+        QTest::newRow("a document") << QByteArray(
+            R"json({"id":"d","message":{"documentMessage":{"fileName":"Quote.pdf"}}})json");
+        QTest::newRow("a key") << QByteArray(R"json({"id":"k","key":{"remoteJid":"c1"}})json");
+    }
+
+    void extrasCompareByContentAndStayOwn() {
+        QFETCH(QByteArray, record);
+        const WhatsAppMessageData original = read(record);
+        // Read twice: the same content in two blocks.
+        QCOMPARE(read(record), original);
+        WhatsAppMessageData copy = original;
+        QCOMPARE(copy, original);
+        copy.extras().fileName = QStringLiteral("Changed.pdf");
+        QCOMPARE(copy.fileName(), QStringLiteral("Changed.pdf"));
+        QVERIFY(copy != original);
+        QCOMPARE(original, read(record));
+        // Written back to what it was, the copy equals the original again.
+        copy.extras().fileName = original.fileName();
+        QCOMPARE(copy, original);
     }
 
     void pageRefusesWrongKinds_data() {

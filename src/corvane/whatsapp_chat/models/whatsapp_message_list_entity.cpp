@@ -314,17 +314,18 @@ void readTemplate(const MessageFields& map, const JsonObject* raw, WhatsAppMessa
 // The content of the raw message object: the first branch whose key holds a map.
 void readContent(const JsonObject& raw, WhatsAppMessageData& data) {
     if (const JsonObject* document = mapOf(raw, "documentMessage")) {
-        data.title = textOf(*document, {"title"});
-        data.fileName = textOf(*document, {"fileName"});
-        if (!data.fileName)
-            data.fileName = data.title;
-        data.mimetype = textOf(*document, {"mimetype"});
-        data.caption = textOf(*document, {"caption"});
+        WhatsAppMessageExtras& extras = data.extras();
+        extras.title = textOf(*document, {"title"});
+        extras.fileName = textOf(*document, {"fileName"});
+        if (!extras.fileName)
+            extras.fileName = extras.title;
+        extras.mimetype = textOf(*document, {"mimetype"});
+        extras.caption = textOf(*document, {"caption"});
         if (data.text.isEmpty()) {
-            if (data.caption && !data.caption->isEmpty())
-                data.text = *data.caption;
-            else if (data.fileName && !data.fileName->isEmpty())
-                data.text = *data.fileName;
+            if (extras.caption && !extras.caption->isEmpty())
+                data.text = *extras.caption;
+            else if (extras.fileName && !extras.fileName->isEmpty())
+                data.text = *extras.fileName;
             else
                 data.text = QStringLiteral("Document");
         }
@@ -435,8 +436,8 @@ void readMessage(const JsonObject& object, SharedTime* sharedTime, WhatsAppMessa
     // 1-2: the id and the raw key object.
     data.id = map.textOf({Field::Id, Field::UnderscoreId}).value_or(QString());
     if (const JsonObject* key = map.mapOf(Field::Key))
-        data.key = ownCopy(*key);
-    const JsonObject* key = data.key ? &*data.key : nullptr;
+        data.extras().key = ownCopy(*key);
+    const JsonObject* key = data.key() ? &*data.key() : nullptr;
     // 3-5: direction, sender name, status.
     data.fromMe = fromMeOf(map, key);
     data.pushName = map.textOf({Field::PushName, Field::PushNameSnake, Field::Name});
@@ -460,7 +461,7 @@ void readMessage(const JsonObject& object, SharedTime* sharedTime, WhatsAppMessa
     data.formattedTime = timeText(map, sharedTime);
     // 10-11: the raw message object and the kind of media it holds.
     if (raw) {
-        data.message = ownCopy(*raw);
+        data.extras().message = ownCopy(*raw);
         for (const auto& [name, kind] :
              {std::pair{std::string_view("imageMessage"), QStringLiteral("image")},
               std::pair{std::string_view("documentMessage"), QStringLiteral("document")},
@@ -519,6 +520,27 @@ WhatsAppMessageData WhatsAppMessageData::localRecord(const QString& text, qint64
     data.type = QStringLiteral("text");
     data.formattedTime = QStringLiteral("Just now");
     return data;
+}
+
+WhatsAppMessageExtras& WhatsAppMessageData::extras() {
+    if (!extras_)
+        extras_ = std::make_shared<WhatsAppMessageExtras>();
+    else if (extras_.use_count() > 1)
+        extras_ = std::make_shared<WhatsAppMessageExtras>(*extras_);
+    return *extras_;
+}
+
+bool WhatsAppMessageData::operator==(const WhatsAppMessageData& other) const {
+    const auto sameExtras = [&] {
+        if (extras_ == other.extras_)
+            return true;
+        static const WhatsAppMessageExtras none;
+        return (extras_ ? *extras_ : none) == (other.extras_ ? *other.extras_ : none);
+    };
+    return id == other.id && text == other.text && type == other.type &&
+           formattedTime == other.formattedTime && pushName == other.pushName &&
+           mediaUrl == other.mediaUrl && status == other.status && buttons == other.buttons &&
+           fromMe == other.fromMe && sameExtras();
 }
 
 QString WhatsAppMessageData::statusText() const {
