@@ -424,6 +424,65 @@ private slots:
         QCOMPARE(copy, original);
     }
 
+    // A record's id and text of plain ASCII are read into one block of memory the two share:
+    // either changed, or left alone when the other is gone, keeps the other's letters.
+    void idAndTextShareTheirBlockSafely_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("text appended") << QStringLiteral("append text");
+        QTest::newRow("id appended") << QStringLiteral("append id");
+        QTest::newRow("text prepended") << QStringLiteral("prepend text");
+        QTest::newRow("id gone, text prepended") << QStringLiteral("drop id, prepend text");
+        QTest::newRow("text gone, id appended") << QStringLiteral("drop text, append id");
+        QTest::newRow("text kept, record gone") << QStringLiteral("keep text");
+    }
+
+    void idAndTextShareTheirBlockSafely() {
+        QFETCH(QString, change);
+        std::optional<WhatsAppMessageData> message =
+            read(R"json({"id":"m17","text":"Your car is ready"})json");
+        QCOMPARE(message->id, QStringLiteral("m17"));
+        QCOMPARE(message->text, QStringLiteral("Your car is ready"));
+        // Each ends as a text of its own does.
+        QCOMPARE(QString(message->id.constData()), QStringLiteral("m17"));
+        QCOMPARE(QString(message->text.constData()), QStringLiteral("Your car is ready"));
+        QString id = message->id;
+        QString text = message->text;
+        QString expectedId = QStringLiteral("m17");
+        QString expectedText = QStringLiteral("Your car is ready");
+        if (change == QLatin1String("append text")) {
+            message->text.append(QStringLiteral(" for pick-up"));
+            QCOMPARE(message->text, QStringLiteral("Your car is ready for pick-up"));
+        } else if (change == QLatin1String("append id")) {
+            message->id.append(QStringLiteral("-edited"));
+            QCOMPARE(message->id, QStringLiteral("m17-edited"));
+        } else if (change == QLatin1String("prepend text")) {
+            message->text.prepend(QStringLiteral("Hi! "));
+            QCOMPARE(message->text, QStringLiteral("Hi! Your car is ready"));
+        } else if (change == QLatin1String("drop id, prepend text")) {
+            message.reset();
+            id.clear();
+            expectedId.clear();
+            text.prepend(QStringLiteral("Sir, "));
+            expectedText = QStringLiteral("Sir, Your car is ready");
+        } else if (change == QLatin1String("drop text, append id")) {
+            message.reset();
+            text.clear();
+            expectedText.clear();
+            id.append(QStringLiteral("-0123456789"));
+            expectedId = QStringLiteral("m17-0123456789");
+        } else {
+            message.reset();
+            id.clear();
+            expectedId.clear();
+        }
+        QCOMPARE(id, expectedId);
+        QCOMPARE(text, expectedText);
+        if (message) {
+            QCOMPARE(message->id == id, !change.contains(QLatin1String("id")));
+            QCOMPARE(message->text == text, !change.contains(QLatin1String("text")));
+        }
+    }
+
     void pageRefusesWrongKinds_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::newRow("messages object") << QByteArray(R"json({"messages":{}})json");

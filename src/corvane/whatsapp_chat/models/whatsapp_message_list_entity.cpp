@@ -9,6 +9,7 @@
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
+#include <algorithm>
 #include <array>
 
 #include <exception>
@@ -412,6 +413,35 @@ QString timeText(const MessageFields& map, SharedTime* shared) {
     return {};
 }
 
+// A record's id and text, both non-empty strings of plain ASCII (most are), widened into one
+// block of memory the two texts share: a page of 5,000 records made 10,000 blocks, one each.
+// Either text keeps the block; a text changed later is copied out of it, as any text shared is.
+// False, with nothing written, for other values.
+bool idAndTextInOneBlock(const Json& id, const Json& text, WhatsAppMessageData& data) {
+    if (!id.is_string() || !text.is_string())
+        return false;
+    const std::string_view idBytes(id.get_string());
+    const std::string_view textBytes(text.get_string());
+    if (idBytes.empty() || textBytes.empty() || !platform::json::isAsciiBytes(idBytes) ||
+        !platform::json::isAsciiBytes(textBytes))
+        return false;
+    const qsizetype idSize = qsizetype(idBytes.size());
+    const qsizetype textSize = qsizetype(textBytes.size());
+    // Each text ends in its own terminating zero, as a text of its own does.
+    auto [block, chars] = QTypedArrayData<char16_t>::allocate(idSize + 1 + textSize + 1);
+    if (!block)
+        return false;
+    std::copy(idBytes.begin(), idBytes.end(), chars);
+    chars[idSize] = u'\0';
+    char16_t* const textChars = chars + idSize + 1;
+    std::copy(textBytes.begin(), textBytes.end(), textChars);
+    textChars[textSize] = u'\0';
+    block->ref(); // two owners: the id and the text
+    data.id = QString(QString::DataPointer(block, chars, idSize));
+    data.text = QString(QString::DataPointer(block, textChars, textSize));
+    return true;
+}
+
 // A record read into `data`, a message as its constructor left it.
 void readMessage(const JsonObject& object, SharedTime* sharedTime, WhatsAppMessageData& data);
 
@@ -434,7 +464,19 @@ namespace {
 void readMessage(const JsonObject& object, SharedTime* sharedTime, WhatsAppMessageData& data) {
     const MessageFields map(object);
     // 1-2: the id and the raw key object.
-    data.id = map.textOf({Field::Id, Field::UnderscoreId}).value_or(QString());
+    const Json* idValue = map.present(Field::Id);
+    if (!idValue)
+        idValue = map.present(Field::UnderscoreId);
+    const Json* textValue = nullptr;
+    for (const Field name : {Field::Text, Field::Body, Field::MessageBody, Field::Message})
+        if (const Json* value = map.held(name); value && value->is_string()) {
+            textValue = value;
+            break;
+        }
+    const bool sharedBlock =
+        idValue && textValue && idAndTextInOneBlock(*idValue, *textValue, data);
+    if (!sharedBlock)
+        data.id = idValue ? textOfValue(*idValue) : QString();
     if (const JsonObject* key = map.mapOf(Field::Key))
         data.extras().key = ownCopy(*key);
     const JsonObject* key = data.key() ? &*data.key() : nullptr;
@@ -450,11 +492,8 @@ void readMessage(const JsonObject& object, SharedTime* sharedTime, WhatsAppMessa
         if (const Json* inner = present(*raw, "status"))
             data.status = platform::json::heapCopy(*inner);
     // 6-9: text, kind, address, time.
-    for (const Field name : {Field::Text, Field::Body, Field::MessageBody, Field::Message})
-        if (const Json* value = map.held(name); value && value->is_string()) {
-            data.text = textOfValue(*value);
-            break;
-        }
+    if (textValue && !sharedBlock)
+        data.text = textOfValue(*textValue);
     data.type = map.textOf({Field::Type}).value_or(QStringLiteral("text"));
     std::optional<QString> url =
         map.textOf({Field::MediaUrl, Field::MediaUrlSnake, Field::FileUrl});
