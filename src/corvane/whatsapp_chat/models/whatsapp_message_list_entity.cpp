@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include <exception>
 #include <initializer_list>
@@ -93,8 +94,12 @@ enum class Field {
 // letter, then its text compared (a hash of every key of 5,000 records cost more than reading
 // them).
 std::optional<Field> fieldNamed(std::string_view key) {
-    const auto is = [key](std::string_view name, Field field) -> std::optional<Field> {
-        return key == name ? std::optional<Field>(field) : std::nullopt;
+    // Compared at the name's own length, known here, so the comparison is a few integer
+    // compares rather than a call (the key's length is the name's in each branch).
+    const auto is = [key]<std::size_t N>(const char(&name)[N], Field field) {
+        return key.size() == N - 1 && std::memcmp(key.data(), name, N - 1) == 0
+                   ? std::optional<Field>(field)
+                   : std::nullopt;
     };
     if (key.empty())
         return std::nullopt;
