@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include <exception>
@@ -182,13 +183,17 @@ public:
         for (const auto& member : map) {
             const std::optional<Field> found = fieldNamed(std::string_view(member.key()));
             // A repeated key: the first one counts, as a search of the object finds it.
-            if (found && !at_[std::size_t(*found)])
+            if (found && !(held_ & bit(*found))) {
+                held_ |= bit(*found);
                 at_[std::size_t(*found)] = &member.value();
+            }
         }
     }
 
     // The value under the key, null included.
-    [[nodiscard]] const Json* held(Field field) const { return at_[std::size_t(field)]; }
+    [[nodiscard]] const Json* held(Field field) const {
+        return held_ & bit(field) ? at_[std::size_t(field)] : nullptr;
+    }
     // The value under the key when present (not null).
     [[nodiscard]] const Json* present(Field field) const {
         const Json* value = held(field);
@@ -211,7 +216,13 @@ public:
     }
 
 private:
-    std::array<const Json*, std::size_t(Field::Count)> at_{};
+    static constexpr std::uint32_t bit(Field field) { return std::uint32_t(1) << unsigned(field); }
+    static_assert(unsigned(Field::Count) <= 32);
+
+    // The keys found, one bit each: only their places are read, so the places of the others
+    // are not cleared for every record.
+    std::uint32_t held_ = 0;
+    std::array<const Json*, std::size_t(Field::Count)> at_;
 };
 
 // "is_incoming_message" saying the business sent it: the number 0, the text "0" or false.
