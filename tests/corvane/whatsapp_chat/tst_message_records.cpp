@@ -145,12 +145,12 @@ private slots:
     void documentFields() {
         const auto message = read(
             R"json({"message":{"documentMessage":{"title":"Quote","mimetype":"application/pdf"}}})json");
-        QCOMPARE(message.fileName, QStringLiteral("Quote"));
-        QCOMPARE(message.title, QStringLiteral("Quote"));
-        QCOMPARE(message.mimetype, QStringLiteral("application/pdf"));
-        QCOMPARE(message.caption, std::nullopt);
+        QCOMPARE(message.fileName(), QStringLiteral("Quote"));
+        QCOMPARE(message.title(), QStringLiteral("Quote"));
+        QCOMPARE(message.mimetype(), QStringLiteral("application/pdf"));
+        QCOMPARE(message.caption(), std::nullopt);
         // Other kinds carry none of the document's fields.
-        QCOMPARE(read(R"json({"text":"x"})json").fileName, std::nullopt);
+        QCOMPARE(read(R"json({"text":"x"})json").fileName(), std::nullopt);
     }
 
     void templates_data() {
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(message.formattedTime, QStringLiteral("10:42"));
         const auto nested = read(R"json({"message":{"status":"read","conversation":"x"}})json");
         QCOMPARE(nested.statusText(), QStringLiteral("read"));
-        QVERIFY(nested.message.has_value());
+        QVERIFY(nested.message().has_value());
         const auto local = WhatsAppMessageData::localRecord(QStringLiteral("Hi"), 1700000000123);
         QCOMPARE(local.id, QStringLiteral("local_1700000000123"));
         QVERIFY(local.fromMe);
@@ -396,6 +396,91 @@ private slots:
         // What was kept reads as before.
         QCOMPARE(page->messages.first(),
                  WhatsAppMessageData::fromJson(platform::json::parseJsonObject(record)));
+    }
+
+    // A document's names and the raw objects are kept in a block the copies of a record share:
+    // records compare by what they hold, and a copy written to has a block of its own.
+    void extrasCompareByContentAndStayOwn_data() {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("a plain text") << QByteArray(R"json({"id":"a","text":"hi"})json");
+        QTest::newRow("a document") << QByteArray(
+            R"json({"id":"d","message":{"documentMessage":{"fileName":"Quote.pdf"}}})json");
+        QTest::newRow("a key") << QByteArray(R"json({"id":"k","key":{"remoteJid":"c1"}})json");
+    }
+
+    void extrasCompareByContentAndStayOwn() {
+        QFETCH(QByteArray, record);
+        const WhatsAppMessageData original = read(record);
+        // Read twice: the same content in two blocks.
+        QCOMPARE(read(record), original);
+        WhatsAppMessageData copy = original;
+        QCOMPARE(copy, original);
+        copy.extras().fileName = QStringLiteral("Changed.pdf");
+        QCOMPARE(copy.fileName(), QStringLiteral("Changed.pdf"));
+        QVERIFY(copy != original);
+        QCOMPARE(original, read(record));
+        // Written back to what it was, the copy equals the original again.
+        copy.extras().fileName = original.fileName();
+        QCOMPARE(copy, original);
+    }
+
+    // A record's id and text of plain ASCII are read into one block of memory the two share:
+    // either changed, or left alone when the other is gone, keeps the other's letters.
+    void idAndTextShareTheirBlockSafely_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("text appended") << QStringLiteral("append text");
+        QTest::newRow("id appended") << QStringLiteral("append id");
+        QTest::newRow("text prepended") << QStringLiteral("prepend text");
+        QTest::newRow("id gone, text prepended") << QStringLiteral("drop id, prepend text");
+        QTest::newRow("text gone, id appended") << QStringLiteral("drop text, append id");
+        QTest::newRow("text kept, record gone") << QStringLiteral("keep text");
+    }
+
+    void idAndTextShareTheirBlockSafely() {
+        QFETCH(QString, change);
+        std::optional<WhatsAppMessageData> message =
+            read(R"json({"id":"m17","text":"Your car is ready"})json");
+        QCOMPARE(message->id, QStringLiteral("m17"));
+        QCOMPARE(message->text, QStringLiteral("Your car is ready"));
+        // Each ends as a text of its own does.
+        QCOMPARE(QString(message->id.constData()), QStringLiteral("m17"));
+        QCOMPARE(QString(message->text.constData()), QStringLiteral("Your car is ready"));
+        QString id = message->id;
+        QString text = message->text;
+        QString expectedId = QStringLiteral("m17");
+        QString expectedText = QStringLiteral("Your car is ready");
+        if (change == QLatin1String("append text")) {
+            message->text.append(QStringLiteral(" for pick-up"));
+            QCOMPARE(message->text, QStringLiteral("Your car is ready for pick-up"));
+        } else if (change == QLatin1String("append id")) {
+            message->id.append(QStringLiteral("-edited"));
+            QCOMPARE(message->id, QStringLiteral("m17-edited"));
+        } else if (change == QLatin1String("prepend text")) {
+            message->text.prepend(QStringLiteral("Hi! "));
+            QCOMPARE(message->text, QStringLiteral("Hi! Your car is ready"));
+        } else if (change == QLatin1String("drop id, prepend text")) {
+            message.reset();
+            id.clear();
+            expectedId.clear();
+            text.prepend(QStringLiteral("Sir, "));
+            expectedText = QStringLiteral("Sir, Your car is ready");
+        } else if (change == QLatin1String("drop text, append id")) {
+            message.reset();
+            text.clear();
+            expectedText.clear();
+            id.append(QStringLiteral("-0123456789"));
+            expectedId = QStringLiteral("m17-0123456789");
+        } else {
+            message.reset();
+            id.clear();
+            expectedId.clear();
+        }
+        QCOMPARE(id, expectedId);
+        QCOMPARE(text, expectedText);
+        if (message) {
+            QCOMPARE(message->id == id, !change.contains(QLatin1String("id")));
+            QCOMPARE(message->text == text, !change.contains(QLatin1String("text")));
+        }
     }
 
     void pageRefusesWrongKinds_data() {

@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(status, 200);
         QVERIFY(!QImage::fromData(png).isNull());
         const auto estimate = byType.value(QStringLiteral("document"));
-        QCOMPARE(estimate.fileName, QStringLiteral("Estimate-1021.pdf"));
+        QCOMPARE(estimate.fileName(), QStringLiteral("Estimate-1021.pdf"));
         QVERIFY(estimate.fromMe);
         QVERIFY(estimate.mediaUrl->contains(QStringLiteral("/api/whatsapp/media/")));
         const auto invoice = std::find_if(page.messages.cbegin(), page.messages.cend(),

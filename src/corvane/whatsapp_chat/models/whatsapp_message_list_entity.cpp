@@ -9,7 +9,10 @@
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include <exception>
 #include <initializer_list>
@@ -92,8 +95,12 @@ enum class Field {
 // letter, then its text compared (a hash of every key of 5,000 records cost more than reading
 // them).
 std::optional<Field> fieldNamed(std::string_view key) {
-    const auto is = [key](std::string_view name, Field field) -> std::optional<Field> {
-        return key == name ? std::optional<Field>(field) : std::nullopt;
+    // Compared at the name's own length, known here, so the comparison is a few integer
+    // compares rather than a call (the key's length is the name's in each branch).
+    const auto is = [key]<std::size_t N>(const char(&name)[N], Field field) {
+        return key.size() == N - 1 && std::memcmp(key.data(), name, N - 1) == 0
+                   ? std::optional<Field>(field)
+                   : std::nullopt;
     };
     if (key.empty())
         return std::nullopt;
@@ -176,13 +183,17 @@ public:
         for (const auto& member : map) {
             const std::optional<Field> found = fieldNamed(std::string_view(member.key()));
             // A repeated key: the first one counts, as a search of the object finds it.
-            if (found && !at_[std::size_t(*found)])
+            if (found && !(held_ & bit(*found))) {
+                held_ |= bit(*found);
                 at_[std::size_t(*found)] = &member.value();
+            }
         }
     }
 
     // The value under the key, null included.
-    [[nodiscard]] const Json* held(Field field) const { return at_[std::size_t(field)]; }
+    [[nodiscard]] const Json* held(Field field) const {
+        return held_ & bit(field) ? at_[std::size_t(field)] : nullptr;
+    }
     // The value under the key when present (not null).
     [[nodiscard]] const Json* present(Field field) const {
         const Json* value = held(field);
@@ -205,7 +216,13 @@ public:
     }
 
 private:
-    std::array<const Json*, std::size_t(Field::Count)> at_{};
+    static constexpr std::uint32_t bit(Field field) { return std::uint32_t(1) << unsigned(field); }
+    static_assert(unsigned(Field::Count) <= 32);
+
+    // The keys found, one bit each: only their places are read, so the places of the others
+    // are not cleared for every record.
+    std::uint32_t held_ = 0;
+    std::array<const Json*, std::size_t(Field::Count)> at_;
 };
 
 // "is_incoming_message" saying the business sent it: the number 0, the text "0" or false.
@@ -314,17 +331,18 @@ void readTemplate(const MessageFields& map, const JsonObject* raw, WhatsAppMessa
 // The content of the raw message object: the first branch whose key holds a map.
 void readContent(const JsonObject& raw, WhatsAppMessageData& data) {
     if (const JsonObject* document = mapOf(raw, "documentMessage")) {
-        data.title = textOf(*document, {"title"});
-        data.fileName = textOf(*document, {"fileName"});
-        if (!data.fileName)
-            data.fileName = data.title;
-        data.mimetype = textOf(*document, {"mimetype"});
-        data.caption = textOf(*document, {"caption"});
+        WhatsAppMessageExtras& extras = data.extras();
+        extras.title = textOf(*document, {"title"});
+        extras.fileName = textOf(*document, {"fileName"});
+        if (!extras.fileName)
+            extras.fileName = extras.title;
+        extras.mimetype = textOf(*document, {"mimetype"});
+        extras.caption = textOf(*document, {"caption"});
         if (data.text.isEmpty()) {
-            if (data.caption && !data.caption->isEmpty())
-                data.text = *data.caption;
-            else if (data.fileName && !data.fileName->isEmpty())
-                data.text = *data.fileName;
+            if (extras.caption && !extras.caption->isEmpty())
+                data.text = *extras.caption;
+            else if (extras.fileName && !extras.fileName->isEmpty())
+                data.text = *extras.fileName;
             else
                 data.text = QStringLiteral("Document");
         }
@@ -411,6 +429,35 @@ QString timeText(const MessageFields& map, SharedTime* shared) {
     return {};
 }
 
+// A record's id and text, both non-empty strings of plain ASCII (most are), widened into one
+// block of memory the two texts share: a page of 5,000 records made 10,000 blocks, one each.
+// Either text keeps the block; a text changed later is copied out of it, as any text shared is.
+// False, with nothing written, for other values.
+bool idAndTextInOneBlock(const Json& id, const Json& text, WhatsAppMessageData& data) {
+    if (!id.is_string() || !text.is_string())
+        return false;
+    const std::string_view idBytes(id.get_string());
+    const std::string_view textBytes(text.get_string());
+    if (idBytes.empty() || textBytes.empty() || !platform::json::isAsciiBytes(idBytes) ||
+        !platform::json::isAsciiBytes(textBytes))
+        return false;
+    const qsizetype idSize = qsizetype(idBytes.size());
+    const qsizetype textSize = qsizetype(textBytes.size());
+    // Each text ends in its own terminating zero, as a text of its own does.
+    auto [block, chars] = QTypedArrayData<char16_t>::allocate(idSize + 1 + textSize + 1);
+    if (!block)
+        return false;
+    std::copy(idBytes.begin(), idBytes.end(), chars);
+    chars[idSize] = u'\0';
+    char16_t* const textChars = chars + idSize + 1;
+    std::copy(textBytes.begin(), textBytes.end(), textChars);
+    textChars[textSize] = u'\0';
+    block->ref(); // two owners: the id and the text
+    data.id = QString(QString::DataPointer(block, chars, idSize));
+    data.text = QString(QString::DataPointer(block, textChars, textSize));
+    return true;
+}
+
 // A record read into `data`, a message as its constructor left it.
 void readMessage(const JsonObject& object, SharedTime* sharedTime, WhatsAppMessageData& data);
 
@@ -433,10 +480,22 @@ namespace {
 void readMessage(const JsonObject& object, SharedTime* sharedTime, WhatsAppMessageData& data) {
     const MessageFields map(object);
     // 1-2: the id and the raw key object.
-    data.id = map.textOf({Field::Id, Field::UnderscoreId}).value_or(QString());
+    const Json* idValue = map.present(Field::Id);
+    if (!idValue)
+        idValue = map.present(Field::UnderscoreId);
+    const Json* textValue = nullptr;
+    for (const Field name : {Field::Text, Field::Body, Field::MessageBody, Field::Message})
+        if (const Json* value = map.held(name); value && value->is_string()) {
+            textValue = value;
+            break;
+        }
+    const bool sharedBlock =
+        idValue && textValue && idAndTextInOneBlock(*idValue, *textValue, data);
+    if (!sharedBlock)
+        data.id = idValue ? textOfValue(*idValue) : QString();
     if (const JsonObject* key = map.mapOf(Field::Key))
-        data.key = ownCopy(*key);
-    const JsonObject* key = data.key ? &*data.key : nullptr;
+        data.extras().key = ownCopy(*key);
+    const JsonObject* key = data.key() ? &*data.key() : nullptr;
     // 3-5: direction, sender name, status.
     data.fromMe = fromMeOf(map, key);
     data.pushName = map.textOf({Field::PushName, Field::PushNameSnake, Field::Name});
@@ -449,18 +508,15 @@ void readMessage(const JsonObject& object, SharedTime* sharedTime, WhatsAppMessa
         if (const Json* inner = present(*raw, "status"))
             data.status = platform::json::heapCopy(*inner);
     // 6-9: text, kind, address, time.
-    for (const Field name : {Field::Text, Field::Body, Field::MessageBody, Field::Message})
-        if (const Json* value = map.held(name); value && value->is_string()) {
-            data.text = textOfValue(*value);
-            break;
-        }
+    if (textValue && !sharedBlock)
+        data.text = textOfValue(*textValue);
     data.type = map.textOf({Field::Type}).value_or(QStringLiteral("text"));
     std::optional<QString> url =
         map.textOf({Field::MediaUrl, Field::MediaUrlSnake, Field::FileUrl});
     data.formattedTime = timeText(map, sharedTime);
     // 10-11: the raw message object and the kind of media it holds.
     if (raw) {
-        data.message = ownCopy(*raw);
+        data.extras().message = ownCopy(*raw);
         for (const auto& [name, kind] :
              {std::pair{std::string_view("imageMessage"), QStringLiteral("image")},
               std::pair{std::string_view("documentMessage"), QStringLiteral("document")},
@@ -519,6 +575,27 @@ WhatsAppMessageData WhatsAppMessageData::localRecord(const QString& text, qint64
     data.type = QStringLiteral("text");
     data.formattedTime = QStringLiteral("Just now");
     return data;
+}
+
+WhatsAppMessageExtras& WhatsAppMessageData::extras() {
+    if (!extras_)
+        extras_ = std::make_shared<WhatsAppMessageExtras>();
+    else if (extras_.use_count() > 1)
+        extras_ = std::make_shared<WhatsAppMessageExtras>(*extras_);
+    return *extras_;
+}
+
+bool WhatsAppMessageData::operator==(const WhatsAppMessageData& other) const {
+    const auto sameExtras = [&] {
+        if (extras_ == other.extras_)
+            return true;
+        static const WhatsAppMessageExtras none;
+        return (extras_ ? *extras_ : none) == (other.extras_ ? *other.extras_ : none);
+    };
+    return id == other.id && text == other.text && type == other.type &&
+           formattedTime == other.formattedTime && pushName == other.pushName &&
+           mediaUrl == other.mediaUrl && status == other.status && buttons == other.buttons &&
+           fromMe == other.fromMe && sameExtras();
 }
 
 QString WhatsAppMessageData::statusText() const {

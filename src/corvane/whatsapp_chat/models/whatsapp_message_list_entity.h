@@ -17,6 +17,7 @@
 #include <QMetaType>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace corvane {
@@ -37,25 +38,54 @@ struct WhatsAppTemplateButton final {
 
 } // namespace gateway_message
 
-struct WhatsAppMessageData final {
-    QString id;
-    bool fromMe = false;
-    std::optional<QString> pushName;
-    QString text;
-    QString type = QStringLiteral("text");
-    // Never empty when present.
-    std::optional<QString> mediaUrl;
-    QString formattedTime;
+// What only some messages carry: the raw key and message objects and a document's names. Kept
+// in a block of its own, shared by the copies of a message: a page holds thousands of messages,
+// most of them texts, and each record is written as it is read.
+struct WhatsAppMessageExtras final {
     std::optional<platform::json::JsonObject> key;
     std::optional<platform::json::JsonObject> message;
-    // The delivery status as the gateway sent it: a word ("read") or a number (3).
-    std::optional<platform::json::Json> status;
-    // Documents only.
     std::optional<QString> title;
     std::optional<QString> fileName;
     std::optional<QString> mimetype;
     std::optional<QString> caption;
+
+    bool operator==(const WhatsAppMessageExtras&) const = default;
+};
+
+struct WhatsAppMessageData final {
+    QString id;
+    QString text;
+    QString type = QStringLiteral("text");
+    QString formattedTime;
+    std::optional<QString> pushName;
+    // Never empty when present.
+    std::optional<QString> mediaUrl;
+    // The delivery status as the gateway sent it: a word ("read") or a number (3).
+    std::optional<platform::json::Json> status;
     QList<gateway_message::WhatsAppTemplateButton> buttons;
+    bool fromMe = false;
+
+    [[nodiscard]] const std::optional<platform::json::JsonObject>& key() const {
+        return extras_ ? extras_->key : none<platform::json::JsonObject>();
+    }
+    [[nodiscard]] const std::optional<platform::json::JsonObject>& message() const {
+        return extras_ ? extras_->message : none<platform::json::JsonObject>();
+    }
+    // Documents only.
+    [[nodiscard]] const std::optional<QString>& title() const {
+        return extras_ ? extras_->title : none<QString>();
+    }
+    [[nodiscard]] const std::optional<QString>& fileName() const {
+        return extras_ ? extras_->fileName : none<QString>();
+    }
+    [[nodiscard]] const std::optional<QString>& mimetype() const {
+        return extras_ ? extras_->mimetype : none<QString>();
+    }
+    [[nodiscard]] const std::optional<QString>& caption() const {
+        return extras_ ? extras_->caption : none<QString>();
+    }
+    // The extras to write, this record's own (made on first use, copied when shared).
+    [[nodiscard]] WhatsAppMessageExtras& extras();
 
     [[nodiscard]] static WhatsAppMessageData fromJson(const platform::json::JsonObject& map);
     // The record of a message this app has just sent: id "local_" and the epoch milliseconds,
@@ -65,7 +95,15 @@ struct WhatsAppMessageData final {
     // The status as text (a number by its digits); empty without a status.
     [[nodiscard]] QString statusText() const;
 
-    bool operator==(const WhatsAppMessageData&) const = default;
+    bool operator==(const WhatsAppMessageData& other) const;
+
+private:
+    template <typename T>
+    static const std::optional<T>& none() {
+        static const std::optional<T> empty;
+        return empty;
+    }
+    std::shared_ptr<WhatsAppMessageExtras> extras_;
 };
 
 // One page of one chat.

@@ -628,10 +628,10 @@ QString WhatsAppMessageBubble::imageAddress(const WhatsAppMessageData& message) 
 }
 
 QString WhatsAppMessageBubble::documentName(const WhatsAppMessageData& message) {
-    if (message.fileName && !message.fileName->isEmpty())
-        return *message.fileName;
-    if (message.title && !message.title->isEmpty())
-        return *message.title;
+    if (message.fileName() && !message.fileName()->isEmpty())
+        return *message.fileName();
+    if (message.title() && !message.title()->isEmpty())
+        return *message.title();
     return QStringLiteral("Document");
 }
 
@@ -644,7 +644,7 @@ QString WhatsAppMessageBubble::textUnderMedia(const WhatsAppMessageData& message
         return {};
     if (message.type == QLatin1String("document")) {
         const QString under =
-            message.caption && !message.caption->isEmpty() ? *message.caption : message.text;
+            message.caption() && !message.caption()->isEmpty() ? *message.caption() : message.text;
         return under == documentName(message) ? QString() : under;
     }
     return message.text;
@@ -1009,7 +1009,7 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
         painter->drawPixmap(card.right() - 30, card.center().y() - 11,
                             documentActionIcon(hasMedia));
         const QRect words = card.adjusted(46, 8, -38, -8);
-        const bool hasType = message.mimetype && !message.mimetype->isEmpty();
+        const bool hasType = message.mimetype() && !message.mimetype()->isEmpty();
         painter->setFont(fonts().documentName);
         painter->setPen(ThemeColors::headingText());
         painter->drawText(hasType ? words.adjusted(0, 0, 0, -words.height() / 2) : words,
@@ -1020,7 +1020,7 @@ void WhatsAppMessageBubble::paintBubble(QPainter* painter, const QRect& row,
             painter->setFont(fonts().small);
             painter->setPen(ThemeColors::secondaryText());
             painter->drawText(words.adjusted(0, words.height() / 2, 0, 0),
-                              Qt::AlignLeft | Qt::AlignVCenter, *message.mimetype);
+                              Qt::AlignLeft | Qt::AlignVCenter, *message.mimetype());
         }
     }
     if (layout->doc) {
