@@ -12,6 +12,14 @@
 //                                 (--toggle-collect='*landFirstPage*')
 //   BM_CustomerDialogFirstPage    the same page read and its rows shown in a frame of the whole
 //                                 dialog painted again (--toggle-collect='*showPage*')
+//   BM_CustomerRowsTextReference  a reference, not a floor: the texts of the rows a landing
+//                                 shows (their 17 lines, the same fonts, colours and places)
+//                                 painted in a plain opaque widget the size of the list's
+//                                 view, one frame through the window's repaint, nothing else:
+//                                 no check boxes, dividers, scroll bar, reading or layout
+//                                 (--toggle-collect='*paintPlainRows*')
+//   BM_CustomerRowsPaintReference the same with the view's surface filled under the texts, as
+//                                 a landing must to cover the spinner it replaces
 //   BM_CustomerDialogScroll       the dialog scrolled to the end of 5,000 customers, a page of
 //                                 100 handed in each time it nears its end: the longest frame,
 //                                 the frames over 16 ms and the heap's growth over the scroll
@@ -22,8 +30,11 @@
 #include "bench_warm_app.h"
 
 #include "corvane/models/entity/customer_choice.h"
+#include "corvane/screens/whatsapp/templates/customer_choice_delegate.h"
+#include "corvane/screens/whatsapp/templates/customer_choice_model.h"
 #include "corvane/screens/whatsapp/templates/whatsapp_customer_select_dialog.h"
 #include "corvane/utils/app_theme.h"
+#include "corvane/utils/theme_colors.h"
 #include "platform/config/app_config.h"
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
@@ -32,6 +43,7 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QListView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTcpServer>
 
@@ -163,6 +175,129 @@ struct LoadingDialog {
     }
 };
 
+// One line of a row as the dialog's delegate draws it: its font, colour, baseline and text.
+struct PlainLine {
+    bool isName = false;
+    QPoint baseline;
+    QString text;
+};
+
+// The rows of the first page that a landing shows, as the dialog lays them out: found once on
+// a real dialog, so the reference paints the same texts at the same places.
+struct RowsInView {
+    QRect view; // the list's viewport, in the window
+    QFont nameFont;
+    QFont lineFont;
+    std::vector<PlainLine> lines;
+};
+
+RowsInView rowsInView(const QByteArray& text) {
+    LoadingDialog shown;
+    shown.landFirstPage(text);
+    auto* dialog = shown.dialog;
+    dialog->layoutNow();
+    QListView* list = dialog->list();
+    QWidget* viewport = list->viewport();
+    RowsInView rows;
+    rows.view = QRect(viewport->mapTo(&shown.window, QPoint(0, 0)), viewport->size());
+    // The delegate's fonts: the view's font at 14 px semi-bold and 12 px regular.
+    rows.nameFont = list->font();
+    rows.nameFont.setPixelSize(14);
+    rows.nameFont.setWeight(QFont::DemiBold);
+    rows.lineFont = list->font();
+    rows.lineFont.setPixelSize(12);
+    rows.lineFont.setWeight(QFont::Normal);
+    const QFontMetrics name(rows.nameFont);
+    const QFontMetrics line(rows.lineFont);
+    using Delegate = corvane::CustomerChoiceDelegate;
+    for (int row = 0; row < dialog->rows()->customerCount(); ++row) {
+        const QRect rect = list->visualRect(dialog->rows()->index(row));
+        if (!rect.intersects(viewport->rect()))
+            continue;
+        const corvane::CustomerChoice& customer = *dialog->rows()->customerAt(row);
+        const QStringList texts = corvane::CustomerChoiceModel::linesOf(customer);
+        const int left = dialog->rowDelegate()->checkBoxRect(rect).right() + 1 + Delegate::kBoxGap;
+        const QRect box = dialog->rowDelegate()->checkBoxRect(rect);
+        const int words = name.height() + int(texts.size()) * (Delegate::kLineGap + line.height());
+        const int content = Delegate::kPadV + std::max(words, box.height()) + Delegate::kPadV;
+        int y =
+            rect.top() + Delegate::kPadV + std::max(0, (content - 2 * Delegate::kPadV - words) / 2);
+        // Only the lines the delegate draws: those that can reach into the view.
+        const auto reaches = [viewport](int top, int height) {
+            return top + 2 * height > 0 && top - height <= viewport->rect().bottom();
+        };
+        if (reaches(y, name.height()))
+            rows.lines.push_back({true, QPoint(left, y + name.ascent()),
+                                  corvane::CustomerChoiceModel::titleOf(customer)});
+        y += name.height();
+        for (const QString& lineText : texts) {
+            y += Delegate::kLineGap;
+            if (reaches(y, line.height()))
+                rows.lines.push_back({false, QPoint(left, y + line.ascent()), lineText});
+            y += line.height();
+        }
+    }
+    return rows;
+}
+
+// A plain opaque widget that paints the given lines (over the surface when `fill`).
+class PlainRows final : public QWidget {
+public:
+    PlainRows(const RowsInView& rows, bool fill, QWidget* parent)
+        : QWidget(parent)
+        , rows_(rows)
+        , fill_(fill) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void showLines() { shown_ = true; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (fill_ || !shown_)
+            painter.fillRect(rect(), corvane::ThemeColors::surface());
+        if (!shown_)
+            return;
+        for (const PlainLine& line : rows_.lines) {
+            painter.setFont(line.isName ? rows_.nameFont : rows_.lineFont);
+            painter.setPen(line.isName ? corvane::ThemeColors::headingText()
+                                       : corvane::ThemeColors::secondaryText());
+            painter.drawText(line.baseline, line.text);
+        }
+    }
+
+private:
+    const RowsInView& rows_;
+    bool fill_;
+    bool shown_ = false;
+};
+
+// The reference's window: the plain widget where the dialog's list shows, shown and painted
+// empty outside the time, as the dialog is shown with its spinner.
+template <bool Fill>
+struct PlainRowsShown {
+    static const RowsInView* rows;
+    QWidget window;
+    PlainRows* plain = nullptr;
+
+    PlainRowsShown() {
+        window.resize(1024, 800);
+        plain = new PlainRows(*rows, Fill, &window);
+        plain->setGeometry(rows->view);
+        window.show();
+        benchsupport::runEventsFor(50);
+    }
+    // The lines become due and the next frame paints them (out of line for an instruction
+    // count: --toggle-collect='*paintPlainRows*').
+    [[gnu::noinline]] void paintPlainRows(const QByteArray&) {
+        plain->showLines();
+        plain->update();
+        QCoreApplication::sendPostedEvents();
+    }
+};
+template <bool Fill>
+const RowsInView* PlainRowsShown<Fill>::rows = nullptr;
+
 // The customer page's floor, out of line for an instruction count
 // (--toggle-collect='*bareParseCustomers*'): the parse and the freeing of its tree.
 [[gnu::noinline]] void bareParseCustomers(const QByteArray& text) {
@@ -217,6 +352,23 @@ void BM_CustomerDialogPageLands(benchmark::State& state) {
     timeFirstPage(state, &LoadingDialog::landFirstPage);
 }
 
+// The reference figures, once the rows in view are known.
+template <bool Fill>
+void timePlainRows(benchmark::State& state) {
+    static const RowsInView rows = rowsInView(customerAnswer(kCustomerPage, 1));
+    PlainRowsShown<Fill>::rows = &rows;
+    timeFirstPage(state, &PlainRowsShown<Fill>::paintPlainRows);
+    state.SetLabel(QStringLiteral("lines=%1").arg(rows.lines.size()).toStdString());
+}
+
+void BM_CustomerRowsTextReference(benchmark::State& state) {
+    timePlainRows<false>(state);
+}
+
+void BM_CustomerRowsPaintReference(benchmark::State& state) {
+    timePlainRows<true>(state);
+}
+
 void BM_CustomerDialogScroll(benchmark::State& state) {
     std::vector<QByteArray> pages;
     for (int first = 1; first <= customerCount(); first += kCustomerPage)
@@ -255,6 +407,8 @@ BENCHMARK(BM_CustomerPageBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerPageAppReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerDialogFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CustomerDialogPageLands)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CustomerRowsTextReference)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CustomerRowsPaintReference)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CustomerDialogScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -364,6 +364,29 @@ private slots:
         QCOMPARE(dialog->sendButton()->geometry(), send);
     }
 
+    // The rows' unticked box is drawn once the dialog shows, while its first page is on its
+    // way, in the very look the rows' paint asks for: the frame the page lands in draws every
+    // box from that picture, and a tick adds the one other look.
+    void theFirstRowsDrawTheBoxKeptWhenTheDialogShowed() {
+        const QString path = QStringLiteral("/api/") + kList;
+        env->server.setAnswer(path, FakeAnswer::json(customertest::page(3)).heldBack());
+        WhatsAppCustomerSelectDialog* dialog = openUnsettled();
+        QVERIFY(dialog);
+        QVERIFY(env->server.waitForHeld(path, 1));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(dialog->showsSpinner());
+        QCOMPARE(dialog->rowDelegate()->keptBoxCount(), 1);
+        QVERIFY(env->server.releaseHeld(path));
+        settle();
+        QCOMPARE(dialog->loadedCount(), 3);
+        dialog->list()->viewport()->repaint();
+        QCOMPARE(dialog->rowDelegate()->keptBoxCount(), 1);
+        dialog->setTicked(1, true);
+        dialog->list()->viewport()->repaint();
+        QCOMPARE(dialog->rowDelegate()->keptBoxCount(), 2);
+    }
+
     // What the screen shows after the dialog painted only what changed (a page landing on the
     // spinner, scroll steps that copy the rows and paint the strip they expose, a tick) is what
     // a paint of the whole dialog shows: the rows cut by a strip draw every line reaching into

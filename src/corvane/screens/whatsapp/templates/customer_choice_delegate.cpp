@@ -169,13 +169,16 @@ void CustomerChoiceDelegate::drawCheckBox(QPainter* painter, QStyle* style,
         style->drawControl(QStyle::CE_CheckBox, &box, painter, view_);
         return;
     }
+    painter->drawPixmap(box.rect.topLeft(), keptBoxOf(style, box, ratio));
+}
+
+const QPixmap& CustomerChoiceDelegate::keptBoxOf(QStyle* style, const QStyleOptionButton& box,
+                                                 qreal ratio) const {
     const quint64 palette = box.palette.cacheKey();
     for (const KeptBox& kept : keptBoxes_) {
         if (kept.state == box.state && kept.palette == palette && kept.style == style &&
-            kept.ratio == ratio && kept.direction == box.direction) {
-            painter->drawPixmap(box.rect.topLeft(), kept.picture);
-            return;
-        }
+            kept.ratio == ratio && kept.direction == box.direction)
+            return kept.picture;
     }
     // The box of this state as the style draws it, kept: drawing a check box is about a
     // sixth of a row's paint, and a list shows two or three states at most.
@@ -191,7 +194,24 @@ void CustomerChoiceDelegate::drawCheckBox(QPainter* painter, QStyle* style,
     if (keptBoxes_.size() >= kKeptBoxes)
         keptBoxes_.removeFirst();
     keptBoxes_.append({box.state, palette, style, ratio, box.direction, picture});
-    painter->drawPixmap(box.rect.topLeft(), picture);
+    return keptBoxes_.constLast().picture;
+}
+
+void CustomerChoiceDelegate::keepUntickedBox() {
+    if (view_ == nullptr || boxSize_.isEmpty())
+        return;
+    // The look a row's box has when the view paints it: the view's palette and direction
+    // (its item option is made from the view), drawn on the viewport.
+    const qreal ratio = view_->viewport()->devicePixelRatioF();
+    if (ratio != std::floor(ratio) || ratio < 1)
+        return;
+    QStyleOptionButton box;
+    box.rect = QRect(QPoint(0, 0), boxSize_);
+    box.state = QStyle::State_Enabled | QStyle::State_Off;
+    box.palette = view_->palette();
+    box.direction = view_->layoutDirection();
+    box.fontMetrics = view_->fontMetrics();
+    (void)keptBoxOf(view_->style(), box, ratio);
 }
 
 bool CustomerChoiceDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

@@ -50,6 +50,14 @@ public:
     // paints; null (all of a row is drawn) otherwise.
     void setPaintedArea(const QRect& area) { paintedArea_ = area; }
 
+    // Draws and keeps the box of an unticked row in the view's present look (palette, style,
+    // pixel ratio, direction), so that the rows to come draw it from the kept picture. The
+    // dialog does this when it is shown, while its first page is on its way: otherwise the
+    // frame in which the first page lands draws the box through the style.
+    void keepUntickedBox();
+    // How many looks of the box are kept.
+    [[nodiscard]] qsizetype keptBoxCount() const { return keptBoxes_.size(); }
+
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
@@ -68,6 +76,9 @@ private:
     static constexpr qsizetype kKeptBoxes = 8;
 
     void drawCheckBox(QPainter* painter, QStyle* style, const QStyleOptionButton& box) const;
+    // The kept picture of a box's look at an integral pixel ratio, drawn by the style the
+    // first time.
+    const QPixmap& keptBoxOf(QStyle* style, const QStyleOptionButton& box, qreal ratio) const;
     // The height of a customer's row with `lines` lines under the name, divider excluded.
     [[nodiscard]] int contentHeight(int lines) const;
     // Whether a line of text whose box starts at `top` and is `height` high can put ink into

@@ -301,6 +301,13 @@ QSize WhatsAppCustomerSelectDialog::sizeHint() const {
     return QWidget::sizeHint();
 }
 
+void WhatsAppCustomerSelectDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Shown (and so polished), while the first page is on its way: the rows' box is drawn
+    // now rather than in the frame the page lands in.
+    delegate_->keepUntickedBox();
+}
+
 void WhatsAppCustomerSelectDialog::finish(const QVariant& value) {
     searchDebounce_.cancel();
     platform::ui::OverlayHost::closeEnclosing(this, value);

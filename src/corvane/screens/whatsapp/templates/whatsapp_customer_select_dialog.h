@@ -98,6 +98,9 @@ public:
     [[nodiscard]] QAbstractButton* clearButton() const { return clear_; }
     [[nodiscard]] QSize sizeHint() const override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     class BodyPages;
 
