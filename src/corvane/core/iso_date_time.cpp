@@ -1,6 +1,7 @@
 #include "corvane/core/iso_date_time.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace corvane {
 
@@ -132,12 +133,14 @@ qint64 LocalEpochs::hourStart(qint64 julianDay, int hourOfDay) {
            offsetOf(julianDay, hourOfDay);
 }
 
-// The slot of a plain text's hour, from its day, month and hour characters (any characters:
-// a slot is taken only when all 13 are equal). The hours of one day fall in slots one after
-// another, and a day's 24 hours are 24 slots on from the day before.
+// The slot of a plain text's hour, from its month, day and hour characters (any characters: a
+// slot is taken only when all 13 are equal): their hour of the year, modulo the prime number of
+// slots, so that the hours of one day and the same hour of 61 days in a row all differ.
 std::size_t LocalEpochs::slotOf(QStringView text) {
-    const auto at = [&](qsizetype i) { return std::size_t(text.at(i).unicode()); };
-    return ((at(8) * 10 + at(9)) * 24 + at(11) * 10 + at(12) + at(6) * 7) % kKnownHours;
+    const auto at = [&](qsizetype i) { return std::uint32_t(text.at(i).unicode()); };
+    const std::uint32_t hour =
+        ((at(5) * 10 + at(6)) * 31 + at(8) * 10 + at(9)) * 24 + at(11) * 10 + at(12);
+    return std::size_t(hour % kKnownHours);
 }
 
 void LocalEpochs::rememberHour(QStringView text, qint64 start) {

@@ -64,7 +64,7 @@ private:
     [[nodiscard]] qint64 offsetOf(qint64 julianDay, int hourOfDay);
     QHash<qint64, qint64> offsets_; // milliseconds, by the local hour's number
     // The instant of the start of the local hour of a plain text. The starts of the hours read
-    // are kept by their texts' first 13 characters (date and hour), a few dozen at once: the
+    // are kept by their texts' first 13 characters (date and hour), 61 at once: the
     // times of a conversation follow one of the same hour, and an inbox's contacts, sorted, come
     // back to the same few days again and again.
     [[nodiscard]] qint64 hourStart(qint64 julianDay, int hourOfDay);
@@ -74,7 +74,7 @@ private:
         bool known = false;
         qint64 start = 0;
     };
-    static constexpr std::size_t kKnownHours = 64;
+    static constexpr std::size_t kKnownHours = 61; // a prime: see slotOf
     [[nodiscard]] static std::size_t slotOf(QStringView text);
     qint64 lastHour_ = std::numeric_limits<qint64>::min();
     qint64 lastOffset_ = 0;
