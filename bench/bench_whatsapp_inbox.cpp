@@ -1,10 +1,12 @@
 // The chat inbox with 5,000 contacts paged in, its screen in a 1024 x 800 window drawn
 // offscreen:
 //   BM_InboxBareParse     the floor: the answer's bytes parsed as JSON, nothing more
-//   BM_InboxAppReading    the answer as the app takes it: read by the inbox's strict reader
-//                         and kept as the controller's last answer (the one before it freed),
-//                         its page sorted newest first in place, handed to the list's rows (the
-//                         first page shown, the rows before it freed)
+//   BM_InboxAppReading    the answer as the app takes it: through the request path (its text
+//                         decoded, its JSON parsed into the answer's tree, freed once shown),
+//                         read by the inbox's strict reader and kept as the controller's last
+//                         answer (the one before it freed), its page sorted newest first in place,
+//                         handed to the list's rows (the first page shown, the rows before it
+//                         freed)
 //   BM_InboxBareParseDistinct, BM_InboxAppReadingDistinct
 //                         the same two over an answer whose last messages and their times
 //                         all differ: the reader shares a text that repeats from contact to
@@ -117,14 +119,18 @@ void reportFigures(benchmark::State& state, const ScrollFigures& figures) {
     state.counters["frames"] = figures.frames;
 }
 
+// The answer as it reaches the controller: through the request path (its text decoded, its JSON
+// parsed into the answer's own tree), as every answer of the service arrives.
+corvane::ApiResult answerOf(const QByteArray& text) {
+    return benchsupport::readAnswer(text);
+}
+
 // The answer read as the controller reads it: the answer read (the one read before freed, as
 // the controller's last answer is replaced), its page put newest first in place.
 QList<corvane::WhatsAppContact>
-readPage(const QByteArray& text,
+readPage(const corvane::ApiResult& answer,
          std::optional<corvane::WhatsAppChatContactListEntity>& lastAnswer) {
-    const boost::json::value parsed =
-        boost::json::parse(boost::json::string_view(text.constData(), std::size_t(text.size())));
-    lastAnswer = corvane::WhatsAppChatContactListEntity::fromJson(parsed);
+    lastAnswer = corvane::WhatsAppChatContactListEntity::fromJson(answer.object());
     return corvane::WhatsAppChatContactListController::newestFirst(*lastAnswer->data->data);
 }
 
@@ -143,7 +149,9 @@ void appReading(benchmark::State& state, const QByteArray& text) {
     std::optional<corvane::WhatsAppChatContactListEntity> lastAnswer;
     for (auto _ : state) {
         rows.setRows({}, false);
-        rows.setRows(readPage(text, lastAnswer), false);
+        // The answer lives until its page is shown, as the controller's load holds it.
+        const corvane::ApiResult answer = answerOf(text);
+        rows.setRows(readPage(answer, lastAnswer), false);
         benchmark::DoNotOptimize(rows.rowCount());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
@@ -198,7 +206,7 @@ struct ShownInbox {
 
 void BM_InboxScroll(benchmark::State& state) {
     std::optional<corvane::WhatsAppChatContactListEntity> answer;
-    const QList<corvane::WhatsAppContact> all = readPage(inboxAnswer(), answer);
+    const QList<corvane::WhatsAppContact> all = readPage(answerOf(inboxAnswer()), answer);
     const QList<corvane::WhatsAppContact> contacts =
         benchsupport::shortRun() ? all.first(kShortContacts) : all;
     ScrollFigures figures;

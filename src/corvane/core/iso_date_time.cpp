@@ -1,6 +1,7 @@
 #include "corvane/core/iso_date_time.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 
 namespace corvane {
@@ -207,21 +208,34 @@ qint64 LocalEpochs::hourStart(qint64 julianDay, int hourOfDay) {
            offsetOf(julianDay, hourOfDay);
 }
 
+// The slot of a plain text's hour, from its month, day and hour characters (any characters: a
+// slot is taken only when all 13 are equal): their hour of the year, modulo the prime number of
+// slots, so that the hours of one day and the same hour of 61 days in a row all differ.
+std::size_t LocalEpochs::slotOf(QStringView text) {
+    const auto at = [&](qsizetype i) { return std::uint32_t(text.at(i).unicode()); };
+    const std::uint32_t hour =
+        ((at(5) * 10 + at(6)) * 31 + at(8) * 10 + at(9)) * 24 + at(11) * 10 + at(12);
+    return std::size_t(hour % kKnownHours);
+}
+
 void LocalEpochs::rememberHour(QStringView text, qint64 start) {
-    std::copy(text.utf16(), text.utf16() + 13, std::begin(hourChars_));
-    hourStart_ = start;
-    hourKnown_ = true;
+    KnownHour& hour = hours_[slotOf(text)];
+    std::copy(text.utf16(), text.utf16() + 13, std::begin(hour.chars));
+    hour.start = start;
+    hour.known = true;
 }
 
 std::optional<qint64> LocalEpochs::ofText(QStringView text) {
-    // A plain text of the local hour read last: only its minutes and seconds are read (its
-    // date and hour were, and the text is plain when they read).
-    if (hourKnown_ && text.size() == 19 && text.at(13) == u':' && text.at(16) == u':' &&
-        std::equal(text.utf16(), text.utf16() + 13, std::begin(hourChars_))) {
-        const int minute = digitsAt(text, 14, 2);
-        const int second = digitsAt(text, 17, 2);
-        if (minute >= 0 && minute <= 59 && second >= 0 && second <= 59)
-            return hourStart_ + qint64((minute * 60 + second) * 1000);
+    // A plain text of a local hour read before: only its minutes and seconds are read (its date
+    // and hour were, and the text is plain when they read).
+    if (text.size() == 19 && text.at(13) == u':' && text.at(16) == u':') {
+        const KnownHour& hour = hours_[slotOf(text)];
+        if (hour.known && std::equal(text.utf16(), text.utf16() + 13, std::begin(hour.chars))) {
+            const int minute = digitsAt(text, 14, 2);
+            const int second = digitsAt(text, 17, 2);
+            if (minute >= 0 && minute <= 59 && second >= 0 && second <= 59)
+                return hour.start + qint64((minute * 60 + second) * 1000);
+        }
     }
     // Messages of one day follow each other: a plain text of the day read last takes its date.
     if (const int ms = last_.clockIfFollows(text); ms >= 0) {

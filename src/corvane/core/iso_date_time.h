@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QStringView>
 
+#include <array>
+#include <cstddef>
 #include <limits>
 #include <optional>
 
@@ -70,16 +72,23 @@ private:
     qint64 steadyOffset_ = 0; // seconds
     bool steadyKnown_ = false;
     bool zoneRead_ = false;
-    // The instant of the start of the local hour of a plain text (most times of a conversation
-    // follow one of the same hour, whose first 13 characters they share).
+    // The instant of the start of the local hour of a plain text. The starts of the hours read
+    // are kept by their texts' first 13 characters (date and hour), 61 at once: the
+    // times of a conversation follow one of the same hour, and an inbox's contacts, sorted, come
+    // back to the same few days again and again.
     [[nodiscard]] qint64 hourStart(qint64 julianDay, int hourOfDay);
     void rememberHour(QStringView text, qint64 start);
+    struct KnownHour {
+        char16_t chars[13] = {};
+        bool known = false;
+        qint64 start = 0;
+    };
+    static constexpr std::size_t kKnownHours = 61; // a prime: see slotOf
+    [[nodiscard]] static std::size_t slotOf(QStringView text);
     qint64 lastHour_ = std::numeric_limits<qint64>::min();
     qint64 lastOffset_ = 0;
     PlainDatePrefix last_;
-    char16_t hourChars_[13] = {};
-    qint64 hourStart_ = 0;
-    bool hourKnown_ = false;
+    std::array<KnownHour, kKnownHours> hours_{};
 };
 
 } // namespace corvane

@@ -302,6 +302,21 @@ private slots:
             << QByteArray("America/New_York")
             << QStringList{"1970-06-01T12:00:00", "1970-06-01T13:00:00", "2100-06-01T12:00:00",
                            "2100-06-01T13:00:00"};
+        // Hours read before, come back to out of order (as an inbox's contacts before their
+        // sort): many days and hours, more than are kept at once, in both plain forms, with
+        // clock times that do not read among them, across the change of the offset.
+        QStringList revisited;
+        for (int i = 0; i < 400; ++i) {
+            const int minute = i % 17 == 5 ? 60 : i % 60;
+            revisited.append(QStringLiteral("2025-03-%1%2%3:%4:%5")
+                                 .arg(1 + (i * 5) % 28, 2, 10, QChar(u'0'))
+                                 .arg(QChar(i % 3 == 0 ? u' ' : u'T'))
+                                 .arg((i * 7) % 24, 2, 10, QChar(u'0'))
+                                 .arg(minute, 2, 10, QChar(u'0'))
+                                 .arg((i * 13) % 60, 2, 10, QChar(u'0')));
+        }
+        QTest::newRow("hours come back to out of order")
+            << QByteArray("America/New_York") << revisited;
         QTest::newRow("New York, one day across the change of its offset")
             << QByteArray("America/New_York")
             << QStringList{"2025-03-09T00:30:00", "2025-03-09T01:59:59", "2025-03-09T03:00:00",

@@ -290,6 +290,9 @@ public:
         QString block(units_, Qt::Uninitialized);
         QString::DataPointer& data = block.data_ptr();
         QChar* at = block.data();
+        // Each field's view holds the block: its count raised for all of them at once (one
+        // atomic addition, not one per field; the block is this thread's alone until now).
+        data.d_ptr()->ref_.fetchAndAddRelaxed(int(count_));
         for (std::size_t i = 0; i < count_; ++i) {
             const Pending& text = pending_[i];
             QChar* const start = at;
@@ -301,7 +304,6 @@ public:
                     start, QByteArrayView(text.bytes.data(), qsizetype(text.bytes.size())));
             }
             *at = QChar(u'\0');
-            data.d_ptr()->ref();
             *text.field = QString(QString::DataPointer(
                 data.d_ptr(), reinterpret_cast<char16_t*>(start), qsizetype(at - start)));
             if (text.kept)
