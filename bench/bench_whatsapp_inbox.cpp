@@ -11,18 +11,30 @@
 //                         the same two over an answer whose last messages and their times
 //                         all differ: the reader shares a text that repeats from contact to
 //                         contact (a template sent to many, a time label), and here none does
+//   BM_InboxFirstPageShown
+//                         the answer landing as the app takes it, on the inbox screen made on
+//                         its route and shown while its opening load is on its way (a service
+//                         that holds the request; the spinner shows): read on its way in by the
+//                         request path, taken by the controller as its load takes it (read,
+//                         sorted, handed to the rows, the loading flag dropped), and the screen's
+//                         events run until its first frame of rows is drawn and settled. The
+//                         making of the screen is measured apart: `screen_made_ms`
 //   BM_InboxScroll        the screen's list scrolled from top to bottom a wheel notch (100 px)
 //                         a frame, as the app scrolls (the value set, the posted paint of what
 //                         the step exposed): the frames over 16 ms, the longest, in wall and
 //                         thread CPU time, and the heap grown over the scroll (rows are painted
 //                         by a delegate: none is kept for rows out of view). The label gives all
 //                         figures.
-// Targets: the app's reading within 1.5x of the bare parse; every frame under 16 ms.
+// The app's theme (fonts, palette, style sheet) is applied first.
+// Targets: the app's reading, and its first page shown, within 1.5x of the bare parse; every
+// frame under 16 ms.
 // With --short (CI) the scroll covers 300 contacts, so the run stays quick.
 #include "bench_list_scroll.h"
 #include "bench_options.h"
 #include "bench_warm_app.h"
 
+#include "corvane/api/api_result.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/whatsapp_chat/views/whatsapp_chat_contact_list_screen.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_contact_tile.h"
 #include "corvane/whatsapp_integration/controllers/whatsapp_chat_contact_list_controller.h"
@@ -39,6 +51,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -109,6 +122,7 @@ struct ScrollFigures {
     double longestFrameMs = 0;
     double heapGrowthMb = 0;
     double frames = 0;
+    double screenMadeMs = 0;
 };
 
 void reportFigures(benchmark::State& state, const ScrollFigures& figures) {
@@ -117,6 +131,7 @@ void reportFigures(benchmark::State& state, const ScrollFigures& figures) {
     state.counters["longest_frame_ms"] = figures.longestFrameMs;
     state.counters["heap_growth_mb"] = figures.heapGrowthMb;
     state.counters["frames"] = figures.frames;
+    state.counters["screen_made_ms"] = figures.screenMadeMs;
 }
 
 // The answer as it reaches the controller: through the request path (its text decoded, its JSON
@@ -204,6 +219,65 @@ struct ShownInbox {
     }
 };
 
+// The inbox screen as its route opens it, in a 1024 x 800 window, its opening load asked of a
+// service that holds it (the spinner shows until the answer lands).
+struct AskingInbox {
+    benchsupport::HeldService service;
+    QMainWindow window;
+    corvane::WhatsAppChatContactListScreen* screen = nullptr;
+
+    AskingInbox() { window.resize(1024, 800); }
+    ~AskingInbox() { delete window.takeCentralWidget(); }
+};
+
+// The screen made on its route and shown, until its spinner frame is drawn and what it queued
+// on showing has run, a function of its own (--toggle-collect='*makeInbox*').
+[[gnu::noinline]] void makeInbox(AskingInbox& at) {
+    at.screen = new corvane::WhatsAppChatContactListScreen(false);
+    at.window.setCentralWidget(at.screen);
+    at.window.show();
+    benchsupport::drawUntilSettled(at.window.centralWidget());
+}
+
+// The timed part of a landing, a function of its own so that an instruction count can be
+// limited to it (--toggle-collect='*landInbox*'): the answer read on its way in by the request
+// path, taken by the controller as its first page's load takes it, and the first frame of rows
+// drawn and settled.
+[[gnu::noinline]] void landInbox(corvane::WhatsAppChatContactListScreen* screen,
+                                 const QByteArray& text) {
+    const corvane::ApiResult answer = answerOf(text);
+    screen->controller()->takeAnswer(answer, false, false, 1);
+    benchsupport::drawUntilSettled(*screen->listView());
+}
+
+void BM_InboxFirstPageShown(benchmark::State& state) {
+    const QByteArray text = inboxAnswer();
+    double screenMadeMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto at = std::make_unique<AskingInbox>();
+        QElapsedTimer made;
+        made.start();
+        makeInbox(*at);
+        screenMadeMs = double(made.nsecsElapsed()) / 1e6;
+        at->service.waitUntilAsked();
+        if (!at->service.holding.asked || !at->screen->controller()->isLoading.get())
+            state.SkipWithError("the inbox did not ask for its contacts");
+        state.ResumeTiming();
+        landInbox(at->screen, text);
+        state.PauseTiming();
+        if (at->screen->shownCase() != QLatin1String("list") ||
+            at->screen->listView()->model()->rowCount() != kContacts)
+            state.SkipWithError("the inbox did not show its contacts");
+        at.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    ScrollFigures figures;
+    figures.screenMadeMs = screenMadeMs;
+    reportFigures(state, figures);
+}
+
 void BM_InboxScroll(benchmark::State& state) {
     std::optional<corvane::WhatsAppChatContactListEntity> answer;
     const QList<corvane::WhatsAppContact> all = readPage(answerOf(inboxAnswer()), answer);
@@ -234,12 +308,15 @@ BENCHMARK(BM_InboxBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InboxAppReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InboxBareParseDistinct)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InboxAppReadingDistinct)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InboxFirstPageShown)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InboxScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The app's fonts, palette and style sheet, as the running app has them.
+    corvane::AppTheme::apply(app);
     benchsupport::warmFonts();
     return benchsupport::runBenchmarks(argc, argv);
 }

@@ -139,6 +139,11 @@ QCoro::Task<> WhatsAppChatContactListController::fetchChatContacts(bool isLoadMo
     const ApiResult result = co_await std::move(sending);
     if (result.ownerGone())
         co_return;
+    takeAnswer(result, isLoadMore, silent, page);
+}
+
+void WhatsAppChatContactListController::takeAnswer(const ApiResult& result, bool isLoadMore,
+                                                   bool silent, int page) {
     const auto end = [this, isLoadMore, silent, page](bool failed) {
         if (isLoadMore) {
             if (failed && currentPage.get() == page)
@@ -153,7 +158,7 @@ QCoro::Task<> WhatsAppChatContactListController::fetchChatContacts(bool isLoadMo
             isLoadingMore.set(false);
         else if (!silent)
             isLoading.set(false);
-        co_return;
+        return;
     }
     try {
         if (!result.hasAnswer() || !result.isHttpOk() || !result.hasObject())
@@ -165,7 +170,7 @@ QCoro::Task<> WhatsAppChatContactListController::fetchChatContacts(bool isLoadMo
             errorMessage.set(entity.message.value_or(QString()).isEmpty() ? kLoadFailed
                                                                           : *entity.message);
             end(true);
-            co_return;
+            return;
         }
         const std::optional<int> total = totalPageOf(answer);
         // The answer's page itself, put newest first in place: the answer kept and the rows

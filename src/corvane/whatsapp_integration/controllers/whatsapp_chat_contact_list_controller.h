@@ -22,6 +22,8 @@
 
 namespace corvane {
 
+class ApiResult;
+
 class WhatsAppChatContactListController final : public platform::state::Controller {
     Q_OBJECT
 public:
@@ -46,6 +48,10 @@ public:
     platform::state::Rx<bool> isLoadingMore{false};
 
     QCoro::Task<> fetchChatContacts(bool isLoadMore = false, bool silent = false);
+    // A load's answer as the load of `page` takes it: read, its page put newest first and shown
+    // (a further page appended), the page count taken; a refused or unreadable answer sets the
+    // error text (a further page gives its page number back); then the load's flag falls.
+    void takeAnswer(const ApiResult& result, bool isLoadMore, bool silent, int page);
     QCoro::Task<> loadMore();
     void updateSearch(const QString& text);
     QCoro::Task<> refreshContacts();
