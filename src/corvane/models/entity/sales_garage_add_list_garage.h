@@ -60,3 +60,8 @@ struct SalesGarageAddListGarage final {
 };
 
 } // namespace corvane
+
+// A business is moved in memory as its bytes: its texts, values and lists hold nothing that
+// points into the record itself. A list of thousands then grows by reallocating its block
+// instead of moving each record's forty fields one by one.
+Q_DECLARE_TYPEINFO(corvane::SalesGarageAddListGarage, Q_RELOCATABLE_TYPE);
