@@ -20,8 +20,10 @@
 // (CI) the lists are short.
 #include "bench_list_scroll.h"
 #include "bench_options.h"
+#include "bench_warm_app.h"
 
 #include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
 #include "corvane/widget/paged_list_view.h"
 #include "platform/state/registry.h"
@@ -240,5 +242,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The list as the app shows it: its fonts, palette and style sheet, and the fonts loaded
+    // as a running app has them before the templates open from the dashboard.
+    corvane::AppTheme::apply(app);
+    benchsupport::warmFonts();
     return benchsupport::runBenchmarks(argc, argv);
 }
