@@ -128,6 +128,14 @@ struct ShownTemplates {
         window.resize(1024, 800);
         window.show();
         benchsupport::runEventsFor(300);
+        // Its own first load has failed by now in a normal run; under valgrind it may take
+        // longer, and a failure coming back after the screen was put back to loading would
+        // leave the answer to land on the empty list.
+        QElapsedTimer waited;
+        waited.start();
+        while (screen->controller()->isLoading.get() && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        benchsupport::settleEvents();
         screen->controller()->templates.clear();
         screen->controller()->hasMore.set(false);
         screen->controller()->isLoading.set(true);
