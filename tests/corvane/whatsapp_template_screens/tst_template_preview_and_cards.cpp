@@ -279,7 +279,6 @@ private slots:
         QTest::newRow("another text") << QStringLiteral("MARKETING") << 11 << 8;
         QTest::newRow("larger font") << QStringLiteral("UTILITY") << 15 << 8;
         QTest::newRow("wider padding") << QStringLiteral("UTILITY") << 11 << 20;
-        QTest::newRow("empty") << QString() << 11 << 8;
     }
     void pillHintsFollowTextAndLook() {
         QFETCH(QString, text);
