@@ -20,8 +20,10 @@
 // (CI) the lists are short.
 #include "bench_list_scroll.h"
 #include "bench_options.h"
+#include "bench_warm_app.h"
 
 #include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
+#include "corvane/utils/app_theme.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
 #include "corvane/widget/paged_list_view.h"
 #include "platform/state/registry.h"
@@ -126,6 +128,14 @@ struct ShownTemplates {
         window.resize(1024, 800);
         window.show();
         benchsupport::runEventsFor(300);
+        // Its own first load has failed by now in a normal run; under valgrind it may take
+        // longer, and a failure coming back after the screen was put back to loading would
+        // leave the answer to land on the empty list.
+        QElapsedTimer waited;
+        waited.start();
+        while (screen->controller()->isLoading.get() && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        benchsupport::settleEvents();
         screen->controller()->templates.clear();
         screen->controller()->hasMore.set(false);
         screen->controller()->isLoading.set(true);
@@ -240,5 +250,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The list as the app shows it: its fonts, palette and style sheet, and the fonts loaded
+    // as a running app has them before the templates open from the dashboard.
+    corvane::AppTheme::apply(app);
+    benchsupport::warmFonts();
     return benchsupport::runBenchmarks(argc, argv);
 }

@@ -268,6 +268,41 @@ private slots:
                  (badge ? text : corvane::ThemeColors::neutralText()).rgb());
     }
 
+    // The pills keep their size hints by text and look: after a change of text, font or
+    // padding a pill asks for the room a label of that text and look asks for (plus its
+    // indent at the far end), not for what an earlier pill of another text or look asked.
+    void pillHintsFollowTextAndLook_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("padding");
+        QTest::newRow("as built") << QStringLiteral("UTILITY") << 11 << 8;
+        QTest::newRow("another text") << QStringLiteral("MARKETING") << 11 << 8;
+        QTest::newRow("larger font") << QStringLiteral("UTILITY") << 15 << 8;
+        QTest::newRow("wider padding") << QStringLiteral("UTILITY") << 11 << 20;
+    }
+    void pillHintsFollowTextAndLook() {
+        QFETCH(QString, text);
+        QFETCH(int, pixels);
+        QFETCH(int, padding);
+        // Two pills: the first fills the kept hints for the built look, the second is changed.
+        std::unique_ptr<QLabel> first(corvane::whatsAppMetaTag(QStringLiteral("UTILITY")));
+        (void)first->sizeHint();
+        std::unique_ptr<QLabel> pill(corvane::whatsAppMetaTag(QStringLiteral("UTILITY")));
+        (void)pill->sizeHint();
+        pill->setText(text);
+        QFont font = pill->font();
+        font.setPixelSize(pixels);
+        pill->setFont(font);
+        pill->setContentsMargins(padding, 3, padding, 3);
+        QLabel plain(text);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFont(font);
+        plain.setContentsMargins(padding, 3, padding, 3);
+        plain.setIndent(pill->indent());
+        QCOMPARE(pill->sizeHint(), plain.sizeHint() + QSize(pill->indent(), 0));
+        QCOMPARE(pill->minimumSizeHint(), plain.minimumSizeHint() + QSize(pill->indent(), 0));
+    }
+
     void mobileCardDividerAndVeil() {
         corvane::WhatsAppMobileCard bare({QStringLiteral("Campaign"), nullptr, {}, {}, {}, false});
         QVERIFY(bare.divider() == nullptr);

@@ -98,6 +98,15 @@ private slots:
         QVERIFY(card.valuePixelSize() >= corvane::ThemeMetrics::px(14));
         QCOMPARE(card.shownValue() == value, whole);
         QCOMPARE(card.shownValue().endsWith(QChar(0x2026)), !whole);
+        // What is shown is the value elided as drawn: in the value's font, in its room.
+        QFont drawn = card.font();
+        drawn.setPixelSize(card.valuePixelSize());
+        drawn.setWeight(QFont::Bold);
+        QCOMPARE(card.shownValue(),
+                 QFontMetrics(drawn).elidedText(value, Qt::ElideRight, contentWidth));
+        // Narrowed after it was shown whole, the value is fitted and cut anew.
+        card.resize(card.minimumSizeHint().width() + 8, card.sizeHint().height());
+        QVERIFY(card.shownValue() != value);
         QVERIFY(!card.shownValue().contains(QLatin1Char('\n')));
         // The tile still asks for the room of its designed size.
         StatCard roomy(tileOf(QStringLiteral("Due Payment"), value));

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -37,11 +38,9 @@ public:
         setPalette(colours);
     }
 
-    [[nodiscard]] QSize sizeHint() const override {
-        return QLabel::sizeHint() + QSize(indent(), 0);
-    }
+    [[nodiscard]] QSize sizeHint() const override { return hints().size + QSize(indent(), 0); }
     [[nodiscard]] QSize minimumSizeHint() const override {
-        return QLabel::minimumSizeHint() + QSize(indent(), 0);
+        return hints().minimum + QSize(indent(), 0);
     }
 
 protected:
@@ -56,6 +55,44 @@ protected:
     }
 
 private:
+    struct Hints {
+        QSize size;
+        QSize minimum;
+    };
+
+    // The label's own size hints. A label works them out by laying its text out three times
+    // (for its size, its one-line height and its narrowest width), and every card has its
+    // badge and two tags with the same few words: the hints are kept by everything they are
+    // worked out from and shared by every pill of the same text and look.
+    [[nodiscard]] Hints hints() const {
+        ensurePolished();
+        const QMargins margins = contentsMargins();
+        const QSize least = minimumSize();
+        const QSize most = maximumSize();
+        const QString key =
+            text() + QChar(0x1f) + font().key() + QChar(0x1f) + QString::number(margins.left()) +
+            QLatin1Char(',') + QString::number(margins.top()) + QLatin1Char(',') +
+            QString::number(margins.right()) + QLatin1Char(',') +
+            QString::number(margins.bottom()) + QLatin1Char(',') + QString::number(margin()) +
+            QLatin1Char(',') + QString::number(indent()) + QLatin1Char(',') +
+            QString::number(int(alignment())) + QLatin1Char(',') +
+            QString::number(int(wordWrap())) + QLatin1Char(',') + QString::number(frameWidth()) +
+            QLatin1Char(',') + QString::number(int(layoutDirection())) + QLatin1Char(',') +
+            QString::number(least.width()) + QLatin1Char(',') + QString::number(least.height()) +
+            QLatin1Char(',') + QString::number(most.width()) + QLatin1Char(',') +
+            QString::number(most.height());
+        static QHash<QString, Hints> known;
+        if (const auto found = known.constFind(key); found != known.cend())
+            return found.value();
+        if (known.size() >= kKeptHints)
+            known.clear();
+        const Hints hints{QLabel::sizeHint(), QLabel::minimumSizeHint()};
+        known.insert(key, hints);
+        return hints;
+    }
+
+    static constexpr qsizetype kKeptHints = 256;
+
     QColor fill_;
     qreal radius_;
 };

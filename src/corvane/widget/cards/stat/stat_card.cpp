@@ -216,6 +216,11 @@ QRect StatCard::tileRect() const {
 
 QString StatCard::shownValue() const {
     const int width = tileRect().width() - 2 * kPadH;
+    // Fitting the value to this width found a size above the smallest at which it is drawn
+    // whole (the same eliding of the same text in the same font and room): it is not measured
+    // again at every paint.
+    if (width > 0 && valuePixelSize() > ThemeMetrics::px(kSmallestValuePixels))
+        return value_;
     return QFontMetrics(valueFont()).elidedText(value_, Qt::ElideRight, qMax(0, width));
 }
 
