@@ -139,18 +139,6 @@ WhatsAppChatContactListScreen::WhatsAppChatContactListScreen(bool hideAppBar, QW
     watch(c->searchText);
     watch(c->contacts);
     present();
-    // While the opening load is on its way (the spinner shows), the list page and the search
-    // band above it are styled, so that the answer lands on a page ready to show rather than
-    // styling both as its first rows are drawn.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (shown_ != QLatin1String("loading"))
-                return;
-            list_->ensurePolished();
-            band_->ensurePolished();
-        },
-        Qt::QueuedConnection);
 }
 
 WhatsAppChatContactListScreen::~WhatsAppChatContactListScreen() {
