@@ -13,6 +13,7 @@
 
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 
 using corvane::WhatsAppChatContactListController;
 using corvane::WhatsAppChatContactListScreen;
@@ -29,7 +30,20 @@ WhatsAppContact read(const QByteArray& json) {
     return WhatsAppContact::fromJson(platform::json::parseJsonObject(json));
 }
 
+WhatsAppContact person(const QString& uid, const QString& name, int unread = 0) {
+    WhatsAppContact c;
+    c.uid = uid;
+    c.contactName = name;
+    c.unreadCount = unread;
+    return c;
+}
+
+// What the rows are given after showing "a" and "b".
+enum class NextRows { Same, EqualCopy, OneChanged, FurtherPage, Other };
+
 } // namespace
+
+Q_DECLARE_METATYPE(NextRows)
 
 class InboxScreenTest : public QObject {
     Q_OBJECT
@@ -134,6 +148,77 @@ private slots:
         QFETCH(int, unread);
         QFETCH(QString, badge);
         QCOMPARE(WhatsAppContactRowText::badge(unread), badge);
+    }
+
+    // The rows announce what changed, and only that: the very list shown again (a load's end
+    // presents it a second time) changes nothing but the progress row; a copy is compared row
+    // by row; a further page is inserted; other contacts reset the rows.
+    void rowsAnnounceWhatChanged_data() {
+        QTest::addColumn<NextRows>("next");
+        QTest::addColumn<bool>("loadingBefore");
+        QTest::addColumn<bool>("loadingAfter");
+        QTest::addColumn<int>("resets");
+        QTest::addColumn<int>("inserts");
+        QTest::addColumn<int>("removes");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("same list") << NextRows::Same << false << false << 0 << 0 << 0 << 0 << 2;
+        QTest::newRow("same list, progress row on")
+            << NextRows::Same << false << true << 0 << 1 << 0 << 0 << 3;
+        QTest::newRow("same list, progress row off")
+            << NextRows::Same << true << false << 0 << 0 << 1 << 0 << 2;
+        QTest::newRow("equal copy")
+            << NextRows::EqualCopy << false << false << 0 << 0 << 0 << 0 << 2;
+        QTest::newRow("copy, one row changed")
+            << NextRows::OneChanged << false << false << 0 << 0 << 0 << 1 << 2;
+        QTest::newRow("further page")
+            << NextRows::FurtherPage << true << false << 0 << 1 << 1 << 0 << 3;
+        QTest::newRow("other contacts")
+            << NextRows::Other << false << false << 1 << 0 << 0 << 0 << 1;
+    }
+    void rowsAnnounceWhatChanged() {
+        QFETCH(NextRows, next);
+        QFETCH(bool, loadingBefore);
+        QFETCH(bool, loadingAfter);
+        QFETCH(int, resets);
+        QFETCH(int, inserts);
+        QFETCH(int, removes);
+        QFETCH(int, changes);
+        QFETCH(int, rows);
+        corvane::WhatsAppContactListModel model;
+        const QList<WhatsAppContact> shown{person("a", "Priya", 2), person("b", "Ravi")};
+        QSignalSpy firstFill(&model, &QAbstractItemModel::modelReset);
+        model.setRows(shown, loadingBefore);
+        QCOMPARE(firstFill.size(), 1);
+        QList<WhatsAppContact> given = shown;
+        switch (next) {
+        case NextRows::Same:
+            break;
+        case NextRows::EqualCopy:
+            given.detach();
+            break;
+        case NextRows::OneChanged:
+            given[1].unreadCount = 5;
+            break;
+        case NextRows::FurtherPage:
+            given.append(person("c", "Anil"));
+            break;
+        case NextRows::Other:
+            given = {person("c", "Anil")};
+            break;
+        }
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.setRows(given, loadingAfter);
+        QCOMPARE(reset.size(), resets);
+        QCOMPARE(inserted.size(), inserts);
+        QCOMPARE(removed.size(), removes);
+        QCOMPARE(changed.size(), changes);
+        QCOMPARE(model.rowCount(), rows);
+        for (int row = 0; row < int(given.size()); ++row)
+            QCOMPARE(*model.contactAt(row), given.at(row));
     }
 
     void listShowsRowsUnderTheSearch() {

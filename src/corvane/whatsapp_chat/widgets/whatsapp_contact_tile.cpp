@@ -111,8 +111,11 @@ WhatsAppContactListModel::WhatsAppContactListModel(QObject* parent)
 
 void WhatsAppContactListModel::setRows(const QList<WhatsAppContact>& contacts, bool loadingMore) {
     const qsizetype shown = contacts_.size();
-    bool extends = shown > 0 && contacts.size() >= shown;
-    for (qsizetype i = 0; extends && i < shown; ++i)
+    // The very rows shown (the list shared with them, as a load's end presents them again):
+    // nothing to compare, only the progress row may change.
+    const bool sameRows = shown > 0 && contacts_.isSharedWith(contacts);
+    bool extends = sameRows || (shown > 0 && contacts.size() >= shown);
+    for (qsizetype i = 0; !sameRows && extends && i < shown; ++i)
         extends = sameContact(contacts_.at(i), contacts.at(i));
     if (!extends) {
         beginResetModel();
@@ -121,7 +124,7 @@ void WhatsAppContactListModel::setRows(const QList<WhatsAppContact>& contacts, b
         endResetModel();
         return;
     }
-    for (qsizetype i = 0; i < shown; ++i)
+    for (qsizetype i = 0; !sameRows && i < shown; ++i)
         if (!(contacts_.at(i) == contacts.at(i))) {
             contacts_[i] = contacts.at(i);
             emit dataChanged(index(int(i)), index(int(i)));
