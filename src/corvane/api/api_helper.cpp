@@ -684,16 +684,29 @@ std::chrono::milliseconds ApiHelper::multipartTimeLimit() {
 
 void ApiHelper::readBody(ApiResponse& response) {
     const QByteArray contentType = response.header("content-type");
-    response.body = decodeBody(response.bodyBytes, contentType);
     response.json.reset();
-    // decodeBody has checked UTF-8 bytes and dropped a leading byte-order mark: the bytes
-    // without that mark are the text's UTF-8 form. Other charsets are encoded from the text.
-    QByteArray utf8 = readsBytesAsUtf8(contentType) ? response.bodyBytes : response.body.toUtf8();
-    qsizetype start = 0;
-    if (utf8.startsWith("\xEF\xBB\xBF"))
-        start = 3;
-    response.json = platform::json::parseAnswer(
-        std::string_view(utf8.constData() + start, size_t(utf8.size() - start)));
+    const auto parse = [&response](const QByteArray& utf8) {
+        qsizetype start = 0;
+        if (utf8.startsWith("\xEF\xBB\xBF"))
+            start = 3;
+        response.json = platform::json::parseAnswer(
+            std::string_view(utf8.constData() + start, size_t(utf8.size() - start)));
+    };
+    if (readsBytesAsUtf8(contentType)) {
+        // A body that reads as JSON is valid UTF-8 (the parser checks every byte of its texts,
+        // and nothing else in it lies outside ASCII): its text is made only when asked. Any
+        // other body is decoded (and its bytes checked) now, as before.
+        parse(response.bodyBytes);
+        if (response.json) {
+            response.body = AnswerText::ofValidUtf8(response.bodyBytes);
+            return;
+        }
+        response.body = decodeBody(response.bodyBytes, contentType);
+        return;
+    }
+    // Other charsets: the text decoded by its charset, and its UTF-8 form parsed.
+    response.body = decodeBody(response.bodyBytes, contentType);
+    parse(response.body.toUtf8());
 }
 
 bool ApiHelper::isSessionExpiredAnswer(const QString& body) {
