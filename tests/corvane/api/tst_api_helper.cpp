@@ -510,6 +510,43 @@ private slots:
         QCOMPARE(response.json ? platform::json::compactJson(*response.json) : QString(), json);
     }
 
+    // A UTF-8 body that reads as JSON keeps its text undecoded until asked; bytes that are not
+    // UTF-8 are refused all the same, inside a JSON text or not, as the decoding refuses them.
+    void badUtf8IsRefusedInJsonToo_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("a lone continuation byte") << QByteArray("{\"a\":\"\xff\"}");
+        QTest::newRow("a sequence cut short") << QByteArray("{\"a\":\"\xc3\"}");
+        QTest::newRow("an overlong slash") << QByteArray("{\"a\":\"\xc0\xaf\"}");
+        QTest::newRow("a surrogate") << QByteArray("{\"a\":\"\xed\xa0\x80\"}");
+        QTest::newRow("in a key") << QByteArray("{\"\xfe\":1}");
+    }
+    void badUtf8IsRefusedInJsonToo() {
+        QFETCH(QByteArray, bytes);
+        ApiResponse response;
+        response.statusCode = 200;
+        response.bodyBytes = bytes;
+        response.headers.append({QByteArray("Content-Type"), QByteArray("application/json")});
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ApiHelper::readBody(response));
+    }
+
+    // The text made when first asked is the one decoding gives, for every copy of the answer.
+    void undecodedTextIsSharedByCopies() {
+        ApiResponse response;
+        response.statusCode = 200;
+        response.bodyBytes = QByteArray("\xef\xbb\xbf{\"name\":\"\xe2\x82\xb9 5\"}");
+        response.headers.append({QByteArray("Content-Type"), QByteArray("application/json")});
+        ApiHelper::readBody(response);
+        QVERIFY(response.json);
+        const ApiResponse copy = response;
+        const QString expected = QStringLiteral("{\"name\":\"₹ 5\"}");
+        QCOMPARE(copy.body.text(), expected);
+        QCOMPARE(response.body.text(), expected);
+        QCOMPARE(response.body.text().constData(), copy.body.text().constData());
+        response.body = QStringLiteral("replaced");
+        QCOMPARE(copy.body.text(), expected);
+        QCOMPARE(response.body.text(), QStringLiteral("replaced"));
+    }
+
     void jsonWithoutCharsetArrivesAsUtf8() {
         server->setAnswer("/api/price",
                           FakeAnswer::raw("{\"price\":\"\xe2\x82\xb9 150\"}", "application/json"));
