@@ -11,6 +11,7 @@
 // an object.
 #pragma once
 
+#include "platform/json/boxed.h"
 #include "platform/json/json.h"
 #include "platform/json/model.h"
 #include "platform/json/row_reading.h"
@@ -80,44 +81,6 @@ struct WhatsAppMessageLogMediaValues final {
 
 namespace message_log {
 
-// An optional value kept apart from the record that holds it, copied with it: most messages
-// have no media, and a conversation of thousands is read, sorted and scanned as one array of
-// messages, which is then half as large as with the media values inside each message.
-template <typename T>
-class Boxed final {
-public:
-    Boxed() = default;
-    Boxed(const T& value)
-        : value_(std::make_unique<T>(value)) {}
-    Boxed(T&& value)
-        : value_(std::make_unique<T>(std::move(value))) {}
-    Boxed(const std::optional<T>& value) {
-        if (value)
-            value_ = std::make_unique<T>(*value);
-    }
-    Boxed(const Boxed& other)
-        : value_(other.value_ ? std::make_unique<T>(*other.value_) : nullptr) {}
-    Boxed(Boxed&&) noexcept = default;
-    Boxed& operator=(const Boxed& other) {
-        if (this != &other)
-            value_ = other.value_ ? std::make_unique<T>(*other.value_) : nullptr;
-        return *this;
-    }
-    Boxed& operator=(Boxed&&) noexcept = default;
-    ~Boxed() = default;
-
-    [[nodiscard]] bool has_value() const { return value_ != nullptr; }
-    explicit operator bool() const { return has_value(); }
-    [[nodiscard]] const T& operator*() const { return *value_; }
-    [[nodiscard]] T& operator*() { return *value_; }
-    [[nodiscard]] const T* operator->() const { return value_.get(); }
-    [[nodiscard]] T* operator->() { return value_.get(); }
-    void reset() { value_.reset(); }
-
-private:
-    std::unique_ptr<T> value_;
-};
-
 // A button of a template message in a conversation: "url", "call" or "quick_reply".
 struct WhatsAppTemplateButton final {
     std::optional<QString> displayText{};
@@ -142,7 +105,7 @@ struct WhatsAppMessageLog final {
     std::optional<QString> createdAt{};
     std::optional<QString> messagedAt{};
     std::optional<int> isForwarded{};
-    message_log::Boxed<WhatsAppMessageLogMediaValues> mediaValues{};
+    platform::json::Boxed<WhatsAppMessageLogMediaValues> mediaValues{};
     QList<message_log::WhatsAppTemplateButton> buttons{};
 
     // What the records of one list read one after another share: a record's status, text or
