@@ -5958,8 +5958,11 @@ private:
                      QStringLiteral("GJ01 KL 4455"));
             QVERIFY2(job.billAmount.has_value(), where());
         }
+        // The list builds the cards of the rows in view once it has laid them out, in an event
+        // after its rows came in.
+        QTRY_VERIFY2_WITH_TIMEOUT(!jobs->findChildren<corvane::JobsheetCard*>().isEmpty(), where(),
+                                  kStepTimeoutMs);
         const auto cards = jobs->findChildren<corvane::JobsheetCard*>();
-        QVERIFY2(!cards.isEmpty(), where());
         const auto labels = cards.first()->findChildren<QLabel*>();
         const QString bill =
             corvane::CustomerJobCardValues::billAmount(home->controller()->jobList.at(0));
