@@ -176,6 +176,8 @@ private slots:
         QVERIFY(open(accountrowstest::kAccounts));
         page()->_onSearchChanged(u"Sh"_qs);
         settle();
+        // The search's page has landed: a reload asked while it is on its way is left to it.
+        QTRY_VERIFY(!lists->isCustomerLoading.get());
         const int before = int(env->requestsTo(u"customer_list"_qs).size());
         page()->_openAccountForm();
         QTRY_VERIFY(qobject_cast<corvane::AccountCustomerForm*>(app->navigator.currentPage()));

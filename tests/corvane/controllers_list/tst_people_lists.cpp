@@ -61,19 +61,27 @@ private slots:
         QVERIFY(firstPage());
         QCOMPARE(env.count(kCustomers), 2);
 
+        // Once the rows changed on the service, the same first page at once is no repeat; the
+        // gate holds again for the page that follows it.
+        lists().customersChanged();
+        QVERIFY(firstPage());
+        QCOMPARE(env.count(kCustomers), 3);
+        QVERIFY(firstPage());
+        QCOMPARE(env.count(kCustomers), 3);
+
         // Without reset, with another query or another filter the gate does not apply.
         QVERIFY(env.run(lists().fetchCustomers(1, false, QStringLiteral("customer"))));
-        QCOMPARE(env.count(kCustomers), 3);
-        QVERIFY(firstPage(QStringLiteral("customer"), {.query = QStringLiteral("ra")}));
         QCOMPARE(env.count(kCustomers), 4);
+        QVERIFY(firstPage(QStringLiteral("customer"), {.query = QStringLiteral("ra")}));
+        QCOMPARE(env.count(kCustomers), 5);
         QVERIFY(firstPage(QStringLiteral("customer"),
                           {.query = QStringLiteral("ra"), .city = QStringLiteral("Pune")}));
-        QCOMPARE(env.count(kCustomers), 5);
+        QCOMPARE(env.count(kCustomers), 6);
         // The brand and vehicle filters take no part in the comparison.
         QVERIFY(firstPage(QStringLiteral("customer"), {.query = QStringLiteral("ra"),
                                                        .city = QStringLiteral("Pune"),
                                                        .companyBrand = QStringLiteral("Tata")}));
-        QCOMPARE(env.count(kCustomers), 5);
+        QCOMPARE(env.count(kCustomers), 6);
     }
 
     void repeatGateNeedsRows() {

@@ -483,6 +483,33 @@ private slots:
         }
         QCOMPARE(f.count(kList), deleted ? 1 : 0);
     }
+
+    // A delete a moment after the list came in: its reload is no repeat of that list's first
+    // page, so the deleted row goes from the list.
+    void aDeleteJustAfterTheListLoadedReloadsIt() {
+        corvane::AppDialogHelper::resetLock();
+        Fixture f;
+        f.c->partyType.set(QStringLiteral("customer"));
+        f.env.server.queueAnswers(
+            QStringLiteral("/api/") + kList,
+            {FakeAnswer::json(
+                 R"({"status":1,"data":[{"id":41,"username":"Ravi"},{"id":42,"username":"Asha"}]})"),
+             FakeAnswer::json(R"({"status":1,"data":[{"id":42,"username":"Asha"}]})")});
+        f.answer(QStringLiteral("customer_delete"), R"({"status":1,"message":"Gone"})");
+        QVERIFY(testsupport::runTask(f.lists->fetchCustomers(1, true, QStringLiteral("customer"))));
+        QCOMPARE(f.lists->customerList.size(), qsizetype(2));
+        auto deleting = f.c->deleteCustomer(f.lists->customerList.at(0));
+        QVERIFY(QTest::qWaitFor([&f] { return f.window->overlays->topModalContent() != nullptr; },
+                                5000));
+        auto* dialog = qobject_cast<corvane::YesNoDialog*>(f.window->overlays->topModalContent());
+        QVERIFY(dialog);
+        dialog->dialog()->confirmButton()->click();
+        QVERIFY(testsupport::runTask(std::move(deleting)));
+        QCOMPARE(f.count(kList), 2);
+        QCOMPARE(f.lists->customerList.size(), qsizetype(1));
+        QCOMPARE(f.lists->customerList.at(0).username,
+                 std::optional<QString>(QStringLiteral("Asha")));
+    }
 };
 
 VELKORA_TEST(CustomerRequestsTest)

@@ -238,6 +238,10 @@ QCoro::Task<bool> CustomListController::fetchCustomers(int page, bool reset, QSt
     return customerPart->fetchCustomers(page, reset, std::move(type), std::move(filters));
 }
 
+void CustomListController::customersChanged() {
+    customerPart->customersChanged();
+}
+
 QCoro::Task<QList<CustomerListData>>
 CustomListController::fetchCustomersList(QString query, int page, QString type) {
     return customerPart->fetchCustomersList(std::move(query), page, std::move(type));

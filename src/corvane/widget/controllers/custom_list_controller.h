@@ -410,6 +410,9 @@ public:
     // within 2 seconds sends nothing and answers true.
     QCoro::Task<bool> fetchCustomers(int page, bool reset, QString type,
                                      CustomerListFilters filters = {});
+    // The service's customers changed (a save, a delete, an import): the next first page is
+    // fetched even when it repeats the last one within 2 seconds.
+    void customersChanged();
     // The silent search of customer pickers: stores nothing. A call while the same search runs
     // shares its answer. Any failure gives an empty list.
     QCoro::Task<QList<CustomerListData>> fetchCustomersList(QString query, int page = 1,

@@ -73,6 +73,10 @@ void CustomerLists::clear() {
     customerSearch.set(QString());
 }
 
+void CustomerLists::customersChanged() {
+    d_->lastCustomerFetchMs.reset();
+}
+
 namespace {
 
 JsonObject customerPageBody(int page, const QString& type, const CustomerListFilters& filters) {

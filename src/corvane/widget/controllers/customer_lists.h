@@ -66,6 +66,10 @@ public:
     QCoro::Task<QList<CustomerListData>> fetchCustomersList(QString query, int page = 1,
                                                             QString type = {});
 
+    // The service's customers changed (a save, a delete, an import): the next first page is
+    // fetched even when it repeats the last one within 2 seconds, so the change shows.
+    void customersChanged();
+
     // The session ends: the rows, the paging and the search text go.
     void clear();
 

@@ -122,6 +122,8 @@ QCoro::Task<> AccountOptionPage::runAccountForm(std::optional<CustomerListData> 
     const QVariant result = co_await std::move(opening);
     if (!alive || result != QVariant(true))
         co_return;
+    // The saved account changed the rows: the reload must not be taken for a repeat.
+    lists_->customersChanged();
     controller()->updateSearchCustomer(searchText_->get());
 }
 
@@ -214,6 +216,7 @@ GenericCustomerList* AccountOptionPage::buildList() {
             if (!page)
                 return;
             // The server has the rows now: page 1 again half a second later.
+            page->lists_->customersChanged();
             page->importReload_->run([page] {
                 if (page)
                     page->refreshFirstPage();

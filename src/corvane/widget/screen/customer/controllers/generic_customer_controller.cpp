@@ -1528,6 +1528,8 @@ QCoro::Task<bool> GenericCustomerController::customerAddUpdate(std::optional<QSt
 QCoro::Task<> GenericCustomerController::reloadCustomerList() {
     auto& registry = Registry::instance();
     const QString kind = partyType.get();
+    // A save or a delete just changed the rows: this reload must not be taken for a repeat.
+    customListController->customersChanged();
     if (registry.isRegistered<GarageEmpHomeController>()) {
         const auto home = registry.find<GarageEmpHomeController>();
         try {

@@ -213,6 +213,7 @@ QWidget* CustomerList::buildList() {
             if (!page)
                 return;
             // The server has the rows now: reload page 1 half a second later.
+            page->lists_->customersChanged();
             page->importReload_->run([page] {
                 if (page)
                     platform::async::fireAndForget(
