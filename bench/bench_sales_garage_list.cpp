@@ -8,6 +8,10 @@
 //   laid out, beside a bare parse of that one answer (target: within 1.5x). The list builds the
 //   cards of the rows in view for that frame; the rest of its band (the rows a screen below)
 //   right after the frame, timed on its own.
+// - A reference, not a floor: one empty widget with a layout for each card the first page
+//   shows in view, made, sized and shown under the app's theme (no text, button, picture or
+//   reading): what the cards' widgets cost before they hold anything, beside the first page's
+//   parse.
 // - The "Garage List" screen on "Near me" scrolled from the top to the end of its 200th page, a
 //   page handed in each time the view nears the end (every frame under 16 ms; the label gives
 //   the rows held, the most cards and widgets alive at once and their growth per 100 rows: the
@@ -35,6 +39,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QVBoxLayout>
 
 #include <string>
 #include <vector>
@@ -229,6 +234,64 @@ void BM_NearMeFirstPageRestAfterItsFrame(benchmark::State& state) {
                        .toStdString());
 }
 
+// How many cards a first page shows in view, and their width: the reference's input, taken
+// once from the real screen after its frame.
+struct CardsInView {
+    int count = 0;
+    int width = 0;
+};
+
+CardsInView cardsInView() {
+    Shown shown;
+    showFirstPage(shown, pageAnswers().front());
+    benchsupport::runEventsFor(50);
+    CardsInView out;
+    corvane::PagedListView* list = shown.nearMe();
+    const QRect view = list->viewport()->rect();
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QWidget* card = list->cardAt(row);
+        if (card == nullptr || !card->isVisible() ||
+            !QRect(card->mapTo(list->viewport(), QPoint(0, 0)), card->size()).intersects(view))
+            continue;
+        ++out.count;
+        out.width = card->width();
+    }
+    return out;
+}
+
+// Out of line for an instruction count (--toggle-collect='*buildEmptyCards*'): one empty
+// widget with a layout per card in view, sized and shown as a card is.
+[[gnu::noinline]] void buildEmptyCards(QWidget* host, const CardsInView& cards) {
+    int y = 0;
+    for (int i = 0; i < cards.count; ++i) {
+        auto* plain = new QWidget(host);
+        plain->setLayout(new QVBoxLayout);
+        plain->setFixedWidth(cards.width);
+        plain->adjustSize();
+        plain->move(0, y);
+        plain->show();
+        y += plain->height();
+    }
+}
+
+void BM_NearMeEmptyCardsReference(benchmark::State& state) {
+    static const CardsInView cards = cardsInView();
+    QMainWindow window;
+    auto* host = new QWidget;
+    window.setCentralWidget(host);
+    window.resize(480, 900);
+    window.show();
+    benchsupport::runEventsFor(50);
+    for (auto _ : state) {
+        buildEmptyCards(host, cards);
+        state.PauseTiming();
+        qDeleteAll(host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetLabel(QStringLiteral("cards=%1").arg(cards.count).toStdString());
+}
+
 void BM_NearMeScrollsToItsEnd(benchmark::State& state) {
     const int pages = benchsupport::shortRun() ? 5 : kBusinesses / kPageSize;
     benchsupport::ScrollFigures figures;
@@ -256,6 +319,7 @@ BENCHMARK(BM_NearMePagesReadAndAppend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearMeFirstPageBareParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeFirstPageShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeFirstPageRestAfterItsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearMeEmptyCardsReference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
