@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 
 using corvane::WhatsAppChatContactListController;
 using corvane::WhatsAppChatContactListScreen;
@@ -219,6 +220,39 @@ private slots:
         QCOMPARE(model.rowCount(), rows);
         for (int row = 0; row < int(given.size()); ++row)
             QCOMPARE(*model.contactAt(row), given.at(row));
+    }
+
+    // A contact's row and the row of a further page loading have their own heights, told
+    // from the inbox's rows, or through any other model (a proxy) by its role.
+    void rowHeights_data() {
+        QTest::addColumn<bool>("loadingMore");
+        QTest::addColumn<bool>("proxied");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("height");
+        const int contactRow = corvane::WhatsAppContactTile::kRowHeight;
+        const int moreRow = corvane::WhatsAppContactTile::kMoreRowHeight;
+        QTest::newRow("first contact") << true << false << 0 << contactRow;
+        QTest::newRow("last contact") << true << false << 1 << contactRow;
+        QTest::newRow("further page loading") << true << false << 2 << moreRow;
+        QTest::newRow("past the rows") << false << false << 2 << contactRow;
+        QTest::newRow("proxy: contact") << true << true << 1 << contactRow;
+        QTest::newRow("proxy: further page loading") << true << true << 2 << moreRow;
+    }
+    void rowHeights() {
+        QFETCH(bool, loadingMore);
+        QFETCH(bool, proxied);
+        QFETCH(int, row);
+        QFETCH(int, height);
+        corvane::WhatsAppContactListModel model;
+        model.setRows({person("a", "Priya Sharma"), person("b", "Ravi Kumar")}, loadingMore);
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        const QAbstractItemModel& rows =
+            proxied ? static_cast<const QAbstractItemModel&>(proxy) : model;
+        corvane::WhatsAppContactTile tile;
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 320, 10);
+        QCOMPARE(tile.sizeHint(option, rows.index(row, 0)).height(), height);
     }
 
     void listShowsRowsUnderTheSearch() {

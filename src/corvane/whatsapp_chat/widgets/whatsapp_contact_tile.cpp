@@ -179,7 +179,12 @@ WhatsAppContactTile::WhatsAppContactTile(QObject* parent)
 
 QSize WhatsAppContactTile::sizeHint(const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    const bool more = index.data(WhatsAppContactListModel::IsMoreRowRole).toBool();
+    // The list lays out every row's height when it is shown (thousands of rows): the inbox's
+    // own rows are told apart by their model directly, without a value made for each.
+    const auto* rows = qobject_cast<const WhatsAppContactListModel*>(index.model());
+    const bool more = rows ? index.isValid() && index.row() < rows->rowCount() &&
+                                 rows->contactAt(index.row()) == nullptr
+                           : index.data(WhatsAppContactListModel::IsMoreRowRole).toBool();
     return {option.rect.width(), more ? kMoreRowHeight : kRowHeight};
 }
 
