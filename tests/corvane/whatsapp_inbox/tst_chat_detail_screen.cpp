@@ -328,6 +328,38 @@ private slots:
         QCOMPARE(rows.estimateAt(-1).chars, qsizetype(0));
     }
 
+    // The rows' indexes: one column of rows, no children.
+    void rowIndexes_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("childOfRow");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("first") << 0 << 0 << false << true;
+        QTest::newRow("last") << 1 << 0 << false << true;
+        QTest::newRow("before the first") << -1 << 0 << false << false;
+        QTest::newRow("after the last") << 2 << 0 << false << false;
+        QTest::newRow("second column") << 0 << 1 << false << false;
+        QTest::newRow("under a row") << 0 << 0 << true << false;
+    }
+    void rowIndexes() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(bool, childOfRow);
+        QFETCH(bool, valid);
+        WhatsAppChatDetailRows rows;
+        rows.setMessages({read(R"({"_id":2,"message":"b","messaged_at":"2025-03-07 09:10:00"})"),
+                          read(R"({"_id":1,"message":"a","messaged_at":"2025-03-07 09:00:00"})")});
+        const QModelIndex index =
+            rows.index(row, column, childOfRow ? rows.index(0) : QModelIndex());
+        QCOMPARE(index.isValid(), valid);
+        if (valid) {
+            QCOMPARE(index.row(), row);
+            QCOMPARE(index.model(), &rows);
+            QCOMPARE(index.data().toString(), row == 0 ? QStringLiteral("a") : QStringLiteral("b"));
+        }
+        QCOMPARE(rows.hasIndex(row, column, childOfRow ? rows.index(0) : QModelIndex()), valid);
+    }
+
     // A long conversation measures only the rows it shows: each row drawn ends up with the
     // height measured for it, the newest stays lowest in view, and a row measured above the
     // view's top does not move the rows shown.

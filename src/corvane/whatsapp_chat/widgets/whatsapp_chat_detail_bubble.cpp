@@ -505,6 +505,12 @@ int WhatsAppChatDetailRows::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(rows_.size());
 }
 
+QModelIndex WhatsAppChatDetailRows::index(int row, int column, const QModelIndex& parent) const {
+    return row >= 0 && std::size_t(row) < rows_.size() && column == 0 && !parent.isValid()
+               ? createIndex(row, 0)
+               : QModelIndex();
+}
+
 QVariant WhatsAppChatDetailRows::data(const QModelIndex& index, int role) const {
     const WhatsAppMessageLog* message = messageAt(index.row());
     if (message == nullptr)

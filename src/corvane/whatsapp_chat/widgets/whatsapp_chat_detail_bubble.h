@@ -107,6 +107,10 @@ public:
     [[nodiscard]] quint64 generation() const { return generation_; }
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    // The list view asks an index of every row, twice, each time it lays a conversation out:
+    // answered from the rows' count without asking the model's counts through the base.
+    [[nodiscard]] QModelIndex index(int row, int column = 0,
+                                    const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
 
 private:
