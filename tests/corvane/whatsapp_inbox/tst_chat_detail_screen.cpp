@@ -273,6 +273,93 @@ private slots:
         s.f.app.snapshot(QStringLiteral("whatsapp_conversation_two_days"));
     }
 
+    // What a row's estimate reads of its message is taken with the row, in the rows' order
+    // (oldest first, a message that shows nothing skipped): its text's characters and line
+    // breaks (a template's markup counted half), and the heights that do not depend on the
+    // width (here: over a plain row without a date chip).
+    void rowEstimatesFollowTheirRows_data() {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<qsizetype>("chars");
+        QTest::addColumn<qsizetype>("breaks");
+        QTest::addColumn<int>("extra");
+        QTest::newRow("text with two line breaks")
+            << QByteArray(R"({"_id":3,"message":"ab\ncd\nef","messaged_at":"2025-03-07 09:20:00"})")
+            << qsizetype(8) << qsizetype(2) << 0;
+        QTest::newRow("template over text")
+            << QByteArray(R"({"_id":3,"template_message":"<b>Hi\n</b>","message":"zz\nzz",)"
+                          R"("messaged_at":"2025-03-07 09:20:00"})")
+            << qsizetype(5) << qsizetype(1) << 0;
+        QTest::newRow("two buttons")
+            << QByteArray(
+                   R"({"_id":3,"templateMessage":{"hydratedTemplate":{)"
+                   R"("hydratedContentText":"Thanks","hydratedButtons":[)"
+                   R"({"urlButton":{"displayText":"View","url":"https://example.com/b"}},)"
+                   R"({"callButton":{"displayText":"Call","phoneNumber":"+919876543210"}}]}},)"
+                   R"("messaged_at":"2025-03-07 09:20:00"})")
+            << qsizetype(6) << qsizetype(0) << 1 + 2 * WhatsAppChatDetailBubble::kButtonHeight;
+        QTest::newRow("image without text")
+            << QByteArray(
+                   R"({"_id":3,"media_values":{"type":"image","url":"https://example.com/a.jpg"},)"
+                   R"("messaged_at":"2025-03-07 09:20:00"})")
+            << qsizetype(0) << qsizetype(0) << WhatsAppChatDetailBubble::kMediaHeight + 4;
+    }
+    void rowEstimatesFollowTheirRows() {
+        QFETCH(QByteArray, record);
+        QFETCH(qsizetype, chars);
+        QFETCH(qsizetype, breaks);
+        QFETCH(int, extra);
+        WhatsAppChatDetailRows rows;
+        // Newest first: the tested message, one that shows nothing, two plain ones of the day.
+        rows.setMessages(
+            {read(record), read(R"({"_id":2,"message":"   ","messaged_at":"2025-03-07 09:10:00"})"),
+             read(R"({"_id":1,"message":"plain","messaged_at":"2025-03-07 09:05:00"})"),
+             read(R"({"_id":0,"message":"first","messaged_at":"2025-03-07 09:00:00"})")});
+        QCOMPARE(rows.rowCount(), 3);
+        QCOMPARE(rows.messageAt(2)->id, 3);
+        QVERIFY(rows.hasHeader(0));
+        QVERIFY(!rows.hasHeader(1));
+        QCOMPARE(rows.estimateAt(1).chars, qsizetype(5));
+        QCOMPARE(rows.estimateAt(0).fixed - rows.estimateAt(1).fixed,
+                 WhatsAppChatDetailBubble::kHeaderHeight);
+        QCOMPARE(rows.estimateAt(2).chars, chars);
+        QCOMPARE(rows.estimateAt(2).breaks, breaks);
+        QCOMPARE(rows.estimateAt(2).fixed - rows.estimateAt(1).fixed, extra);
+        QCOMPARE(rows.estimateAt(3).fixed, 0);
+        QCOMPARE(rows.estimateAt(-1).chars, qsizetype(0));
+    }
+
+    // The rows' indexes: one column of rows, no children.
+    void rowIndexes_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("childOfRow");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("first") << 0 << 0 << false << true;
+        QTest::newRow("last") << 1 << 0 << false << true;
+        QTest::newRow("before the first") << -1 << 0 << false << false;
+        QTest::newRow("after the last") << 2 << 0 << false << false;
+        QTest::newRow("second column") << 0 << 1 << false << false;
+        QTest::newRow("under a row") << 0 << 0 << true << false;
+    }
+    void rowIndexes() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(bool, childOfRow);
+        QFETCH(bool, valid);
+        WhatsAppChatDetailRows rows;
+        rows.setMessages({read(R"({"_id":2,"message":"b","messaged_at":"2025-03-07 09:10:00"})"),
+                          read(R"({"_id":1,"message":"a","messaged_at":"2025-03-07 09:00:00"})")});
+        const QModelIndex index =
+            rows.index(row, column, childOfRow ? rows.index(0) : QModelIndex());
+        QCOMPARE(index.isValid(), valid);
+        if (valid) {
+            QCOMPARE(index.row(), row);
+            QCOMPARE(index.model(), &rows);
+            QCOMPARE(index.data().toString(), row == 0 ? QStringLiteral("a") : QStringLiteral("b"));
+        }
+        QCOMPARE(rows.hasIndex(row, column, childOfRow ? rows.index(0) : QModelIndex()), valid);
+    }
+
     // A long conversation measures only the rows it shows: each row drawn ends up with the
     // height measured for it, the newest stays lowest in view, and a row measured above the
     // view's top does not move the rows shown.

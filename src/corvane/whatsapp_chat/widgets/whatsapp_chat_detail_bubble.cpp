@@ -93,6 +93,33 @@ int mediaHeight(const WhatsAppMessageLog& m) {
     return kind == QLatin1String("audio") ? kAudioHeight : kDocumentHeight;
 }
 
+// The sums of the bubble's layout that do not depend on the width, and what its text's lines
+// are counted from (its length).
+WhatsAppChatDetailRowEstimate rowEstimateOf(const WhatsAppMessageLog& m, bool header) {
+    WhatsAppChatDetailRowEstimate row;
+    row.fixed =
+        (header ? WhatsAppChatDetailBubble::kHeaderHeight : 0) + kFooterHeight + 2 * kPad + 1;
+    if (m.isForwarded.value_or(0) == 1)
+        row.fixed += kForwardedHeight;
+    if (const int media = mediaHeight(m); media > 0)
+        row.fixed += media + 4;
+    if (!m.buttons.isEmpty())
+        row.fixed += 1 + int(m.buttons.size()) * WhatsAppChatDetailBubble::kButtonHeight;
+    // Read in place: every row of a conversation is estimated when it opens.
+    const bool templated = m.templateMessage && !m.templateMessage->isEmpty();
+    const QStringView body = templated   ? QStringView(*m.templateMessage)
+                             : m.message ? QStringView(*m.message)
+                                         : QStringView();
+    // Markup takes about as many characters as the words it marks.
+    row.chars = templated ? body.size() / 2 : body.size();
+    // Found with the library's vectorised search (called as it is: a view's indexOf goes
+    // through a string search first): most texts hold no line break at all.
+    for (const char16_t* at = QtPrivate::qustrchr(body, u'\n'); at != body.utf16() + body.size();
+         at = QtPrivate::qustrchr(body.sliced(at - body.utf16() + 1), u'\n'))
+        ++row.breaks;
+    return row;
+}
+
 // The icons a bubble draws, each in its one size and tint (drawn once, then shared).
 QPixmap forwardedIcon() {
     return platform::ui::materialIconPixmap(QStringLiteral("reply"), 14, ThemeColors::subtleText());
@@ -412,9 +439,11 @@ void WhatsAppChatDetailRows::setMessages(const QList<WhatsAppMessageLog>& newest
     messages_ = newestFirst;
     rows_.clear();
     headers_.clear();
+    estimates_.clear();
     dayTexts_.clear();
     rows_.reserve(std::size_t(newestFirst.size()));
     headers_.reserve(std::size_t(newestFirst.size()));
+    estimates_.reserve(std::size_t(newestFirst.size()));
     const QDate today = platform::async::Clock::instance().now().toLocalTime().date();
     // Messages of one day follow each other: the day is read from the text of the one before,
     // and its text made once for them.
@@ -438,13 +467,15 @@ void WhatsAppChatDetailRows::setMessages(const QList<WhatsAppMessageLog>& newest
             untimed = WhatsAppChatDetailText::dateString(message, today);
             date = &untimed;
         }
-        if (rows_.empty() || *date != previous) {
+        const bool header = rows_.empty() || *date != previous;
+        if (header) {
             headers_.push_back(int(dayTexts_.size()));
             dayTexts_.append(*date);
             previous = *date;
         } else {
             headers_.push_back(-1);
         }
+        estimates_.push_back(rowEstimateOf(message, header));
         rows_.push_back(int(i));
     }
     endResetModel();
@@ -459,6 +490,11 @@ bool WhatsAppChatDetailRows::hasHeader(int row) const {
     return row >= 0 && std::size_t(row) < headers_.size() && headers_[std::size_t(row)] >= 0;
 }
 
+WhatsAppChatDetailRowEstimate WhatsAppChatDetailRows::estimateAt(int row) const {
+    return row >= 0 && std::size_t(row) < estimates_.size() ? estimates_[std::size_t(row)]
+                                                            : WhatsAppChatDetailRowEstimate{};
+}
+
 QString WhatsAppChatDetailRows::headerAt(int row) const {
     return row >= 0 && std::size_t(row) < headers_.size() && headers_[std::size_t(row)] >= 0
                ? dayTexts_.at(headers_[std::size_t(row)])
@@ -467,6 +503,12 @@ QString WhatsAppChatDetailRows::headerAt(int row) const {
 
 int WhatsAppChatDetailRows::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QModelIndex WhatsAppChatDetailRows::index(int row, int column, const QModelIndex& parent) const {
+    return row >= 0 && std::size_t(row) < rows_.size() && column == 0 && !parent.isValid()
+               ? createIndex(row, 0)
+               : QModelIndex();
 }
 
 QVariant WhatsAppChatDetailRows::data(const QModelIndex& index, int role) const {
@@ -511,8 +553,7 @@ WhatsAppChatDetailBubble::WhatsAppChatDetailBubble(QObject* parent)
           this,
           [this](const QAbstractItemModel& model, int row, int width) {
               const auto& rows = static_cast<const WhatsAppChatDetailRows&>(model);
-              return estimatedHeight(*rows.messageAt(row), rows.hasHeader(row),
-                                     EstimateAt(fonts_->text, width));
+              return estimatedHeight(rows.estimateAt(row), EstimateAt(fonts_->text, width));
           },
           [this](const QAbstractItemModel& model, int row, int width) {
               return rowLayout(static_cast<const WhatsAppChatDetailRows&>(model), row, width)
@@ -526,13 +567,13 @@ WhatsAppChatDetailBubble::WhatsAppChatDetailBubble(QObject* parent)
     // list is laid out again leaves most scroll steps to draw rows already measured.
     heights_->setMeasuredAhead(2);
     // A conversation's thousands of rows are estimated in one pass when it opens.
-    heights_->setEstimateAll([this](const QAbstractItemModel& model, int width,
-                                    std::vector<int>& heights) {
-        const auto& rows = static_cast<const WhatsAppChatDetailRows&>(model);
-        const EstimateAt at(fonts_->text, width);
-        for (std::size_t row = 0; row < heights.size(); ++row)
-            heights[row] = estimatedHeight(*rows.messageAt(int(row)), rows.hasHeader(int(row)), at);
-    });
+    heights_->setEstimateAll(
+        [this](const QAbstractItemModel& model, int width, std::vector<int>& heights) {
+            const auto& rows = static_cast<const WhatsAppChatDetailRows&>(model);
+            const EstimateAt at(fonts_->text, width);
+            for (std::size_t row = 0; row < heights.size(); ++row)
+                heights[row] = estimatedHeight(rows.estimateAt(int(row)), at);
+        });
     // The first frame is drawn at the measured heights of the rows it shows: the newest rows
     // measured until they fill the view.
     heights_->setOpensMeasured(true);
@@ -745,32 +786,13 @@ WhatsAppChatDetailBubble::rowLayout(const WhatsAppChatDetailRows& rows, int row,
     return layout;
 }
 
-int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppMessageLog& m, bool header,
+int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppChatDetailRowEstimate& row,
                                               const EstimateAt& at) {
     // The sums of layoutOf, with the text's lines counted from its length.
-    int contentHeight = kFooterHeight;
-    if (m.isForwarded.value_or(0) == 1)
-        contentHeight += kForwardedHeight;
-    if (const int media = mediaHeight(m); media > 0)
-        contentHeight += media + 4;
-    // Read in place: every row of a conversation is estimated when it opens.
-    const bool templated = m.templateMessage && !m.templateMessage->isEmpty();
-    const QStringView body = templated   ? QStringView(*m.templateMessage)
-                             : m.message ? QStringView(*m.message)
-                                         : QStringView();
-    // Markup takes about as many characters as the words it marks.
-    const qsizetype chars = templated ? body.size() / 2 : body.size();
-    // Found with the library's vectorised search (called as it is: a view's indexOf goes
-    // through a string search first): most texts hold no line break at all.
-    qsizetype breaks = 0;
-    for (const char16_t* at = QtPrivate::qustrchr(body, u'\n'); at != body.utf16() + body.size();
-         at = QtPrivate::qustrchr(body.sliced(at - body.utf16() + 1), u'\n'))
-        ++breaks;
-    if (const int lines = at.text.lines(chars, breaks, at.inner); lines > 0)
-        contentHeight += lines * at.text.lineSpacing + 2;
-    if (!m.buttons.isEmpty())
-        contentHeight += 1 + int(m.buttons.size()) * kButtonHeight;
-    return (header ? kHeaderHeight : 0) + contentHeight + 2 * kPad + 1;
+    int height = row.fixed;
+    if (const int lines = at.text.lines(row.chars, row.breaks, at.inner); lines > 0)
+        height += lines * at.text.lineSpacing + 2;
+    return height;
 }
 
 QSize WhatsAppChatDetailBubble::sizeHint(const QStyleOptionViewItem& option,

@@ -75,6 +75,17 @@ struct WhatsAppChatDetailText final {
     [[nodiscard]] static Body plainBody(const QString& text);
 };
 
+// What a row's estimated height reads of its message, taken when the rows are set (each
+// message is read then anyway): the heights that do not depend on the list's width (the date
+// chip, "Forwarded", the media, the buttons, the time, the frame's padding) and the characters
+// and line breaks of the text it shows. A conversation estimates all its rows when it opens;
+// from these it does so without reading its thousands of messages a second time.
+struct WhatsAppChatDetailRowEstimate final {
+    int fixed = 0;
+    qsizetype chars = 0;
+    qsizetype breaks = 0;
+};
+
 // The visible messages oldest first, each knowing whether it heads a run of its date.
 class WhatsAppChatDetailRows final : public QAbstractListModel {
     Q_OBJECT
@@ -89,11 +100,17 @@ public:
     [[nodiscard]] QString headerAt(int row) const;
     // Whether a date chip stands above a row.
     [[nodiscard]] bool hasHeader(int row) const;
+    // What a row's estimated height reads of it (zeros outside the rows).
+    [[nodiscard]] WhatsAppChatDetailRowEstimate estimateAt(int row) const;
 
     // Counts the sets of rows: what was measured for one set does not hold for the next.
     [[nodiscard]] quint64 generation() const { return generation_; }
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    // The list view asks an index of every row, twice, each time it lays a conversation out:
+    // answered from the rows' count without asking the model's counts through the base.
+    [[nodiscard]] QModelIndex index(int row, int column = 0,
+                                    const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
 
 private:
@@ -102,6 +119,7 @@ private:
     std::vector<int> rows_;
     // Each row's date chip in dayTexts_, -1 for none.
     std::vector<int> headers_;
+    std::vector<WhatsAppChatDetailRowEstimate> estimates_;
     QStringList dayTexts_;
     quint64 generation_ = 0;
 };
@@ -155,7 +173,7 @@ private:
     plainLayoutOf(const WhatsAppChatDetailText::Body& body, int width, int& widest,
                   int& height) const;
     struct EstimateAt;
-    [[nodiscard]] static int estimatedHeight(const WhatsAppMessageLog& message, bool header,
+    [[nodiscard]] static int estimatedHeight(const WhatsAppChatDetailRowEstimate& row,
                                              const EstimateAt& at);
     // The fonts for rows drawn in `base`, made again only when the list's font changes.
     [[nodiscard]] const Fonts& fontsFor(const QFont& base) const;

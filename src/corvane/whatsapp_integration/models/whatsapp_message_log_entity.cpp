@@ -624,7 +624,7 @@ void WhatsAppMessageLog::readInto(const JsonObject& r, WhatsAppMessageLog& log,
     log.createdAt = textOf(keys, {Key::createdAt}, memo(&ListReading::createdAt));
     log.messagedAt =
         textOf(keys, {Key::messagedAt, Key::timestamp}, memo(&ListReading::messagedAt));
-    log.message = text;
+    log.message = std::move(text);
 }
 
 namespace {
