@@ -25,6 +25,7 @@
 #include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
+#include "corvane/whatsapp_integration/widgets/whatsapp_list_card.h"
 #include "corvane/widget/paged_list_view.h"
 #include "platform/state/registry.h"
 
@@ -155,6 +156,23 @@ struct ShownTemplates {
         c->isLoading.set(false);
         paintNow();
     }
+    // The frame painted has the cards in view at the heights and places they keep once the
+    // events after it have run (a card laid out a turn later was painted at 100 x 30, empty,
+    // in the measured frame). Their width is not held: the list shows its scroll bar a turn
+    // after its first layout, and the rows are then laid out again 6 px narrower.
+    void checkSettled() {
+        const auto placed = [this] {
+            QList<QPair<int, int>> rows;
+            for (const QWidget* card : screen->findChildren<corvane::WhatsAppListCard*>())
+                if (card->isVisible())
+                    rows.append({card->mapTo(&window, QPoint()).y(), card->height()});
+            return rows;
+        };
+        const auto painted = placed();
+        benchsupport::settleEvents();
+        if (painted.isEmpty() || placed() != painted)
+            qFatal("the first frame did not show the cards in view as they settle");
+    }
     void paintNow() {
         screen->list()->layoutNow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -208,6 +226,7 @@ void BM_TemplateListFirstPage(benchmark::State& state) {
             state.ResumeTiming();
             shown.showAnswer(text);
             state.PauseTiming();
+            shown.checkSettled();
         }
         benchsupport::settleEvents();
         state.ResumeTiming();

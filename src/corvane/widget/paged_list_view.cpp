@@ -473,7 +473,21 @@ private:
                     known = height;
                     if (card) {
                         card->setGeometry(side_, y - scroll, cardWidth, height);
+                        const bool firstShown = card->isHidden();
                         card->show();
+                        // A card that builds its content as it is first shown (the template
+                        // list's) may then ask for another height: placed with it in this pass,
+                        // so that the frame it first shows in has it at its size.
+                        if (firstShown) {
+                            const int shown = measure(card, cardWidth);
+                            if (shown != height) {
+                                sum += shown - height;
+                                estimate = static_cast<int>(sum / std::max(measured, 1));
+                                known = shown;
+                                height = shown;
+                                card->setGeometry(side_, y - scroll, cardWidth, height);
+                            }
+                        }
                     }
                 } else {
                     dropCard(index);

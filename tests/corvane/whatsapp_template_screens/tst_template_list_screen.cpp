@@ -11,6 +11,7 @@
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/whatsapp_integration/widgets/whatsapp_badge_colours.h"
 #include "corvane/whatsapp_integration/widgets/whatsapp_list_card.h"
+#include "corvane/whatsapp_integration/widgets/whatsapp_template_preview.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/floating_add_button.h"
@@ -227,6 +228,53 @@ private slots:
                  list->cardAt(last)->heightForWidth(list->cardAt(last)->width()));
         QCOMPARE(list->rowTop(last) + list->cardAt(last)->height(),
                  list->contentHeight() - corvane::PagedListView::endGap);
+    }
+
+    // A page landing on the list: right after the list's layout, before any further event, the
+    // cards in view are at their own size (a card used to be painted at 100 x 30, empty, and
+    // laid out a turn later), each row as high as its card with the gap, and the rows placed
+    // as they stay once the events have run.
+    void cardsInViewHaveTheirSizeInTheFrameThatShowsThem() {
+        f->env.answer(kList, listAnswer(templates(12)));
+        WhatsAppTemplateListScreen* screen = open();
+        corvane::WhatsAppTemplateController* c = screen->controller();
+        const QList<WhatsAppTemplateListItem> rows = c->templates.get();
+        c->templates.clear();
+        f->settle();
+        c->templates.assignAll(rows);
+        corvane::PagedListView* list = screen->list();
+        list->layoutNow();
+        const QRect view = list->viewport()->rect();
+        const auto placed = [list, view] {
+            QList<QPair<int, int>> tops;
+            for (int row = 0; row < list->rowCount(); ++row) {
+                QWidget* holder = list->cardAt(row);
+                if (holder != nullptr && holder->geometry().intersects(view))
+                    tops.append({list->rowTop(row), holder->height()});
+            }
+            return tops;
+        };
+        int shown = 0;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            QWidget* holder = list->cardAt(row);
+            if (holder == nullptr || !holder->geometry().intersects(view))
+                continue;
+            auto* card = holder->findChild<corvane::WhatsAppListCard*>();
+            QVERIFY2(card != nullptr && card->isVisible(), qPrintable(QString::number(row)));
+            QCOMPARE(card->width(), holder->width());
+            QCOMPARE(card->height(), card->hasHeightForWidth() ? card->heightForWidth(card->width())
+                                                               : card->sizeHint().height());
+            if (card->preview() != nullptr)
+                QCOMPARE(card->preview()->width(), card->width() - 34);
+            QCOMPARE(holder->height(), holder->heightForWidth(holder->width()));
+            if (row + 1 < list->rowCount())
+                QCOMPARE(list->rowTop(row + 1), list->rowTop(row) + holder->height());
+            ++shown;
+        }
+        QVERIFY(shown > 0);
+        const auto painted = placed();
+        f->settle();
+        QCOMPARE(placed(), painted);
     }
 
     // The "+" button floats over the rows; a scroll step must still copy what stays in view:

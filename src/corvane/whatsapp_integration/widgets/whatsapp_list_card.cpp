@@ -140,9 +140,12 @@ WhatsAppListCard::WhatsAppListCard(Params params, QWidget* parent)
     badge_ = whatsAppBadge(params.badgeText, params.badgeColor, params.badgeTextColor, this);
     header->addWidget(badge_, 0, Qt::AlignTop);
     column->addLayout(header);
+    if (params.makePreview)
+        params.preview = params.makePreview(this);
     if (params.preview) {
         preview_ = params.preview;
-        preview_->setParent(this);
+        if (preview_->parentWidget() != this)
+            preview_->setParent(this);
         column->addWidget(preview_);
     }
     footer_ = new QWidget(this);
@@ -150,9 +153,13 @@ WhatsAppListCard::WhatsAppListCard(Params params, QWidget* parent)
     auto* line = new QHBoxLayout(footer_);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
+    if (params.makeTags)
+        params.tags += params.makeTags(footer_);
     for (QWidget* tag : params.tags)
         line->addWidget(tag);
     line->addStretch(1);
+    if (params.makeActions)
+        params.actions += params.makeActions(footer_);
     for (QWidget* action : params.actions)
         line->addWidget(action);
     column->addWidget(footer_);

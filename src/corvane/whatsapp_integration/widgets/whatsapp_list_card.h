@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 
 namespace corvane {
@@ -28,6 +30,13 @@ public:
         WhatsAppTemplatePreview* preview = nullptr;
         QList<QWidget*> tags;
         QList<QWidget*> actions;
+        // Instead of the parts above, made by the card as children of the parent given (the
+        // card for the preview, its footer for tags and actions): a part made apart and then
+        // moved into the card has its style worked out again, and the preview lays itself out
+        // again at a width it will not have.
+        std::function<WhatsAppTemplatePreview*(QWidget* parent)> makePreview{};
+        std::function<QList<QWidget*>(QWidget* parent)> makeTags{};
+        std::function<QList<QWidget*>(QWidget* parent)> makeActions{};
     };
 
     explicit WhatsAppListCard(Params params, QWidget* parent = nullptr);

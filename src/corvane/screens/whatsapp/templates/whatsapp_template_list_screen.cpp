@@ -143,9 +143,12 @@ private:
         if (card_ == nullptr)
             return;
         layout()->addWidget(card_);
-        // In place at once: a card built on its own turn is not laid out by the list's pass.
-        layout()->activate();
+        // In place at once, in the frame that first shows it: a card built on its own turn is
+        // not laid out by the list's pass, and the row's layout passes over a card not yet
+        // shown (it was shown at its first size of 100 x 30, empty, and laid out a turn later).
+        card_->setGeometry(rect().marginsRemoved(layout()->contentsMargins()));
         card_->show();
+        layout()->activate();
         placeInTabOrder();
         const int before = height();
         remember(width());
@@ -404,45 +407,56 @@ WhatsAppListCard* WhatsAppTemplateListScreen::buildCard(const WhatsAppTemplateLi
     params.badgeText = model.badgeText;
     params.badgeColor = colours.background;
     params.badgeTextColor = colours.text;
+    // The parts are made under the card, where they stay (see WhatsAppListCard::Params).
     if (item.templateBody)
-        params.preview =
-            new WhatsAppTemplatePreview(item.headerParameter, *item.templateBody,
-                                        item.templateFooter, item.messageButtons, item.bodySamples);
-    params.tags = {whatsAppMetaTag(model.category), whatsAppMetaTag(model.language)};
-    QPointer<WhatsAppTemplateListScreen> self(this);
-    const auto action =
-        [&params, self, item](
-            const QString& name, const QString& icon, const QColor& colour,
-            std::function<void(WhatsAppTemplateListScreen*, const WhatsAppTemplateListItem&)> run) {
-            ActionIconButton::Params button;
-            button.icon = icon;
-            button.color = colour;
-            button.tooltip = name;
-            button.onTap = [self, item, run] {
-                if (self)
-                    run(self.data(), item);
-            };
-            auto* widget = new ActionIconButton(button);
-            widget->setAccessibleName(name);
-            widget->setObjectName(name);
-            params.actions.append(widget);
+        params.makePreview = [&item](QWidget* card) {
+            return new WhatsAppTemplatePreview(item.headerParameter, *item.templateBody,
+                                               item.templateFooter, item.messageButtons,
+                                               item.bodySamples, card);
         };
-    for (const QString& name : model.actions) {
-        if (name == kSend)
-            action(name, QStringLiteral("send"), detail::argb(Shades::green600),
-                   std::mem_fn(&WhatsAppTemplateListScreen::sendTemplate));
-        else if (name == kReport)
-            action(name, QStringLiteral("bar_chart"), detail::argb(Shades::indigo500),
-                   std::mem_fn(&WhatsAppTemplateListScreen::viewReport));
-        else if (name == kEdit)
-            action(name, QStringLiteral("edit"), detail::argb(Shades::gray700),
-                   [](WhatsAppTemplateListScreen* screen, const WhatsAppTemplateListItem& it) {
-                       screen->openForm(it);
-                   });
-        else if (name == kDelete)
-            action(name, QStringLiteral("delete"), detail::argb(Shades::red500),
-                   std::mem_fn(&WhatsAppTemplateListScreen::confirmDelete));
-    }
+    params.makeTags = [&model](QWidget* footer) {
+        return QList<QWidget*>{whatsAppMetaTag(model.category, footer),
+                               whatsAppMetaTag(model.language, footer)};
+    };
+    QPointer<WhatsAppTemplateListScreen> self(this);
+    params.makeActions = [&model, self, item](QWidget* footer) {
+        QList<QWidget*> actions;
+        const auto action =
+            [&actions, footer, self,
+             item](const QString& name, const QString& icon, const QColor& colour,
+                   std::function<void(WhatsAppTemplateListScreen*, const WhatsAppTemplateListItem&)>
+                       run) {
+                ActionIconButton::Params button;
+                button.icon = icon;
+                button.color = colour;
+                button.tooltip = name;
+                button.onTap = [self, item, run] {
+                    if (self)
+                        run(self.data(), item);
+                };
+                auto* widget = new ActionIconButton(button, footer);
+                widget->setAccessibleName(name);
+                widget->setObjectName(name);
+                actions.append(widget);
+            };
+        for (const QString& name : model.actions) {
+            if (name == kSend)
+                action(name, QStringLiteral("send"), detail::argb(Shades::green600),
+                       std::mem_fn(&WhatsAppTemplateListScreen::sendTemplate));
+            else if (name == kReport)
+                action(name, QStringLiteral("bar_chart"), detail::argb(Shades::indigo500),
+                       std::mem_fn(&WhatsAppTemplateListScreen::viewReport));
+            else if (name == kEdit)
+                action(name, QStringLiteral("edit"), detail::argb(Shades::gray700),
+                       [](WhatsAppTemplateListScreen* screen, const WhatsAppTemplateListItem& it) {
+                           screen->openForm(it);
+                       });
+            else if (name == kDelete)
+                action(name, QStringLiteral("delete"), detail::argb(Shades::red500),
+                       std::mem_fn(&WhatsAppTemplateListScreen::confirmDelete));
+        }
+        return actions;
+    };
     auto* card = new WhatsAppListCard(params, parent);
     card->setAccessibleName(model.title);
     return card;
