@@ -551,13 +551,6 @@ WhatsAppMessageBubble::WhatsAppMessageBubble(QObject* parent)
     // The first frame is drawn at the measured heights of the rows it shows, the list laid out
     // once.
     heights_->setOpensMeasured(true);
-    // A chat's thousands of rows are estimated in one pass, in their order, when it opens (the
-    // list then asks each row's height of the estimates already made).
-    heights_->setEstimateAll([estimate = heightOf(false)](const QAbstractItemModel& model,
-                                                          int rowWidth, std::vector<int>& heights) {
-        for (std::size_t row = 0; row < heights.size(); ++row)
-            heights[row] = estimate(model, int(row), rowWidth);
-    });
     connect(&WhatsAppMessagePictures::instance(), &WhatsAppMessagePictures::changed, this, [this] {
         if (auto* view = qobject_cast<QAbstractItemView*>(this->parent()))
             view->viewport()->update();
