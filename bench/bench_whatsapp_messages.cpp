@@ -1,15 +1,16 @@
 // One gateway conversation of 5,000 messages, in a 1024 x 800 window drawn offscreen:
 //   BM_MessagesBareParse     the floor: the answer's bytes parsed as JSON, nothing more
-//   BM_MessagesAppReading    the answer as the app takes it: decoded, read into message records,
-//                            handed to the list's rows
+//   BM_MessagesAppReading    the answer as the app takes it: read by the request path
+//                            (ApiHelper::readBody), read into message records, handed to the
+//                            list's rows
 //   BM_MessagesOpen          the message screen ("/whatsappMessages") opened on the chat as the
 //                            app opens it: made and shown, its first page asked of a gateway
 //                            that holds the request (the spinner shows); then the answer lands:
-//                            read by the controller and its events run until the first frame at
-//                            the newest messages is drawn and settled (the rows drawn measured,
-//                            the list laid out again). The time from the answer to that frame
-//                            is the figure; the screen's making and its first (spinner) frame
-//                            are reported apart (screen_made_ms), with what the screen makes
+//                            read by the request path and the controller and its events run until
+//                            the first frame at the newest messages is drawn and settled (the rows
+//                            drawn measured, the list laid out again). The time from the answer to
+//                            that frame is the figure; the screen's making and its first (spinner)
+//                            frame are reported apart (screen_made_ms), with what the screen makes
 //                            ready meanwhile for its first bubbles (their fonts, glyphs and
 //                            icons; '*prepare*' counts it)
 //   BM_MessagesScroll        the message screen with the 5,000 messages, scrolled from the
@@ -28,6 +29,8 @@
 #include "bench_options.h"
 #include "bench_warm_app.h"
 
+#include "corvane/api/api_helper.h"
+#include "corvane/api/api_response.h"
 #include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/core/constants.h"
 #include "corvane/utils/app_theme.h"
@@ -148,12 +151,25 @@ void BM_MessagesBareParse(benchmark::State& state) {
     reportFigures(state, {});
 }
 
+// The gateway's answer as the network hands it over: its status, headers and bytes (the bytes
+// shared, not copied), not yet read.
+corvane::ApiResponse arrivedAnswer(const QByteArray& text) {
+    corvane::ApiResponse answer;
+    answer.statusCode = 200;
+    answer.bodyBytes = text;
+    answer.headers.append(
+        std::pair{QByteArray("Content-Type"), QByteArray("application/json; charset=utf-8")});
+    return answer;
+}
+
 void BM_MessagesAppReading(benchmark::State& state) {
     const QByteArray text = messageAnswer();
     corvane::WhatsAppMessageListModel rows;
     for (auto _ : state) {
+        corvane::ApiResponse answer = arrivedAnswer(text);
+        corvane::ApiHelper::readBody(answer);
         const corvane::WhatsAppMessageListEntity page =
-            corvane::WhatsAppMessageListEntity::fromJson(*corvane::decodeGatewayAnswer(text));
+            corvane::WhatsAppMessageListEntity::fromJson(*corvane::gatewayAnswerOf(answer));
         rows.setMessages({}, false);
         rows.setMessages(page.messages, page.hasMore);
         benchmark::DoNotOptimize(rows.rowCount());
@@ -211,12 +227,16 @@ struct AskingConversation {
     benchsupport::settleEvents();
 }
 
-// The timed part of an opening: the answer's body read as the controller reads it, taken in,
-// and the screen's events run until its first frame of messages is drawn and settled.
-[[gnu::noinline]] void answerLands(corvane::WhatsAppMessageScreen* screen, const QByteArray& text) {
+// The timed part of an opening: the answer's body read as the request path and then the
+// controller read it, taken in, and the screen's events run until its first frame of messages
+// is drawn and settled.
+[[gnu::noinline]] void answerLands(corvane::WhatsAppMessageScreen* screen,
+                                   corvane::ApiResponse& answer) {
+    corvane::ApiHelper::readBody(answer);
     screen->controller()->takePage(
-        corvane::WhatsAppMessageListEntity::fromJson(*corvane::decodeGatewayAnswer(text)), 1,
-        false);
+        corvane::WhatsAppMessageListEntity::fromJson(*corvane::gatewayAnswerOf(answer)), 1, false);
+    // The answer goes as the controller's does, once its page is taken.
+    answer = {};
     benchsupport::drawUntilSettled(screen->listView()->viewport());
 }
 
@@ -233,8 +253,9 @@ void BM_MessagesOpen(benchmark::State& state) {
         whileAsking(*at);
         if (!at->gateway.asked || !at->screen->controller()->isLoading.get())
             state.SkipWithError("the screen did not ask for its first page");
+        corvane::ApiResponse answer = arrivedAnswer(text);
         state.ResumeTiming();
-        answerLands(at->screen, text);
+        answerLands(at->screen, answer);
         state.PauseTiming();
         QScrollBar* bar = at->screen->listView()->verticalScrollBar();
         if (at->screen->shownCase() != QLatin1String("list") || bar->value() != bar->maximum())

@@ -107,7 +107,10 @@ public:
             const std::lock_guard lock(m_mutex);
             // The largest block of an ordinary answer stays for the next tree: the pages of a
             // list come one after another, and giving each page's blocks back to the heap and
-            // taking them again made the heap merge its free chunks every time.
+            // taking them again made the heap merge its free chunks every time. A long list's
+            // block (a page of 5,000 messages takes about 2 MB of tree) given back went back to
+            // the system, and the next answer's parse had every page of it zeroed again by the
+            // kernel as it first wrote there.
             for (const Block& block : m_blocks) {
                 const std::size_t size = std::size_t(block.end - block.begin);
                 if (size <= kSpareLimit && size > std::size_t(m_spare.end - m_spare.begin)) {
@@ -225,8 +228,8 @@ private:
     }
 
     static thread_local AnswerResource* parsingNow;
-    // The largest block kept between trees.
-    static constexpr std::size_t kSpareLimit = 256 * 1024;
+    // The largest block kept between trees (one per tree parsed at once).
+    static constexpr std::size_t kSpareLimit = 4 * 1024 * 1024;
 
     std::mutex m_mutex; // the blocks, against a heap value freed on another thread
     std::vector<Block> m_blocks;

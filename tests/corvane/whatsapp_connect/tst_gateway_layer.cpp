@@ -3,6 +3,8 @@
 // the two phone rules.
 #include "gateway_fixture.h"
 
+#include "corvane/api/api_helper.h"
+#include "corvane/api/api_response.h"
 #include "corvane/api/gateway/gateway_answers.h"
 #include "corvane/api/gateway/whatsapp_chat_constants.h"
 #include "corvane/whatsapp_connect/models/whatsapp_web_status_entity.h"
@@ -206,6 +208,51 @@ private slots:
                  QStringLiteral("caf") + QChar(0xFFFD));
         QVERIFY_THROWS_EXCEPTION(platform::json::JsonParseError,
                                  (void)corvane::decodeGatewayJson("not json"));
+    }
+
+    // A list answer is read from the tree the request path made from the very bytes, not
+    // parsed again; any other answer takes the tolerant route as before.
+    void listAnswerReadOnce_data() {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("requestPathTree");
+        QTest::addColumn<QString>("message");
+        const QByteArray json = "{\"message\":\"r\xC3\xA9ponse\"}";
+        QTest::newRow("JSON") << QByteArray("application/json") << json << true
+                              << QStringLiteral("réponse");
+        QTest::newRow("UTF-8 named") << QByteArray("application/json; charset=utf-8") << json
+                                     << true << QStringLiteral("réponse");
+        // Latin-1 text: the request path decodes it by its charset, this reader takes the
+        // bytes as UTF-8 (é becomes a replacement character), as it always did.
+        QTest::newRow("Latin-1") << QByteArray("text/plain; charset=iso-8859-1")
+                                 << QByteArray("{\"message\":\"caf\xE9\"}") << false
+                                 << QStringLiteral("caf") + QChar(0xFFFD);
+        QTest::newRow("byte-order mark")
+            << QByteArray("application/json") << QByteArray("\xEF\xBB\xBF") + json << false
+            << QStringLiteral("réponse");
+        QTest::newRow("no JSON") << QByteArray("application/json")
+                                 << QByteArray("<html>busy</html>") << false << QString();
+    }
+    void listAnswerReadOnce() {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, requestPathTree);
+        QFETCH(QString, message);
+        corvane::ApiResponse response;
+        response.statusCode = 200;
+        response.bodyBytes = bytes;
+        response.headers.append(std::pair{QByteArray("Content-Type"), contentType});
+        corvane::ApiHelper::readBody(response);
+        std::shared_ptr<const platform::json::Json> tree;
+        try {
+            tree = corvane::gatewayAnswerOf(response);
+        } catch (const platform::json::JsonParseError&) {
+            QVERIFY(message.isEmpty()); // no JSON on either route
+            return;
+        }
+        QVERIFY(tree);
+        QCOMPARE(tree.get() == response.json.get(), requestPathTree);
+        QCOMPARE(QString::fromUtf8(tree->at("message").as_string().c_str()), message);
     }
 
     void phoneRules_data() {

@@ -1,5 +1,7 @@
 #include "corvane/api/gateway/gateway_answers.h"
 
+#include "corvane/api/answer_charset.h"
+#include "corvane/api/api_response.h"
 #include "platform/json/json_storage.h"
 #include "platform/json/text_forms.h"
 
@@ -50,6 +52,16 @@ std::shared_ptr<const Json> decodeGatewayAnswer(const QByteArray& bytes) {
                 std::string_view(bytes.constData(), std::size_t(bytes.size()))))
             return tree;
     return std::make_shared<const Json>(decodeGatewayJson(bytes));
+}
+
+std::shared_ptr<const Json> gatewayAnswerOf(const ApiResponse& response) {
+    // The request path reads a tree from the bytes themselves only when they are valid UTF-8
+    // JSON (its parser checks every text), which is what decodeGatewayAnswer reads them as; a
+    // byte-order mark, which the request path skips, is left to the tolerant route as before.
+    if (response.json && readsBytesAsUtf8(response.header("content-type")) &&
+        !response.bodyBytes.startsWith("\xEF\xBB\xBF"))
+        return response.json;
+    return decodeGatewayAnswer(response.bodyBytes);
 }
 
 Json decodeGatewayJson(const QByteArray& bytes) {

@@ -15,6 +15,8 @@
 
 namespace corvane {
 
+struct ApiResponse;
+
 // The answer's bytes as UTF-8 (malformed sequences replaced), then as JSON. Throws
 // platform::json::JsonParseError when the text is no JSON.
 [[nodiscard]] platform::json::Json decodeGatewayJson(const QByteArray& bytes);
@@ -23,6 +25,11 @@ namespace corvane {
 // the pointer (platform::json::parseAnswer), so that it goes at once instead of node by node.
 [[nodiscard]] std::shared_ptr<const platform::json::Json>
 decodeGatewayAnswer(const QByteArray& bytes);
+// A list answer's tree as it came in: the tree the request path already read from the answer's
+// bytes as they are (UTF-8, no byte-order mark: ApiHelper::readBody), else decodeGatewayAnswer
+// of the bytes. Reading the bytes again parsed every list answer twice.
+[[nodiscard]] std::shared_ptr<const platform::json::Json>
+gatewayAnswerOf(const ApiResponse& response);
 
 // The bytes parsed as they are when they are valid UTF-8 and valid JSON; nullopt otherwise
 // (the caller then takes its own tolerant route). Readers that first turn an answer into text

@@ -169,7 +169,7 @@ QCoro::Task<> WhatsAppChatListController::fetchChats(bool forceRefresh, bool loa
         const ApiResponse response = co_await std::move(asking);
         httpStatus = response.statusCode;
         if (httpStatus == 200)
-            entity = WhatsAppChatListEntity::fromJson(*decodeGatewayAnswer(response.bodyBytes));
+            entity = WhatsAppChatListEntity::fromJson(*gatewayAnswerOf(response));
     } catch (const std::exception&) {
         failed = true;
         if (self)

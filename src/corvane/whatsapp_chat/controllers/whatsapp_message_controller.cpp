@@ -136,7 +136,7 @@ QCoro::Task<> WhatsAppMessageController::fetchMessages(bool forceRefresh, bool l
         const ApiResponse response = co_await std::move(asking);
         httpStatus = response.statusCode;
         if (httpStatus == 200)
-            entity = WhatsAppMessageListEntity::fromJson(*decodeGatewayAnswer(response.bodyBytes));
+            entity = WhatsAppMessageListEntity::fromJson(*gatewayAnswerOf(response));
     } catch (const std::exception&) {
         failed = true;
         if (self)
