@@ -27,6 +27,10 @@ constexpr std::size_t kMaxDepth = 64;
 
 std::atomic<std::size_t> liveArenas{0};
 
+// What all answer trees' resources keep together between trees: answers parsed at once each
+// keep a block, and a burst of large ones must not leave their blocks held for good.
+constexpr std::size_t kSpareBudget = 8 * 1024 * 1024;
+
 // The arena of one parse: a monotonic resource (which allows no subclass), counted so that
 // tests can see it go with the tree.
 class ParseArena final : public boost::json::memory_resource {
@@ -84,7 +88,15 @@ public:
         Pool& pool = poolOf();
         const std::lock_guard lock(pool.mutex);
         if (!pool.idle.empty()) {
-            AnswerResource* resource = pool.idle.back();
+            // The one keeping the largest block, so that a kept block serves the next tree
+            // (not every idle resource keeps one: the budget is shared). Its spare changes
+            // only in endTree, before it joins the idle ones under this lock.
+            auto best = pool.idle.begin();
+            for (auto at = pool.idle.begin(); at != pool.idle.end(); ++at)
+                if ((*at)->spareSize() > (*best)->spareSize())
+                    best = at;
+            AnswerResource* resource = *best;
+            *best = pool.idle.back();
             pool.idle.pop_back();
             return resource;
         }
@@ -113,7 +125,8 @@ public:
             // kernel as it first wrote there.
             for (const Block& block : m_blocks) {
                 const std::size_t size = std::size_t(block.end - block.begin);
-                if (size <= kSpareLimit && size > std::size_t(m_spare.end - m_spare.begin)) {
+                const std::size_t kept = std::size_t(m_spare.end - m_spare.begin);
+                if (size <= kSpareLimit && size > kept && reserveSpare(kept, size)) {
                     ::operator delete(m_spare.begin);
                     m_spare = block;
                 } else {
@@ -142,6 +155,11 @@ public:
         Parsing(const Parsing&) = delete;
         Parsing& operator=(const Parsing&) = delete;
     };
+
+    // The bytes of the blocks kept between trees, all resources together.
+    static std::size_t spareBytesOfAll() noexcept {
+        return spareBytes.load(std::memory_order_relaxed);
+    }
 
     static std::size_t heapBlocksOfAll() {
         Pool& pool = poolOf();
@@ -215,6 +233,7 @@ private:
                 begin = m_spare.begin;
                 room = spare;
                 m_spare = {nullptr, nullptr};
+                spareBytes.fetch_sub(spare, std::memory_order_relaxed);
             } else {
                 begin = static_cast<char*>(::operator new(room));
             }
@@ -227,9 +246,26 @@ private:
         return at;
     }
 
+    [[nodiscard]] std::size_t spareSize() const noexcept {
+        return std::size_t(m_spare.end - m_spare.begin);
+    }
+
+    // Takes room in the pool's budget to keep a block of `size` bytes in place of one of
+    // `kept`; false when the budget has no room for it.
+    static bool reserveSpare(std::size_t kept, std::size_t size) noexcept {
+        std::size_t now = spareBytes.load(std::memory_order_relaxed);
+        do {
+            if (now - kept + size > kSpareBudget)
+                return false;
+        } while (
+            !spareBytes.compare_exchange_weak(now, now - kept + size, std::memory_order_relaxed));
+        return true;
+    }
+
     static thread_local AnswerResource* parsingNow;
-    // The largest block kept between trees (one per tree parsed at once).
+    // The largest block kept between trees (one per resource; kSpareBudget for them all).
     static constexpr std::size_t kSpareLimit = 4 * 1024 * 1024;
+    static inline std::atomic<std::size_t> spareBytes{0};
 
     std::mutex m_mutex; // the blocks, against a heap value freed on another thread
     std::vector<Block> m_blocks;
@@ -332,6 +368,14 @@ std::size_t answerHeapBlocks() {
 
 Json heapCopy(const Json& value) {
     return Json(value, boost::json::storage_ptr());
+}
+
+std::size_t answerSpareBytes() noexcept {
+    return AnswerResource::spareBytesOfAll();
+}
+
+std::size_t answerSpareBudget() noexcept {
+    return kSpareBudget;
 }
 
 std::size_t liveParseArenas() noexcept {

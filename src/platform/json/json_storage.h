@@ -30,6 +30,10 @@ namespace platform::json {
 [[nodiscard]] std::size_t answerHeapBlocks();
 // A deep copy of `value` on the default heap.
 [[nodiscard]] Json heapCopy(const Json& value);
+// The bytes that answer trees' memory keeps between trees for the next ones, all together,
+// and the most it keeps (tests: a burst of large answers leaves no more held).
+[[nodiscard]] std::size_t answerSpareBytes() noexcept;
+[[nodiscard]] std::size_t answerSpareBudget() noexcept;
 // The number of parse arenas alive (tests: an answer's arena goes with its last value).
 [[nodiscard]] std::size_t liveParseArenas() noexcept;
 

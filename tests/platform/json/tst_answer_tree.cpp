@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace json = platform::json;
 
@@ -146,6 +147,31 @@ private slots:
     }
 
     // Answers parsed on two threads at once each get memory of their own.
+    // Large answers alive at once each keep their largest block for the next tree when they
+    // go, but all of them together keep no more than the budget; a kept block serves the next
+    // large tree.
+    void keptBlocksStayWithinTheBudget() {
+        std::string rows;
+        for (int i = 0; i < 12000; ++i)
+            rows += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) +
+                    R"(,"name":"a name longer than a short text"})";
+        const std::string text = "[" + rows + "]";
+        {
+            std::vector<std::shared_ptr<json::Json>> alive;
+            for (int i = 0; i < 8; ++i)
+                alive.push_back(answer(text));
+        }
+        const std::size_t kept = json::answerSpareBytes();
+        QVERIFY(kept > 0);
+        QVERIFY(kept <= json::answerSpareBudget());
+        {
+            const auto next = answer(text);
+            QVERIFY(json::answerSpareBytes() < kept);
+            QCOMPARE(next->as_array().size(), std::size_t(12000));
+        }
+        QVERIFY(json::answerSpareBytes() <= json::answerSpareBudget());
+    }
+
     void answersParsedOnTwoThreads() {
         std::string rows;
         for (int i = 0; i < 2000; ++i)
