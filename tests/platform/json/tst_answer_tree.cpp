@@ -28,6 +28,15 @@ constexpr std::string_view kAnswer =
     R"({"id":1,"username":"Ramesh Patel of Patel Auto Parts","vehicles":[{"number":"GJ01AB1234"}]},)"
     R"({"id":2,"username":"Sanjay Mehta of Mehta Motors","vehicles":[]}]})";
 
+// An array of `count` small records, each with a text longer than a short one.
+std::string rowsAnswer(int count) {
+    std::string rows;
+    for (int i = 0; i < count; ++i)
+        rows += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) +
+                R"(,"name":"a name longer than a short text"})";
+    return "[" + rows + "]";
+}
+
 } // namespace
 
 class AnswerTreeTest : public QObject {
@@ -151,11 +160,7 @@ private slots:
     // go, but all of them together keep no more than the budget; a kept block serves the next
     // large tree.
     void keptBlocksStayWithinTheBudget() {
-        std::string rows;
-        for (int i = 0; i < 12000; ++i)
-            rows += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) +
-                    R"(,"name":"a name longer than a short text"})";
-        const std::string text = "[" + rows + "]";
+        const std::string text = rowsAnswer(12000);
         {
             std::vector<std::shared_ptr<json::Json>> alive;
             for (int i = 0; i < 8; ++i)
@@ -173,11 +178,7 @@ private slots:
     }
 
     void answersParsedOnTwoThreads() {
-        std::string rows;
-        for (int i = 0; i < 2000; ++i)
-            rows += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) +
-                    R"(,"name":"a name longer than a short text"})";
-        const std::string text = "[" + rows + "]";
+        const std::string text = rowsAnswer(2000);
         QString seen[2];
         auto read = [&](int k) {
             for (int round = 0; round < 20; ++round) {
