@@ -1,5 +1,7 @@
 #include "corvane/api/api_response.h"
 
+#include "corvane/api/answer_charset.h"
+
 namespace corvane {
 
 const QString& AnswerText::text() const {
@@ -20,6 +22,11 @@ QByteArray ApiResponse::header(QByteArrayView name) const {
         if (QByteArrayView(key).compare(name, Qt::CaseInsensitive) == 0)
             return value;
     return {};
+}
+
+bool ApiResponse::treeReadsTheBytes() const {
+    return json && readsBytesAsUtf8(header("content-type")) &&
+           !bodyBytes.startsWith("\xEF\xBB\xBF");
 }
 
 } // namespace corvane

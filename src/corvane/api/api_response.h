@@ -82,6 +82,10 @@ struct ApiResponse final {
     // First value of a header, the name compared without case; empty when absent.
     [[nodiscard]] QByteArray header(QByteArrayView name) const;
     [[nodiscard]] bool isSuccess() const { return statusCode >= 200 && statusCode <= 299; }
+    // `json` is the tree of the bytes as they are: read from them as UTF-8 (its parser checks
+    // every text) with no byte-order mark to skip, which is what a reader that decodes the
+    // bytes itself would read. False without a tree.
+    [[nodiscard]] bool treeReadsTheBytes() const;
 };
 
 } // namespace corvane

@@ -1,6 +1,5 @@
 #include "corvane/api/gateway/gateway_answers.h"
 
-#include "corvane/api/answer_charset.h"
 #include "corvane/api/api_response.h"
 #include "platform/json/json_storage.h"
 #include "platform/json/text_forms.h"
@@ -55,11 +54,8 @@ std::shared_ptr<const Json> decodeGatewayAnswer(const QByteArray& bytes) {
 }
 
 std::shared_ptr<const Json> gatewayAnswerOf(const ApiResponse& response) {
-    // The request path reads a tree from the bytes themselves only when they are valid UTF-8
-    // JSON (its parser checks every text), which is what decodeGatewayAnswer reads them as; a
-    // byte-order mark, which the request path skips, is left to the tolerant route as before.
-    if (response.json && readsBytesAsUtf8(response.header("content-type")) &&
-        !response.bodyBytes.startsWith("\xEF\xBB\xBF"))
+    // A byte-order mark, which the request path skips, is left to the tolerant route as before.
+    if (response.treeReadsTheBytes())
         return response.json;
     return decodeGatewayAnswer(response.bodyBytes);
 }

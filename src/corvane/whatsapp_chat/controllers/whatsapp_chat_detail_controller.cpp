@@ -1,6 +1,5 @@
 #include "corvane/whatsapp_chat/controllers/whatsapp_chat_detail_controller.h"
 
-#include "corvane/api/answer_charset.h"
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/api/gateway/gateway_answers.h"
@@ -186,8 +185,7 @@ QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const ApiResu
     const ApiResponse& response = result.response();
     // The request path reads a tree from the bytes themselves only once they decoded as UTF-8
     // (ApiHelper::readBody refuses bytes that do not): they need no second check here.
-    if (result.hasObject() && readsBytesAsUtf8(response.header("content-type")) &&
-        !response.bodyBytes.startsWith("\xEF\xBB\xBF"))
+    if (result.hasObject() && response.treeReadsTheBytes())
         return WhatsAppChatDetailResponse::fromJson(result.object()).messages();
     return readAnswer(response.bodyBytes);
 }
