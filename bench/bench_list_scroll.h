@@ -97,6 +97,15 @@ inline void runEventsFor(int ms) {
     settleEvents();
 }
 
+// A conversation screen shows its list, more than filled by its rows, at their bottom (its
+// newest message): what a floor of its first frame must have drawn.
+template <typename Screen>
+bool showsFilledListAtBottom(Screen* screen) {
+    const QScrollBar* bar = screen->listView()->verticalScrollBar();
+    return screen->shownCase() == QLatin1String("list") && bar->maximum() > 0 &&
+           bar->value() == bar->maximum();
+}
+
 // Between rounds, outside the time, the event loop runs once (the cards the round dropped are
 // deleted, its posted events delivered), as the app's loop does after the frame.
 inline void betweenRounds(benchmark::State& state) {

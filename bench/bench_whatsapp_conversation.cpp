@@ -12,6 +12,13 @@
 //                             until its request has gone and what it queued meanwhile has run
 //                             (the bubble's glyphs and icons made ready), is measured apart:
 //                             `screen_made_ms`
+//   BM_ConversationFrameReference
+//                             a floor for any opening's first frame: the same screen asking,
+//                             handed only the newest 20 messages (more than fill the view),
+//                             read and sorted beforehand, as its load hands them over, and its
+//                             events run until that first frame is drawn and settled. No parse,
+//                             no reading, no rows out of view: what any opening costs on top of
+//                             its parse, however it reads its answer
 //   BM_ConversationScroll     the screen's list scrolled from its end (where it opens) to its
 //                             top a wheel notch (100 px) up a step, with the shared scroll step
 //                             (the screen's list copies what stays in view and paints the strip
@@ -210,6 +217,43 @@ void BM_ConversationOpen(benchmark::State& state) {
     report(state, {}, screenMadeMs);
 }
 
+// The newest messages that more than fill the view, read beforehand.
+constexpr int kInView = 20;
+
+// The timed part of the reference: the messages handed over as the controller's load hands
+// them over (the list, then the loading flag dropped) and the first frame drawn and settled.
+[[gnu::noinline]] void framesLand(corvane::WhatsAppChatDetailScreen* screen,
+                                  const QList<corvane::WhatsAppMessageLog>& newest) {
+    corvane::WhatsAppChatDetailController* c = screen->controller();
+    c->messages.assignAll(newest);
+    c->isLoading.set(false);
+    benchsupport::drawUntilSettled(*screen->listView());
+}
+
+void BM_ConversationFrameReference(benchmark::State& state) {
+    const QList<corvane::WhatsAppMessageLog> newest =
+        corvane::WhatsAppChatDetailController::newestFirst(
+            corvane::WhatsAppChatDetailController::readAnswer(conversationAnswer()))
+            .first(kInView);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto at = std::make_unique<AskingConversation>();
+        makeScreen(*at);
+        at->service.waitUntilAsked();
+        at->sizeList();
+        if (!at->service.holding.asked || !at->screen->controller()->isLoading.get())
+            state.SkipWithError("the screen did not ask for its conversation");
+        state.ResumeTiming();
+        framesLand(at->screen, newest);
+        state.PauseTiming();
+        if (!benchsupport::showsFilledListAtBottom(at->screen))
+            state.SkipWithError("the newest messages did not fill the view at its bottom");
+        at.reset();
+        state.ResumeTiming();
+    }
+    report(state, {});
+}
+
 // One frame of the scroll, a function of its own for counting its instructions
 // (--toggle-collect='*scrollFrame*'): the shared step a notch up, and what its paint queued (a
 // row drawn with another height than its estimate lays the list out again and repaints it),
@@ -262,6 +306,7 @@ void BM_ConversationScroll(benchmark::State& state) {
 
 BENCHMARK(BM_ConversationBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConversationOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ConversationFrameReference)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ConversationScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -13,6 +13,12 @@
 //                            frame are reported apart (screen_made_ms), with what the screen makes
 //                            ready meanwhile for its first bubbles (their fonts, glyphs and
 //                            icons; '*prepare*' counts it)
+//   BM_MessagesFrameReference
+//                            a floor for any opening's first frame: the same screen asking,
+//                            handed only the newest 20 messages (more than fill the view),
+//                            read beforehand, and its events run until that first frame is drawn
+//                            and settled. No parse, no reading, no rows out of view: what any
+//                            opening costs on top of its parse, however it reads its answer
 //   BM_MessagesScroll        the message screen with the 5,000 messages, scrolled from the
 //                            newest message (the bottom) to the oldest a wheel notch (100
 //                            points) at a time as the app scrolls (the shared scroll step: what
@@ -267,6 +273,39 @@ void BM_MessagesOpen(benchmark::State& state) {
     reportFigures(state, figures);
 }
 
+// The newest messages that more than fill the view, read beforehand.
+constexpr int kInView = 20;
+
+// The timed part of the reference: the page taken in and the first frame drawn and settled.
+[[gnu::noinline]] void framesLand(corvane::WhatsAppMessageScreen* screen,
+                                  const corvane::WhatsAppMessageListEntity& page) {
+    screen->controller()->takePage(page, 1, false);
+    benchsupport::drawUntilSettled(screen->listView()->viewport());
+}
+
+void BM_MessagesFrameReference(benchmark::State& state) {
+    corvane::WhatsAppMessageListEntity newest =
+        corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(messageAnswer()));
+    newest.messages = newest.messages.first(kInView);
+    ScrollFigures figures;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto at = std::make_unique<AskingConversation>();
+        makeScreen(*at);
+        whileAsking(*at);
+        if (!at->gateway.asked || !at->screen->controller()->isLoading.get())
+            state.SkipWithError("the screen did not ask for its first page");
+        state.ResumeTiming();
+        framesLand(at->screen, newest);
+        state.PauseTiming();
+        if (!benchsupport::showsFilledListAtBottom(at->screen))
+            state.SkipWithError("the newest messages did not fill the view at its bottom");
+        at.reset();
+        state.ResumeTiming();
+    }
+    reportFigures(state, figures);
+}
+
 // The message screen in a 1024 x 800 window with the conversation's messages (no chat opened,
 // so nothing is asked of the service), its list at the newest message.
 struct ShownConversation {
@@ -333,6 +372,7 @@ void BM_MessagesScroll(benchmark::State& state) {
 BENCHMARK(BM_MessagesBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MessagesAppReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MessagesOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MessagesFrameReference)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MessagesScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

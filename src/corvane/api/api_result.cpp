@@ -37,8 +37,10 @@ ApiResult ApiResult::fromResponse(ApiResponse response) {
     try {
         // The tree the request path read on the way in, taken over rather than copied where
         // no other copy of the answer holds it; else the decoded text, read here.
+        const bool readsTheBytes = result.response_.treeReadsTheBytes();
         std::shared_ptr<Json> parsed = std::move(result.response_.json);
         if (parsed && parsed->is_object()) {
+            result.objectReadsTheBytes_ = readsTheBytes;
             result.tree_ = parsed.use_count() == 1
                                ? std::move(parsed)
                                : std::make_shared<Json>(platform::json::heapCopy(*parsed));
@@ -131,6 +133,11 @@ bool ApiResult::hasObject() const {
     return hasObject_;
 }
 
+bool ApiResult::objectReadsTheBytes() const {
+    checkOwner();
+    return hasObject_ && objectReadsTheBytes_;
+}
+
 const JsonObject& ApiResult::object() const {
     checkOwner();
     return hasObject_ ? tree_->get_object() : emptyObject();
@@ -141,6 +148,7 @@ std::shared_ptr<JsonObject> ApiResult::takeObject() {
     if (!hasObject_)
         return std::make_shared<JsonObject>();
     hasObject_ = false;
+    objectReadsTheBytes_ = false;
     std::shared_ptr<Json> tree = std::move(tree_);
     // The tree itself where this result alone holds it; a copy of the result keeps its own.
     if (tree.use_count() != 1)

@@ -77,6 +77,11 @@ public:
 
     // The body is a JSON object.
     [[nodiscard]] bool hasObject() const;
+    // That object is the request path's tree of the bytes as they are (see
+    // ApiResponse::treeReadsTheBytes): a reader that would decode the bytes itself reads the
+    // same from object(). Kept from before the result took the tree over, which leaves the
+    // response without one.
+    [[nodiscard]] bool objectReadsTheBytes() const;
     // The body as a JSON object; an empty object when it is none.
     [[nodiscard]] const platform::json::JsonObject& object() const;
     // The body object handed over, for a reader that reshapes the answer before it reads it (a
@@ -108,6 +113,7 @@ private:
     bool answered_ = false;
     ApiResponse response_;
     bool hasObject_ = false;
+    bool objectReadsTheBytes_ = false;
     // The answer's tree, an object when hasObject_. Held by pointer: the tree lives in the
     // arena of its parse, and assigning a tree to a value of another storage (as the move
     // assignment of a result would) copies every node.

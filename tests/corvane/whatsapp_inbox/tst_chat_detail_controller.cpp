@@ -139,27 +139,31 @@ private slots:
                  found);
     }
 
-    // The request path's tree is read only where it was read from the bytes themselves: an
-    // answer it read from text of another charset, or after a byte-order mark, reads from its
-    // bytes as before.
+    // The request path's tree is read only where it was read from the bytes themselves, and
+    // there it is read rather than the bytes parsed again: an answer it read from text of
+    // another charset, or after a byte-order mark, reads from its bytes as before.
     void answerAsReceived_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<bool>("treeRead");
         const QByteArray cafe =
             QStringLiteral(R"({"messages":[{"_id":1,"message":"café"}]})").toUtf8();
-        QTest::newRow("JSON without a charset") << cafe << QByteArray("application/json");
-        QTest::newRow("UTF-8 named") << cafe << QByteArray("text/plain; charset=UTF-8");
+        QTest::newRow("JSON without a charset") << cafe << QByteArray("application/json") << true;
+        QTest::newRow("UTF-8 named") << cafe << QByteArray("text/plain; charset=UTF-8") << true;
         QTest::newRow("Latin-1 named, UTF-8 bytes")
-            << cafe << QByteArray("application/json; charset=iso-8859-1");
-        QTest::newRow("no content type") << cafe << QByteArray();
+            << cafe << QByteArray("application/json; charset=iso-8859-1") << false;
+        QTest::newRow("no content type") << cafe << QByteArray() << false;
         QTest::newRow("byte-order mark")
-            << QByteArray("\xEF\xBB\xBF") + cafe << QByteArray("application/json");
-        QTest::newRow("Base64 text") << cafe.toBase64() << QByteArray("application/json");
+            << QByteArray("\xEF\xBB\xBF") + cafe << QByteArray("application/json") << false;
+        QTest::newRow("Base64 text") << cafe.toBase64() << QByteArray("application/json") << false;
     }
     void answerAsReceived() {
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, contentType);
-        QCOMPARE(texts(WhatsAppChatDetailController::readAnswer(asReceived(body, contentType))),
+        QFETCH(bool, treeRead);
+        const corvane::ApiResult received = asReceived(body, contentType);
+        QCOMPARE(received.objectReadsTheBytes(), treeRead);
+        QCOMPARE(texts(WhatsAppChatDetailController::readAnswer(received)),
                  texts(WhatsAppChatDetailController::readAnswer(body)));
     }
 

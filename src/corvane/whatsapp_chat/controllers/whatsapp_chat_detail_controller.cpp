@@ -185,7 +185,7 @@ QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const ApiResu
     const ApiResponse& response = result.response();
     // The request path reads a tree from the bytes themselves only once they decoded as UTF-8
     // (ApiHelper::readBody refuses bytes that do not): they need no second check here.
-    if (result.hasObject() && response.treeReadsTheBytes())
+    if (result.hasObject() && result.objectReadsTheBytes())
         return WhatsAppChatDetailResponse::fromJson(result.object()).messages();
     return readAnswer(response.bodyBytes);
 }
