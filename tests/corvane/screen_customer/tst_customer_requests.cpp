@@ -394,19 +394,41 @@ private slots:
         QVERIFY(!f.c->isFetchingDetail.get());
     }
 
-    void searchTypedTwiceWhileLoadingSendsOne() {
+    // The same search asked again while it loads sends nothing more, unless the customers
+    // changed meanwhile (a save, a delete, an import): the search on its way was asked for
+    // before the change, so it is asked again and the list shows the changed rows.
+    void searchAskedAgainWhileLoading_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("typed twice") << false << 1 << QStringLiteral("Ravi Kumar");
+        QTest::newRow("a save between") << true << 2 << QStringLiteral("Ravi Kumar Sharma");
+    }
+    void searchAskedAgainWhileLoading() {
+        QFETCH(bool, changed);
+        QFETCH(int, sent);
+        QFETCH(QString, shown);
         Fixture f;
         const QString path = QStringLiteral("/api/") + kList;
-        f.env.server.queueAnswer(path, FakeAnswer::json(listOf({record(41)})).heldBack());
+        f.env.server.queueAnswers(
+            path, {FakeAnswer::json(listOf({record(41)})).heldBack(),
+                   FakeAnswer::json(listOf({record(41, {{"username", "Ravi Kumar Sharma"}})}))});
         f.c->updateSearchCustomer(QStringLiteral("ravi"));
         f.env.clock.advance(500);
         QVERIFY(f.env.server.waitForHeld(path, 1));
+        if (changed)
+            f.lists->customersChanged();
         f.c->updateSearchCustomer(QStringLiteral("ravi"));
         f.env.clock.advance(500);
+        QTRY_COMPARE(f.count(kList), sent);
         f.env.server.releaseHeld(path);
+        QTRY_COMPARE(f.lists->customerList.size(), qsizetype(1));
+        QTRY_COMPARE(f.lists->customerList.at(0).username.value_or(QString()), shown);
         QVERIFY(QTest::qWaitFor([&f] { return !f.lists->isCustomerLoading.get(); }, 5000));
-        QCOMPARE(f.count(kList), 1);
-        QCOMPARE(text(bodyOf(f.env.requestsTo(kList).first()), "search"), QStringLiteral("ravi"));
+        QCOMPARE(f.count(kList), sent);
+        for (const auto& request : f.env.requestsTo(kList))
+            QCOMPARE(text(bodyOf(request), "search"), QStringLiteral("ravi"));
+        QCOMPARE(f.lists->customerList.at(0).username.value_or(QString()), shown);
     }
 
     void loadMoreMirrorsTheSharedPage() {

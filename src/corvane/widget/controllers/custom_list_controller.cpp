@@ -242,6 +242,10 @@ void CustomListController::customersChanged() {
     customerPart->customersChanged();
 }
 
+bool CustomListController::changedSinceFirstPageAsked() const {
+    return customerPart->changedSinceFirstPageAsked();
+}
+
 QCoro::Task<QList<CustomerListData>>
 CustomListController::fetchCustomersList(QString query, int page, QString type) {
     return customerPart->fetchCustomersList(std::move(query), page, std::move(type));

@@ -411,8 +411,9 @@ public:
     QCoro::Task<bool> fetchCustomers(int page, bool reset, QString type,
                                      CustomerListFilters filters = {});
     // The service's customers changed (a save, a delete, an import): the next first page is
-    // fetched even when it repeats the last one within 2 seconds.
+    // fetched even when it repeats the last one within 2 seconds or is already on its way.
     void customersChanged();
+    [[nodiscard]] bool changedSinceFirstPageAsked() const;
     // The silent search of customer pickers: stores nothing. A call while the same search runs
     // shares its answer. Any failure gives an empty list.
     QCoro::Task<QList<CustomerListData>> fetchCustomersList(QString query, int page = 1,

@@ -52,6 +52,8 @@ struct CustomerLists::Private {
     std::optional<QString> lastCustomerState;
     std::optional<QString> lastCustomerCountry;
     std::optional<qint64> lastCustomerFetchMs;
+    // customersChanged came after the last first page was asked for.
+    bool changedSinceFirstPageAsked = false;
     // Silent customer searches in flight, by their arguments.
     QHash<QString, std::shared_ptr<platform::async::SharedOperation<QList<CustomerListData>>>>
         customerSearches;
@@ -75,6 +77,11 @@ void CustomerLists::clear() {
 
 void CustomerLists::customersChanged() {
     d_->lastCustomerFetchMs.reset();
+    d_->changedSinceFirstPageAsked = true;
+}
+
+bool CustomerLists::changedSinceFirstPageAsked() const {
+    return d_->changedSinceFirstPageAsked;
 }
 
 namespace {
@@ -130,8 +137,9 @@ QCoro::Task<bool> CustomerLists::fetchCustomers(int page, bool reset, QString ty
                                     filters.state, filters.country, filters.companyBrand,
                                     filters.vehicleType, filters.fuelType, filters.gearType});
     if (firstPage) {
-        // The same first page is already on its way; one with other arguments replaces it.
-        if (customers.isLoadingFirstPage(key))
+        // The same first page is already on its way; one with other arguments replaces it, and
+        // so does one asked for after a change (the page on its way may predate it).
+        if (customers.isLoadingFirstPage(key) && !d.changedSinceFirstPageAsked)
             co_return false;
     } else {
         if (isCustomerLoading.get() && d.inFlightCustomerQuery == query &&
@@ -143,6 +151,7 @@ QCoro::Task<bool> CustomerLists::fetchCustomers(int page, bool reset, QString ty
     if (firstPage) {
         d.inFlightCustomerQuery = query;
         d.inFlightCustomerType = typeValue;
+        d.changedSinceFirstPageAsked = false;
     }
 
     const QPointer<CustomerLists> self(this);

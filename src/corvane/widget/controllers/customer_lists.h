@@ -67,8 +67,13 @@ public:
                                                             QString type = {});
 
     // The service's customers changed (a save, a delete, an import): the next first page is
-    // fetched even when it repeats the last one within 2 seconds, so the change shows.
+    // fetched even when it repeats the last one within 2 seconds, or the same first page is
+    // already on its way (asked for before the change, its answer may not hold it), so the
+    // change shows.
     void customersChanged();
+    // The customers changed since the first page now on its way (if any) was asked for: a
+    // reload must not wait for that page.
+    [[nodiscard]] bool changedSinceFirstPageAsked() const;
 
     // The session ends: the rows, the paging and the search text go.
     void clear();

@@ -1809,7 +1809,10 @@ void GenericCustomerController::copyIntoForm(const CustomerListData& record) {
 }
 
 void GenericCustomerController::updateSearchCustomer(const QString& text) {
-    if (customListController->isCustomerLoading.get() && text == searchQuery.get())
+    // The same search on its way is left to land, unless the customers changed since it was
+    // asked for.
+    if (customListController->isCustomerLoading.get() && text == searchQuery.get() &&
+        !customListController->changedSinceFirstPageAsked())
         return;
     searchQuery.set(text);
     hasMore.set(true);
