@@ -12,6 +12,13 @@
 //   shows in view, made, sized and shown under the app's theme (no text, button, picture or
 //   reading): what the cards' widgets cost before they hold anything, beside the first page's
 //   parse.
+// - A second reference, not a floor: the first page shown outside the time, then its cards in
+//   view painted again in one frame (their picture stand-ins, rating badges, text lines and
+//   round buttons, as each card paints itself): what drawing the cards in view costs, which a
+//   first page adds to its figure before the user sees it, beside the first page's parse.
+// - A floor of that drawing: the area of the cards in view filled once with one colour by a
+//   plain opaque widget (no shape, text, picture or button): the pixels any first frame of
+//   those cards writes, however they are drawn.
 // - The "Garage List" screen on "Near me" scrolled from the top to the end of its 200th page, a
 //   page handed in each time the view nears the end (every frame under 16 ms; the label gives
 //   the rows held, the most cards and widgets alive at once and their growth per 100 rows: the
@@ -39,6 +46,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <string>
@@ -241,18 +249,25 @@ struct CardsInView {
     int width = 0;
 };
 
+// The cards the list shows within its view.
+std::vector<QWidget*> cardWidgetsInView(corvane::PagedListView* list) {
+    std::vector<QWidget*> out;
+    const QRect view = list->viewport()->rect();
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QWidget* card = list->cardAt(row);
+        if (card != nullptr && card->isVisible() &&
+            QRect(card->mapTo(list->viewport(), QPoint(0, 0)), card->size()).intersects(view))
+            out.push_back(card);
+    }
+    return out;
+}
+
 CardsInView cardsInView() {
     Shown shown;
     showFirstPage(shown, pageAnswers().front());
     benchsupport::runEventsFor(50);
     CardsInView out;
-    corvane::PagedListView* list = shown.nearMe();
-    const QRect view = list->viewport()->rect();
-    for (int row = 0; row < list->rowCount(); ++row) {
-        QWidget* card = list->cardAt(row);
-        if (card == nullptr || !card->isVisible() ||
-            !QRect(card->mapTo(list->viewport(), QPoint(0, 0)), card->size()).intersects(view))
-            continue;
+    for (QWidget* card : cardWidgetsInView(shown.nearMe())) {
         ++out.count;
         out.width = card->width();
     }
@@ -292,6 +307,63 @@ void BM_NearMeEmptyCardsReference(benchmark::State& state) {
     state.SetLabel(QStringLiteral("cards=%1").arg(cards.count).toStdString());
 }
 
+// Out of line for an instruction count (--toggle-collect='*paintCardsInView*'): the cards in
+// view painted again, at once (an update would wait for the window's next frame), each over
+// what lies under it.
+[[gnu::noinline]] void paintCardsInView(const std::vector<QWidget*>& cards) {
+    for (QWidget* card : cards)
+        card->repaint();
+}
+
+void BM_NearMeCardsPaintReference(benchmark::State& state) {
+    Shown shown;
+    showFirstPage(shown, pageAnswers().front());
+    benchsupport::runEventsFor(50);
+    const std::vector<QWidget*> cards = cardWidgetsInView(shown.nearMe());
+    if (cards.empty())
+        state.SkipWithError("the first page showed no card in view");
+    for (auto _ : state)
+        paintCardsInView(cards);
+    state.SetLabel(QStringLiteral("cards=%1").arg(cards.size()).toStdString());
+}
+
+// One colour over the whole widget, nothing under it.
+class PlainFill final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::white); }
+};
+
+// Out of line for an instruction count (--toggle-collect='*fillCardsArea*').
+[[gnu::noinline]] void fillCardsArea(QWidget* area) {
+    area->repaint();
+}
+
+void BM_NearMeCardsFillFloor(benchmark::State& state) {
+    QRect area;
+    {
+        Shown shown;
+        showFirstPage(shown, pageAnswers().front());
+        benchsupport::runEventsFor(50);
+        for (QWidget* card : cardWidgetsInView(shown.nearMe()))
+            area |= QRect(card->mapTo(&shown.window, QPoint(0, 0)), card->size()) &
+                    QRect(shown.nearMe()->viewport()->mapTo(&shown.window, QPoint(0, 0)),
+                          shown.nearMe()->viewport()->size());
+    }
+    QWidget window;
+    window.resize(480, 900);
+    auto* fill = new PlainFill(&window);
+    fill->setAttribute(Qt::WA_OpaquePaintEvent);
+    fill->setGeometry(area);
+    window.show();
+    benchsupport::runEventsFor(50);
+    for (auto _ : state)
+        fillCardsArea(fill);
+    state.SetLabel(QStringLiteral("area=%1x%2").arg(area.width()).arg(area.height()).toStdString());
+}
+
 void BM_NearMeScrollsToItsEnd(benchmark::State& state) {
     const int pages = benchsupport::shortRun() ? 5 : kBusinesses / kPageSize;
     benchsupport::ScrollFigures figures;
@@ -320,6 +392,8 @@ BENCHMARK(BM_NearMeFirstPageBareParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeFirstPageShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeFirstPageRestAfterItsFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeEmptyCardsReference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearMeCardsPaintReference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearMeCardsFillFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
