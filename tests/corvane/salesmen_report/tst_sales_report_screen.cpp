@@ -86,9 +86,10 @@ private slots:
                                                  {u"Revenue"_qs, u"₹2050.5"_qs},
                                                  {u"Commission"_qs, u"₹2200.75"_qs}}));
         QVERIFY(s.report->showsPerformance());
-        QCOMPARE(s.report->findChildren<QAbstractButton*>(u"salesReportPerson"_qs).size(), 7);
+        // The people's cards are built by the list's layout, which may still be on its way.
         corvane::PagedListView* list = s.report->list();
         list->layoutNow();
+        QCOMPARE(s.report->findChildren<QAbstractButton*>(u"salesReportPerson"_qs).size(), 7);
         // The seven people, the summary, then the report's one row.
         QCOMPARE(list->rowCount(), 9);
         const int row = 8;
