@@ -189,8 +189,11 @@ struct AskingConversation {
     benchsupport::drawUntilSettled(*screen->listView());
 }
 
-void BM_ConversationOpen(benchmark::State& state) {
-    const QByteArray text = conversationAnswer();
+// Rounds of a landing, each on a screen made on its route outside the time and asking while
+// its load is on its way: `land` timed, then `landed` checked (else the round fails with
+// `notLanded`). Gives the making of the last screen, in milliseconds.
+template <typename Land, typename Landed>
+double timeLandings(benchmark::State& state, Land land, Landed landed, const char* notLanded) {
     double screenMadeMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -204,15 +207,28 @@ void BM_ConversationOpen(benchmark::State& state) {
         if (!at->service.holding.asked || !at->screen->controller()->isLoading.get())
             state.SkipWithError("the screen did not ask for its conversation");
         state.ResumeTiming();
-        openConversation(at->screen, text);
+        land(at->screen);
         state.PauseTiming();
-        QScrollBar* bar = at->screen->listView()->verticalScrollBar();
-        if (at->screen->shownCase() != QLatin1String("list") ||
-            at->screen->listView()->viewport()->height() != 800 || bar->value() != bar->maximum())
-            state.SkipWithError("the conversation did not open at its newest message");
+        if (!landed(at->screen))
+            state.SkipWithError(notLanded);
         at.reset();
         state.ResumeTiming();
     }
+    return screenMadeMs;
+}
+
+void BM_ConversationOpen(benchmark::State& state) {
+    const QByteArray text = conversationAnswer();
+    const double screenMadeMs = timeLandings(
+        state,
+        [&text](corvane::WhatsAppChatDetailScreen* screen) { openConversation(screen, text); },
+        [](corvane::WhatsAppChatDetailScreen* screen) {
+            const QScrollBar* bar = screen->listView()->verticalScrollBar();
+            return screen->shownCase() == QLatin1String("list") &&
+                   screen->listView()->viewport()->height() == 800 &&
+                   bar->value() == bar->maximum();
+        },
+        "the conversation did not open at its newest message");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, {}, screenMadeMs);
 }
@@ -235,22 +251,12 @@ void BM_ConversationFrameReference(benchmark::State& state) {
         corvane::WhatsAppChatDetailController::newestFirst(
             corvane::WhatsAppChatDetailController::readAnswer(conversationAnswer()))
             .first(kInView);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto at = std::make_unique<AskingConversation>();
-        makeScreen(*at);
-        at->service.waitUntilAsked();
-        at->sizeList();
-        if (!at->service.holding.asked || !at->screen->controller()->isLoading.get())
-            state.SkipWithError("the screen did not ask for its conversation");
-        state.ResumeTiming();
-        framesLand(at->screen, newest);
-        state.PauseTiming();
-        if (!benchsupport::showsFilledListAtBottom(at->screen))
-            state.SkipWithError("the newest messages did not fill the view at its bottom");
-        at.reset();
-        state.ResumeTiming();
-    }
+    timeLandings(
+        state, [&newest](corvane::WhatsAppChatDetailScreen* screen) { framesLand(screen, newest); },
+        [](corvane::WhatsAppChatDetailScreen* screen) {
+            return benchsupport::showsFilledListAtBottom(screen);
+        },
+        "the newest messages did not fill the view at its bottom");
     report(state, {});
 }
 

@@ -246,29 +246,48 @@ struct AskingConversation {
     benchsupport::drawUntilSettled(screen->listView()->viewport());
 }
 
-void BM_MessagesOpen(benchmark::State& state) {
-    const QByteArray text = messageAnswer();
-    ScrollFigures figures;
+// Rounds of a landing, each on a screen made on its chat outside the time and asking while its
+// first page is on its way: `land` timed, then `landed` checked (else the round fails with
+// `notLanded`). Gives the making of the last screen, in milliseconds.
+template <typename Land, typename Landed>
+double timeLandings(benchmark::State& state, Land land, Landed landed, const char* notLanded) {
+    double screenMadeMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto at = std::make_unique<AskingConversation>();
         QElapsedTimer part;
         part.start();
         makeScreen(*at);
-        figures.screenMadeMs = double(part.nsecsElapsed()) / 1e6;
+        screenMadeMs = double(part.nsecsElapsed()) / 1e6;
         whileAsking(*at);
         if (!at->gateway.asked || !at->screen->controller()->isLoading.get())
             state.SkipWithError("the screen did not ask for its first page");
-        corvane::ApiResponse answer = arrivedAnswer(text);
         state.ResumeTiming();
-        answerLands(at->screen, answer);
+        land(at->screen);
         state.PauseTiming();
-        QScrollBar* bar = at->screen->listView()->verticalScrollBar();
-        if (at->screen->shownCase() != QLatin1String("list") || bar->value() != bar->maximum())
-            state.SkipWithError("the conversation did not open at its newest message");
+        if (!landed(at->screen))
+            state.SkipWithError(notLanded);
         at.reset();
         state.ResumeTiming();
     }
+    return screenMadeMs;
+}
+
+void BM_MessagesOpen(benchmark::State& state) {
+    const QByteArray text = messageAnswer();
+    ScrollFigures figures;
+    figures.screenMadeMs = timeLandings(
+        state,
+        [&text](corvane::WhatsAppMessageScreen* screen) {
+            // The answer as the network hands it over (its bytes shared, not copied).
+            corvane::ApiResponse answer = arrivedAnswer(text);
+            answerLands(screen, answer);
+        },
+        [](corvane::WhatsAppMessageScreen* screen) {
+            const QScrollBar* bar = screen->listView()->verticalScrollBar();
+            return screen->shownCase() == QLatin1String("list") && bar->value() == bar->maximum();
+        },
+        "the conversation did not open at its newest message");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state, figures);
 }
@@ -287,23 +306,13 @@ void BM_MessagesFrameReference(benchmark::State& state) {
     corvane::WhatsAppMessageListEntity newest =
         corvane::WhatsAppMessageListEntity::fromJson(corvane::decodeGatewayJson(messageAnswer()));
     newest.messages = newest.messages.first(kInView);
-    ScrollFigures figures;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto at = std::make_unique<AskingConversation>();
-        makeScreen(*at);
-        whileAsking(*at);
-        if (!at->gateway.asked || !at->screen->controller()->isLoading.get())
-            state.SkipWithError("the screen did not ask for its first page");
-        state.ResumeTiming();
-        framesLand(at->screen, newest);
-        state.PauseTiming();
-        if (!benchsupport::showsFilledListAtBottom(at->screen))
-            state.SkipWithError("the newest messages did not fill the view at its bottom");
-        at.reset();
-        state.ResumeTiming();
-    }
-    reportFigures(state, figures);
+    timeLandings(
+        state, [&newest](corvane::WhatsAppMessageScreen* screen) { framesLand(screen, newest); },
+        [](corvane::WhatsAppMessageScreen* screen) {
+            return benchsupport::showsFilledListAtBottom(screen);
+        },
+        "the newest messages did not fill the view at its bottom");
+    reportFigures(state, {});
 }
 
 // The message screen in a 1024 x 800 window with the conversation's messages (no chat opened,

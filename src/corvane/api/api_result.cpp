@@ -148,7 +148,6 @@ std::shared_ptr<JsonObject> ApiResult::takeObject() {
     if (!hasObject_)
         return std::make_shared<JsonObject>();
     hasObject_ = false;
-    objectReadsTheBytes_ = false;
     std::shared_ptr<Json> tree = std::move(tree_);
     // The tree itself where this result alone holds it; a copy of the result keeps its own.
     if (tree.use_count() != 1)

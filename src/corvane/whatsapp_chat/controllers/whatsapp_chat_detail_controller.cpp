@@ -183,9 +183,9 @@ QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const QByteAr
 
 QList<WhatsAppMessageLog> WhatsAppChatDetailController::readAnswer(const ApiResult& result) {
     const ApiResponse& response = result.response();
-    // The request path reads a tree from the bytes themselves only once they decoded as UTF-8
-    // (ApiHelper::readBody refuses bytes that do not): they need no second check here.
-    if (result.hasObject() && result.objectReadsTheBytes())
+    // The request path's tree, where it was read from the bytes as they are, is what the bytes
+    // would read as here.
+    if (result.objectReadsTheBytes())
         return WhatsAppChatDetailResponse::fromJson(result.object()).messages();
     return readAnswer(response.bodyBytes);
 }
