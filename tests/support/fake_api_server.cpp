@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -172,9 +173,24 @@ struct FakeApiServer::PendingAnswer {
 FakeApiServer::FakeApiServer(QObject* parent)
     : QObject(parent)
     , m_listener(std::make_unique<Listener>(this)) {
-    m_port = m_listener->listen(QHostAddress::LocalHost, 0);
+    // A loopback address of its own (any of 127.0.0.0/8 reaches this machine), not only a port
+    // of its own: test programs run side by side, and the operating system hands a port that
+    // one program's server has just closed to the next server of another. An app that still
+    // sends to its closed server then reaches no one, rather than being recorded by another
+    // test's server as a request of that test.
+    auto* random = QRandomGenerator::global();
+    const QHostAddress own(QStringLiteral("127.%1.%2.%3")
+                               .arg(random->bounded(1, 255))
+                               .arg(random->bounded(0, 256))
+                               .arg(random->bounded(1, 255)));
+    m_port = m_listener->listen(own, 0);
+    m_host = own.toString();
+    if (m_port == 0) {
+        m_port = m_listener->listen(QHostAddress::LocalHost, 0);
+        m_host = QStringLiteral("127.0.0.1");
+    }
     if (m_port == 0)
-        qWarning("FakeApiServer: could not listen on 127.0.0.1");
+        qWarning("FakeApiServer: could not listen on a loopback address");
 }
 
 FakeApiServer::~FakeApiServer() {
@@ -184,7 +200,7 @@ FakeApiServer::~FakeApiServer() {
 }
 
 QString FakeApiServer::baseUrl() const {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("http://%1:%2").arg(m_host).arg(m_port);
 }
 
 QUrl FakeApiServer::url(const QString& path) const {

@@ -1,4 +1,5 @@
-// A real HTTP server on 127.0.0.1 (a free port) that stands in for the service API in tests.
+// A real HTTP server on a loopback address of its own (127.x.y.z, a free port) that stands in
+// for the service API in tests.
 // Each test scripts the answers per path and reads back every request it received.
 //
 //     FakeApiServer server;
@@ -43,7 +44,7 @@ public:
 
     [[nodiscard]] bool isListening() const { return m_port != 0; }
     [[nodiscard]] quint16 port() const { return m_port; }
-    // "http://127.0.0.1:PORT", no trailing slash.
+    // "http://127.X.Y.Z:PORT", no trailing slash.
     [[nodiscard]] QString baseUrl() const;
     // baseUrl() followed by the path ("/api/x" or "api/x").
     [[nodiscard]] QUrl url(const QString& path) const;
@@ -114,6 +115,7 @@ private:
     bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 
     std::unique_ptr<Listener> m_listener;
+    QString m_host;
     quint16 m_port = 0;
     QHash<QString, Script> m_scripts;
     QList<RecordedRequest> m_requests;

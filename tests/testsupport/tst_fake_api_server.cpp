@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -68,7 +69,11 @@ private slots:
     }
 
     void baseUrlIsLoopbackWithThePort() {
-        QCOMPARE(m_server->baseUrl(), QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()));
+        const QUrl base(m_server->baseUrl());
+        QCOMPARE(base.scheme(), QStringLiteral("http"));
+        QVERIFY2(QHostAddress(base.host()).isLoopback(), qPrintable(base.host()));
+        QCOMPARE(base.port(), int(m_server->port()));
+        QCOMPARE(base.path(), QString());
         QCOMPARE(m_server->url("api/x"), QUrl(m_server->baseUrl() + "/api/x"));
         QCOMPARE(m_server->lastRequest().method, QString());
         QVERIFY(m_server->requests().isEmpty());
