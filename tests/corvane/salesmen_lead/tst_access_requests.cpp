@@ -2,10 +2,13 @@
 // shown as a success, one verification at a time, and the business's name in the request.
 #include "lead_fixture.h"
 
+#include "corvane/widget/custom_logout_dialog.h"
+#include "platform/ui/overlay_host.h"
 #include "support/refused_port.h"
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include <QPushButton>
 #include <QTest>
 
 using namespace leadtest;
@@ -17,6 +20,20 @@ namespace {
 const QString kSend = QStringLiteral("acccess_otp_send");
 const QString kVerify = QStringLiteral("acccess_otp_verify");
 const QString kRequest = QStringLiteral("send_request_garage");
+
+// Asks for access to `garageId` by request ("Access" in the method dialog of its one partner,
+// 501) and waits for the flow's end.
+bool requestAccess(Environment& env, Home& home, const QString& garageId) {
+    corvane::SalesGarageAddListGaragePartner partner;
+    partner.id = 501;
+    Started flow = start(home.showAccessChoiceDialog(garageId, {}, {}, {partner}));
+    customertest::settle();
+    auto* method = qobject_cast<corvane::CustomLogoutDialog*>(env.app->overlays->topModalContent());
+    if (!method)
+        return false;
+    QTest::mouseClick(method->cancelButton(), Qt::LeftButton);
+    return spinUntil([&] { return *flow.done; });
+}
 
 } // namespace
 
@@ -69,9 +86,7 @@ private slots:
         QCOMPARE(sent, sendToast == QLatin1String("OTP sent successfully"));
         QCOMPARE(env.app->toastText(), sendToast);
         QVERIFY(!home->isLoading.get());
-        const bool requested = testsupport::runTask(home->sendRequestGarage(
-            home->_getGarageName(QStringLiteral("41")), QStringLiteral("501")));
-        QCOMPARE(requested, requestToast.startsWith(QLatin1String("Request sent")));
+        QVERIFY(requestAccess(env, *home, QStringLiteral("41")));
         QCOMPARE(env.app->toastText(), requestToast);
         if (httpStatus != 0)
             QCOMPARE(valueOf(env.requestsTo(kSend).first(), "user_id"), QStringLiteral("501"));
@@ -150,7 +165,10 @@ private slots:
         lead.businessName = QStringLiteral("Lead Garage");
         home->addGarageList.assignAll({unnamed});
         home->leadGarageList.assignAll({lead});
-        QCOMPARE(home->_getGarageName(id), name);
+        // The request names the business it asks for.
+        env.answer(kRequest, R"json({"status":1})json");
+        QVERIFY(requestAccess(env, *home, id));
+        QCOMPARE(env.app->toastText(), QStringLiteral("Request sent for ") + name);
     }
 };
 
