@@ -23,16 +23,15 @@ const QString kRequest = QStringLiteral("send_request_garage");
 
 // Asks for access to `garageId` by request ("Access" in the method dialog of its one partner,
 // 501) and waits for the flow's end.
-bool requestAccess(Environment& env, Home& home, const QString& garageId) {
+void requestAccess(Environment& env, Home& home, const QString& garageId) {
     corvane::SalesGarageAddListGaragePartner partner;
     partner.id = 501;
     Started flow = start(home.showAccessChoiceDialog(garageId, {}, {}, {partner}));
-    customertest::settle();
-    auto* method = qobject_cast<corvane::CustomLogoutDialog*>(env.app->overlays->topModalContent());
-    if (!method)
-        return false;
+    corvane::CustomLogoutDialog* method = nullptr;
+    QTRY_VERIFY((method = qobject_cast<corvane::CustomLogoutDialog*>(
+                     env.app->overlays->topModalContent())) != nullptr);
     QTest::mouseClick(method->cancelButton(), Qt::LeftButton);
-    return spinUntil([&] { return *flow.done; });
+    QTRY_VERIFY(*flow.done);
 }
 
 } // namespace
@@ -86,7 +85,9 @@ private slots:
         QCOMPARE(sent, sendToast == QLatin1String("OTP sent successfully"));
         QCOMPARE(env.app->toastText(), sendToast);
         QVERIFY(!home->isLoading.get());
-        QVERIFY(requestAccess(env, *home, QStringLiteral("41")));
+        requestAccess(env, *home, QStringLiteral("41"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(env.app->toastText(), requestToast);
         if (httpStatus != 0)
             QCOMPARE(valueOf(env.requestsTo(kSend).first(), "user_id"), QStringLiteral("501"));
@@ -167,7 +168,9 @@ private slots:
         home->leadGarageList.assignAll({lead});
         // The request names the business it asks for.
         env.answer(kRequest, R"json({"status":1})json");
-        QVERIFY(requestAccess(env, *home, id));
+        requestAccess(env, *home, id);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(env.app->toastText(), QStringLiteral("Request sent for ") + name);
     }
 };
