@@ -5360,10 +5360,10 @@ private slots:
             form->amountField()->editor()->setFocus(Qt::TabFocusReason);
             rows->layoutNow();
             QVERIFY2(typeInto(form->amountField()->editor(), QStringLiteral("100.25")), where());
-            QTRY_COMPARE_WITH_TIMEOUT(form->remainingLabel()->text(),
-                                      corvane::ReceivePaymentForm::_formatCurrency(
-                                          platform::number::Money::fromPaise(duePaise - 10025)),
-                                      kStepTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                form->remainingLabel()->text(),
+                platform::number::Money::fromPaise(duePaise - 10025).toTextWithoutPointZero(),
+                kStepTimeoutMs);
             QVERIFY2(click(form->submitButton()), where());
             QTRY_COMPARE_WITH_TIMEOUT(
                 standin_->store().number(

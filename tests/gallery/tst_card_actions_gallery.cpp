@@ -103,8 +103,12 @@ private slots:
         QVERIFY(
             saveBytes(testsupport::runTask(std::move(bare)), QStringLiteral("qr_card_no_details")));
 
-        QVERIFY(saveBytes(CardActionHelper::_generateQrCodeImageFallback(1500.0),
-                          QStringLiteral("qr_fallback")));
+        // A card that cannot be drawn (its code's text too long) gives the placeholder.
+        auto fallback = CardActionHelper::generateQrCodeImage(
+            QString(5000, QLatin1Char('x')), QStringLiteral("Ravi Motors"), 1500.0, std::nullopt,
+            std::nullopt, std::nullopt);
+        QVERIFY(
+            saveBytes(testsupport::runTask(std::move(fallback)), QStringLiteral("qr_fallback")));
     }
 };
 

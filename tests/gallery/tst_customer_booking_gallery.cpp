@@ -13,6 +13,8 @@
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/form_validation_ux.h"
+#include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/screen/garage_shop_detail/controller/garage_shop_profile_controller.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "platform/json/json.h"
@@ -148,7 +150,9 @@ private slots:
         g.push(list, QStringLiteral("/customerjoblist"));
         g.advance(500);
         if (!search.isEmpty()) {
-            list->_onSearchChanged(search);
+            auto* field = list->findChild<corvane::CustomSearchField*>(u"draftSearchField"_qs);
+            QVERIFY(field);
+            QTest::keyClicks(field->editor(), search);
             g.advance(500);
         }
         const int expected = answer.contains("\"id\"") ? 2 : 0;

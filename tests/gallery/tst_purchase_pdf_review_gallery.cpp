@@ -50,9 +50,11 @@ private slots:
         QWidget frame;
         auto* layout = new QVBoxLayout(&frame);
         layout->setContentsMargins(16, 24, 16, 24);
-        PurchasePdfExtractedEntity bill;
-        PurchasePdfParserService::_validateExtractedData(bill);
-        layout->addWidget(new PurchasePdfReviewSheet(bill, {}, {}));
+        // A readable text naming no supplier, invoice, date or amount.
+        layout->addWidget(
+            new PurchasePdfReviewSheet(PurchasePdfParserService::parseText(
+                                           QStringLiteral("GSTIN not registered\nGSTIN not given")),
+                                       {}, {}));
         QVERIFY(save(frame, QStringLiteral("warnings")));
     }
 

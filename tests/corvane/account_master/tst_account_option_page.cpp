@@ -174,12 +174,17 @@ private slots:
 
     void aSavedFormReloadsWithTheSearch() {
         QVERIFY(open(accountrowstest::kAccounts));
-        page()->_onSearchChanged(u"Sh"_qs);
+        QLineEdit* search = page()->list()->searchRow()->searchField()->editor();
+        search->setFocus();
+        QTest::keyClicks(search, u"Sh"_qs);
         settle();
+        QTRY_COMPARE(textOf(lastList(), "search"), u"Sh"_qs);
         // The search's page has landed: a reload asked while it is on its way is left to it.
         QTRY_VERIFY(!lists->isCustomerLoading.get());
         const int before = int(env->requestsTo(u"customer_list"_qs).size());
-        page()->_openAccountForm();
+        auto* add = page()->findChild<QAbstractButton*>(u"addCustomerButton"_qs);
+        QVERIFY(add);
+        add->click();
         QTRY_VERIFY(qobject_cast<corvane::AccountCustomerForm*>(app->navigator.currentPage()));
         app->navigator.back(QVariant(true));
         QTRY_VERIFY(page() != nullptr);

@@ -324,16 +324,15 @@ private slots:
         settle();
         QVERIFY(picked(selection, 10));
         // The service's price as typed for this job sheet.
-        selection.getPriceController(10, QStringLiteral("300"));
-        c._recalculateTotals();
+        const auto price = selection.getPriceController(10, QStringLiteral("300"));
+        price->setText(QString());
+        price->setText(QStringLiteral("300"));
         settle();
         QCOMPARE(c.totalAmountWithTax.get(), platform::number::Money::fromNumberOrZero(0.0));
         selection.selectedAmcPlan.set(std::nullopt);
         settle();
         QCOMPARE(picked(selection, 10)->isAmcService.value_or(QString()) == QStringLiteral("1"),
                  false);
-        c._recalculateTotals();
-        settle();
         QCOMPARE(c.totalAmountWithTax.get(), platform::number::Money::fromNumberOrZero(300.0));
     }
 };

@@ -5,10 +5,12 @@
 #include "corvane/account_entry/voucher_fixture.h"
 #include "corvane/bill_import/bill_texts.h"
 
+#include "corvane/pages/app_pages.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/screen/account/controllers/purchase_pdf_parser_service.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
+#include "corvane/widget/screen/account/generic/generic_entry_form_screen.h"
 #include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_form_fill.h"
 #include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_import_button.h"
 #include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_import_controller.h"
@@ -85,6 +87,20 @@ private:
     void settle() {
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
+    }
+    // The purchase form the import opens, pushed as it pushes it; its first frame fills it from
+    // the voucher.
+    GenericEntryFormScreen* openForm() {
+        // Over the purchase list the import starts from.
+        f->env.app->navigator.push(
+            [](const platform::nav::RouteSettings&) { return new QLabel(QStringLiteral("list")); },
+            QStringLiteral("PurchaseList"));
+        f->env.app->navigator.push(
+            [p = purchase](const platform::nav::RouteSettings&) {
+                return AppPages::entryFormPage(QVariant(), p, Import::kImportTitle);
+            },
+            Import::kFormPageName);
+        return qobject_cast<GenericEntryFormScreen*>(f->env.app->navigator.currentPage());
     }
 
 private slots:
@@ -288,8 +304,10 @@ private slots:
 
     // The review of a bill with nothing recognised, and the badge colours.
     void reviewOfAnEmptyBill() {
-        PurchasePdfExtractedEntity bill;
-        PurchasePdfParserService::_validateExtractedData(bill);
+        // A readable text naming no supplier, invoice, date or amount.
+        const PurchasePdfExtractedEntity bill = PurchasePdfParserService::parseText(
+            QStringLiteral("GSTIN not registered\nGSTIN not given"));
+        QVERIFY(!bill.isScannedPdf);
         const QList<PurchasePdfReviewSheet::Row> rows = PurchasePdfReviewSheet::rowsOf(bill);
         QStringList shown;
         for (const auto& row : rows)
@@ -474,8 +492,9 @@ private slots:
         // A line without a rate and one at "0", as a form may hold them.
         mapped[1].gstTax = QStringLiteral("0");
         purchase->items.assignAll(mapped);
-        QObject form;
-        PurchasePdfFormFill::_populatePdfImportForm(&form, *purchase);
+        GenericEntryFormScreen* form = openForm();
+        QVERIFY(form);
+        QTRY_VERIFY(form->hasStartedLoads());
         GenericServiceSelectionController& picker = *purchase->serviceSelectionController;
         QCOMPARE(picker.selectedVehicleProducts.size(), 2);
         QCOMPARE(picker.selectedVehicleProducts.at(0).id.value_or(0), qint64(-1));
@@ -538,12 +557,19 @@ private slots:
         bill.cgstAmount = *money("0");
         bill.taxableAmount = Money::fromText(taxable);
         bill.grandTotal = Money::fromText(total);
-        purchase->pdfExtractedData = bill.toJson();
+        purchase->resetForm(true);
+        purchase->isPdfImport.set(true);
+        purchase->applyPdfExtractedPurchaseData(bill.toJson());
+        GenericEntryFormScreen* form = openForm();
+        QVERIFY(form);
+        QTRY_VERIFY(form->hasStartedLoads());
+        settle();
+        // What a recalculation leaves before the form's delayed re-apply.
         purchase->invoiceType.set(before.isEmpty() ? std::nullopt : std::optional(before));
         purchase->taxableAmount.set(*money("7"));
         purchase->totalAmount.set(*money("8"));
         purchase->cgstAmount.set(*money("5"));
-        PurchasePdfFormFill::_reapplyPdfAmountsIfNeeded(*purchase);
+        f->env.clock->advance(PurchasePdfFormFill::kReapplyDelayMs);
         QCOMPARE(purchase->invoiceType.get().value_or(QString()), type);
         QCOMPARE(purchase->taxableAmount.get().toFixed2(), taxableAfter);
         QCOMPARE(purchase->totalAmount.get().toFixed2(), totalAfter);
@@ -576,20 +602,24 @@ private slots:
         purchase->isPdfImport.set(true);
         purchase->applyPdfExtractedPurchaseData(bill.toJson());
         PurchasePdfMappingService::applyExtractedDataToController(*purchase, bill);
-        auto form = std::make_unique<QObject>();
-        PurchasePdfFormFill::_populatePdfImportForm(form.get(), *purchase);
+        GenericEntryFormScreen* form = openForm();
+        QVERIFY(form);
+        QTRY_VERIFY(form->hasStartedLoads());
+        settle();
         QCOMPARE(purchase->totalAmount.get(), *money("1180.45"));
         // A recalculation (settings loaded, a line edited) computes from the lines.
         f->env.clock->advance(300);
-        if (meanwhile == QLatin1String("form closed"))
-            form.reset();
+        if (meanwhile == QLatin1String("form closed")) {
+            const QPointer<GenericEntryFormScreen> closing(form);
+            QVERIFY(f->env.app->navigator.back());
+            QTRY_VERIFY(!closing);
+        }
         if (meanwhile == QLatin1String("line changed"))
             purchase->itemsChanged.set(true);
         purchase->calculateTotals();
         const Money computed = purchase->totalAmount.get();
         QVERIFY(computed != *money("1180.45"));
         f->env.clock->advance(400);
-        settle();
         QCOMPARE(purchase->totalAmount.get(), billTotals ? *money("1180.45") : computed);
     }
 };

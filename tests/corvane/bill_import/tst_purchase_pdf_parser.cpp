@@ -25,6 +25,21 @@ std::optional<Money> money(const char* text) {
     return Money::fromText(QString::fromLatin1(text));
 }
 
+// The amount a bill's `rows` give its `field` ("grand total", "round off", "discount",
+// "cgst"), the rows read below a supplier's name and invoice number.
+std::optional<Money> amountOf(const QStringList& rows, const QString& field) {
+    QStringList text{QStringLiteral("Meera Traders"), QStringLiteral("Invoice No: A-1")};
+    text << rows;
+    const PurchasePdfExtractedEntity e = Parser::parseText(billtest::lines(text));
+    if (field == QLatin1String("round off"))
+        return e.roundOff;
+    if (field == QLatin1String("discount"))
+        return e.discountAmount;
+    if (field == QLatin1String("cgst"))
+        return e.cgstAmount;
+    return e.grandTotal;
+}
+
 QStringList keysOf(const platform::json::JsonObject& object) {
     QStringList keys;
     for (const auto& entry : object)
@@ -162,39 +177,47 @@ private slots:
     // The amount of a line: the last plain number, the money pattern, the lines below.
     void amountReader_data() {
         QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<bool>("signedAmount");
+        QTest::addColumn<QString>("field");  // the round-off alone is read with its sign
         QTest::addColumn<QString>("amount"); // empty: none
-        QTest::newRow("last plain number")
-            << QStringList{"Total 12 1,180.00"} << false << "1180.00";
+        QTest::newRow("last plain number") << QStringList{"Total 12 1,180.00"} << "grand total"
+                                           << "1180.00";
         QTest::newRow("no separator after a colon is read whole")
-            << QStringList{"Total:1500.00"} << false << "1500.00";
+            << QStringList{"Total:1500.00"} << "grand total"
+            << "1500.00";
         QTest::newRow("Indian grouping after a colon")
-            << QStringList{"Total:1,25,000.50"} << false << "125000.50";
+            << QStringList{"Total:1,25,000.50"} << "grand total"
+            << "125000.50";
         QTest::newRow("Western grouping after a colon")
-            << QStringList{"Total:1,250,000"} << false << "1250000.00";
+            << QStringList{"Total:1,250,000"} << "grand total"
+            << "1250000.00";
         QTest::newRow("rupee sign and Rs.")
-            << QStringList{"Grand Total Rs.1,180.00"} << false << "1180.00";
-        QTest::newRow("round-off keeps its sign")
-            << QStringList{"Round Off -0.20"} << true << "-0.20";
+            << QStringList{"Grand Total Rs.1,180.00"} << "grand total"
+            << "1180.00";
+        QTest::newRow("round-off keeps its sign") << QStringList{"Round Off -0.20"} << "round off"
+                                                  << "-0.20";
         QTest::newRow("round-off after a colon keeps its sign")
-            << QStringList{"Round Off:-0.20"} << true << "-0.20";
-        QTest::newRow("a plus round-off") << QStringList{"Round Off 0.35"} << true << "0.35";
-        QTest::newRow("other amounts take no sign")
-            << QStringList{"Discount -50"} << false << "50.00";
-        QTest::newRow("half a paisa away from zero")
-            << QStringList{"CGST 2.675"} << false << "2.68";
+            << QStringList{"Round Off:-0.20"} << "round off"
+            << "-0.20";
+        QTest::newRow("a plus round-off") << QStringList{"Round Off 0.35"} << "round off"
+                                          << "0.35";
+        QTest::newRow("other amounts take no sign") << QStringList{"Discount -50"} << "discount"
+                                                    << "50.00";
+        QTest::newRow("half a paisa away from zero") << QStringList{"CGST 2.675"} << "cgst"
+                                                     << "2.68";
         QTest::newRow("the next line")
-            << QStringList{"Grand Total", "Rs 500", "700"} << false << "500.00";
+            << QStringList{"Grand Total", "Rs 500", "700"} << "grand total"
+            << "500.00";
         QTest::newRow("the line after next")
-            << QStringList{"Grand Total", "(in words)", "700"} << false << "700.00";
-        QTest::newRow("none") << QStringList{"Grand Total", "only", "words", "999"} << false << "";
+            << QStringList{"Grand Total", "(in words)", "700"} << "grand total"
+            << "700.00";
+        QTest::newRow("none") << QStringList{"Grand Total", "only", "words", "999"} << "grand total"
+                              << "";
     }
     void amountReader() {
         QFETCH(QStringList, lines);
-        QFETCH(bool, signedAmount);
+        QFETCH(QString, field);
         QFETCH(QString, amount);
-        const std::optional<Money> read = Parser::_extractAmountFromLine(lines, 0, signedAmount);
-        QCOMPARE(read, amount.isEmpty() ? std::nullopt : Money::fromText(amount));
+        QCOMPARE(amountOf(lines, field), amount.isEmpty() ? std::nullopt : Money::fromText(amount));
     }
 
     // "Reads as a number": sign, fraction, exponent, blanks around; nothing else.
@@ -363,7 +386,7 @@ private slots:
         QVERIFY(!item.hsnSac && !item.cgstAmount && !item.sgstAmount);
     }
 
-    // One row over several lines, its serial line first.
+    // One row over several lines, its serial line first, in a table written one value a line.
     void multiLineBlock_data() {
         QTest::addColumn<QStringList>("block");
         QTest::addColumn<QString>("name"); // empty: no item
@@ -373,17 +396,17 @@ private slots:
             << QStringList{"1", "Brake Pad", "8708", "2", "450.00", "900.00"} << "Brake Pad"
             << "8708" << QStringList{"2", "450", "900", "0", "900"};
         QTest::newRow("five numbers with a unit")
-            << QStringList{"3", "Coolant", "Ltr", "3819", "2", "200", "400", "36", "472"}
+            << QStringList{"1", "Coolant", "Ltr", "3819", "2", "200", "400", "36", "472"}
             << "Coolant"
             << "3819" << QStringList{"2", "200", "400", "36", "472"};
         QTest::newRow("a whole amount before the code is the code")
-            << QStringList{"4", "Battery", "1500", "1500"} << "Battery"
+            << QStringList{"1", "Battery", "1500", "1500"} << "Battery"
             << "1500" << QStringList{"1", "1500", "1500", "0", "1500"};
-        QTest::newRow("no numbers") << QStringList{"5", "Gasket", "Set"} << "Gasket"
+        QTest::newRow("no numbers") << QStringList{"1", "Gasket", "Set"} << "Gasket"
                                     << "" << QStringList{"1", "0", "0", "0", "0"};
-        QTest::newRow("two lines are too few") << QStringList{"6", "Horn"} << ""
+        QTest::newRow("two lines are too few") << QStringList{"1", "Horn"} << ""
                                                << "" << QStringList{};
-        QTest::newRow("no name") << QStringList{"7", "8708", "2", "450"} << ""
+        QTest::newRow("no name") << QStringList{"1", "8708", "2", "450"} << ""
                                  << "" << QStringList{};
     }
     void multiLineBlock() {
@@ -391,11 +414,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, hsn);
         QFETCH(QStringList, figures);
-        const std::optional<PurchasePdfExtractedItem> item =
-            Parser::_parseMultiLineItemBlock(block);
-        QCOMPARE(item.has_value(), !name.isEmpty());
-        if (!item)
+        QStringList text{"Sr", "Description", "HSN", "Qty", "Rate", "Total"};
+        text << block << QStringLiteral("Sub Total 1200.00");
+        const PurchasePdfExtractedEntity e = Parser::parseText(billtest::lines(text));
+        QCOMPARE(e.items.size(), name.isEmpty() ? 0 : 1);
+        if (e.items.isEmpty())
             return;
+        const PurchasePdfExtractedItem* item = &e.items.first();
         QCOMPARE(item->itemName, name);
         QCOMPARE(item->hsnSac, hsn.isEmpty() ? std::nullopt : std::optional<QString>(hsn));
         QCOMPARE(item->quantity, figures.at(0).toDouble());

@@ -487,11 +487,30 @@ private slots:
             << std::optional<QString>(QStringLiteral("IN +91")) << "98 76"
             << "9198 76";
     }
+    // The number a bill shared to WhatsApp is addressed to.
     void phoneRule() {
         QFETCH(std::optional<QString>, countryCode);
         QFETCH(QString, phone);
         QFETCH(QString, expected);
-        QCOMPARE(CardActionHelper::_normalizePhoneNumberForWhatsApp(countryCode, phone), expected);
+        auto& channels = *env->fakes.hostChannels;
+        const QString pdfDownload(platform::services::host_channel::pdfDownload);
+        channels.setAnswer(pdfDownload, QStringLiteral("downloadPdf"),
+                           QStringLiteral("/tmp/b.pdf"));
+        channels.setAnswer(kWhatsApp, QStringLiteral("getInstalledWhatsAppApps"),
+                           QStringList{QStringLiteral("whatsapp")});
+        channels.setAnswer(kWhatsApp, QStringLiteral("shareFileToWhatsApp"), QVariant());
+        CardRecord record;
+        record.getInvoiceUrl = text(QStringLiteral("https://api.example/b.pdf"));
+        record.getPhoneNumber = text(phone);
+        if (countryCode)
+            record.getCountryCode = text(*countryCode);
+        logouttest::AppWindow app;
+        testsupport::runTask(CardActionHelper::handlePdfShareWhatsApp(record));
+        QString sentTo = QStringLiteral("<not shared>");
+        for (const auto& call : channels.calls())
+            if (call.method == QLatin1String("shareFileToWhatsApp"))
+                sentTo = call.arguments.value(QStringLiteral("phoneNumber")).toString();
+        QCOMPARE(sentTo, expected);
     }
 
     void gatewayPhoneRule_data() {
@@ -506,10 +525,20 @@ private slots:
         QTest::newRow("other characters stay") << "98.765.43210"
                                                << "98.765.43210";
     }
+    // The number a message sent through the linked WhatsApp goes to.
     void gatewayPhoneRule() {
         QFETCH(QString, phone);
         QFETCH(QString, expected);
-        QCOMPARE(corvane::DirectWhatsappWebSendHelper::_normalizePhone(phone), expected);
+        env->other.setAnswer(QStringLiteral("/status/profile_42"),
+                             FakeAnswer::json(R"({"ready":true})"));
+        env->other.setAnswer(QStringLiteral("/send"), FakeAnswer::json(R"({"success":true})"));
+        QVERIFY(testsupport::runTask(corvane::DirectWhatsappWebSendHelper::sendViaWhatsappWeb(
+            QStringLiteral("Hello"), QStringLiteral("42"), phone)));
+        const auto sends = env->other.requestsTo(QStringLiteral("/send"));
+        QCOMPARE(sends.size(), 1);
+        QCOMPARE(
+            QString::fromStdString(std::string(sends[0].json().as_object().at("to").as_string())),
+            expected);
     }
 
     void clickToChatLink_data() {

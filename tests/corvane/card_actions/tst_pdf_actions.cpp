@@ -59,9 +59,30 @@ QString runError(QCoro::Task<> task) {
     return {};
 }
 
+// The download itself, for the one name no share gives it: one without any extension.
 std::optional<QString> download(const QString& url, const QString& name) {
     auto task = CardActionHelper::_downloadPdfToLocal(url, name);
     return testsupport::runTask(std::move(task));
+}
+
+// A job card whose PDF share names its file "Est bill.pdf", sharing the bill at `url`.
+CardRecord billAt(const QString& url) {
+    CardRecord record = jobSheet(none, none, none, none, none, QStringLiteral("bill"));
+    record.getInvoiceUrl = text(url);
+    return record;
+}
+
+// The files in `folder` now.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files);
+}
+
+// The file that came into `folder` since `before` was listed; none when none did.
+std::optional<QString> newFileIn(const QString& folder, const QStringList& before) {
+    for (const QString& name : filesIn(folder))
+        if (!before.contains(name))
+            return QDir(folder).filePath(name);
+    return std::nullopt;
 }
 
 } // namespace
@@ -240,29 +261,39 @@ private slots:
     void longNameReachesTheHostCut() {
         auto& channels = *env->fakes.hostChannels;
         channels.setAnswer(kPdfDownload, u"downloadPdf"_qs, u"/tmp/x.pdf"_qs);
-        const QString longName = QString(246, QLatin1Char('y')) + u".pdf"_qs;
-        QCOMPARE(download(u"https://api.example/a.pdf"_qs, longName), Opt(u"/tmp/x.pdf"_qs));
-        const QString sent = channels.calls().last().arguments.value(u"fileName"_qs).toString();
+        // A share whose file name (from a long owner's name) is longer than the host takes.
+        CardRecord record = billAt(u"https://api.example/a.pdf"_qs);
+        record.getUsername = text(QString(246, QLatin1Char('y')));
+        testsupport::runTask(CardActionHelper::handlePdfShare(record));
+        QCOMPARE(channels.calls().size(), 2);
+        const QString sent = channels.calls().at(0).arguments.value(u"fileName"_qs).toString();
         QCOMPARE(sent.size(), 200);
         QVERIFY(sent.endsWith(u".pdf"_qs));
+        // The host's file is what is shared.
+        QCOMPARE(channels.calls().at(1).arguments.value(u"filePath"_qs).toString(),
+                 u"/tmp/x.pdf"_qs);
         // Without any "." the long name fails before the host is asked.
         testsupport::LogCapture capture;
         QCOMPARE(download(u"https://api.example/a.pdf"_qs, QString(250, u'z')), none);
         QCOMPARE(capture.withStart(u"Error downloading PDF: "_qs).size(), 1);
-        QCOMPARE(channels.calls().size(), 1);
+        QCOMPARE(channels.calls().size(), 2);
     }
 
     void desktopDownloadSavesIntoDownloads() {
         useDesktopHost();
         const QByteArray body("%PDF-1.4 bill");
         env->api.setAnswer(u"/bill.pdf"_qs, FakeAnswer::raw(body, "application/pdf"));
-        const auto first = download(apiUrl(u"/bill.pdf"_qs), u"bill.pdf"_qs);
-        const auto second = download(apiUrl(u"/bill.pdf"_qs), u"bill.pdf"_qs);
-        QVERIFY(first && second);
+        // The same bill shared twice.
         const QString downloads = env->fakes.desktopPaths->downloadsDirectory();
-        QCOMPARE(QFileInfo(*first).absolutePath(), QFileInfo(downloads).absoluteFilePath());
-        QCOMPARE(QFileInfo(*first).fileName(), u"bill.pdf"_qs);
-        QCOMPARE(QFileInfo(*second).fileName(), u"bill (1).pdf"_qs);
+        QStringList before = filesIn(downloads);
+        testsupport::runTask(CardActionHelper::handlePdfShare(billAt(apiUrl(u"/bill.pdf"_qs))));
+        const auto first = newFileIn(downloads, before);
+        before = filesIn(downloads);
+        testsupport::runTask(CardActionHelper::handlePdfShare(billAt(apiUrl(u"/bill.pdf"_qs))));
+        const auto second = newFileIn(downloads, before);
+        QVERIFY(first && second);
+        QCOMPARE(QFileInfo(*first).fileName(), u"Est bill.pdf"_qs);
+        QCOMPARE(QFileInfo(*second).fileName(), u"Est bill (1).pdf"_qs);
         QFile saved(*first);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), body);
@@ -284,7 +315,10 @@ private slots:
         env->api.setAnswer(u"/moved"_qs, moved);
         const QString url =
             viaRedirect ? apiUrl(u"/moved"_qs) : env->other.baseUrl() + u"/bill.pdf"_qs;
-        QVERIFY(download(url, u"bill.pdf"_qs));
+        const QString downloads = env->fakes.desktopPaths->downloadsDirectory();
+        const QStringList before = filesIn(downloads);
+        testsupport::runTask(CardActionHelper::handlePdfShare(billAt(url)));
+        QVERIFY(newFileIn(downloads, before));
         QCOMPARE(env->other.requests().size(), 1);
         QVERIFY(env->other.lastRequest().header("authorization").isEmpty());
         if (viaRedirect)
@@ -330,10 +364,16 @@ private slots:
         useDesktopHost();
         corvane::DocumentRequest::setTransferTimeLimit(std::chrono::milliseconds(500));
         env->api.setAnswer(u"/slow.pdf"_qs, FakeAnswer::silent());
-        auto task = CardActionHelper::_downloadPdfToLocal(apiUrl(u"/slow.pdf"_qs), u"slow.pdf"_qs);
+        testsupport::LogCapture capture;
+        auto task = CardActionHelper::handlePdfShare(billAt(apiUrl(u"/slow.pdf"_qs)));
         QVERIFY(env->api.waitForRequestsTo(u"/slow.pdf"_qs, 1));
         env->clock.advance(600);
-        QCOMPARE(testsupport::runTask(std::move(task)), none);
+        testsupport::runTask(std::move(task));
+        QCOMPARE(capture.withStart(u"Failed to prepare PDF for sharing - download returned null"_qs)
+                     .size(),
+                 1);
+        QVERIFY(QDir(env->fakes.desktopPaths->downloadsDirectory()).isEmpty());
+        QVERIFY(env->fakes.desktopPaths->openedFolders().isEmpty());
     }
 
     // A body over the cap ends the download as a failed one: nothing is handed back and
@@ -344,13 +384,14 @@ private slots:
         env->api.setAnswer(u"/big.pdf"_qs,
                            FakeAnswer::raw("%PDF-" + QByteArray(996, 'x'), "application/pdf"));
         testsupport::LogCapture capture;
-        QCOMPARE(download(apiUrl(u"/big.pdf"_qs), u"big.pdf"_qs), none);
+        testsupport::runTask(CardActionHelper::handlePdfShare(billAt(apiUrl(u"/big.pdf"_qs))));
         QCOMPARE(capture.withStart(u"Platform error downloading PDF: "_qs).size(), 1);
         QVERIFY(capture.joined().contains(u"larger than 1000 bytes"_qs));
         QVERIFY(QDir(env->fakes.desktopPaths->downloadsDirectory()).isEmpty());
         env->api.setAnswer(u"/fits.pdf"_qs,
                            FakeAnswer::raw(QByteArray(1000, 'x'), "application/pdf"));
-        QVERIFY(download(apiUrl(u"/fits.pdf"_qs), u"fits.pdf"_qs));
+        testsupport::runTask(CardActionHelper::handlePdfShare(billAt(apiUrl(u"/fits.pdf"_qs))));
+        QVERIFY(newFileIn(env->fakes.desktopPaths->downloadsDirectory(), {}));
     }
 
     // Data that keeps coming slowly never restarts the limit: the whole download has one.
@@ -358,15 +399,16 @@ private slots:
         useDesktopHost();
         corvane::DocumentRequest::setTransferTimeLimit(std::chrono::milliseconds(500));
         env->api.setAnswer(u"/slow.pdf"_qs, FakeAnswer::stream("application/pdf"));
-        auto task = CardActionHelper::_downloadPdfToLocal(apiUrl(u"/slow.pdf"_qs), u"slow.pdf"_qs);
+        auto task = CardActionHelper::handlePdfShare(billAt(apiUrl(u"/slow.pdf"_qs)));
         QVERIFY(env->api.waitForRequestsTo(u"/slow.pdf"_qs, 1));
         for (int step = 0; step < 2; ++step) {
             QCOMPARE(env->api.sendChunk(u"/slow.pdf"_qs, "%PDF-1.4 part"), 1);
             logouttest::drainEvents();
             env->clock.advance(300);
         }
-        QCOMPARE(testsupport::runTask(std::move(task)), none);
+        testsupport::runTask(std::move(task));
         QVERIFY(QDir(env->fakes.desktopPaths->downloadsDirectory()).isEmpty());
+        QVERIFY(env->fakes.desktopPaths->openedFolders().isEmpty());
     }
 
     // A streamed body (no announced length) is counted as it arrives: the chunk that takes it
@@ -376,15 +418,15 @@ private slots:
         corvane::DocumentRequest::setMaxBodyBytes(1000);
         env->api.setAnswer(u"/stream.pdf"_qs, FakeAnswer::stream("application/pdf"));
         testsupport::LogCapture capture;
-        auto task =
-            CardActionHelper::_downloadPdfToLocal(apiUrl(u"/stream.pdf"_qs), u"stream.pdf"_qs);
+        auto task = CardActionHelper::handlePdfShare(billAt(apiUrl(u"/stream.pdf"_qs)));
         QVERIFY(env->api.waitForRequestsTo(u"/stream.pdf"_qs, 1));
         for (int step = 0; step < 3; ++step) {
             env->api.sendChunk(u"/stream.pdf"_qs, "%PDF-" + QByteArray(395, 'x'));
             logouttest::drainEvents();
         }
-        QCOMPARE(testsupport::runTask(std::move(task)), none);
+        testsupport::runTask(std::move(task));
         QVERIFY(capture.joined().contains(u"larger than 1000 bytes"_qs));
+        QVERIFY(env->fakes.desktopPaths->openedFolders().isEmpty());
         QVERIFY(QDir(env->fakes.desktopPaths->downloadsDirectory()).isEmpty());
     }
 

@@ -282,11 +282,13 @@ private slots:
         const QImage fallback = render(u"Ravi"_qs, 1500, none, none, none, tooLong);
         QCOMPARE(fallback.size(), QSize(400, 400));
         QCOMPARE(capture.withStart(u"Error generating QR code: "_qs).size(), 1);
-        const auto direct = CardActionHelper::_generateQrCodeImageFallback(1500);
-        QVERIFY(direct);
-        QCOMPARE(QImage::fromData(*direct, "PNG"), fallback);
-        const auto withoutAmount = CardActionHelper::_generateQrCodeImageFallback(0);
-        QVERIFY(withoutAmount && *withoutAmount != *direct);
+        // The placeholder names the amount: without one it is another picture.
+        const QImage withoutAmount = render(u"Ravi"_qs, 0, none, none, none, tooLong);
+        QCOMPARE(withoutAmount.size(), QSize(400, 400));
+        QCOMPARE(capture.withStart(u"Error generating QR code: "_qs).size(), 2);
+        QVERIFY(withoutAmount != fallback);
+        // The same card drawn again gives the same placeholder.
+        QCOMPARE(render(u"Ravi"_qs, 1500, none, none, none, tooLong), fallback);
     }
 
     void blankAddressIsRefused() {

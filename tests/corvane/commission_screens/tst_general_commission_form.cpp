@@ -153,10 +153,19 @@ private slots:
         QTest::newRow("0") << 0.0 << u"0"_qs;
         QTest::newRow("99.995") << 99.995 << u"100"_qs;
     }
+    // A saved commission as the table shows it.
     void formatCurrency() {
         QFETCH(double, amount);
         QFETCH(QString, text);
-        QCOMPARE(GeneralManageCommissionForm::_formatCurrency(amount), text);
+        Screens s;
+        const QByteArray services =
+            R"([{"service_id":12,"service_name":"Wash","service_price":"500","commission":)" +
+            QByteArray::number(amount, 'g', 10) + "}]";
+        s.env.answer(kGeneralList, savedTable(services.constData()));
+        GeneralManageCommissionForm* page = open(s);
+        QTRY_VERIFY(page->loaded());
+        const QStringList texts = shownTexts(page->servicesCard());
+        QVERIFY2(texts.contains(u"Commission: ₹"_qs + text), qPrintable(texts.join(u'|')));
     }
 };
 

@@ -432,9 +432,11 @@ private slots:
         QVERIFY(hometest::valueOf(f.last(kDrafts), "search").isEmpty());
 
         // "x" typed and taken back within 500 ms: one request, without a search.
-        list->_onSearchChanged(QStringLiteral("x"));
+        auto* search = list->findChild<corvane::CustomSearchField*>(u"draftSearchField"_qs);
+        QVERIFY(search);
+        QTest::keyClicks(search->editor(), QStringLiteral("x"));
         f.advance(200);
-        list->_onSearchChanged(QString());
+        QTest::keyClick(search->editor(), Qt::Key_Backspace);
         f.advance(500);
         QVERIFY(hometest::spinUntil([&] { return f.count(kDrafts) == before + 2; }));
         f.advance(500);

@@ -253,12 +253,14 @@ private slots:
         QTest::newRow("afternoon") << QTime(14, 7) << "05-03-2025 02:07 PM";
         QTest::newRow("last minute") << QTime(23, 59) << "05-03-2025 11:59 PM";
     }
+    // The payment date a card's form opens with, at that moment on the app's clock.
     void paymentDateText() {
         QFETCH(QTime, time);
         QFETCH(QString, text);
-        QCOMPARE(GenericDuePaymentController::_formatPaymentDateForApi(
-                     QDateTime(QDate(2025, 3, 5), time)),
-                 text);
+        const auto due = put();
+        f->env.clock.setDateTime(QDateTime(QDate(2025, 3, 5), time));
+        due->toggleFormVisibility(u"1"_qs);
+        QCOMPARE(due->paymentDateText.get(), text);
     }
 
     // ---- Export ----

@@ -230,10 +230,13 @@ private slots:
         QTest::newRow("two decimals") << qint64(1205) << "12.05";
         QTest::newRow("negative paise") << qint64(-5) << "-0.05";
     }
+    // The pending amount of a bill due `paise`.
     void formatCurrency() {
         QFETCH(qint64, paise);
         QFETCH(QString, text);
-        QCOMPARE(ReceivePaymentForm::_formatCurrency(Money::fromPaise(paise)), text);
+        const QString due = QString::number(double(paise) / 100.0, 'f', 2);
+        const auto form = build("{\"id\":1,\"due_amount\":\"" + due.toLatin1() + "\"}");
+        QCOMPARE(form->pendingLabel()->text(), text);
     }
 
     void parseAmount_data() {
@@ -244,10 +247,14 @@ private slots:
         QTest::newRow("trimmed") << " 250.5 " << qint64(25050);
         QTest::newRow("half paisa") << "10.005" << qint64(1001);
     }
+    // The amount held in the shared field when the form opens, read off a due of 1000.
     void parseAmount() {
         QFETCH(QString, text);
         QFETCH(qint64, paise);
-        QCOMPARE(ReceivePaymentForm::_parseAmount(text).paise(), paise);
+        amount.setText(text);
+        const auto form = build(R"({"id":1,"due_amount":1000})");
+        QCOMPARE(form->remainingLabel()->text(),
+                 Money::fromPaise(100000 - paise).toTextWithoutPointZero());
     }
 
     void submitIsBusyWhileRecording() {

@@ -322,7 +322,9 @@ private slots:
         QVERIFY(!spacer->isVisible());
         fillValid();
         c().setCommissionYesNo(u"yes"_qs);
-        QVERIFY(!form()->_validateForm());
+        form()->submit();
+        QTRY_VERIFY(!form()->isSubmitting());
+        QVERIFY(env->requestsTo(u"employee_add_update"_qs).isEmpty());
         QVERIFY(c().commissionError.get());
         QVERIFY(errorMark(field("Commission (%)")));
         // Choosing again clears the choice.

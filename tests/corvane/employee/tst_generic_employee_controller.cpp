@@ -297,12 +297,19 @@ private slots:
         QCOMPARE(employee.has_value(), readable);
         if (!employee)
             return;
-        GenericEmployeeController controller;
-        controller.setPermissionGroups(catalogue());
-        controller.togglePermissionTypeSelected(0, 3); // cleared by the stored permissions
-        controller._populatePermissions(*employee->permission);
-        QCOMPARE(flagsText(controller), flags);
-        QCOMPARE(controller.getSelectedPermissionCount(), int(flags.count(QLatin1Char('1'))));
+        // The record loaded for editing, over a catalogue whose own load is refused (so it
+        // stays as given here).
+        Fixture f;
+        f.env.answer(QStringLiteral("employee_permission_list"), kPermissionAnswer, 500);
+        f.env.answer(QStringLiteral("garage_shop_employee_list"), employeeAnswer(record));
+        auto controller = std::make_shared<GenericEmployeeController>(QStringLiteral("42"));
+        controller->setPermissionGroups(catalogue());
+        controller->togglePermissionTypeSelected(0, 3); // cleared by the stored permissions
+        platform::state::Registry::instance().put<GenericEmployeeController>(controller);
+        testsupport::runTask(controller->loadForEdit());
+        QVERIFY(controller->employeeData.get());
+        QCOMPARE(flagsText(*controller), flags);
+        QCOMPARE(controller->getSelectedPermissionCount(), int(flags.count(QLatin1Char('1'))));
     }
 };
 

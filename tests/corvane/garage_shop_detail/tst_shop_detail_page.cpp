@@ -5,11 +5,14 @@
 
 #include "profile_fixture.h"
 
+#include "corvane/widget/custom_network_image.h"
 #include "corvane/widget/quantity_selector_widget.h"
 #include "corvane/widget/screen/garage_shop_detail/shop_detail_page.h"
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
 #include "support/run_task.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -81,10 +84,20 @@ private slots:
         QTest::newRow("absent") << std::optional<QString>() << "";
         QTest::newRow("no digits") << std::optional<QString>("abc") << "";
     }
+    // The selling price cell of a product sent with `text` as its price ("" shows a dash).
     void formatPrice() {
         QFETCH(std::optional<QString>, text);
         QFETCH(QString, shown);
-        QCOMPARE(ShopDetailPage::_formatPrice(text), shown);
+        QJsonObject record;
+        if (text)
+            record.insert(QStringLiteral("selling_price"), *text);
+        Environment env(QStringLiteral("garage"), 7);
+        logouttest::AppWindow app;
+        ShopDetailPage* page =
+            open(app, productOf(QJsonDocument(record).toJson(QJsonDocument::Compact)));
+        QVERIFY(page);
+        QCOMPARE(cellValue(page, "sellingPriceCell", "sellingPriceValue"),
+                 shown.isEmpty() ? QStringLiteral("\u2014") : QStringLiteral("\u20B9") + shown);
     }
 
     void stockCount_data() {
@@ -115,12 +128,30 @@ private slots:
         QCOMPARE(ShopDetailPage::gstChipText(tax), chip);
     }
 
+    // The picture on the product's tile: the first address given, empty and "null" ones skipped.
+    void imageUrls_data() {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("shown"); // "": the box icon, no picture
+        QTest::newRow("the first of several")
+            << QByteArray(
+                   R"json({"product_image":[{"image_url":"a.png"},{"image_url":" null "},)json"
+                   R"json({},{"image_url":"b.png"}]})json")
+            << "a.png";
+        QTest::newRow("empty and null ones skipped")
+            << QByteArray(R"json({"product_image":[{"image_url":" null "},{},)json"
+                          R"json({"image_url":"b.png"}]})json")
+            << "b.png";
+        QTest::newRow("none") << QByteArray("{}") << "";
+    }
     void imageUrls() {
-        const auto record = productOf(
-            R"json({"product_image":[{"image_url":"a.png"},{"image_url":" null "},{},)json"
-            R"json({"image_url":"b.png"}]})json");
-        QCOMPARE(ShopDetailPage::_getImageUrls(record), QStringList({"a.png", "b.png"}));
-        QVERIFY(ShopDetailPage::_getImageUrls(productOf("{}")).isEmpty());
+        QFETCH(QByteArray, record);
+        QFETCH(QString, shown);
+        Environment env(QStringLiteral("garage"), 7);
+        logouttest::AppWindow app;
+        ShopDetailPage* page = open(app, productOf(record));
+        QVERIFY(page);
+        auto* image = page->findChild<corvane::CustomNetworkImage*>(QStringLiteral("tileImage"));
+        QCOMPARE(image ? image->url() : QString(), shown);
     }
 
     void aProductShowsItsFourPriceCells() {

@@ -70,10 +70,11 @@ struct Fixture {
         env.answer(QStringLiteral("invoice_setting_update"), R"({"status":1,"message":"Saved"})");
     }
 
-    // Registers the controller (which loads the stored setting) and runs a full load.
+    // Registers the controller (which loads the stored setting) and runs a full load (its
+    // refresh).
     corvane::InvoiceSettingController* loaded() {
         c = register_();
-        testsupport::runTask(c->_loadAll());
+        testsupport::runTask(c->refresh());
         return c.get();
     }
     std::shared_ptr<corvane::InvoiceSettingController> register_() {

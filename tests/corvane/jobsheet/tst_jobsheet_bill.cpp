@@ -63,10 +63,12 @@ struct Bill : Fixture {
             *p.id, std::make_shared<platform::state::Rx<double>>(quantity));
         selection().selectedVehicleProducts.add(p);
     }
+    // The selection announces a change, as a pick or a typed price does: the bill follows.
     void recalc() {
-        c._recalculateTotals();
+        announce();
         settle();
     }
+    void announce() { selection().refreshUI.set(selection().refreshUI.get() + 1); }
     [[nodiscard]] QString sums() const {
         return QStringList{c.totalTaxableAmount.get().toFixed2(),
                            c.totalCgstAmount.get().toFixed2(), c.totalSgstAmount.get().toFixed2(),
@@ -214,7 +216,7 @@ private slots:
         b.service(100, QStringLiteral("18"));
         b.recalc();
         b.service(50, QString());
-        b.c._recalculateTotals();
+        b.announce();
         QCOMPARE(b.c.totalAmountWithTax.get().toFixed2(), QStringLiteral("118.00"));
         b.c.recalculateRoundOff();
         QCOMPARE(b.c.finalTotalAmount.get().toFixed2(), QStringLiteral("118.00"));
@@ -294,6 +296,7 @@ private slots:
         QVERIFY(b.selection().isWithGst.get());
     }
 
+    // The received amount typed on a delivered job card of 400: only a positive amount counts.
     void amountTexts_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("want");
@@ -305,8 +308,21 @@ private slots:
     void amountTexts() {
         QFETCH(QString, text);
         QFETCH(double, want);
-        QCOMPARE(GenericJobsheetController::_parseAmount(text),
-                 platform::number::Money::fromNumberOrZero(want));
+        Bill b;
+        b.c.selectedVehicle().set(jobsheettest::vehicle(1, 7, QStringLiteral("GJ01AB1234")));
+        b.c.meterReadingController.setText(QStringLiteral("1200"));
+        corvane::ComplainListComplaints complaint;
+        complaint.id = 30;
+        b.selection().selectedComplaints.add(complaint);
+        b.service(400, QString());
+        b.recalc();
+        b.c.jobStatus.set(QStringLiteral("Delivered"));
+        b.c.paymentReceiveOrPending.set(QStringLiteral("received"));
+        b.c.finalTotalAmount.set(platform::number::Money::fromNumberOrZero(400));
+        b.c.receivedPaymentAccountId.set(3);
+        b.c.receivedPaymentController.setText(text);
+        QCOMPARE(b.c.validateFields(), want > 0);
+        QCOMPARE(b.c.receivedPaymentAmountError.get(), want <= 0);
     }
 };
 

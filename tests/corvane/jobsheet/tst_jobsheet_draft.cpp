@@ -18,6 +18,15 @@ using corvane::GenericJobsheetController;
 using jobsheettest::Fixture;
 
 using Change = std::function<void(GenericJobsheetController&)>;
+
+// The one snapshot the controller logged since `log` was emptied.
+QString loggedSnapshot(const testsupport::LogCapture& log) {
+    const QString start = QStringLiteral("Calculating hash: ");
+    const QStringList lines = log.withStart(start);
+    if (lines.size() != 1)
+        return QStringLiteral("<%1 snapshots>").arg(lines.size());
+    return lines.first().section(start, 1);
+}
 Q_DECLARE_METATYPE(Change)
 
 namespace {
@@ -358,13 +367,18 @@ private slots:
         const QString expected =
             QStringLiteral("1|4|1200|100|2024-03-05T14:05:00.000|3|250|10,000 KM|6|Yes|9|11|"
                            "12,null|Before,After|Ravi|9876500007|r@x.in|21|Phone|Acme|31,32|30|41");
-        QCOMPARE(c._calculateDataHash(QStringLiteral("Before,After")), expected);
-        QCOMPARE(f.log.withStart(QStringLiteral("Calculating hash: ")).size(), 1);
+        // A draft saved with the two photo marks snapshots the form once.
+        testsupport::runTask(
+            c.saveAsDraft(true, {.imageStatuses = QStringLiteral("Before,After")}));
+        QCOMPARE(loggedSnapshot(f.log), expected);
     }
 
     void snapshotOfAnEmptyForm() {
         Form f;
-        QCOMPARE(f.c->_calculateDataHash({}),
+        // The baseline the form takes when it opens.
+        f.log.clear();
+        f.c->seedDraftBaselineHash();
+        QCOMPARE(loggedSnapshot(f.log),
                  QStringLiteral("null|null|||null|0||null|null||null|null||||||null|||||"));
     }
 };

@@ -524,7 +524,19 @@ private slots:
         QFETCH(QTime, time);
         QFETCH(QString, payment);
         const QDateTime when(QDate(2024, 3, 5), time);
-        QCOMPARE(GenericJobsheetController::_formatPaymentDateForApi(when), payment);
+        {
+            // The advance's date as a new job sheet sends it.
+            Form f;
+            f.fillGarage();
+            f.c->genericCustomerController->cashBankAccounts.assignAll(
+                {account(5, QStringLiteral("Till"), QStringLiteral("Cash-in-hand"))});
+            f.c->advancePaymentAccountId.set(5);
+            f.c->advancePaymentAccountName.set(QStringLiteral("Till"));
+            f.c->advancePaymentController.setText(QStringLiteral("500.50"));
+            f.c->setFollowUpDateTime(when);
+            QVERIFY(f.create());
+            QVERIFY(fieldsOf(f.last(kCreate)).contains(QStringLiteral("payment_date=") + payment));
+        }
         Form f;
         f.c->followUpError.set(true);
         f.c->setFollowUpDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 5)));

@@ -89,9 +89,9 @@ private slots:
         auto& c = f.make(QStringLiteral("garage"));
         QVERIFY(hometest::spinUntil([&] { return c.isGarageUserSync(); }));
         f.login(QStringLiteral("shop"));
-        // The cached value answers until a refresh reads the preferences again.
-        QCOMPARE(testsupport::runTask(c._getLoginType()).value_or(QStringLiteral("none")),
-                 QStringLiteral("garage"));
+        // The value read at the start stands until a refresh reads the preferences again.
+        QCOMPARE(c.loginType.get(), QStringLiteral("garage"));
+        QVERIFY(c.isGarageUserSync());
         testsupport::runTask(c.refreshLoginType());
         QCOMPARE(c.loginType.get(), QStringLiteral("shop"));
         QVERIFY(c.isShopUserSync());

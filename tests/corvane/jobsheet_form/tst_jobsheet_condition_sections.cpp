@@ -289,7 +289,6 @@ private slots:
         GenericJobsheetForm& form = f.open();
         f.c->isEditMode.set(true);
         f.c->jobStatus.set(QStringLiteral("Delivered"));
-        f.c->_updateShouldDisableFields();
         settle();
         QVERIFY(f.c->shouldDisableFields.get());
         QVERIFY(shown<corvane::BorderTextField>(&form, QStringLiteral("meterReadingField"))
@@ -318,9 +317,11 @@ private slots:
         }
         QVERIFY(!f.lists().selectedJobCardType.get());
 
-        f.c->isReworkAfterDelivery.set(true);
-        f.c->_updateShouldDisableFields();
+        auto* rework = form.findChild<QWidget*>(QStringLiteral("reworkCard"));
+        QVERIFY(rework);
+        QTest::mouseClick(rework, Qt::LeftButton);
         settle();
+        QVERIFY(f.c->isReworkAfterDelivery.get());
         QVERIFY(!f.c->shouldDisableFields.get());
         QVERIFY(!shown<corvane::BorderTextField>(&form, QStringLiteral("meterReadingField"))
                      ->editor()

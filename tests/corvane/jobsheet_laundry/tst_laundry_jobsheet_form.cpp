@@ -173,14 +173,20 @@ private slots:
         row->quantityController.set(QStringLiteral("2"));
         row->quantity.set(0);
         h.c->garmentItems.add(row);
-        QVERIFY(h.form->_validateLaundryForm());
+        settle();
+        QTest::mouseClick(h.form->submitButton(), Qt::LeftButton);
+        h.advance(50);
+        QTRY_COMPARE(h.submits, 1);
     }
 
     void missingCustomerScrollsUpAndFocusesTheSearch() {
         FormHost h;
         h.open();
         h.form->scrollArea()->verticalScrollBar()->setValue(200);
-        QVERIFY(!h.form->_validateLaundryForm());
+        QTest::mouseClick(h.form->submitButton(), Qt::LeftButton);
+        // The checks run once the press's short delay has passed.
+        h.advance(50);
+        QCOMPARE(h.submits, 0);
         auto* scroll = h.form->scrollArea()->findChild<QPropertyAnimation*>(
             QString::fromLatin1(LaundryJobsheetForm::kScrollAnimationName));
         QVERIFY(scroll);

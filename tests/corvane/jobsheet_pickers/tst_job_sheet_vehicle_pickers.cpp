@@ -7,6 +7,7 @@
 #include "corvane/jobsheet_host/jobsheet_host_fixture.h"
 
 #include "corvane/utils/form_validation_ux.h"
+#include "corvane/web/web_shortcut_helper.h"
 #include "corvane/widget/cards/customer/customer_selection_card.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -52,6 +53,15 @@ GarageVehicleListData ownersVehicle(bool withOwner, const QString& birthday) {
 
 JobSheetVehiclePickers& pickersOf(Host& h) {
     return *h.state().vehiclePickers();
+}
+
+// Runs the "add" shortcut of the keyboard config the screen has registered.
+bool pressAddShortcut() {
+    const auto& active = corvane::WebShortcutHelper::instance().activeConfig();
+    if (!active || !active->onAdd)
+        return false;
+    active->onAdd();
+    return true;
 }
 
 QList<qint64> idsOf(const QList<GarageVehicleListData>& vehicles) {
@@ -438,7 +448,7 @@ private slots:
         h.c->vehicleList.assignAll({listed, jobsheettest::vehicle(2, 8, QStringLiteral("GJ02"))});
         h.screen->pickedVehicle.set(listed);
         settle();
-        pickersOf(h)._handleAddVehicleShortcut();
+        QVERIFY(pressAddShortcut());
         settle(12);
         QCOMPARE(form.requests.size(), 1);
         const corvane::VehicleFormOptions& o = form.requests.at(0).options;
@@ -462,7 +472,7 @@ private slots:
         h.c->vehicleNumberController.setText(QStringLiteral(" KA01AB1 "));
         h.c->mobile().setText(QStringLiteral("9876543210"));
         settle();
-        pickersOf(h)._handleAddVehicleShortcut();
+        QVERIFY(pressAddShortcut());
         settle(12);
         QCOMPARE(form.requests.size(), 1);
         const corvane::VehicleFormOptions& o = form.requests.at(0).options;

@@ -109,14 +109,22 @@ private slots:
         QCOMPARE(ids(c.productServiceList().get()), QList<qint64>({1, 2}));
     }
 
+    // The product list asks for the services chosen in the profile.
     void coreServiceId() {
         Fixture f;
         GenericProductServiceController& c = f.make();
-        QCOMPARE(c._getProfileCoreServiceId(), std::nullopt); // no profile registered
+        f.env.answer(kProducts, page("items", 1));
+        const auto sentId = [&]() -> std::optional<QString> {
+            f.run(c.refreshProductServiceData());
+            if (!f.keys(kProducts).contains(QStringLiteral("core_service_id")))
+                return std::nullopt;
+            return f.sent(kProducts, "core_service_id");
+        };
+        QCOMPARE(sentId(), std::nullopt); // no profile registered
         chooseServices({});
-        QCOMPARE(c._getProfileCoreServiceId(), std::nullopt);
+        QCOMPARE(sentId(), std::nullopt);
         chooseServices({12, 4});
-        QCOMPARE(c._getProfileCoreServiceId(), std::optional<QString>(QStringLiteral("12,4")));
+        QCOMPARE(sentId(), std::optional<QString>(QStringLiteral("12,4")));
     }
 
     void searchThenNextPage_data() {

@@ -122,31 +122,42 @@ class CatalogueLoadingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The value rules of a load, on a picked row: GST modes, yes/no flags and the GST rate.
+    void valueRules_data() {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<bool>("subGst");
+        QTest::addColumn<QVariantMap>("expected");
+        QTest::newRow("mode in capitals") << QByteArray(R"({"selling_price_gst":"WITH GST"})")
+                                          << true << QVariantMap{{"selling", "With GST"}};
+        QTest::newRow("mode with 'without' in it")
+            << QByteArray(R"({"selling_price_gst":"Price without tax"})") << true
+            << QVariantMap{{"selling", "Without GST"}};
+        QTest::newRow("mode 'with' alone") << QByteArray(R"({"selling_price_gst":"with"})") << true
+                                           << QVariantMap{{"selling", "With GST"}};
+        QTest::newRow("mode with neither word, sub-GST off: the default")
+            << QByteArray(R"({"selling_price_gst":"Inclusive"})") << false
+            << QVariantMap{{"selling", "Without GST"}};
+        QTest::newRow("flag in capitals")
+            << QByteArray(R"({"is_sell_product":"YES"})") << true << QVariantMap{{"sell", "Yes"}};
+        QTest::newRow("flag with a blank before it: the default")
+            << QByteArray(R"({"is_sell_product":" 1"})") << true << QVariantMap{{"sell", ""}};
+        QTest::newRow("rate 18.00")
+            << QByteArray(R"({"gst_tax":"18.00"})") << true << QVariantMap{{"gst", "18"}};
+        QTest::newRow("rate 12.50")
+            << QByteArray(R"({"gst_tax":"12.50"})") << true << QVariantMap{{"gst", "12.5"}};
+        QTest::newRow("rate not a number")
+            << QByteArray(R"({"gst_tax":"GST"})") << true << QVariantMap{{"gst", "GST"}};
+    }
     void valueRules() {
+        QFETCH(QByteArray, row);
+        QFETCH(bool, subGst);
+        QFETCH(QVariantMap, expected);
         Fixture f;
         gstOn(f);
         GenericProductServiceController& c = f.make();
-        QCOMPARE(c._normalizeTaxValueFromApi(QStringLiteral("WITH GST")),
-                 QStringLiteral("With GST"));
-        QCOMPARE(c._normalizeTaxValueFromApi(QStringLiteral("Price without tax")),
-                 QStringLiteral("Without GST"));
-        QCOMPARE(c._normalizeTaxValueFromApi(QStringLiteral("with")), QStringLiteral("With GST"));
-        f.settings().isSubGst.set(0);
-        QCOMPARE(c._normalizeTaxValueFromApi(QStringLiteral("Inclusive")),
-                 QStringLiteral("Without GST"));
-        QCOMPARE(GenericProductServiceController::_normalizeBoolFromApi(QStringLiteral("YES")),
-                 QStringLiteral("Yes"));
-        QCOMPARE(GenericProductServiceController::_normalizeBoolFromApi(QStringLiteral(" 1"),
-                                                                        QStringLiteral("x")),
-                 QStringLiteral("x"));
-        QCOMPARE(GenericProductServiceController::_normalizeBoolFromApi(std::nullopt),
-                 QStringLiteral("No"));
-        QCOMPARE(GenericProductServiceController::_formatNumericString(QStringLiteral("18.00")),
-                 QStringLiteral("18"));
-        QCOMPARE(GenericProductServiceController::_formatNumericString(QStringLiteral("12.50")),
-                 QStringLiteral("12.5"));
-        QCOMPARE(GenericProductServiceController::_formatNumericString(QStringLiteral("GST")),
-                 QStringLiteral("GST"));
+        f.settings().isSubGst.set(subGst ? 1 : 0);
+        f.run(c.populateFieldsFromProductService(itemFrom(row)));
+        compareAll(c, expected);
     }
 
     void fromTheRow_data() {
@@ -305,6 +316,9 @@ private slots:
                           "\"hsn_code\":\"8708\"}]}")
             << QVariantMap{
                    {"mrp", "99.5"}, {"gst", "18"}, {"slab", qint64(2)}, {"hsnSelected", true}};
+        QTest::newRow("reverse charge absent")
+            << false << QByteArray("{\"status\":1,\"vehicle_parts\":[{\"id\":5}]}")
+            << QVariantMap{{"reverse", "No"}};
         QTest::newRow("service mrp with paise, no business service")
             << true << QByteArray("{\"status\":1,\"services\":[{\"id\":5,\"mrp\":99.5}]}")
             << QVariantMap{{"mrp", "99.5"}, {"service", qint64(0)}};

@@ -542,16 +542,40 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("product_create")), 1);
     }
 
+    // How a saved service sends its reverse-charge flag and its price's GST mode.
+    void valueRules_data() {
+        QTest::addColumn<QString>("reverse");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("sentReverse");
+        QTest::addColumn<QString>("sentMode");
+        QTest::newRow("no flag, small letters") << ""
+                                                << "without gst"
+                                                << "no"
+                                                << "Without GST";
+        QTest::newRow("Yes, 'with' in capitals") << "Yes"
+                                                 << "WITH"
+                                                 << "yes"
+                                                 << "With GST";
+        QTest::newRow("neither word: as chosen") << "No"
+                                                 << "Inclusive"
+                                                 << "no"
+                                                 << "Inclusive";
+    }
     void valueRules() {
-        QCOMPARE(GenericProductServiceController::_mapBoolToApi(QString()), QStringLiteral("no"));
-        QCOMPARE(GenericProductServiceController::_mapBoolToApi(QStringLiteral("Yes")),
-                 QStringLiteral("yes"));
-        QCOMPARE(GenericProductServiceController::_getTaxValueForApi(QStringLiteral("without gst")),
-                 QStringLiteral("Without GST"));
-        QCOMPARE(GenericProductServiceController::_getTaxValueForApi(QStringLiteral("WITH")),
-                 QStringLiteral("With GST"));
-        QCOMPARE(GenericProductServiceController::_getTaxValueForApi(QStringLiteral("Inclusive")),
-                 QStringLiteral("Inclusive"));
+        QFETCH(QString, reverse);
+        QFETCH(QString, mode);
+        QFETCH(QString, sentReverse);
+        QFETCH(QString, sentMode);
+        Fixture f;
+        GenericProductServiceController& c = f.make(true, false);
+        fillService(c);
+        c.reverseCharge.set(reverse);
+        c.sellingPriceGstMode.set(mode);
+        f.env.answer(QStringLiteral("service_create"), kCreated);
+        f.run(c.productServiceRegistration(nullptr));
+        QCOMPARE(f.count(QStringLiteral("service_create")), 1);
+        QCOMPARE(f.sent(QStringLiteral("service_create"), "reverse_charge"), sentReverse);
+        QCOMPARE(f.sent(QStringLiteral("service_create"), "selling_price_gst"), sentMode);
     }
 };
 

@@ -124,10 +124,11 @@ private slots:
         Fixture f;
         f.settings().isGst.set(1);
         f.settings().isSubGst.set(1);
-        GenericProductServiceController& c = f.make();
+        // An edit form given its modes before it starts keeps them, read as the two modes.
+        GenericProductServiceController& c = f.make(false, true, {}, false);
         c.sellingPriceGstMode.set(selling);
         c.purchasePriceGstMode.set(purchase);
-        c._normalizeTaxTypes();
+        c.initialize();
         QCOMPARE(c.sellingPriceGstMode.get(), sellingAfter);
         QCOMPARE(c.purchasePriceGstMode.get(), purchaseAfter);
     }
@@ -141,10 +142,17 @@ private slots:
         QTest::newRow("negative") << -3.0 << "-3";
         QTest::newRow("zero") << 0.0 << "0";
     }
+    // The stock quantity of an item loaded from the server, as its field shows it.
     void formatDouble() {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(GenericProductServiceController::_formatDouble(value), text);
+        Fixture f;
+        GenericProductServiceController& c = f.make();
+        f.env.answer(QStringLiteral("product_list"),
+                     "{\"status\":1,\"vehicle_parts\":[{\"id\":5,\"stock_quantity\":\"" +
+                         QByteArray::number(value) + "\"}]}");
+        f.run(c.fetchShopListDetail(QStringLiteral("5")));
+        QCOMPARE(c.stockQtyController.text(), text);
     }
 
     void vehicleFlow_data() {
@@ -410,7 +418,7 @@ private slots:
         QVERIFY(c.purchasePriceValid.get());
         QVERIFY(c.nameError.get());
         raise();
-        c._resetValidationOnly();
+        c.resetForm();
         for (auto* flag : {&c.nameError, &c.nameValid, &c.unitValid, &c.openingQtyError,
                            &c.purchasePriceValid, &f.lists().fuelTypeError})
             QVERIFY(!flag->get());

@@ -2,10 +2,13 @@
 // shown as a success, one verification at a time, and the business's name in the request.
 #include "lead_fixture.h"
 
+#include "corvane/widget/custom_logout_dialog.h"
+#include "platform/ui/overlay_host.h"
 #include "support/refused_port.h"
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include <QPushButton>
 #include <QTest>
 
 using namespace leadtest;
@@ -17,6 +20,19 @@ namespace {
 const QString kSend = QStringLiteral("acccess_otp_send");
 const QString kVerify = QStringLiteral("acccess_otp_verify");
 const QString kRequest = QStringLiteral("send_request_garage");
+
+// Asks for access to `garageId` by request ("Access" in the method dialog of its one partner,
+// 501) and waits for the flow's end.
+void requestAccess(Environment& env, Home& home, const QString& garageId) {
+    corvane::SalesGarageAddListGaragePartner partner;
+    partner.id = 501;
+    Started flow = start(home.showAccessChoiceDialog(garageId, {}, {}, {partner}));
+    corvane::CustomLogoutDialog* method = nullptr;
+    QTRY_VERIFY((method = qobject_cast<corvane::CustomLogoutDialog*>(
+                     env.app->overlays->topModalContent())) != nullptr);
+    QTest::mouseClick(method->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(*flow.done);
+}
 
 } // namespace
 
@@ -69,9 +85,9 @@ private slots:
         QCOMPARE(sent, sendToast == QLatin1String("OTP sent successfully"));
         QCOMPARE(env.app->toastText(), sendToast);
         QVERIFY(!home->isLoading.get());
-        const bool requested = testsupport::runTask(home->sendRequestGarage(
-            home->_getGarageName(QStringLiteral("41")), QStringLiteral("501")));
-        QCOMPARE(requested, requestToast.startsWith(QLatin1String("Request sent")));
+        requestAccess(env, *home, QStringLiteral("41"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(env.app->toastText(), requestToast);
         if (httpStatus != 0)
             QCOMPARE(valueOf(env.requestsTo(kSend).first(), "user_id"), QStringLiteral("501"));
@@ -150,7 +166,12 @@ private slots:
         lead.businessName = QStringLiteral("Lead Garage");
         home->addGarageList.assignAll({unnamed});
         home->leadGarageList.assignAll({lead});
-        QCOMPARE(home->_getGarageName(id), name);
+        // The request names the business it asks for.
+        env.answer(kRequest, R"json({"status":1})json");
+        requestAccess(env, *home, id);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(env.app->toastText(), QStringLiteral("Request sent for ") + name);
     }
 };
 

@@ -247,14 +247,17 @@ private slots:
     void callStatusRules() {
         QFETCH(QStringList, names);
         QFETCH(QString, toast);
+        // A lead passing every other check, its remark left empty.
         Environment env;
         auto home = salesmentest::placedController();
+        fillPassingLead(*home);
+        home->remarkController->clear();
         QList<corvane::TelecallerStatusTelecallerCallStatus> chosen;
         for (const QString& name : names)
             chosen.append(name.isNull() ? corvane::TelecallerStatusTelecallerCallStatus{.id = 9}
                                         : status(chosen.size() + 1, name));
         home->selectedCallStatuses.assignAll(chosen);
-        QCOMPARE(home->_validateConditionalCallStatus(), toast.isEmpty());
+        QCOMPARE(check(*home, false), toast.isEmpty());
         QCOMPARE(env.app->toastText(), toast);
     }
 
@@ -262,15 +265,16 @@ private slots:
     void followUpNeedsAPickedDate() {
         Environment env;
         auto home = salesmentest::placedController();
+        fillPassingLead(*home);
         home->selectedCallStatuses.assignAll({status(5, QStringLiteral("Follow Up"))});
         home->remarkController->setText(QStringLiteral("r"));
         home->lastFollowUpDate.set(QStringLiteral("2025-03-01"));
-        QVERIFY(!home->_validateConditionalCallStatus());
+        QVERIFY(!check(*home, false));
         QCOMPARE(env.app->toastText(),
                  QStringLiteral("Follow-up Date is required for the selected status"));
         QVERIFY(home->followUpDateError.get());
         home->setFollowUpDateTime(QDateTime(QDate(2025, 3, 20), QTime(11, 0)));
-        QVERIFY(home->_validateConditionalCallStatus());
+        QVERIFY(check(*home, false));
     }
 
     // The demo cap, read again at every check, whatever the statuses.

@@ -275,12 +275,18 @@ private slots:
     void loadCategoryData() {
         QFETCH(QString, categoryName);
         QFETCH(QString, nature);
+        // A stored business loaded into the form.
         Environment env;
         answerSharedLists(env);
         env.answer(kServices, kServicesWithout13);
+        env.answer(kAdd, "{\"status\":1,\"garage\":[{\"id\":41,\"category_id\":1,"
+                         "\"category_name\":\"" +
+                             categoryName.toUtf8() +
+                             "\",\"sub_category_id\":11,\"sub_category_name\":\"Car 1\","
+                             "\"business_service\":[{\"id\":1,\"service_id\":\"12\"},"
+                             "{\"id\":2,\"service_id\":\"13\"}]}]}");
         auto home = salesmentest::placedController();
-        Started loading = start(home->_loadBusinessCategoryData(
-            1, categoryName, QStringLiteral("12,13"), 11, QStringLiteral("Car 1")));
+        Started loading = start(home->fetcheditBusinessProfile(QStringLiteral("41"), false));
         QVERIFY(finishWithClock(env, loading));
         QCOMPARE(home->natureOfBusinessController->text(), nature);
         QCOMPARE(home->coreBusinessController->text(), QStringLiteral("Car 1"));

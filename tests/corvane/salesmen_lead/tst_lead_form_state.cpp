@@ -91,7 +91,8 @@ class LeadFormStateTest : public QObject {
 
 private slots:
     // Stored codes become the phone's country; a calling code the catalogue lacks is kept as
-    // it came (so a save sends it back), and without a shown screen nothing is looked up.
+    // it came (so a save sends it back), an empty one leaves the form's default, and without a
+    // shown screen nothing is looked up.
     void countryFromCode_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("screenShown");
@@ -109,23 +110,31 @@ private slots:
                                              << "+971";
         QTest::newRow("+999 kept") << "+999" << true << ""
                                    << "+999";
-        QTest::newRow("empty leaves it") << "" << true << "FR"
-                                         << "+33";
-        QTest::newRow("no screen") << "+91" << false << "FR"
-                                   << "+33";
+        QTest::newRow("empty leaves the default") << "" << true << "IN"
+                                                  << "+91";
+        QTest::newRow("no screen: none set") << "+91" << false << ""
+                                             << "";
     }
     void countryFromCode() {
         QFETCH(QString, code);
         QFETCH(bool, screenShown);
         QFETCH(QString, iso);
         QFETCH(QString, calling);
+        // The second phone's code of a stored business loaded into the form.
         Environment env;
+        answerSharedLists(env);
+        env.answer(kAdd, "{\"status\":1,\"garage\":[{\"id\":41,\"business_countrycode2\":\"" +
+                             code.toUtf8() + "\"}]}");
         if (!screenShown)
             env.app->window.hide();
         auto home = salesmentest::placedController();
-        home->businessPhone2Country.set(corvane::CountryList::byIsoCode(QStringLiteral("FR")));
-        testsupport::runTask(home->_setCountryFromCode(code, home->businessPhone2Country));
+        Started loading = start(home->fetcheditBusinessProfile(QStringLiteral("41"), false));
+        QVERIFY(finishWithClock(env, loading));
         const std::optional<CountryInfo> country = home->businessPhone2Country.get();
+        if (iso.isEmpty() && calling.isEmpty()) {
+            QVERIFY(!country);
+            return;
+        }
         QVERIFY(country);
         QCOMPARE(country->isoCode, iso);
         QCOMPARE(country->callingCode, calling);
@@ -155,13 +164,15 @@ private slots:
         QFETCH(QString, place);
         QFETCH(QStringList, known);
         QFETCH(QStringList, expected);
+        // A place picked with some of its parts named.
         Environment env;
         auto home = salesmentest::placedController();
-        home->businessLocationController->setText(place);
-        home->businessCity.set(known[0]);
-        home->businessState.set(known[1]);
-        home->businessCountry.set(known[2]);
-        home->_populateLocationComponents();
+        corvane::SearchLocationPlaces picked;
+        picked.formattedAddress = place;
+        home->updateLocationFromSelectedPlace({{"place", QVariant::fromValue(picked)},
+                                               {"city", known[0]},
+                                               {"state", known[1]},
+                                               {"country", known[2]}});
         QCOMPARE((QStringList{home->businessCity.get(), home->businessState.get(),
                               home->businessCountry.get()}),
                  expected);

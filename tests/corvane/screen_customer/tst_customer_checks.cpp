@@ -416,8 +416,13 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, isNull);
         QFETCH(QString, shown);
-        const std::optional<QString> value = isNull ? std::nullopt : std::optional<QString>(stored);
-        QCOMPARE(corvane::GenericCustomerController::_formatAmount(value), shown);
+        // A picked party's opening balance, as its field shows it.
+        Fixture f;
+        corvane::CustomerListData record;
+        record.id = 7;
+        record.openingBalance = isNull ? std::nullopt : std::optional<QString>(stored);
+        f.c->onCustomerSelected(record);
+        QCOMPARE(f.c->openingBalanceController.text(), shown);
     }
 
     void gstSettingSetsTheMode() {

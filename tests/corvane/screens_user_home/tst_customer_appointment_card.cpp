@@ -4,9 +4,9 @@
 
 #include "corvane/screens/user/user_home/appointment_card.h"
 #include "platform/json/json.h"
-#include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +19,17 @@ using userhometest::HomeWindow;
 using userhometest::spinUntil;
 
 namespace {
+
+// Whether `widget` as drawn has a pixel of exactly `colour` (the chip's text and arrow are in
+// its status colour).
+bool paintsIn(QWidget* widget, const QColor& colour) {
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour.rgba())
+                return true;
+    return false;
+}
 
 AppointmentCard::Appointment appointmentOf(const QByteArray& json) {
     return AppointmentCard::Appointment::fromJson(platform::json::parseJsonObject(json));
@@ -117,7 +128,7 @@ private slots:
         QVERIFY(w.loaded());
         AppointmentCard* card = place(w, record);
         QCOMPARE(card->chip()->status(), chip);
-        QCOMPARE(card->chip()->_getStatusColor() == QColor(corvane::StandardShades::green), green);
+        QCOMPARE(paintsIn(card->chip(), QColor(corvane::StandardShades::green)), green);
         QCOMPARE(AppointmentCard::isTinted(card->status()), tinted);
         QCOMPARE(card->numberLabel()->text(), number);
         QCOMPARE(card->infoLabel()->text(), info);
@@ -232,7 +243,7 @@ private slots:
         QVERIFY(w.env.server.waitForHeld(QStringLiteral("/api/direct_whatsapp_send_message"), 1));
         QVERIFY(card->isWhatsAppBusy() && !card->whatsAppButton()->isEnabled());
         QVERIFY(card->callButton()->isEnabled());
-        testsupport::runTask(card->_openWhatsApp());
+        QTest::mouseClick(card->whatsAppButton(), Qt::LeftButton);
         w.settle();
         QCOMPARE(w.requests("direct_whatsapp_send_message"), 1);
         w.env.server.releaseHeld();

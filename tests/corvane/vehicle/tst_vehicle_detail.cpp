@@ -39,8 +39,8 @@ void fillMasters(corvane::CustomListController& l) {
          master<corvane::ReminderKmListReminderKm>(10, QStringLiteral("10,000 KM"))});
 }
 
-// A record of the full vehicle with some keys replaced or removed (a null value removes).
-corvane::GarageVehicleListData record(const QByteArray& changes = "{}") {
+// The full vehicle (id 11) with some keys replaced or removed (a null value removes).
+boost::json::object recordJson(const QByteArray& changes = "{}") {
     auto object = boost::json::parse(vehicletest::kFullVehicle.toStdString()).as_object();
     const boost::json::value parsed = boost::json::parse(changes.toStdString());
     for (const auto& entry : parsed.as_object()) {
@@ -49,7 +49,14 @@ corvane::GarageVehicleListData record(const QByteArray& changes = "{}") {
         else
             object[entry.key()] = entry.value();
     }
-    return corvane::GarageVehicleListData::fromJson(object);
+    return object;
+}
+
+// Opens that vehicle in the form: the detail load with the server answering the record.
+void load(Fixture& f, GenericVehicleController& c, const QByteArray& changes = "{}") {
+    boost::json::object answer{{"status", 1}, {"vehicle", boost::json::array{recordJson(changes)}}};
+    f.answer(vehicletest::kBusinessVehicles, hometest::jsonText(answer));
+    testsupport::runTask(c.fetchVehicleListDetail(QStringLiteral("11")));
 }
 
 bool anyMarkShown(Fixture& f) {
@@ -167,9 +174,7 @@ private slots:
         fillMasters(f.lists());
         f.answer(kTypes, vehicletest::kTypesOfCategory2);
         f.answer(kVariants, vehicletest::kVariantsOfType5);
-        c.isPopulating.set(true);
-        testsupport::runTask(c._populateFromVehicleData(record()));
-        c.isPopulating.set(false);
+        load(f, c);
         auto& o = f.owner();
         auto& l = f.lists();
         QVERIFY(c.isOwnerEditable.get());
@@ -221,7 +226,7 @@ private slots:
         Fixture f;
         auto& c = f.ready();
         c.isOwnerEditable.set(!editable);
-        testsupport::runTask(c._populateFromVehicleData(record(change)));
+        load(f, c, change);
         QCOMPARE(c.isOwnerEditable.get(), editable);
     }
 
@@ -251,7 +256,7 @@ private slots:
         auto& c = f.ready();
         c.purchaseDate.set(QDate(2000, 1, 1));
         c.insuranceExpiryDate.set(QDate(2000, 1, 1));
-        testsupport::runTask(c._populateFromVehicleData(record(change)));
+        load(f, c, change);
         QCOMPARE(c.purchaseDate.get(), purchase);
         QCOMPARE(c.insuranceExpiryDate.get(), insurance);
     }
@@ -271,7 +276,7 @@ private slots:
         auto& c = f.ready();
         fillMasters(f.lists());
         f.lists().selectedReminderKm.set(f.lists().reminderKmList.get().at(1));
-        testsupport::runTask(c._populateFromVehicleData(record(change)));
+        load(f, c, change);
         const auto chosen = f.lists().selectedReminderKm.get();
         QCOMPARE(chosen ? chosen->id.value_or(-1) : qint64(-1), expected);
     }
@@ -280,11 +285,9 @@ private slots:
         Fixture f;
         auto& c = f.ready();
         fillMasters(f.lists());
-        testsupport::runTask(c._populateFromVehicleData(
-            record(R"({"reminder_month_id":null,"reminder_month_name":"6"})")));
+        load(f, c, R"({"reminder_month_id":null,"reminder_month_name":"6"})");
         QCOMPARE(f.lists().selectedReminderMonth.get()->id, std::optional<qint64>(6));
-        testsupport::runTask(c._populateFromVehicleData(
-            record(R"({"reminder_month_id":null,"reminder_month_name":"Six"})")));
+        load(f, c, R"({"reminder_month_id":null,"reminder_month_name":"Six"})");
         QVERIFY(!f.lists().selectedReminderMonth.get());
     }
 
@@ -293,7 +296,7 @@ private slots:
         auto& c = f.ready();
         const auto other = vehicletest::customerFromJson(R"({"id":77,"phoneno":"9000000000"})");
         c.customerSuggestions.assignAll({other});
-        testsupport::runTask(c._populateFromVehicleData(record(R"({"phoneno":""})")));
+        load(f, c, R"({"phoneno":""})");
         QCOMPARE(c.vehicleNumberController.text(), QStringLiteral("MH12AB1234"));
         QVERIFY(!c.selectedCustomer.get());
         QCOMPARE(c.customerSuggestions.size(), 1);
@@ -336,7 +339,7 @@ private slots:
             l.selectedVehicleCategory.set(l.vehicleCategoryList.get().constFirst());
         if (sameTypeChosen)
             l.selectedVehicleType.set(master<corvane::VehicleTypeVehicleType>(5, "Sedan"));
-        testsupport::runTask(c._populateFromVehicleData(record()));
+        load(f, c);
         QCOMPARE(f.count(kTypes), typeRequests);
         QCOMPARE(f.count(kVariants), variantRequests);
         QCOMPARE(l.selectedVehicleType.get()->id, std::optional<qint64>(5));
@@ -421,7 +424,7 @@ private slots:
         auto& c = f.ready();
         f.lists().groupNameList.assignAll(vehicletest::standardGroups());
         c.taxType.set(QStringLiteral("GST"));
-        testsupport::runTask(c._populateFromVehicleData(record()));
+        load(f, c);
         QCOMPARE(c.taxType.get(), QString());
         // The vehicle record carries no group: the form's group stays.
         QCOMPARE(c.selectedGroupId.get(), std::optional<qint64>(12));

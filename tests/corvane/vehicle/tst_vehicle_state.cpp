@@ -297,14 +297,17 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, asNumber);
         QFETCH(std::optional<QDate>, expected);
-        const platform::json::Json value =
-            asNumber ? platform::json::Json(text.toLongLong()) : platform::json::toJsonString(text);
-        QCOMPARE(GenericVehicleController::_parseRobustDate(value), expected);
-        QCOMPARE(GenericVehicleController::_parseRobustDate(std::optional<platform::json::Json>{}),
-                 std::optional<QDate>());
-        QCOMPARE(GenericVehicleController::_parseRobustDate(
-                     std::optional<platform::json::Json>(platform::json::Json(nullptr))),
-                 std::optional<QDate>());
+        // The birthday of a picked owner, sent as text or as a number; absent or null after.
+        Fixture f;
+        auto& c = f.ready();
+        const QByteArray value = asNumber ? text.toUtf8() : "\"" + text.toUtf8() + "\"";
+        c.onCustomerSelected(
+            vehicletest::customerFromJson("{\"id\":5,\"birthday_date\":" + value + "}"));
+        QCOMPARE(f.owner().birthDate.get(), expected);
+        c.onCustomerSelected(vehicletest::customerFromJson(R"({"id":6})"));
+        QCOMPARE(f.owner().birthDate.get(), std::optional<QDate>());
+        c.onCustomerSelected(vehicletest::customerFromJson(R"({"id":7,"birthday_date":null})"));
+        QCOMPARE(f.owner().birthDate.get(), std::optional<QDate>());
     }
 
     void resetFormTwiceGivesTheSameState() {

@@ -48,6 +48,33 @@ struct Fixture {
     }
 };
 
+// The number a new sales voucher is given, the settings read as the voucher form reads them;
+// empty when they could not be read.
+QString newSalesVoucherNumber() {
+    struct Text {
+        QString value;
+        [[nodiscard]] QString text() const { return value; }
+        void setText(const QString& text) { value = text; }
+    } invoice, voucher;
+    platform::state::Rx<bool> invoiceFilled{false}, active{false}, document{false}, shown{false},
+        voucherFilled{false};
+    platform::state::Rx<QString> prefix, suffix, label;
+    corvane::SequenceTargets targets{corvane::SequenceTextField::of(invoice),
+                                     invoiceFilled,
+                                     false,
+                                     active,
+                                     prefix,
+                                     suffix,
+                                     document,
+                                     shown,
+                                     corvane::SequenceTextField::of(voucher),
+                                     label,
+                                     voucherFilled};
+    testsupport::runTask(corvane::InvoiceSequenceHelper::fetchAndApplySequence(
+        targets, QStringLiteral("sales_invoice")));
+    return invoice.value;
+}
+
 VoucherSettingUpdate update(qint64 id, const QString& prefix, qint64 start = 7) {
     return {.id = id,
             .prefix = prefix,
@@ -150,16 +177,19 @@ private slots:
 
     void acceptedSaveEmptiesTheSequenceCache() {
         Fixture f;
+        f.env.answer(QStringLiteral("voucher_number_setting_list"),
+                     R"({"status":1,"voucher_number_settings":[{"id":1,)"
+                     R"("voucher_type":"sales_invoice","show_voucher_number":"on"}]})");
         VoucherNumberSettingController* c = f.make();
-        QVERIFY(testsupport::runTask(corvane::InvoiceSequenceHelper::_getSettings()).has_value());
+        QCOMPARE(newSalesVoucherNumber(), QStringLiteral("001"));
         const qsizetype before =
             f.env.requestsTo(QStringLiteral("voucher_number_setting_list")).size();
-        QVERIFY(testsupport::runTask(corvane::InvoiceSequenceHelper::_getSettings()).has_value());
+        QCOMPARE(newSalesVoucherNumber(), QStringLiteral("001"));
         QCOMPARE(f.env.requestsTo(QStringLiteral("voucher_number_setting_list")).size(), before);
         QVERIFY(testsupport::runTask(c->updateVoucherSetting(update(1, QStringLiteral("SI")))));
         const qsizetype afterSave =
             f.env.requestsTo(QStringLiteral("voucher_number_setting_list")).size();
-        QVERIFY(testsupport::runTask(corvane::InvoiceSequenceHelper::_getSettings()).has_value());
+        QCOMPARE(newSalesVoucherNumber(), QStringLiteral("001"));
         QCOMPARE(f.env.requestsTo(QStringLiteral("voucher_number_setting_list")).size(),
                  afterSave + 1);
         corvane::InvoiceSequenceHelper::clearCache();

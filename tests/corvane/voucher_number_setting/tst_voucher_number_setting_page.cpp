@@ -35,6 +35,29 @@ VoucherNumberSettingData record(qint64 id, const char* type) {
     return out;
 }
 
+// The small business's records with one more, id 7, of `type`.
+QByteArray listWith(const QByteArray& type) {
+    QByteArray list = kList;
+    list.chop(2);
+    return list + ",{\"id\":7,\"voucher_type\":\"" + type +
+           "\",\"prefix\":\"X\",\"start_number\":1}]}";
+}
+
+QString titleOf(QWidget* page) {
+    auto* title = page->findChild<QLabel*>(QStringLiteral("appBarTitle"));
+    return title ? title->text() : QStringLiteral("<none>");
+}
+
+// Focuses the card's field and moves the focus away, as leaving it with the mouse does.
+void leaveField(VoucherNumberSettingPage* page, qint64 id, const char* field) {
+    QWidget* card = Host::cardOf(page, id);
+    auto* box = card ? card->findChild<corvane::BorderTextField*>(QLatin1String(field)) : nullptr;
+    QVERIFY(box);
+    box->editor()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->editor()->hasFocus());
+    box->editor()->clearFocus();
+}
+
 } // namespace
 
 class VoucherNumberSettingPageTest : public QObject {
@@ -72,38 +95,35 @@ private slots:
         QTest::addColumn<QString>("pageTitle");
         QTest::addColumn<QVariant>("arguments");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("target"); // "-": none
+        QTest::addColumn<QList<qint64>>("shown"); // the cards of the target type, else all
         const QVariantMap args{{"voucher_type", "sales_invoice"}, {"title", "Sales Setting"}};
+        const QList<qint64> all{1, 2, 3, 6, 7};
         QTest::newRow("defaults") << ""
-                                  << "" << QVariant() << "Voucher Number Setting"
-                                  << "-";
-        QTest::newRow("from the arguments") << ""
-                                            << "" << QVariant(args) << "Sales Setting"
-                                            << "sales_invoice";
-        QTest::newRow("the page's own win") << "cash_voucher"
-                                            << "Cash" << QVariant(args) << "Cash"
-                                            << "cash_voucher";
+                                  << "" << QVariant() << "Voucher Number Setting" << all;
+        QTest::newRow("from the arguments")
+            << ""
+            << "" << QVariant(args) << "Sales Setting" << QList<qint64>{1};
+        QTest::newRow("the page's own win")
+            << "cash_voucher"
+            << "Cash" << QVariant(args) << "Cash" << QList<qint64>{7};
         QTest::newRow("empty title argument")
             << ""
-            << "" << QVariant(QVariantMap{{"title", ""}}) << "Voucher Number Setting"
-            << "-";
+            << "" << QVariant(QVariantMap{{"title", ""}}) << "Voucher Number Setting" << all;
         QTest::newRow("arguments not a map")
             << ""
-            << "" << QVariant(QStringLiteral("x")) << "Voucher Number Setting"
-            << "-";
+            << "" << QVariant(QStringLiteral("x")) << "Voucher Number Setting" << all;
     }
     void titleAndTarget() {
         QFETCH(QString, pageType);
         QFETCH(QString, pageTitle);
         QFETCH(QVariant, arguments);
         QFETCH(QString, title);
-        QFETCH(QString, target);
+        QFETCH(QList<qint64>, shown);
         hometest::ApiEnvironment env;
-        env.answer(QStringLiteral("voucher_number_setting_list"), kList);
+        env.answer(QStringLiteral("voucher_number_setting_list"), listWith("cash_voucher"));
         VoucherNumberSettingPage page(pageType, pageTitle, arguments);
-        QCOMPARE(page._resolvedTitle(), title);
-        const auto resolved = page._resolvedTargetVoucherType();
-        QCOMPARE(resolved.value_or(QStringLiteral("-")), target);
+        QCOMPARE(titleOf(&page), title);
+        QTRY_COMPARE(Host::shownIds(&page), shown);
     }
 
     void formatsTheType_data() {
@@ -116,10 +136,20 @@ private slots:
         QTest::newRow("mixed case") << "GST_expense_VOUCHER"
                                     << "Gst Expense Voucher";
     }
+    // The heading of the type's card.
     void formatsTheType() {
         QFETCH(QString, type);
         QFETCH(QString, shown);
-        QCOMPARE(VoucherNumberSettingPage::_formatVoucherType(type), shown);
+        Host h;
+        h.env.answer(QStringLiteral("voucher_number_setting_list"), listWith(type.toLatin1()));
+        VoucherNumberSettingPage* page = h.open();
+        QVERIFY(page);
+        QWidget* card = Host::cardOf(page, 7);
+        QVERIFY(card);
+        QStringList texts;
+        for (const QLabel* label : card->findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.contains(shown), qPrintable(texts.join(QLatin1Char('|'))));
     }
 
     void preview_data() {
@@ -242,15 +272,17 @@ private slots:
         QVERIFY(page);
         if (action == QLatin1String("start")) {
             page->startController(id)->setText(value);
-            page->_autoSave(id);
+            leaveField(page, id, "startNumberField");
         } else if (action == QLatin1String("prefix")) {
             page->prefixController(id)->setText(value);
-            page->_autoSave(id);
+            leaveField(page, id, "prefixField");
         } else if (action == QLatin1String("number")) {
             page->toggle(id, VoucherNumberSettingPage::ShowVoucherNumber, value == "on");
         } else {
             page->toggle(id, VoucherNumberSettingPage::ChequeNumber, value == "on");
         }
+        if (QTest::currentTestFailed())
+            return;
         h.settle();
         if (sent.isEmpty()) {
             QVERIFY(h.saves().isEmpty());
@@ -277,7 +309,9 @@ private slots:
         VoucherNumberSettingPage* page = h.open();
         QVERIFY(page);
         page->startController(1)->setText(QStringLiteral("0"));
-        page->_autoSave(1);
+        leaveField(page, 1, "startNumberField");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(h.env.server.waitForRequestsTo(QStringLiteral("/api/voucher_number_setting_update"),
                                                1));
         h.settle();
@@ -320,7 +354,7 @@ private slots:
             page = h.loaded();
             QVERIFY(page);
             QCOMPARE(Host::shownIds(page), QList<qint64>{1});
-            QCOMPARE(page->_resolvedTitle(), QStringLiteral("Sales Invoice Voucher Setting"));
+            QCOMPARE(titleOf(page), QStringLiteral("Sales Invoice Voucher Setting"));
         } else {
             page = h.open();
             QVERIFY(page);

@@ -124,15 +124,27 @@ private slots:
         QCOMPARE(config->entryType + u'|' + config->voucherType + u'|' + config->title, expected);
     }
 
+    // The page title of an entry no rule names, by its setting type: a known type's or
+    // alias's title, matched exactly, else the plain one.
+    void titles_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("purchase_invoice") << "purchase_invoice"
+                                          << "Purchase Invoice Voucher Setting";
+        QTest::newRow("cash") << "cash"
+                              << "Cash Voucher Setting";
+        QTest::newRow("purchase_order") << "purchase_order"
+                                        << "Purchase Order Voucher Setting";
+        QTest::newRow("Cash: not the alias") << "Cash"
+                                             << "Voucher Setting";
+    }
     void titles() {
-        QCOMPARE(VoucherSettingEntryHelper::_titleFromVoucherType(u"purchase_invoice"_qs),
-                 u"Purchase Invoice Voucher Setting"_qs);
-        QCOMPARE(VoucherSettingEntryHelper::_titleFromVoucherType(u"cash"_qs),
-                 u"Cash Voucher Setting"_qs);
-        QCOMPARE(VoucherSettingEntryHelper::_titleFromVoucherType(u"purchase_order"_qs),
-                 u"Purchase Order Voucher Setting"_qs);
-        QCOMPARE(VoucherSettingEntryHelper::_titleFromVoucherType(u"Cash"_qs),
-                 u"Voucher Setting"_qs);
+        QFETCH(QString, setting);
+        QFETCH(QString, title);
+        const auto config =
+            VoucherSettingEntryHelper::getConfig(u"Other"_qs, std::nullopt, std::nullopt, setting);
+        QVERIFY(config);
+        QCOMPARE(config->title, title);
     }
 
     void typeMatch_data() {

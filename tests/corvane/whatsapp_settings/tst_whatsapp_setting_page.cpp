@@ -366,7 +366,20 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QColor, colour);
         QVERIFY(colour.isValid());
-        QCOMPARE(Page::_getStatusColor(status), colour);
+        // The dot of the status's row, the one status the settings offer.
+        JsonObject s = wsettest::settings();
+        JsonArray offered;
+        JsonObject entry;
+        entry[status.toStdString()] = false;
+        offered.push_back(entry);
+        s["whatsapp_selected_statuses"] = offered;
+        Fixture f(wsettest::answer(s));
+        Page* page = f.open();
+        QCOMPARE(names(page->statusRows()), QStringList{status});
+        auto* dot =
+            page->statusRows().first()->findChild<QLabel*>(QStringLiteral("whatsAppRowIcon"));
+        QVERIFY(dot);
+        QCOMPARE(dot->property("dotColour").value<QColor>(), colour);
     }
 
     void leavingSendsThePendingSaveAndEndsTheController() {

@@ -290,17 +290,20 @@ private slots:
         QTest::newRow("through onErrorMessage") << true;
         QTest::newRow("as a toast") << false;
     }
+    // A payment line of a job card without an id: its edit opens nothing and says why.
     void missingJobsheetId() {
         QFETCH(bool, withCallback);
         Fixture f;
         auto s = jobSheet();
+        s->editMode.set(true);
+        s->details.assignAll({billtest::jobCard({}, 1180.5)});
+        s->advances.assignAll({billtest::advance(5, 10.0, {})});
         QStringList errors;
         if (withCallback)
             s->onError = [&errors](const QString& m, QWidget*) { errors.append(m); };
         Card c(f, s);
-        QCOMPARE(c.card->_resolveJobsheetId(), std::nullopt);
-        auto editing =
-            c.card->_editPayment({QStringLiteral("Advance Payment"), 1, 5, {}, 10.0, {}});
+        QVERIFY(c.card->editButton(0));
+        QTest::mouseClick(c.card->editButton(0), Qt::LeftButton);
         paytest::settle();
         QCOMPARE(f.w.overlays->modalCount(), 0);
         if (withCallback) {
@@ -311,18 +314,60 @@ private slots:
         }
     }
 
+    // The job card a discount's delete goes to: the card's own id, else the first loaded job
+    // card's, else (the details gone while the confirmation was open) the selected one.
+    void resolveJobsheetId_data() {
+        QTest::addColumn<QString>("given");   // "": none
+        QTest::addColumn<QString>("details"); // "77", "no id", or "gone" once asked
+        QTest::addColumn<QString>("used");    // "": none found
+        QTest::newRow("the card's id first") << "12"
+                                             << "77"
+                                             << "12";
+        QTest::newRow("the loaded job card") << ""
+                                             << "77"
+                                             << "77";
+        QTest::newRow("details gone: the selected one") << ""
+                                                        << "gone"
+                                                        << "31";
+        QTest::newRow("a loaded job card without id") << ""
+                                                      << "no id"
+                                                      << "";
+    }
     void resolveJobsheetId() {
+        QFETCH(QString, given);
+        QFETCH(QString, details);
+        QFETCH(QString, used);
         Fixture f;
         auto s = jobSheet();
         s->selectedId.set(QStringLiteral("31"));
-        Card given(f, s, QStringLiteral("12"));
-        QCOMPARE(given.card->_resolveJobsheetId(), std::optional<QString>(QStringLiteral("12")));
-        Card selected(f, s);
-        QCOMPARE(selected.card->_resolveJobsheetId(), std::optional<QString>(QStringLiteral("31")));
-        s->details.assignAll({billtest::jobCard(77, 1)});
-        QCOMPARE(selected.card->_resolveJobsheetId(), std::optional<QString>(QStringLiteral("77")));
-        s->details.assignAll({billtest::jobCard({}, 1)});
-        QCOMPARE(selected.card->_resolveJobsheetId(), std::nullopt);
+        s->editMode.set(true);
+        s->details.assignAll({billtest::jobCard(
+            details == QLatin1String("no id") ? std::nullopt : std::optional<qint64>(77), 1180.5)});
+        s->discounts.assignAll({billtest::discountPayment(9, 50)});
+        QStringList errors;
+        s->onError = [&errors](const QString& m, QWidget*) { errors.append(m); };
+        f.env.answer(kDelete, R"({"status":1,"message":"Deleted"})");
+        Card c(f, s, given.isEmpty() ? std::nullopt : std::optional<QString>(given));
+        QTest::mouseClick(c.card->deleteButton(0), Qt::LeftButton);
+        paytest::settle();
+        auto* confirm = qobject_cast<corvane::CustomLogoutDialog*>(f.w.overlays->topModalContent());
+        QVERIFY(confirm);
+        if (details == QLatin1String("gone")) {
+            s->details.assignAll({});
+            paytest::settle();
+        }
+        QTest::mouseClick(confirm->confirmButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.w.overlays->modalCount(), 0);
+        if (used.isEmpty()) {
+            QCOMPARE(errors, QStringList({"Jobsheet ID not found"}));
+            QVERIFY(f.env.server.roundTrip());
+            QCOMPARE(f.env.requestsTo(kDelete).size(), 0);
+            return;
+        }
+        QTRY_COMPARE(s->fetchedIds, QStringList({used}));
+        QCOMPARE(f.env.requestsTo(kDelete).size(), 1);
+        const auto body = f.env.requestsTo(kDelete).first().jsonBody->as_object();
+        QCOMPARE(text(body.if_contains("jobsheet_id")), used);
     }
 
     // Edit through the dialog: the update carries the kind and, for a discount, the amount as
