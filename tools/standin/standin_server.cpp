@@ -16,12 +16,11 @@
 #include "standin/catalogue_endpoints.h"
 #include "standin/commission_endpoints.h"
 #include "standin/commission_report_endpoints.h"
-#include "standin/salesman_report_endpoints.h"
 #include "standin/customer_account_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/customer_booking_endpoints.h"
-#include "standin/customer_tab_endpoints.h"
 #include "standin/customer_home_endpoints.h"
+#include "standin/customer_tab_endpoints.h"
 #include "standin/due_payment_endpoints.h"
 #include "standin/employee_report_endpoints.h"
 #include "standin/endpoint_table.h"
@@ -40,11 +39,6 @@
 #include "standin/marketplace_endpoints.h"
 #include "standin/menu_endpoints.h"
 #include "standin/notification_endpoints.h"
-#include "standin/whatsapp_campaign_endpoints.h"
-#include "standin/whatsapp_dashboard_endpoints.h"
-#include "standin/whatsapp_inbox_endpoints.h"
-#include "standin/whatsapp_setting_endpoints.h"
-#include "standin/whatsapp_template_endpoints.h"
 #include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
@@ -56,6 +50,7 @@
 #include "standin/request_refused.h"
 #include "standin/review_endpoints.h"
 #include "standin/salesman_endpoints.h"
+#include "standin/salesman_report_endpoints.h"
 #include "standin/sheet_endpoints.h"
 #include "standin/sign_in_endpoints.h"
 #include "standin/staff_endpoints.h"
@@ -65,6 +60,11 @@
 #include "standin/vehicle_endpoints.h"
 #include "standin/voucher_endpoints.h"
 #include "standin/voucher_number_endpoints.h"
+#include "standin/whatsapp_campaign_endpoints.h"
+#include "standin/whatsapp_dashboard_endpoints.h"
+#include "standin/whatsapp_inbox_endpoints.h"
+#include "standin/whatsapp_setting_endpoints.h"
+#include "standin/whatsapp_template_endpoints.h"
 #include <QTcpSocket>
 
 #include "platform/json/text_forms.h"
@@ -365,8 +365,7 @@ JsonObject StandinServer::callAs(qint64 userId, const QString& endpoint, const J
 }
 
 void StandinServer::console(const QString& line) {
-    const QString stamped =
-        QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss ")) + line;
+    const QString stamped = now().toString(QStringLiteral("HH:mm:ss ")) + line;
     if (m_options.printConsole) {
         std::fputs(stamped.toLocal8Bit().constData(), stdout);
         std::fputc('\n', stdout);
@@ -406,8 +405,20 @@ bool StandinServer::isCustomer(qint64 userId) {
     return type == QLatin1String("customer") || type == QLatin1String("user");
 }
 
-QString StandinServer::nowText() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+platform::async::Clock& StandinServer::clock() const {
+    return m_options.clock != nullptr ? *m_options.clock : platform::async::Clock::instance();
+}
+
+QDateTime StandinServer::now() const {
+    return clock().now();
+}
+
+QDate StandinServer::today() const {
+    return now().date();
+}
+
+QString StandinServer::nowText() const {
+    return now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 JsonObject StandinServer::envelope(int status, const QString& message) {
@@ -504,10 +515,10 @@ bool StandinServer::answerWithFault(const QHttpServerRequest& request, QTcpSocke
     case FaultKind::LateJustUnder: {
         auto responder =
             std::make_shared<QHttpServerResponder>(Listener::responderFor(request, socket));
-        platform::async::Clock::instance().callAfter(
-            m_faults.delayMs(*fault), socket, [responder, answer = answerApi(endpoint, request)] {
-                responder->write(answer, "application/json");
-            });
+        clock().callAfter(m_faults.delayMs(*fault), socket,
+                          [responder, answer = answerApi(endpoint, request)] {
+                              responder->write(answer, "application/json");
+                          });
         return true;
     }
     }
@@ -612,9 +623,8 @@ JsonObject StandinServer::runEndpoint(const StandinRequest& request) {
             // An employee works on its business's data, but for its own account.
             if (!StaffEndpoints::isOwnAccountEndpoint(request.endpoint))
                 call.session->userId = m_staff->businessOf(call.session->userId);
-            m_store->exec(
-                QStringLiteral("UPDATE sessions SET last_active = ? WHERE id = ?"),
-                {QDateTime::currentDateTime().toString(Qt::ISODate), call.session->sessionId});
+            m_store->exec(QStringLiteral("UPDATE sessions SET last_active = ? WHERE id = ?"),
+                          {now().toString(Qt::ISODate), call.session->sessionId});
         } else if (needsSession) {
             return envelope(0, QStringLiteral("User Not Authorized"));
         }

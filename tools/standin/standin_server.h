@@ -21,10 +21,16 @@
 
 #include <memory>
 
+class QDate;
+class QDateTime;
 class QHttpServerRequest;
 class QHttpServerResponder;
 class QTcpSocket;
 class QTemporaryDir;
+
+namespace platform::async {
+class Clock;
+}
 
 namespace standin {
 
@@ -100,6 +106,10 @@ struct StandinOptions {
     bool printConsole = true;
     // Requests failed on purpose (off by default): see fault_mode.h.
     FaultPlan faults{};
+    // The one source of "now": every date and time the stand-in answers, stores or seeds, its
+    // console's stamps and its timers. Not owned; it outlives the server. None: the process's
+    // clock (platform::async::Clock::instance(), the wall clock unless a test installed another).
+    platform::async::Clock* clock = nullptr;
 };
 
 class StandinServer final : public QObject {
@@ -157,8 +167,13 @@ public:
     // The address under which a stored upload is served.
     [[nodiscard]] QString uploadUrl(const QString& storedName) const;
 
+    // The clock of the options, else the process's clock.
+    [[nodiscard]] platform::async::Clock& clock() const;
+    // The local date and time by that clock.
+    [[nodiscard]] QDateTime now() const;
+    [[nodiscard]] QDate today() const;
     // The local time as the answers carry it: "2024-03-05 14:05:00".
-    [[nodiscard]] static QString nowText();
+    [[nodiscard]] QString nowText() const;
     // The answer envelope: `status`, `message`.
     [[nodiscard]] static platform::json::JsonObject envelope(int status, const QString& message);
 

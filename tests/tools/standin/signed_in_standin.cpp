@@ -21,6 +21,10 @@ qint64 intAt(const JsonObject& object, const char* key) {
     return value && value->is_int64() ? value->get_int64() : -1;
 }
 
+QDateTime standinStart() {
+    return QDateTime(QDate(2026, 12, 16), QTime(10, 0));
+}
+
 SignedInStandin::SignedInStandin() {
     QObject::connect(&server, &standin::StandinServer::codeSent,
                      [this](const QString&, const QString& code) { lastCode = code; });

@@ -88,10 +88,11 @@ private slots:
         QCOMPARE(own->role, u"Mechanic"_qs);
         QCOMPARE(own->status, u"Absent"_qs);
         QCOMPARE(own->isCheckIn, 0);
-        QCOMPARE(own->date, QDate::currentDate().toString(u"dd-MM-yyyy"_qs));
+        const QDate today = s.clock.now().date();
+        QCOMPARE(own->date, today.toString(u"dd-MM-yyyy"_qs));
 
         // A week ending yesterday: one key per day, the seeded sessions read into rows.
-        const QDate end = QDate::currentDate().addDays(-1);
+        const QDate end = today.addDays(-1);
         JsonObject body;
         body["start_date"] = end.addDays(-6).toString(Qt::ISODate).toStdString();
         body["end_date"] = end.toString(Qt::ISODate).toStdString();
@@ -99,8 +100,8 @@ private slots:
         QCOMPARE(intAt(answer, "status"), 1);
         const auto& first = answer.at("data").as_array().at(0).as_object();
         QCOMPARE(first.at("attendance").as_object().size(), std::size_t(7));
-        const corvane::AttendanceReportRecords report = corvane::attendanceReportFromAnswer(
-            answer, end.toString(Qt::ISODate), QDate::currentDate());
+        const corvane::AttendanceReportRecords report =
+            corvane::attendanceReportFromAnswer(answer, end.toString(Qt::ISODate), today);
         QCOMPARE(report.errors, QStringList());
         QCOMPARE(report.records.size(), 3);
         int withSessions = 0;
@@ -233,7 +234,7 @@ private slots:
         const QByteArray file =
             s.client->get(QStringLiteral("/api/%1?start_date=%2&end_date=%2&employee_id=%3"
                                          "&userToken=%4&format=%5")
-                              .arg(endpoint, QDate::currentDate().toString(Qt::ISODate),
+                              .arg(endpoint, s.clock.now().date().toString(Qt::ISODate),
                                    QString::number(s.employeeUser), token, format),
                           &status);
         QCOMPARE(status, 200);

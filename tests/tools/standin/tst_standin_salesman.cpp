@@ -172,7 +172,7 @@ private slots:
         QVERIFY(!all.at("call_status").as_array().empty());
 
         JsonObject recent;
-        const QDate today = QDate::currentDate();
+        const QDate today = s.clock.now().date();
         recent["start_date"] =
             platform::json::toJsonString(today.addDays(-6).toString(QStringLiteral("yyyy-MM-dd")));
         recent["end_date"] =
