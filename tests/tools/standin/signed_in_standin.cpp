@@ -26,6 +26,18 @@ QDateTime standinStart() {
 }
 
 SignedInStandin::SignedInStandin() {
+    start();
+}
+
+SignedInStandin::SignedInStandin(platform::async::Clock& standinClock)
+    : server{{.databasePath = QStringLiteral(":memory:"),
+              .filesFolder = {},
+              .printConsole = false,
+              .clock = &standinClock}} {
+    start();
+}
+
+void SignedInStandin::start() {
     QObject::connect(&server, &standin::StandinServer::codeSent,
                      [this](const QString&, const QString& code) { lastCode = code; });
     QString error;

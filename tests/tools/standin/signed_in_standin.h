@@ -28,6 +28,8 @@ QDateTime standinStart();
 struct SignedInStandin {
     // Starts the stand-in; `client` talks to it, not signed in yet.
     SignedInStandin();
+    // The same, on `standinClock` (not owned) instead of `clock`.
+    explicit SignedInStandin(platform::async::Clock& standinClock);
 
     // The stand-in's clock: it moves only when the test moves it. Its today is the tests' today.
     platform::async::FakeClock clock{standinStart()};
@@ -49,6 +51,7 @@ struct SignedInStandin {
     std::unique_ptr<StandinClient> signedInClient(const QString& phone);
 
 private:
+    void start();
     void phoneSteps(StandinClient& who, const QString& phone);
 };
 

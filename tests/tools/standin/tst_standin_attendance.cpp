@@ -160,6 +160,36 @@ private slots:
         QCOMPARE(intAt(s.employee->post(QStringLiteral("check_in_check_out"), other), "status"), 0);
     }
 
+    // Checked in a minute before midnight: a minute after it, the day's list is the new day's,
+    // with nobody in yet, and the report of the day before keeps the session.
+    void theDayTurnsAtMidnight() {
+        Attendance s;
+        const QDate day = s.clock.now().date();
+        s.clock.setDateTime(QDateTime(day, QTime(23, 59)));
+        QCOMPARE(textAt(s.markSelf(true), "message"), u"Checked in successfully"_qs);
+        auto own = s.rowOf(*s.employee, s.employeeUser);
+        QCOMPARE(own->date, day.toString(u"dd-MM-yyyy"_qs));
+        QCOMPARE(own->isCheckIn, 1);
+
+        s.clock.advance(2 * 60 * 1000);
+        own = s.rowOf(*s.employee, s.employeeUser);
+        QCOMPARE(own->date, day.addDays(1).toString(u"dd-MM-yyyy"_qs));
+        QCOMPARE(own->isCheckIn, 0);
+        QCOMPARE(own->status, u"Absent"_qs);
+        QVERIFY(own->checkInHistory->isEmpty());
+
+        JsonObject before;
+        before["start_date"] = day.toString(Qt::ISODate).toStdString();
+        before["end_date"] = day.toString(Qt::ISODate).toStdString();
+        const JsonObject answer = s.employee->post(QStringLiteral("attendance_report"), before);
+        const corvane::AttendanceReportRecords report = corvane::attendanceReportFromAnswer(
+            answer, day.toString(Qt::ISODate), s.clock.now().date());
+        QCOMPARE(report.errors, QStringList());
+        QCOMPARE(report.records.size(), 1);
+        QCOMPARE(report.records.at(0).checkInHistory->size(), 1);
+        QCOMPARE(report.records.at(0).checkInHistory->at(0).checkInTime, u"11:59 PM"_qs);
+    }
+
     void leaveRequests() {
         Attendance s;
         const qsizetype seeded = s.leaves(*s.client).size();
