@@ -129,6 +129,25 @@ QByteArray jsonBytes(const JsonObject& answer) {
     return QByteArray::fromStdString(platform::json::compactJsonUtf8(answer));
 }
 
+// The clock of a stand-in given none: the wall clock's date and time, and the process's clock
+// for the waits. The dates then stay the wall clock's while a test's FakeClock, installed for
+// the app's timers, moves the waits.
+class WallDatesClock final : public platform::async::Clock {
+public:
+    [[nodiscard]] qint64 nowMs() const override {
+        return platform::async::Clock::instance().nowMs();
+    }
+    [[nodiscard]] QDateTime now() const override { return platform::async::Clock::system().now(); }
+    platform::async::Timer callAfter(qint64 ms, const QObject* context,
+                                     std::function<void()> fn) override {
+        return platform::async::Clock::instance().callAfter(ms, context, std::move(fn));
+    }
+    platform::async::Timer callEvery(qint64 ms, const QObject* context,
+                                     std::function<void()> fn) override {
+        return platform::async::Clock::instance().callEvery(ms, context, std::move(fn));
+    }
+};
+
 } // namespace
 
 class StandinServer::Listener final : public QAbstractHttpServer {
@@ -406,7 +425,8 @@ bool StandinServer::isCustomer(qint64 userId) {
 }
 
 platform::async::Clock& StandinServer::clock() const {
-    return m_options.clock != nullptr ? *m_options.clock : platform::async::Clock::instance();
+    static WallDatesClock wallDates;
+    return m_options.clock != nullptr ? *m_options.clock : wallDates;
 }
 
 QDateTime StandinServer::now() const {

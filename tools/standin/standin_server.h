@@ -106,9 +106,10 @@ struct StandinOptions {
     bool printConsole = true;
     // Requests failed on purpose (off by default): see fault_mode.h.
     FaultPlan faults{};
-    // The one source of "now": every date and time the stand-in answers, stores or seeds, its
-    // console's stamps and its timers. Not owned; it outlives the server. None: the process's
-    // clock (platform::async::Clock::instance(), the wall clock unless a test installed another).
+    // The one source of time: every date and time the stand-in answers, stores or seeds, its
+    // console's stamps, and its waits (late answers, the gateway's link). Not owned; it outlives
+    // the server. None: the dates are the wall clock's, and the waits run on the process's clock
+    // (platform::async::Clock::instance()), so that an app test's FakeClock moves them.
     platform::async::Clock* clock = nullptr;
 };
 
@@ -167,7 +168,7 @@ public:
     // The address under which a stored upload is served.
     [[nodiscard]] QString uploadUrl(const QString& storedName) const;
 
-    // The clock of the options, else the process's clock.
+    // The clock of the options, else the wall clock's dates with the process's waits.
     [[nodiscard]] platform::async::Clock& clock() const;
     // The local date and time by that clock.
     [[nodiscard]] QDateTime now() const;

@@ -71,9 +71,12 @@ private slots:
         QTemporaryDir folder;
         const QString database = folder.filePath(QStringLiteral("standin.sqlite"));
         qint64 businesses = 0;
+        platform::async::FakeClock clock{standintest::standinStart()};
         for (int run = 0; run < 2; ++run) {
-            standin::StandinServer server(
-                {.databasePath = database, .filesFolder = {}, .printConsole = false});
+            standin::StandinServer server({.databasePath = database,
+                                           .filesFolder = {},
+                                           .printConsole = false,
+                                           .clock = &clock});
             QStringList lines;
             QObject::connect(&server, &standin::StandinServer::consoleLine,
                              [&lines](const QString& line) { lines.append(line); });
