@@ -574,7 +574,7 @@ void StandinServer::serveSample(const QString& endpoint, const QHttpServerReques
     }
     QByteArray workbook;
     try {
-        workbook = SheetEndpoints::sample(endpoint);
+        workbook = SheetEndpoints::sample(endpoint, today());
     } catch (const std::exception& failure) {
         console(QStringLiteral("%1 failed: %2").arg(endpoint, QString::fromUtf8(failure.what())));
         responder.write(

@@ -274,9 +274,10 @@ Call signInStep(const QString& endpoint) {
 
 Call sheetImport(const QString& endpoint, const QString& sampleEndpoint) {
     return [endpoint, sampleEndpoint](EveryEndpointGarage& g) {
-        return g.client->multipart(endpoint, {},
-                                   {{QStringLiteral("excel_file"), QStringLiteral("sheet.xlsx"),
-                                     standin::SheetEndpoints::sample(sampleEndpoint)}});
+        return g.client->multipart(
+            endpoint, {},
+            {{QStringLiteral("excel_file"), QStringLiteral("sheet.xlsx"),
+              standin::SheetEndpoints::sample(sampleEndpoint, g.server.today())}});
     };
 }
 
