@@ -4825,11 +4825,11 @@ private slots:
                 QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
                                " created_at) VALUES (?, ?, ?, ?, ?)"),
                 {garageId, QStringLiteral("Meera Shah"), QStringLiteral("+91"),
-                 QStringLiteral("9823456701"), StandinServer::nowText()});
+                 QStringLiteral("9823456701"), standin_->nowText()});
             const qint64 vehicleId = standin_->store().insert(
                 QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
                                " created_at) VALUES (?, ?, 'GJ05JC1234', ?)"),
-                {garageId, meeraId, StandinServer::nowText()});
+                {garageId, meeraId, standin_->nowText()});
             corvane::JobSheetForm* page = openJobCardTab(home);
             QVERIFY2(page != nullptr, where());
             QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(),
@@ -5809,11 +5809,11 @@ private slots:
             QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
                            " created_at) VALUES (?, ?, ?, ?, ?)"),
             {shopId, QStringLiteral("Asha Patel"), QStringLiteral("+91"),
-             QStringLiteral("9898989898"), StandinServer::nowText()});
+             QStringLiteral("9898989898"), standin_->nowText()});
         const qint64 jobCardId = standin_->store().insert(
             QStringLiteral("INSERT INTO job_cards (owner_id, number, customer_id, status,"
                            " created_at, updated_at) VALUES (?, 1, ?, 'New Lead', ?, ?)"),
-            {shopId, customerId, StandinServer::nowText(), StandinServer::nowText()});
+            {shopId, customerId, standin_->nowText(), standin_->nowText()});
         standin::JobCardFlowEndpoints::ensureTables(standin_->store());
         standin_->store().exec(
             QStringLiteral("INSERT INTO job_card_flow_items (job_card_id, garments) VALUES (?, ?)"),
@@ -6372,7 +6372,7 @@ private:
         store.insert(QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
                                     " vehicle_name, created_at) VALUES (?, ?, ?, ?, ?)"),
                      {garageId, customerId, QStringLiteral("GJ05KD7070"), QStringLiteral("Baleno"),
-                      StandinServer::nowText()});
+                      standin_->nowText()});
         const qint64 serviceId =
             standinCount("SELECT id FROM catalogue WHERE kind = 'service' ORDER BY id LIMIT 1");
         QVERIFY2(serviceId > 0, where());

@@ -450,7 +450,7 @@ private:
                            " business_name, created_at) VALUES (?, '+91', 'Soak Owner',"
                            " 'soak.owner@example.com', 1, 1, 1, 1, 'garage', '1,2',"
                            " 'Soak Garage', ?)"),
-            {kOwnerPhone, StandinServer::nowText()});
+            {kOwnerPhone, standin_->nowText()});
         standin_->callAs(garageId_, QStringLiteral("update_business_profile"),
                          {{"business_name", "Soak Garage"},
                           {"business_location", "MG Road, Pune"},
@@ -460,13 +460,13 @@ private:
         standin_->store().insert(
             QStringLiteral("INSERT INTO business_images (user_id, status, file_name, created_at)"
                            " VALUES (?, 'Card/Board', 'board.jpg', ?)"),
-            {garageId_, StandinServer::nowText()});
+            {garageId_, standin_->nowText()});
         for (int i = 1; i <= kSeededCustomers; ++i)
             standin_->store().insert(
                 QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
                                " created_at) VALUES (?, ?, '+91', ?, ?)"),
                 {garageId_, QStringLiteral("Seeded Customer %1").arg(i),
-                 QStringLiteral("96%1").arg(i, 8, 10, QLatin1Char('0')), StandinServer::nowText()});
+                 QStringLiteral("96%1").arg(i, 8, 10, QLatin1Char('0')), standin_->nowText()});
     }
 
     // Signs in by the phone's code (the stand-in not failing yet) and waits for the garage's

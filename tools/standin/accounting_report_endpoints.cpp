@@ -307,8 +307,7 @@ void AccountingReportEndpoints::ensureJournal(qint64 owner) {
     if (store.number(QStringLiteral("SELECT count(*) FROM journal_vouchers WHERE owner_id = ?"),
                      {owner}) > 0)
         return;
-    const QDate today =
-        QDate::fromString(StandinServer::nowText().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate today = m_server.today();
     for (const SeedVoucher& seed : seededJournal()) {
         const qint64 id = store.insert(
             QStringLiteral("INSERT INTO journal_vouchers (owner_id, voucher_number, voucher_date,"

@@ -39,10 +39,6 @@ QString listText(const JsonArray& list) {
     return QString::fromStdString(boost::json::serialize(list));
 }
 
-QString today() {
-    return QDate::currentDate().toString(Qt::ISODate);
-}
-
 // Whole rupees of a subscription's plan price ("999.99" gives 999); 0 without a plan.
 qint64 planPrice(const QVariantMap& row) {
     const QString offer = row.value(QStringLiteral("offer_price_inr")).toString().trimmed();
@@ -160,7 +156,7 @@ JsonObject AmcEndpoints::planList(EndpointCall& call) {
         for (const QVariantMap& row :
              store.rows(QStringLiteral("SELECT plan_id FROM amc_subscriptions WHERE owner_id = ?"
                                        " AND customer_id = ? AND end_date >= ?"),
-                        {call.userId(), *customerId, today()}))
+                        {call.userId(), *customerId, m_server.today().toString(Qt::ISODate)}))
             held.insert(row.value(QStringLiteral("plan_id")).toLongLong());
     }
     JsonArray plans;
@@ -306,7 +302,7 @@ JsonObject AmcEndpoints::purchase(EndpointCall& call) {
         line["remaining_quantity"] = quantity;
         services.push_back(std::move(line));
     }
-    const QDate start = QDate::currentDate();
+    const QDate start = m_server.today();
     const qint64 id = store.insert(
         QStringLiteral("INSERT INTO amc_subscriptions (owner_id, customer_id, plan_id, plan_name,"
                        " paid_amount, payment_method, start_date, end_date, services)"
@@ -340,8 +336,8 @@ JsonObject AmcEndpoints::subscriptionList(EndpointCall& call) {
     const auto owner =
         store.row(QStringLiteral("SELECT business_name FROM users WHERE id = ?"), {call.userId()});
     const QVariant shop = owner ? owner->value(QStringLiteral("business_name")) : QVariant();
-    const QString now = today();
-    const QDate current = QDate::currentDate();
+    const QDate current = m_server.today();
+    const QString now = current.toString(Qt::ISODate);
     const qint64 total =
         store.number(QStringLiteral("SELECT count(*) FROM amc_subscriptions WHERE owner_id = ?"),
                      {call.userId()});
@@ -413,7 +409,7 @@ JsonObject AmcEndpoints::subscriptionList(EndpointCall& call) {
 JsonObject AmcEndpoints::revenueReport(EndpointCall& call) {
     ensureTables();
     StandinStore& store = m_server.store();
-    const QString now = today();
+    const QString now = m_server.today().toString(Qt::ISODate);
     qint64 revenue = 0;
     qint64 total = 0;
     qint64 active = 0;

@@ -140,7 +140,7 @@ void AttendanceEndpoints::ensureTables(qint64 business) {
 
     // A week of past days for every employee, and two leave requests.
     const QList<QVariantMap> employees = employeesOf(business);
-    const QDate today = QDate::currentDate();
+    const QDate today = m_server.today();
     for (qsizetype index = 0; index < employees.size(); ++index) {
         const qint64 employee = employees.at(index).value(QStringLiteral("id")).toLongLong();
         for (int daysAgo = 1; daysAgo <= 6; ++daysAgo) {
@@ -153,7 +153,7 @@ void AttendanceEndpoints::ensureTables(qint64 business) {
                               in.toString(kStoredTime), out.toString(kStoredTime)});
         }
     }
-    const QString now = StandinServer::nowText();
+    const QString now = m_server.nowText();
     if (!employees.isEmpty())
         store.insert(QStringLiteral("INSERT INTO leave_requests (owner_id, employee_id,"
                                     " start_date, end_date, reason, status, created_at,"
@@ -247,7 +247,7 @@ JsonObject AttendanceEndpoints::employeeList(EndpointCall& call) {
     const Caller caller = callerOf(call.userId());
     JsonArray data;
     for (const QVariantMap& employee : employeesOf(caller.business))
-        data.push_back(employeeRow(employee, QDate::currentDate()));
+        data.push_back(employeeRow(employee, m_server.today()));
     JsonObject raw = StandinServer::envelope(1, QString());
     raw["data"] = std::move(data);
     return shapedAs<corvane::AttendenceEmlpoyeeListResponse>(raw);
@@ -257,7 +257,7 @@ JsonObject AttendanceEndpoints::employeeList(EndpointCall& call) {
 // when no range is given). An employee sees only its own row.
 JsonObject AttendanceEndpoints::report(EndpointCall& call) {
     const Caller caller = callerOf(call.userId());
-    const QDate today = QDate::currentDate();
+    const QDate today = m_server.today();
     const QDate end = call.fields.date("end_date").value_or(today);
     QDate start = call.fields.date("start_date").value_or(end);
     if (start > end)
@@ -321,8 +321,10 @@ JsonObject AttendanceEndpoints::mark(EndpointCall& call) {
         latitude = lat;
         longitude = lon;
     }
-    const QString today = QDate::currentDate().toString(kStoredDay);
-    const QString now = QTime::currentTime().toString(kStoredTime);
+    // One reading, so that the day and the time agree across midnight.
+    const QDateTime moment = m_server.now();
+    const QString today = moment.date().toString(kStoredDay);
+    const QString now = moment.time().toString(kStoredTime);
     const auto open = store.row(
         QStringLiteral("SELECT id FROM attendance_sessions WHERE employee_id = ? AND day = ?"
                        " AND check_out IS NULL ORDER BY id DESC LIMIT 1"),
@@ -402,7 +404,7 @@ JsonObject AttendanceEndpoints::leaveAdd(EndpointCall& call) {
         if (employee == 0)
             throw RequestRefused(QStringLiteral("Employee not found"));
     }
-    const QString now = StandinServer::nowText();
+    const QString now = m_server.nowText();
     m_server.store().insert(
         QStringLiteral("INSERT INTO leave_requests (owner_id, employee_id, start_date, end_date,"
                        " reason, status, created_at, updated_at)"
@@ -426,7 +428,7 @@ JsonObject AttendanceEndpoints::leaveStatus(EndpointCall& call) {
                      {id, caller.business}) == 0)
         throw RequestRefused(QStringLiteral("Leave request not found"));
     store.exec(QStringLiteral("UPDATE leave_requests SET status = ?, updated_at = ? WHERE id = ?"),
-               {status, StandinServer::nowText(), id});
+               {status, m_server.nowText(), id});
     return StandinServer::envelope(1, QStringLiteral("Leave ") + status.toLower());
 }
 
@@ -477,7 +479,7 @@ void AttendanceEndpoints::serve(const QString& endpoint, const QHttpServerReques
     }
     try {
         const Caller caller = callerOf(session->value(QStringLiteral("user_id")).toLongLong());
-        const QDate today = QDate::currentDate();
+        const QDate today = m_server.today();
         QDate end = QDate::fromString(query.queryItemValue(QStringLiteral("end_date")), kStoredDay);
         if (!end.isValid())
             end = today;

@@ -27,14 +27,14 @@ struct Supplier {
     qint64 openingPaise;
     qint64 debitPaise;
     qint64 creditPaise;
-    const char* lastTransaction;
+    int lastTransactionDaysAgo;
 };
 
 // What every business owes its seeded suppliers.
 const Supplier kSuppliers[] = {
-    {"SHREE AUTO PARTS", "9000000101", 500000, 250000, 1200050, "2024-02-20"},
-    {"DECCAN LUBRICANTS", "9000000102", 0, 100000, 345025, "2024-02-27"},
-    {"KRISHNA TYRES", "9000000103", 120000, 0, 120000, "2024-01-15"},
+    {"SHREE AUTO PARTS", "9000000101", 500000, 250000, 1200050, 24},
+    {"DECCAN LUBRICANTS", "9000000102", 0, 100000, 345025, 17},
+    {"KRISHNA TYRES", "9000000103", 120000, 0, 120000, 60},
 };
 
 qint64 pageOf(EndpointCall& call) {
@@ -144,11 +144,12 @@ JsonObject BalanceReportEndpoints::payable(EndpointCall& call) {
     JsonArray rows;
     qint64 total = 0;
     qint64 id = 0;
+    const QDate today = m_server.today();
     for (const Supplier& s : kSuppliers) {
         ++id;
         const QString name = QString::fromLatin1(s.name);
         const QString mobile = QString::fromLatin1(s.mobile);
-        const QDate last = QDate::fromString(QString::fromLatin1(s.lastTransaction), Qt::ISODate);
+        const QDate last = today.addDays(-s.lastTransactionDaysAgo);
         if (!search.isEmpty() && !name.contains(search, Qt::CaseInsensitive) &&
             !mobile.contains(search))
             continue;
@@ -157,8 +158,7 @@ JsonObject BalanceReportEndpoints::payable(EndpointCall& call) {
         const qint64 balance = s.openingPaise + s.creditPaise - s.debitPaise;
         total += balance;
         rows.push_back(row(id, name, mobile, QStringLiteral("Sundry Creditors"), s.openingPaise,
-                           s.debitPaise, s.creditPaise, balance, true,
-                           QString::fromLatin1(s.lastTransaction)));
+                           s.debitPaise, s.creditPaise, balance, true, last.toString(Qt::ISODate)));
     }
     return answerOf(std::move(rows), page, total, true);
 }

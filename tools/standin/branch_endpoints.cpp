@@ -275,7 +275,7 @@ JsonObject BranchEndpoints::save(EndpointCall& call) {
     else
         store.insert(QStringLiteral("INSERT INTO branches (owner_id, manager_id, json, created_at)"
                                     " VALUES (?, ?, ?, ?)"),
-                     {owner, manager, json, StandinServer::nowText()});
+                     {owner, manager, json, m_server.nowText()});
     if (const QString username = call.fields.text("username"); !username.isEmpty())
         store.exec(QStringLiteral("UPDATE users SET username = ? WHERE id = ?"),
                    {username, manager});
@@ -303,7 +303,7 @@ JsonObject BranchEndpoints::save(EndpointCall& call) {
         }
         store.insert(QStringLiteral("INSERT INTO branch_images (manager_id, status, file_name,"
                                     " created_at) VALUES (?, ?, ?, ?)"),
-                     {manager, status, m_server.storeUpload(file), StandinServer::nowText()});
+                     {manager, status, m_server.storeUpload(file), m_server.nowText()});
     }
     return StandinServer::envelope(1,
                                    QStringLiteral("Branch business profile updated successfully"));

@@ -147,7 +147,8 @@ JsonObject BusinessTabEndpoints::appointments(EndpointCall& call) {
         item["id"] = row.value(QStringLiteral("id")).toLongLong();
         item["customer_id"] = RowJson::value(row.value(QStringLiteral("customer_id")));
         item["status"] = toJsonString(text(row, "status"));
-        item["time_ago"] = toJsonString(words::wordedAgeOfStored(text(row, "created_at")));
+        item["time_ago"] =
+            toJsonString(words::wordedAgeOfStored(text(row, "created_at"), m_server.now()));
         JsonObject customer;
         customer["id"] = RowJson::value(row.value(QStringLiteral("customer_id")));
         customer["username"] = RowJson::value(row.value(QStringLiteral("customer_name")));
@@ -191,7 +192,8 @@ JsonObject BusinessTabEndpoints::accessRequests(EndpointCall& call) {
         item["profile_id"] = call.userId();
         item["user_id"] = call.userId();
         item["status"] = toJsonString(text(row, "status"));
-        item["time_ago"] = toJsonString(words::wordedAgeOfStored(text(row, "created_at")));
+        item["time_ago"] =
+            toJsonString(words::wordedAgeOfStored(text(row, "created_at"), m_server.now()));
         JsonObject salesman;
         salesman["salesman_id"] = row.value(QStringLiteral("id")).toLongLong();
         salesman["employee_name"] = RowJson::value(row.value(QStringLiteral("salesman_name")));
@@ -262,7 +264,8 @@ JsonObject BusinessTabEndpoints::orders(EndpointCall& call) {
         item["sku_item_code_barcode"] = RowJson::value(row.value(QStringLiteral("sku")));
         const QString price = Paise::toText(row.value(QStringLiteral("price_paise")).toLongLong());
         item["selling_price"] = toJsonString(price);
-        item["time_ago"] = toJsonString(words::wordedAgeOfStored(text(row, "created_at")));
+        item["time_ago"] =
+            toJsonString(words::wordedAgeOfStored(text(row, "created_at"), m_server.now()));
         JsonObject product;
         product["brand_manufacturer"] = RowJson::value(row.value(QStringLiteral("brand")));
         JsonObject uproduct;

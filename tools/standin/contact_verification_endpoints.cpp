@@ -137,7 +137,7 @@ JsonObject ContactVerificationEndpoints::sendMobileCode(EndpointCall& call, bool
         if (person == 0)
             person = store.insert(QStringLiteral("INSERT INTO users (phone, country_code,"
                                                  " created_at) VALUES (?, ?, ?)"),
-                                  {phone, country, StandinServer::nowText()});
+                                  {phone, country, m_server.nowText()});
     }
     const QString code = newCode();
     m_contacts.insert(keyOf(call.userId(), person));
@@ -164,7 +164,7 @@ JsonObject ContactVerificationEndpoints::verifyMobile(EndpointCall& call, bool c
     if (!change && call.fields.text("is_verify") == QLatin1String("partner"))
         store.exec(QStringLiteral("INSERT OR IGNORE INTO partners (owner_id, user_id, created_at)"
                                   " VALUES (?, ?, ?)"),
-                   {call.userId(), person, StandinServer::nowText()});
+                   {call.userId(), person, m_server.nowText()});
     m_mobileCodes.remove(key);
     return personAnswer(person, QStringLiteral("Mobile number verified successfully"));
 }
@@ -202,7 +202,7 @@ JsonObject ContactVerificationEndpoints::verifyEmail(EndpointCall& call, bool ch
     if (!change && call.fields.text("is_verify") == QLatin1String("partner"))
         store.exec(QStringLiteral("INSERT OR IGNORE INTO partners (owner_id, user_id, created_at)"
                                   " VALUES (?, ?, ?)"),
-                   {call.userId(), person, StandinServer::nowText()});
+                   {call.userId(), person, m_server.nowText()});
     m_emailCodes.remove(key);
     return personAnswer(person, QStringLiteral("Email verified successfully"));
 }

@@ -109,8 +109,8 @@ void CustomerAccountEndpoints::ensureTables() {
     store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS previous_roles (user_id INTEGER"
                               " PRIMARY KEY, login_type TEXT)"));
     store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS favourite_businesses (user_id INTEGER"
-                              " NOT NULL, business_id INTEGER NOT NULL, created_at TEXT NOT NULL"
-                              " DEFAULT CURRENT_TIMESTAMP, PRIMARY KEY(user_id, business_id))"));
+                              " NOT NULL, business_id INTEGER NOT NULL, created_at TEXT NOT NULL,"
+                              " PRIMARY KEY(user_id, business_id))"));
 }
 
 bool CustomerAccountEndpoints::isFavourite(qint64 userId, qint64 businessId) {
@@ -177,9 +177,9 @@ JsonObject CustomerAccountEndpoints::toggleFavourite(EndpointCall& call) {
         answer["message"] = "Removed from favourites";
         answer["is_favourite"] = "0";
     } else {
-        store.exec(QStringLiteral("INSERT INTO favourite_businesses (user_id, business_id)"
-                                  " VALUES (?, ?)"),
-                   {call.userId(), businessId});
+        store.exec(QStringLiteral("INSERT INTO favourite_businesses (user_id, business_id,"
+                                  " created_at) VALUES (?, ?, ?)"),
+                   {call.userId(), businessId, m_server.nowText()});
         answer["message"] = "Added to favourites";
         answer["is_favourite"] = "1";
     }

@@ -320,7 +320,7 @@ void CustomerBookingEndpoints::storeImages(EndpointCall& call, qint64 draftId) {
         m_server.store().insert(QStringLiteral("INSERT INTO customer_draft_images (draft_id,"
                                                " status, file_name, created_at) VALUES"
                                                " (?, ?, ?, ?)"),
-                                {draftId, status, stored, StandinServer::nowText()});
+                                {draftId, status, stored, m_server.nowText()});
         ++index;
     }
 }
@@ -359,7 +359,7 @@ JsonObject CustomerBookingEndpoints::saveDraft(EndpointCall& call, bool update) 
                               nullWhenEmpty(f.text("product_name")),
                               nullWhenEmpty(f.text("brand_name")),
                               complaintIds.join(QLatin1Char(',')),
-                              StandinServer::nowText()};
+                              m_server.nowText()};
     qint64 id = 0;
     if (update) {
         id = f.requiredInteger("job_draft_id");
@@ -375,7 +375,7 @@ JsonObject CustomerBookingEndpoints::saveDraft(EndpointCall& call, bool update) 
                    updated);
     } else {
         QVariantList inserted{me};
-        inserted << values << StandinServer::nowText();
+        inserted << values << m_server.nowText();
         id = store.insert(QStringLiteral("INSERT INTO customer_drafts (user_id, category_id,"
                                          " sub_category_id, service_id, vehicle_id, meter_reading,"
                                          " insurance, fuel_level, fuel_km, reminder_km,"
@@ -435,8 +435,7 @@ JsonObject CustomerBookingEndpoints::bookAppointment(EndpointCall& call) {
         {garage, customer ? customer->value(QStringLiteral("id")) : QVariant(),
          value(user, "username"), value(user, "phone"), value(user, "email"), draft,
          value(vehicle, "vehicle_number"), value(vehicle, "vehicle_name"),
-         value(vehicle, "company_brand"), value(vehicle, "vehicle_variant"),
-         StandinServer::nowText()});
+         value(vehicle, "company_brand"), value(vehicle, "vehicle_variant"), m_server.nowText()});
     store.exec(QStringLiteral("UPDATE customer_drafts SET garage_shop_id = ? WHERE id = ?"),
                {garage, draft});
     JsonObject answer =

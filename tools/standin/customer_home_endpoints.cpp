@@ -115,8 +115,7 @@ void CustomerHomeEndpoints::addReminderValues(JsonObject& card, const QVariantMa
         const QDate created = QDate::fromString(
             row.value(QStringLiteral("created_at")).toString().left(10), Qt::ISODate);
         if (months > 0 && created.isValid()) {
-            card["days_until_reminder"] =
-                QDate::currentDate().daysTo(created.addMonths(int(months)));
+            card["days_until_reminder"] = m_server.today().daysTo(created.addMonths(int(months)));
             card["next_reminder_date"] =
                 toJsonString(created.addMonths(int(months)).toString(QStringLiteral("dd-MM-yyyy")));
         }
@@ -234,7 +233,7 @@ JsonObject CustomerHomeEndpoints::updateComplaints(EndpointCall& call) {
         complaints.push_back(std::move(line));
     }
     store.exec(QStringLiteral("UPDATE job_cards SET complaints = ?, updated_at = ? WHERE id = ?"),
-               {platform::json::compactJson(complaints), StandinServer::nowText(), id});
+               {platform::json::compactJson(complaints), m_server.nowText(), id});
     return StandinServer::envelope(1, QStringLiteral("Jobcard updated successfully"));
 }
 

@@ -58,8 +58,8 @@ JsonObject CustomerTabEndpoints::appointments(EndpointCall& call) {
             item["draft_jobsheet_id"] = RowJson::value(row.value(QStringLiteral("draft_id")));
             item["garage_id"] = RowJson::value(row.value(QStringLiteral("business_id")));
             item["status"] = toJsonString(row.value(QStringLiteral("status")).toString());
-            item["time_ago"] = toJsonString(
-                words::wordedAgeOfStored(row.value(QStringLiteral("created_at")).toString()));
+            item["time_ago"] = toJsonString(words::wordedAgeOfStored(
+                row.value(QStringLiteral("created_at")).toString(), m_server.now()));
             JsonObject garage;
             garage["id"] = RowJson::value(row.value(QStringLiteral("business_id")));
             garage["business_name"] = RowJson::value(row.value(QStringLiteral("business_name")));

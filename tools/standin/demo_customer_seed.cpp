@@ -53,7 +53,7 @@ qint64 DemoCustomerSeed::user() {
         QStringLiteral("INSERT INTO users (phone, country_code, username, email, verify_sms,"
                        " verify_email, login_type, created_at) VALUES (?, ?, 'Demo Customer',"
                        " 'customer@example.com', 1, 1, 'customer', ?)"),
-        {text(kPhone), text(kCountryCode), StandinServer::nowText()});
+        {text(kPhone), text(kCountryCode), m_server.nowText()});
 }
 
 // The garage's position, kept when it has one already.
@@ -85,7 +85,7 @@ qint64 DemoCustomerSeed::customerRow(qint64 garageOwner) {
         QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone, email, city,"
                        " state, country, created_at) VALUES (?, 'Demo Customer', ?, ?,"
                        " 'customer@example.com', 'Ahmedabad', 'Gujarat', 'India', ?)"),
-        {garageOwner, text(kCountryCode), text(kPhone), StandinServer::nowText()});
+        {garageOwner, text(kCountryCode), text(kPhone), m_server.nowText()});
 }
 
 qint64 DemoCustomerSeed::car(qint64 garageOwner, qint64 customer) {
@@ -102,7 +102,7 @@ qint64 DemoCustomerSeed::car(qint64 garageOwner, qint64 customer) {
                        " vehicle_name, company_brand, vehicle_variant, vehicle_type, fuel_type,"
                        " gear_type, vehicle_color, model_year, created_at) VALUES (?, ?, ?,"
                        " 'Swift', 'Maruti Suzuki', 'VXI', 1, 1, 1, 1, '2021', ?)"),
-        {garageOwner, customer, text(kCarNumber), StandinServer::nowText()});
+        {garageOwner, customer, text(kCarNumber), m_server.nowText()});
 }
 
 // Three of the garage's oldest job cards become the customer's, for the car: one delivered with
@@ -259,7 +259,7 @@ void DemoCustomerSeed::inquiryAndOrder(qint64 garageOwner, qint64 userId, qint64
     if (store.number(QStringLiteral("SELECT count(*) FROM leads WHERE owner_id = ? AND"
                                     " customer_id = ?"),
                      {garageOwner, customer}) == 0) {
-        const QString now = StandinServer::nowText();
+        const QString now = m_server.nowText();
         store.insert(QStringLiteral("INSERT INTO leads (owner_id, customer_id, name, country_code,"
                                     " phone, email, location, inquiry, status, created_at,"
                                     " updated_at) VALUES (?, ?, 'Demo Customer', ?, ?,"
@@ -274,7 +274,7 @@ void DemoCustomerSeed::inquiryAndOrder(qint64 garageOwner, qint64 userId, qint64
             QStringLiteral("INSERT INTO shop_orders (shop_id, buyer_id, name, sku, brand,"
                            " price_paise, created_at) VALUES (?, ?, 'Engine Oil 5W-30 1 L',"
                            " 'EO-5W30-1L', 'Castrol', 45000, ?)"),
-            {garageOwner, userId, StandinServer::nowText()});
+            {garageOwner, userId, m_server.nowText()});
 }
 
 } // namespace standin

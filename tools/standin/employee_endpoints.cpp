@@ -141,8 +141,8 @@ JsonObject EmployeeEndpoints::listPage(EndpointCall& call) {
         line["status"] = RowJson::value(row.value(QStringLiteral("status")));
         line["email"] = account ? RowJson::value(account->value(QStringLiteral("email"))) : Json();
         if (account && !account->value(QStringLiteral("created_at")).toString().isEmpty())
-            line["time_ago"] = platform::json::toJsonString(
-                words::wordedAgeOfStored(account->value(QStringLiteral("created_at")).toString()));
+            line["time_ago"] = platform::json::toJsonString(words::wordedAgeOfStored(
+                account->value(QStringLiteral("created_at")).toString(), m_server.now()));
         JsonObject profile;
         profile["id"] = id;
         if (const auto title = jobTitleId(row.value(QStringLiteral("job_title")).toString())) {

@@ -199,7 +199,7 @@ JsonObject EmployeeReportEndpoints::report(EndpointCall& call) {
     const bool attendanceKept =
         store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"
                                     " AND name = 'attendance_sessions'")) > 0;
-    const QDate today = QDate::currentDate();
+    const QDate today = m_server.today();
     QList<JsonObject> rows;
     qint64 present = 0, absent = 0, jobs = 0, completed = 0, pending = 0, collection = 0,
            commission = 0;

@@ -40,7 +40,7 @@ JsonObject GarageHomeEndpoints::assignEmployees(EndpointCall& call) {
         if (!kept.contains(QString::number(employee)))
             kept.append(QString::number(employee));
     }
-    const QString now = StandinServer::nowText();
+    const QString now = m_server.nowText();
     store.exec(QStringLiteral("UPDATE job_cards SET employee_ids = ?, updated_at = ? WHERE id = ?"),
                {kept.join(QLatin1Char(',')), now, id});
     corvane::JobSheetAssignEmployeeGarageJobsheet saved;

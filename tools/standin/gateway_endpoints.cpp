@@ -196,7 +196,7 @@ void GatewayEndpoints::ensureLink(const QString& userId) {
 
 void GatewayEndpoints::advanceLink(const QString& userId) {
     const auto due = m_linkDue.constFind(userId);
-    if (due == m_linkDue.constEnd() || platform::async::Clock::instance().nowMs() < due.value())
+    if (due == m_linkDue.constEnd() || m_server.clock().nowMs() < due.value())
         return;
     m_linkDue.remove(userId);
     m_server.store().exec(
@@ -210,7 +210,7 @@ void GatewayEndpoints::seedChats(const QString& userId) {
     if (store.number(QStringLiteral("SELECT count(*) FROM gateway_chats WHERE user_id = ?"),
                      {userId}) > 0)
         return;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = m_server.now().toSecsSinceEpoch();
     struct Seed {
         QString chatId;
         QString name;
@@ -324,7 +324,7 @@ void GatewayEndpoints::serve(const QHttpServerRequest& request, QHttpServerRespo
                     ->value(QStringLiteral("qr_text"))
                     .toString();
             if (!m_linkDue.contains(userId))
-                m_linkDue.insert(userId, platform::async::Clock::instance().nowMs() + kLinkAfterMs);
+                m_linkDue.insert(userId, m_server.clock().nowMs() + kLinkAfterMs);
             JsonObject qr;
             qr["success"] = true;
             qr["qrCode"] = toJsonString(QStringLiteral("data:image/png;base64,") +
@@ -348,7 +348,7 @@ void GatewayEndpoints::serve(const QHttpServerRequest& request, QHttpServerRespo
                 return;
             }
             const QString code = randomCode(8);
-            m_linkDue.insert(uid, platform::async::Clock::instance().nowMs() + kLinkAfterMs);
+            m_linkDue.insert(uid, m_server.clock().nowMs() + kLinkAfterMs);
             m_server.console(QStringLiteral("==> WhatsApp pairing code for %1 (+%2): %3")
                                  .arg(uid, digits, code));
             JsonObject pairing;
@@ -514,7 +514,7 @@ void GatewayEndpoints::serve(const QHttpServerRequest& request, QHttpServerRespo
             const qint64 id = store.insert(
                 QStringLiteral("INSERT INTO gateway_messages (user_id, chat_id, from_me, body, "
                                "sent_at) VALUES (?, ?, 1, ?, ?)"),
-                {uid, chatId, text, QDateTime::currentSecsSinceEpoch()});
+                {uid, chatId, text, m_server.now().toSecsSinceEpoch()});
             JsonObject sent;
             sent["status"] = 1;
             sent["success"] = true;

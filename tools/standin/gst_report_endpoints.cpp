@@ -128,8 +128,7 @@ JsonObject GstReportEndpoints::gstReport(EndpointCall& call) {
         row.total = card.total;
         rows.append(row);
     }
-    const QDate today =
-        QDate::fromString(StandinServer::nowText().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate today = m_server.today();
     for (const Seed& seed : seeds()) {
         GstRow row;
         row.kind = QString::fromLatin1(seed.kind);

@@ -95,7 +95,7 @@ JsonObject InvoiceSettingEndpoints::terms(EndpointCall& call) {
         for (const char* wording : kStartTerms)
             store.insert(QStringLiteral("INSERT INTO invoice_terms (owner_id, wording, created_at)"
                                         " VALUES (?, ?, ?)"),
-                         {owner, QString::fromUtf8(wording), StandinServer::nowText()});
+                         {owner, QString::fromUtf8(wording), m_server.nowText()});
     }
     JsonArray list;
     for (const QVariantMap& row :
@@ -125,7 +125,7 @@ JsonObject InvoiceSettingEndpoints::addTerm(EndpointCall& call) {
     m_server.store().insert(
         QStringLiteral(
             "INSERT INTO invoice_terms (owner_id, wording, created_at) VALUES (?, ?, ?)"),
-        {call.userId(), wording, StandinServer::nowText()});
+        {call.userId(), wording, m_server.nowText()});
     return StandinServer::envelope(1, QStringLiteral("Terms added successfully"));
 }
 

@@ -74,11 +74,12 @@ JsonArray loadItems(StandinStore& store, qint64 owner, qint64 jobsheetId, const 
     return storedList(row->value(QString::fromLatin1(column)));
 }
 
-void saveItems(StandinStore& store, qint64 jobsheetId, const char* column, const JsonArray& items) {
-    store.exec(QStringLiteral("UPDATE job_cards SET %1 = ?, updated_at = ? WHERE id = ?")
-                   .arg(QLatin1String(column)),
-               {platform::json::compactJson(items),
-                QDateTime::currentDateTimeUtc().toString(Qt::ISODate), jobsheetId});
+void saveItems(StandinServer& server, qint64 jobsheetId, const char* column,
+               const JsonArray& items) {
+    server.store().exec(QStringLiteral("UPDATE job_cards SET %1 = ?, updated_at = ? WHERE id = ?")
+                            .arg(QLatin1String(column)),
+                        {platform::json::compactJson(items),
+                         server.now().toUTC().toString(Qt::ISODate), jobsheetId});
 }
 
 JsonObject* findItem(JsonArray& items, const ItemRef& ref) {
@@ -154,7 +155,7 @@ JsonObject ItemWorkEndpoints::changeEmployees(EndpointCall& call) {
         records.push_back(std::move(record));
     }
     (*item)["employee_commission"] = std::move(records);
-    saveItems(store, jobsheetId, ref->column, items);
+    saveItems(m_server, jobsheetId, ref->column, items);
     return StandinServer::envelope(1, QStringLiteral("Employees updated"));
 }
 
@@ -183,7 +184,7 @@ JsonObject ItemWorkEndpoints::checkWork(EndpointCall& call) {
         if (!record.is_object() || intOf(record.get_object(), "employee_id") != employee)
             continue;
         record.get_object()["is_check"] = tick;
-        saveItems(store, jobsheetId, ref->column, items);
+        saveItems(m_server, jobsheetId, ref->column, items);
         return StandinServer::envelope(1, QStringLiteral("Work status updated"));
     }
     return StandinServer::envelope(0, notFound);

@@ -354,7 +354,7 @@ void JobCardEndpoints::writeFields(EndpointCall& call, qint64 jobCardId) {
          jsonText(products),
          jsonText(complaints),
          employees.join(QLatin1Char(',')),
-         StandinServer::nowText(),
+         m_server.nowText(),
          jobCardId});
 }
 
@@ -369,7 +369,7 @@ void JobCardEndpoints::storeImages(EndpointCall& call, qint64 jobCardId) {
         const QString status = index < statuses.size() ? statuses.at(index).trimmed() : QString();
         m_server.store().insert(QStringLiteral("INSERT INTO job_card_images (job_card_id, status,"
                                                " file_name, created_at) VALUES (?, ?, ?, ?)"),
-                                {jobCardId, status, stored, StandinServer::nowText()});
+                                {jobCardId, status, stored, m_server.nowText()});
         ++index;
     }
 }
@@ -381,7 +381,7 @@ JsonObject JobCardEndpoints::create(EndpointCall& call) {
         store.number(QStringLiteral("SELECT coalesce(max(number), 0) + 1 FROM job_cards WHERE"
                                     " owner_id = ?"),
                      {call.userId()});
-    const QString now = StandinServer::nowText();
+    const QString now = m_server.nowText();
     const qint64 id = store.insert(
         QStringLiteral("INSERT INTO job_cards (owner_id, number, status, created_at, updated_at)"
                        " VALUES (?, ?, 'Created', ?, ?)"),
@@ -779,7 +779,7 @@ JsonObject JobCardEndpoints::changeStatus(EndpointCall& call) {
     QVariantMap row = ownJobCard(call, id);
     m_server.store().exec(
         QStringLiteral("UPDATE job_cards SET status = ?, updated_at = ? WHERE id = ?"),
-        {status, StandinServer::nowText(), id});
+        {status, m_server.nowText(), id});
     row = ownJobCard(call, id);
     corvane::StatusUpdateGarageJobsheet saved;
     saved.id = id;
@@ -808,7 +808,7 @@ JsonObject JobCardEndpoints::addPayment(EndpointCall& call) {
         throw RequestRefused(QStringLiteral("\"payment_amount\" is required"));
     StandinStore& store = m_server.store();
     const QString date =
-        f.text("payment_date").isEmpty() ? StandinServer::nowText() : f.text("payment_date");
+        f.text("payment_date").isEmpty() ? m_server.nowText() : f.text("payment_date");
     qint64 paymentId = 0;
     if (amount && *amount > 0)
         paymentId = store.insert(

@@ -329,7 +329,7 @@ void JobCardFlowEndpoints::completeRecord(EndpointCall& call, JsonObject& record
     }
 
     const QString createdAt = textAt(record, "created_at");
-    record["time_ago"] = toJsonString(words::wordedAgeOfStored(createdAt));
+    record["time_ago"] = toJsonString(words::wordedAgeOfStored(createdAt, m_server.now()));
 
     // Payment dates in the form the app sends them, whatever form they were stored in.
     for (const char* list : {"jobsheet_advance_payments", "jobsheet_received_payments",

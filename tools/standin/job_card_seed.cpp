@@ -94,7 +94,7 @@ qint64 JobCardSeed::garage() {
                        " verify_email, category_id, sub_category_id, login_type, service_ids,"
                        " business_name, created_at) VALUES ('9000000001', '+91', 'Demo Owner',"
                        " 'demo@example.com', 1, 1, 1, 1, 'garage', '1,2', 'Demo Garage', ?)"),
-        {StandinServer::nowText()});
+        {m_server.nowText()});
 }
 
 // The employee who signs in, and two more to share the work.
@@ -114,24 +114,35 @@ void JobCardSeed::ensureEmployees(qint64 owner) {
     }
 }
 
-// Customers who asked about a service: the Inquiry tab's leads.
+// Customers who asked about a service: the Inquiry tab's leads, two with a follow-up some days
+// from today.
 void JobCardSeed::seedLeads(qint64 owner) {
-    static const char* const leads[][5] = {
-        {"Nikhil Verma", "9811100001", "Needs a quote for full body paint", "New Lead", ""},
-        {"Pooja Bhatt", "9811100002", "AC not cooling, wants a pickup", "Callback Scheduled",
-         "2026-12-20"},
-        {"Sameer Khan", "9811100003", "Asked about annual maintenance plans", "Appointment Booked",
-         "2026-12-22"},
-        {"Lata Menon", "9811100004", "Clutch noise on her Swift", "Not Connected", ""},
+    struct Lead {
+        const char* name;
+        const char* phone;
+        const char* inquiry;
+        const char* status;
+        int followUpInDays; // none when negative
     };
-    for (const auto& [name, phone, inquiry, status, followUp] : leads) {
+    static const Lead leads[] = {
+        {"Nikhil Verma", "9811100001", "Needs a quote for full body paint", "New Lead", -1},
+        {"Pooja Bhatt", "9811100002", "AC not cooling, wants a pickup", "Callback Scheduled", 2},
+        {"Sameer Khan", "9811100003", "Asked about annual maintenance plans", "Appointment Booked",
+         4},
+        {"Lata Menon", "9811100004", "Clutch noise on her Swift", "Not Connected", -1},
+    };
+    const QDate today = m_server.today();
+    for (const Lead& lead : leads) {
         JsonObject fields;
-        fields["name"] = name;
-        fields["mobile_number"] = phone;
+        fields["name"] = lead.name;
+        fields["mobile_number"] = lead.phone;
         fields["countryCode"] = "+91";
-        fields["inquiry"] = inquiry;
-        fields["customer_status"] = status;
-        fields["follow_up"] = followUp;
+        fields["inquiry"] = lead.inquiry;
+        fields["customer_status"] = lead.status;
+        fields["follow_up"] = toJsonString(
+            lead.followUpInDays < 0
+                ? QString()
+                : today.addDays(lead.followUpInDays).toString(QStringLiteral("yyyy-MM-dd")));
         m_server.callAs(owner, QStringLiteral("customer_add_update"), fields);
     }
 }
@@ -156,7 +167,7 @@ void JobCardSeed::seedReviews(qint64 owner) {
          "Sorry about the delay, Deepa. We have added a mechanic for AC work.", 6},
         {"Harish Rao", 3, "Oil change was fine; the waiting area could be cleaner.", nullptr, 2},
     };
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_server.now();
     for (const Review& review : reviews) {
         const QString at =
             now.addDays(-review.daysAgo).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -175,7 +186,7 @@ void JobCardSeed::seedReviews(qint64 owner) {
 
 void JobCardSeed::run(int count) {
     StandinStore& store = m_server.store();
-    const QString now = StandinServer::nowText();
+    const QString now = m_server.nowText();
     const qint64 owner = garage();
     // The garage bills with GST, as its seeded job cards do: the app opens a job card with the
     // garage's GST setting.
@@ -230,7 +241,7 @@ void JobCardSeed::run(int count) {
     }
 
     // Every card is dated before today, so none depends on today's GST setting.
-    const QDateTime start = QDateTime::currentDateTime().addDays(-count / 4 - 1);
+    const QDateTime start = m_server.now().addDays(-count / 4 - 1);
     static const qint64 reminderKms[] = {5000, 10000};
     for (int n = 0; n < count; ++n) {
         const auto [customer, vehicle] = vehicles.at(random.bounded(qsizetype(vehicles.size())));

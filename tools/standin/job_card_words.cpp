@@ -88,9 +88,9 @@ QString wordedAge(const QDateTime& then, const QDateTime& now) {
     return counted(days / 365, "year");
 }
 
-QString wordedAgeOfStored(const QString& stored) {
+QString wordedAgeOfStored(const QString& stored, const QDateTime& now) {
     const QDateTime then = QDateTime::fromString(stored, kStoredForm);
-    return then.isValid() ? wordedAge(then, QDateTime::currentDateTime()) : stored;
+    return then.isValid() ? wordedAge(then, now) : stored;
 }
 
 QString paymentDateText(const QDateTime& when) {

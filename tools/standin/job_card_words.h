@@ -27,9 +27,9 @@ namespace standin::words {
 // The age of `then` at `now` as the service words it: "just now", "1 minute ago",
 // "5 hours ago", "3 days ago", "2 months ago", "1 year ago".
 [[nodiscard]] QString wordedAge(const QDateTime& then, const QDateTime& now);
-// The worded age of a stored "yyyy-MM-dd HH:mm:ss" time at the current time; the text
+// The worded age of a stored "yyyy-MM-dd HH:mm:ss" time at `now`; the text
 // itself when it is no such time.
-[[nodiscard]] QString wordedAgeOfStored(const QString& stored);
+[[nodiscard]] QString wordedAgeOfStored(const QString& stored, const QDateTime& now);
 
 // A payment date as the app sends and shows it: "dd-MM-yyyy hh:mm" on the 12-hour clock,
 // then "AM" or "PM".

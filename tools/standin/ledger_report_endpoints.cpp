@@ -167,7 +167,7 @@ struct SeedBill {
     bool integrated;
 };
 
-QList<Bill> seededBills(const QString& kind) {
+QList<Bill> seededBills(const QString& kind, const QDate& today) {
     static const QHash<QString, QList<SeedBill>> seeds{
         {QStringLiteral("purchase"),
          {{14, "PB-101", "SHREE AUTO PARTS", "27AAECS1234F1Z5", 1250000, 1800, false},
@@ -181,8 +181,6 @@ QList<Bill> seededBills(const QString& kind) {
         {QStringLiteral("debit_note_without_stock"),
          {{3, "DN-22", "KRISHNA TYRES", "", 75025, 1200, true}}},
     };
-    const QDate today =
-        QDate::fromString(StandinServer::nowText().left(10), QStringLiteral("yyyy-MM-dd"));
     QList<Bill> bills;
     for (const SeedBill& seed : seeds.value(kind)) {
         Bill bill;
@@ -424,7 +422,7 @@ JsonObject LedgerReportEndpoints::registerReport(EndpointCall& call, const QStri
     const QString search = call.fields.text("search").trimmed();
     const QList<Bill> all = kind == QLatin1String("sales")
                                 ? salesBills(m_server.store(), call.userId())
-                                : seededBills(kind);
+                                : seededBills(kind, m_server.today());
     QList<Bill> bills;
     for (const Bill& bill : all) {
         if ((start && bill.day < start->toString(Qt::ISODate)) ||

@@ -1,18 +1,24 @@
 // velkora-standin: the service's REST API on 127.0.0.1 for trying the app on this machine.
 //
 //     velkora-standin [--port 8787] [--db FILE|:memory:] [--seed-jobcards N]
-//                     [--faults SEED:RATE]
+//                     [--faults SEED:RATE] [--today YYYY-MM-DD[THH:MM]]
 //
 // One-time sign-in codes are printed on this console.
 #include "standin/staff_endpoints.h"
+#include "standin/standin_clock.h"
 #include "standin/standin_server.h"
+
+#include "platform/async/clock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -40,7 +46,13 @@ int main(int argc, char* argv[]) {
                        " refused, answered twice, dropped), repeatably for a seed; each fault is"
                        " named on the console. Off by default."),
         QStringLiteral("SEED:RATE"));
-    parser.addOptions({port, database, seed, faults});
+    const QCommandLineOption today(
+        QStringLiteral("today"),
+        QStringLiteral("Run as if it were this local day (and time); the clock runs on from there."
+                       " Every date the stand-in answers or seeds follows it. Default: the wall"
+                       " clock."),
+        QStringLiteral("YYYY-MM-DD[THH:MM]"));
+    parser.addOptions({port, database, seed, faults, today});
     parser.process(app);
 
     bool portOk = false;
@@ -69,6 +81,17 @@ int main(int argc, char* argv[]) {
         }
         faultPlan = *plan;
     }
+    std::unique_ptr<standin::StartedClock> startedClock;
+    if (parser.isSet(today)) {
+        QString reason;
+        const auto option = standin::TodayOption::parse(parser.value(today), &reason);
+        if (!option) {
+            std::fprintf(stderr, "velkora-standin: %s\n", qPrintable(reason));
+            return 2;
+        }
+        startedClock = std::make_unique<standin::StartedClock>(
+            option->startAt(platform::async::Clock::system().now()));
+    }
     QString path = parser.value(database);
     if (path.isEmpty()) {
         const QString folder =
@@ -77,8 +100,11 @@ int main(int argc, char* argv[]) {
         path = QDir(folder).filePath(QStringLiteral("standin.sqlite"));
     }
 
-    standin::StandinServer server(
-        {.databasePath = path, .filesFolder = {}, .printConsole = true, .faults = faultPlan});
+    standin::StandinServer server({.databasePath = path,
+                                   .filesFolder = {},
+                                   .printConsole = true,
+                                   .faults = faultPlan,
+                                   .clock = startedClock.get()});
     QString error;
     if (!server.start(quint16(portNumber), &error)) {
         std::fprintf(stderr, "velkora-standin: %s\n", qPrintable(error));
@@ -90,6 +116,11 @@ int main(int argc, char* argv[]) {
     }
     server.console(
         QStringLiteral("Velkora stand-in listening on %1 (data: %2)").arg(server.baseUrl(), path));
+    server.console(
+        QStringLiteral("Today is %1 (%2)")
+            .arg(QLocale::c().toString(server.now(), QStringLiteral("dddd d MMMM yyyy, HH:mm")),
+                 startedClock ? QStringLiteral("from --today; the clock runs on from there")
+                              : QStringLiteral("the wall clock")));
     server.console(QStringLiteral("Sign-in codes appear on this console as lines starting ==>"));
     server.console(standin::StaffEndpoints::consoleLine());
     return app.exec();

@@ -50,17 +50,17 @@ const char kTermsHtml[] =
     "<h2>Contact</h2>"
     "<p>Questions: <a href=\"mailto:support@velkora.example\">support@velkora.example</a>.</p>";
 
-// The referral points of every business: two earned, one pending.
+// The referral points of every business: two earned, one pending, in the last weeks.
 struct ReferralRow {
-    const char* date;
+    int daysAgo;
     const char* name;
     const char* type;
     int points;
 };
 constexpr ReferralRow kReferralRows[] = {
-    {"02-12-2026", "Shree Auto Works", "Earned", 100},
-    {"28-11-2026", "Sai Laundry", "Pending", 50},
-    {"15-11-2026", "Kumar Repairs", "Earned", 100},
+    {14, "Shree Auto Works", "Earned", 100},
+    {18, "Sai Laundry", "Pending", 50},
+    {31, "Kumar Repairs", "Earned", 100},
 };
 
 } // namespace
@@ -148,8 +148,11 @@ JsonObject MenuEndpoints::legalPage(const QString& title, const QString& html) {
     data["meta_description"] =
         "This page explains how the Velkora app handles your business's data and what you agree "
         "to when you use it.";
-    data["created_at"] = "2025-01-05T09:00:00.000000Z";
-    data["updated_at"] = "2026-11-20T10:30:00.000000Z";
+    // Written two years ago, last changed some weeks ago.
+    const QDateTime now = m_server.now().toUTC();
+    const QString stamp = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'.000000Z'");
+    data["created_at"] = toJsonString(now.addDays(-700).toString(stamp));
+    data["updated_at"] = toJsonString(now.addDays(-26).toString(stamp));
     JsonObject answer;
     answer["status"] = 1;
     answer["message"] = "Page found";
@@ -178,7 +181,7 @@ JsonObject MenuEndpoints::storeContactMessage(EndpointCall& call) {
                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {call.userId(), call.fields.text("feedback_type"), call.fields.text("name"),
                   call.fields.text("countryCode"), call.fields.text("phone"), email, message,
-                  call.fields.text("business_name"), StandinServer::nowText()});
+                  call.fields.text("business_name"), m_server.nowText()});
     return StandinServer::envelope(1, QStringLiteral("Message sent successfully"));
 }
 
@@ -188,7 +191,8 @@ JsonObject MenuEndpoints::referralPoints(EndpointCall&) {
     for (const ReferralRow& row : kReferralRows) {
         JsonObject entry;
         entry["id"] = id++;
-        entry["created_date"] = row.date;
+        entry["created_date"] = toJsonString(
+            m_server.today().addDays(-row.daysAgo).toString(QStringLiteral("dd-MM-yyyy")));
         entry["referral_user_name"] = row.name;
         entry["point_type"] = row.type;
         entry["points"] = row.points;

@@ -193,7 +193,7 @@ JsonObject PartyEndpoints::saveCustomer(EndpointCall& call) {
         saved = *id;
     } else {
         QVariantList insert{call.userId()};
-        insert << values << StandinServer::nowText();
+        insert << values << m_server.nowText();
         saved = store.insert(
             QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone, email,"
                            " company_name, address, location, city, state, country, pin_code,"
@@ -334,7 +334,7 @@ qint64 PartyEndpoints::ownerOfVehicle(EndpointCall& call) {
         {call.userId(), f.requiredText("name"),
          f.text("countryCode").isEmpty() ? QStringLiteral("+91") : f.text("countryCode"),
          orNull(phone), orNull(f.text("email")), orNull(f.text("address")), orNull(f.text("city")),
-         orNull(f.text("state")), orNull(f.text("country")), StandinServer::nowText()});
+         orNull(f.text("state")), orNull(f.text("country")), m_server.nowText()});
 }
 
 JsonObject PartyEndpoints::saveVehicle(EndpointCall& call, bool update) {
@@ -402,7 +402,7 @@ JsonObject PartyEndpoints::saveVehicle(EndpointCall& call, bool update) {
         saved = *id;
     } else {
         QVariantList added{call.userId()};
-        added << values << StandinServer::nowText();
+        added << values << m_server.nowText();
         saved = store.insert(
             QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
                            " vehicle_name, company_brand, vehicle_variant, vehicle_type,"

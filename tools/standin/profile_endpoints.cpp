@@ -312,7 +312,7 @@ JsonObject ProfileEndpoints::updateBusinessProfile(EndpointCall& call) {
         }
         store.insert(QStringLiteral("INSERT INTO business_images (user_id, status, file_name,"
                                     " created_at) VALUES (?, ?, ?, ?)"),
-                     {userId, status, m_server.storeUpload(file), StandinServer::nowText()});
+                     {userId, status, m_server.storeUpload(file), m_server.nowText()});
     }
     return StandinServer::envelope(1, QStringLiteral("Business profile updated successfully"));
 }
@@ -359,7 +359,7 @@ JsonObject ProfileEndpoints::updateUserProfile(EndpointCall& call) {
         }
         store.insert(QStringLiteral("INSERT INTO profile_images (user_id, status, file_name,"
                                     " created_at) VALUES (?, ?, ?, ?)"),
-                     {userId, status, m_server.storeUpload(file), StandinServer::nowText()});
+                     {userId, status, m_server.storeUpload(file), m_server.nowText()});
     }
     return StandinServer::envelope(1, QStringLiteral("Profile updated successfully"));
 }

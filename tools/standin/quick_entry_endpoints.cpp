@@ -225,7 +225,7 @@ JsonObject QuickEntryEndpoints::save(EndpointCall& call, bool update) {
                    changed);
     } else {
         QVariantList added{call.userId()};
-        added << values << StandinServer::nowText();
+        added << values << m_server.nowText();
         id = store.insert(QStringLiteral("INSERT INTO quick_entries (owner_id, account_id,"
                                          " entry_type, party_id, voucher_date, voucher_day,"
                                          " amount_paise, remark, created_at)"

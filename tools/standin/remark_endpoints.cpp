@@ -117,7 +117,8 @@ JsonObject RemarkEndpoints::historyItem(const QVariantMap& row) {
     if (created.isValid()) {
         item["created_date"] =
             platform::json::toJsonString(created.toString(QStringLiteral("dd-MM-yyyy")));
-        item["time_ago"] = platform::json::toJsonString(words::wordedAgeOfStored(createdAt));
+        item["time_ago"] =
+            platform::json::toJsonString(words::wordedAgeOfStored(createdAt, m_server.now()));
     }
     return item;
 }
@@ -160,8 +161,8 @@ JsonObject RemarkEndpoints::remarkList(const Family& family, EndpointCall& call)
         item["remark"] = RowJson::value(row.value(QStringLiteral("remark")));
         item["status"] = RowJson::value(row.value(QStringLiteral("status")));
         item["profile_id"] = row.value(QStringLiteral("owner_id")).toLongLong();
-        item["time_ago"] = platform::json::toJsonString(
-            words::wordedAgeOfStored(row.value(QStringLiteral("created_at")).toString()));
+        item["time_ago"] = platform::json::toJsonString(words::wordedAgeOfStored(
+            row.value(QStringLiteral("created_at")).toString(), m_server.now()));
         item["created_date"] = RowJson::value(row.value(QStringLiteral("created_at")));
         item["follow_up"] = RowJson::value(row.value(QStringLiteral("follow_up")));
         item["business_name"] = RowJson::value(row.value(QStringLiteral("business_name")));
@@ -201,7 +202,7 @@ JsonObject RemarkEndpoints::remarkSave(const Family& family, EndpointCall& call)
     store.insert(QStringLiteral("INSERT INTO remarks (owner_id, family, record_id, remark,"
                                 " status, follow_up, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                  {call.userId(), QString::fromLatin1(family.name), recordId, remark, status,
-                  followUp.isEmpty() ? QVariant() : QVariant(followUp), StandinServer::nowText()});
+                  followUp.isEmpty() ? QVariant() : QVariant(followUp), m_server.nowText()});
     logActivity(call.userId(), family.actionModal, recordId, QStringLiteral("remark_added"),
                 status);
     return StandinServer::envelope(1, QStringLiteral("Remark added"));
@@ -228,7 +229,7 @@ void RemarkEndpoints::logActivity(qint64 ownerId, const char* actionModal, const
         QStringLiteral("INSERT INTO activity_log (owner_id, action_modal, record_id, action,"
                        " description, created_at) VALUES (?, ?, ?, ?, ?, ?)"),
         {ownerId, QString::fromLatin1(actionModal), recordId, action,
-         description.isEmpty() ? QVariant() : QVariant(description), StandinServer::nowText()});
+         description.isEmpty() ? QVariant() : QVariant(description), m_server.nowText()});
 }
 
 // The trail of one record, newest first, a page at a time, each page grouped by day.

@@ -139,7 +139,7 @@ JsonObject ReminderLeadEndpoints::reminderList(EndpointCall& call) {
         const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
         values << pattern << pattern << pattern;
     }
-    const QDate today = QDate::currentDate();
+    const QDate today = m_server.today();
     const QStringList prePost = wordsOf(f.text("reminder_pre_post"));
     const bool pre = prePost.isEmpty() || prePost.contains(QLatin1String("pre"));
     const bool post = prePost.isEmpty() || prePost.contains(QLatin1String("post"));
@@ -210,7 +210,7 @@ JsonObject ReminderLeadEndpoints::reminderStatus(EndpointCall& call) {
                                 {id, call.userId()});
     if (!card)
         throw RequestRefused(QStringLiteral("Unknown job card: %1").arg(id));
-    const QString now = StandinServer::nowText();
+    const QString now = m_server.nowText();
     store.exec(QStringLiteral("INSERT INTO job_card_reminders (job_card_id, reminder_status,"
                               " updated_at) VALUES (?, ?, ?) ON CONFLICT(job_card_id) DO UPDATE"
                               " SET reminder_status = excluded.reminder_status,"
@@ -244,7 +244,7 @@ void ReminderLeadEndpoints::recordLead(EndpointCall& call, const JsonObject& sav
         return;
     const QString status = call.fields.text("customer_status");
     const QString followUp = call.fields.text("follow_up");
-    const QString now = StandinServer::nowText();
+    const QString now = m_server.nowText();
     store.insert(QStringLiteral("INSERT INTO leads (owner_id, customer_id, name, country_code,"
                                 " phone, email, company_name, location, inquiry, follow_up,"
                                 " status, created_at, updated_at) VALUES"
@@ -326,7 +326,7 @@ JsonObject ReminderLeadEndpoints::leadStatus(EndpointCall& call) {
                      {id, call.userId()}) == 0)
         throw RequestRefused(QStringLiteral("Unknown lead: %1").arg(id));
     store.exec(QStringLiteral("UPDATE leads SET status = ?, updated_at = ? WHERE id = ?"),
-               {status, StandinServer::nowText(), id});
+               {status, m_server.nowText(), id});
     return StandinServer::envelope(1, QStringLiteral("Lead status updated successfully"));
 }
 

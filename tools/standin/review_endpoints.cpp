@@ -55,8 +55,8 @@ JsonObject ReviewEndpoints::list(EndpointCall& call) {
         review["rating"] = RowJson::value(row.value(QStringLiteral("rating")));
         review["message"] = RowJson::value(row.value(QStringLiteral("message")));
         review["created_date"] = RowJson::value(row.value(QStringLiteral("created_at")));
-        review["time_ago"] = platform::json::toJsonString(
-            words::wordedAgeOfStored(row.value(QStringLiteral("created_at")).toString()));
+        review["time_ago"] = platform::json::toJsonString(words::wordedAgeOfStored(
+            row.value(QStringLiteral("created_at")).toString(), m_server.now()));
         JsonArray replies;
         bool repliedByMe = false;
         for (const QVariantMap& reply :
@@ -72,8 +72,8 @@ JsonObject ReviewEndpoints::list(EndpointCall& call) {
             item["garage_name"] = RowJson::value(reply.value(QStringLiteral("business_name")));
             item["message"] = RowJson::value(reply.value(QStringLiteral("message")));
             item["created_at"] = RowJson::value(reply.value(QStringLiteral("created_at")));
-            item["time_ago"] = platform::json::toJsonString(
-                words::wordedAgeOfStored(reply.value(QStringLiteral("created_at")).toString()));
+            item["time_ago"] = platform::json::toJsonString(words::wordedAgeOfStored(
+                reply.value(QStringLiteral("created_at")).toString(), m_server.now()));
             replies.push_back(std::move(item));
         }
         review["replay_add_by_check"] = repliedByMe ? "1" : "0";
@@ -120,7 +120,7 @@ JsonObject ReviewEndpoints::addReview(EndpointCall& call) {
                                 " message, created_at) VALUES (?, ?, ?, ?, ?, ?)"),
                  {businessId, userId,
                   writer ? writer->value(QStringLiteral("username")) : QVariant(), rating, message,
-                  StandinServer::nowText()});
+                  m_server.nowText()});
     return StandinServer::envelope(1, QStringLiteral("Review added successfully"));
 }
 
@@ -136,7 +136,7 @@ JsonObject ReviewEndpoints::addReply(EndpointCall& call) {
         throw RequestRefused(QStringLiteral("Review not found"));
     store.insert(QStringLiteral("INSERT INTO review_replies (review_id, business_id, message,"
                                 " created_at) VALUES (?, ?, ?, ?)"),
-                 {reviewId, call.userId(), message, StandinServer::nowText()});
+                 {reviewId, call.userId(), message, m_server.nowText()});
     return StandinServer::envelope(1, QStringLiteral("Reply added"));
 }
 

@@ -685,14 +685,14 @@ void SalesmanEndpoints::seed() {
                            " verify_email, login_type, created_at) VALUES (?, ?, ?, ?, 1, 1,"
                            " 'salesman', ?)"),
             {phone, country, QStringLiteral("Demo Salesman"),
-             QStringLiteral("salesman@example.com"), StandinServer::nowText()});
+             QStringLiteral("salesman@example.com"), m_server.nowText()});
     }
     if (store.number(QStringLiteral("SELECT count(*) FROM salesman_accounts WHERE user_id = ?"),
                      {salesman}) == 0) {
         store.exec(QStringLiteral("INSERT INTO salesman_accounts (user_id, registration_step)"
                                   " VALUES (?, 4)"),
                    {salesman});
-        const QDate today = QDate::currentDate();
+        const QDate today = m_server.today();
         qint64 id = 0;
         for (const SeedBusiness& seed : kBusinesses) {
             ++id;
@@ -727,7 +727,7 @@ void SalesmanEndpoints::seedSecondSalesman() {
                            " verify_email, login_type, created_at) VALUES (?, ?, ?, ?, 1, 1,"
                            " 'salesman', ?)"),
             {phone, country, QStringLiteral("Demo Salesman Two"),
-             QStringLiteral("salesman2@example.com"), StandinServer::nowText()});
+             QStringLiteral("salesman2@example.com"), m_server.nowText()});
     }
     if (store.number(QStringLiteral("SELECT count(*) FROM salesman_accounts WHERE user_id = ?"),
                      {salesman}) == 0)

@@ -270,10 +270,11 @@ JsonObject saveLead(EndpointCall& call, StandinServer& server, bool verified) {
     const QString statusIds = fieldText(call, "call_status_id");
     const QString followUp = fieldText(call, "follow_up_date");
     const QDateTime due = QDateTime::fromString(followUp, Qt::ISODateWithMs);
+    const QDate today = server.today();
     JsonObject visit;
     visit["assigned_employee"] = text(
         storedText(store, QStringLiteral("SELECT username FROM users WHERE id = ?"), {salesman}));
-    visit["last_visit_date"] = text(QDate::currentDate().toString(Qt::ISODate));
+    visit["last_visit_date"] = text(today.toString(Qt::ISODate));
     visit["follow_up_date"] =
         text(due.isValid() ? due.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString());
     visit["remark"] = text(fieldText(call, "remark"));
@@ -282,16 +283,15 @@ JsonObject saveLead(EndpointCall& call, StandinServer& server, bool verified) {
     record["last_followup"] = std::move(visit);
 
     const QString recordText = QString::fromStdString(platform::json::compactJsonUtf8(record));
-    const int followUpDue = due.isValid() && due.date() <= QDate::currentDate() ? 1 : 0;
+    const int followUpDue = due.isValid() && due.date() <= today ? 1 : 0;
     const QString categoryName = textAt(record, "category_name");
     if (isNew) {
         store.exec(QStringLiteral("INSERT INTO salesman_businesses (id, salesman_id, list,"
                                   " follow_up_due, created_on, category_name, commission_paise,"
                                   " plan, plan_paise, call_status, record) VALUES (?, ?, ?, ?, ?,"
                                   " ?, 0, '', 0, ?, ?)"),
-                   {businessId, salesman, list, followUpDue,
-                    QDate::currentDate().toString(Qt::ISODate), categoryName,
-                    statusNames(statusIds), recordText});
+                   {businessId, salesman, list, followUpDue, today.toString(Qt::ISODate),
+                    categoryName, statusNames(statusIds), recordText});
     } else {
         store.exec(
             QStringLiteral("UPDATE salesman_businesses SET list = ?, follow_up_due = ?,"
@@ -340,10 +340,9 @@ JsonObject sendAccessCode(EndpointCall& call, StandinServer& server) {
         return StandinServer::envelope(0, QStringLiteral("Partner not found"));
     const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10,
                                                   QLatin1Char('0'));
-    store.exec(
-        QStringLiteral("INSERT INTO salesman_access_codes (salesman_id, partner_id, code,"
-                       " created_at) VALUES (?, ?, ?, ?)"),
-        {call.userId(), partner->value(QStringLiteral("id")), code, StandinServer::nowText()});
+    store.exec(QStringLiteral("INSERT INTO salesman_access_codes (salesman_id, partner_id, code,"
+                              " created_at) VALUES (?, ?, ?, ?)"),
+               {call.userId(), partner->value(QStringLiteral("id")), code, server.nowText()});
     server.sendCode(partner->value(QStringLiteral("country_code")).toString() + QLatin1Char(' ') +
                         partner->value(QStringLiteral("phone")).toString(),
                     code);
@@ -384,7 +383,7 @@ JsonObject requestAccess(EndpointCall& call, StandinServer& server) {
                               " salesman_phone, salesman_email, salesman_country_code, status,"
                               " created_at) VALUES (?, ?, ?, ?, ?, 'Pending', ?)"),
                {partner->value(QStringLiteral("id")), value("username"), value("phone"),
-                value("email"), value("country_code"), StandinServer::nowText()});
+                value("email"), value("country_code"), server.nowText()});
     return StandinServer::envelope(1, QStringLiteral("Request sent"));
 }
 

@@ -262,7 +262,7 @@ JsonObject SalesmanReportEndpoints::report(EndpointCall& call) {
     filters.start = QDate::fromString(call.fields.text("start_date"), Qt::ISODate);
     filters.end = QDate::fromString(call.fields.text("end_date"), Qt::ISODate);
     filters.search = call.fields.text("search").trimmed();
-    const QDate today = QDate::currentDate();
+    const QDate today = m_server.today();
     const std::optional<qint64> employee = call.fields.integer("employee_id");
 
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("Commission report"));

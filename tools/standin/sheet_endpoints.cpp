@@ -79,7 +79,8 @@ struct SheetEndpoints::Kind {
     const QStringList& (*columns)();
     // The columns a sheet must have.
     QStringList required;
-    QList<QStringList> sample;
+    // The sample sheet's rows on `today` (its expiry dates lie ahead of it).
+    std::function<QList<QStringList>(const QDate& today)> sample;
     // The reason a row cannot be imported; empty when it can. `seen` holds what earlier rows
     // of the same sheet claimed.
     std::function<QString(StandinStore&, qint64, const Row&, QSet<QString>&)> check;
@@ -157,11 +158,15 @@ const SheetEndpoints::Kind& customers() {
         .many = "customers",
         .columns = &SheetEndpoints::customerColumns,
         .required = {QStringLiteral("Name"), QStringLiteral("Mobile Number")},
-        .sample = {{"Rakesh Sharma", "9876501234", "+91", "rakesh@example.com", "Sharma Traders",
-                    "24ABCDE1234F1Z5", "12 MG Road", "Ahmedabad", "Gujarat", "India", "380001",
-                    "1985-04-12", ""},
-                   {"Neha Kulkarni", "9876505678", "+91", "", "", "", "Flat 4, Shanti Sadan",
-                    "Pune", "Maharashtra", "India", "411001", "", "2012-11-25"}},
+        .sample =
+            [](const QDate&) {
+                return QList<QStringList>{
+                    {"Rakesh Sharma", "9876501234", "+91", "rakesh@example.com", "Sharma Traders",
+                     "24ABCDE1234F1Z5", "12 MG Road", "Ahmedabad", "Gujarat", "India", "380001",
+                     "1985-04-12", ""},
+                    {"Neha Kulkarni", "9876505678", "+91", "", "", "", "Flat 4, Shanti Sadan",
+                     "Pune", "Maharashtra", "India", "411001", "", "2012-11-25"}};
+            },
         .check = [](StandinStore& store, qint64 owner, const Row& row,
                     QSet<QString>& seen) -> QString {
             if (row.value(QStringLiteral("name")).isEmpty())
@@ -221,10 +226,16 @@ const SheetEndpoints::Kind& vehicles() {
         .many = "vehicles",
         .columns = &SheetEndpoints::vehicleColumns,
         .required = {QStringLiteral("Vehicle Number"), QStringLiteral("Owner Mobile Number")},
-        .sample = {{"GJ01 AB 1234", "Rakesh Sharma", "9876501234", "Maruti Suzuki", "Swift", "VXI",
-                    "MA3EWDE1S00123456", "K12MN1234567", "POL-778812", "2027-03-31", "2027-01-15"},
-                   {"MH12 CD 5678", "Neha Kulkarni", "9876505678", "Honda", "City", "V CVT", "", "",
-                    "", "", ""}},
+        .sample =
+            [](const QDate& today) {
+                return QList<QStringList>{{"GJ01 AB 1234", "Rakesh Sharma", "9876501234",
+                                           "Maruti Suzuki", "Swift", "VXI", "MA3EWDE1S00123456",
+                                           "K12MN1234567", "POL-778812",
+                                           today.addMonths(10).toString(Qt::ISODate),
+                                           today.addMonths(4).toString(Qt::ISODate)},
+                                          {"MH12 CD 5678", "Neha Kulkarni", "9876505678", "Honda",
+                                           "City", "V CVT", "", "", "", "", ""}};
+            },
         .check = [](StandinStore& store, qint64 owner, const Row& row,
                     QSet<QString>& seen) -> QString {
             const QString number = row.value(QStringLiteral("vehicle number")).toUpper();
@@ -295,12 +306,12 @@ bool SheetEndpoints::isSampleExport(const QString& endpoint) {
     return kindOfExport(endpoint) != nullptr;
 }
 
-QByteArray SheetEndpoints::sample(const QString& endpoint) {
+QByteArray SheetEndpoints::sample(const QString& endpoint, const QDate& today) {
     const Kind* kind = kindOfExport(endpoint);
     if (kind == nullptr)
         throw RequestRefused(QStringLiteral("No sample for ") + endpoint);
     return SpreadsheetFile::write(QString::fromLatin1(kind->sheetName), kind->columns(),
-                                  kind->sample);
+                                  kind->sample(today));
 }
 
 QString SheetEndpoints::sampleFileName(const QString& endpoint) {

@@ -15,6 +15,7 @@
 #include "platform/json/json.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,7 +44,7 @@ public:
     // Whether `endpoint` is one of the sample exports.
     [[nodiscard]] static bool isSampleExport(const QString& endpoint);
     // The sample workbook of the export `endpoint` and the file name it downloads as.
-    [[nodiscard]] static QByteArray sample(const QString& endpoint);
+    [[nodiscard]] static QByteArray sample(const QString& endpoint, const QDate& today);
     [[nodiscard]] static QString sampleFileName(const QString& endpoint);
 
     // One kind of sheet (customers, vehicles); defined with the endpoints.

@@ -184,7 +184,7 @@ JsonObject SignInEndpoints::step1(EndpointCall& call) {
     if (userId == 0)
         userId = store.insert(
             QStringLiteral("INSERT INTO users (phone, country_code, created_at) VALUES (?, ?, ?)"),
-            {phone, country, StandinServer::nowText()});
+            {phone, country, m_server.nowText()});
     const QString code = newCode();
     const QString recipient = country + QLatin1Char(' ') + phone;
     m_phoneCodes.insert(recipient, code);
@@ -233,7 +233,7 @@ JsonObject SignInEndpoints::verifyPhone(EndpointCall& call) {
     store.exec(QStringLiteral("UPDATE users SET verify_sms = 1 WHERE id = ?"), {userId});
     store.insert(QStringLiteral("INSERT INTO sessions (user_id, token, device_name, last_active)"
                                 " VALUES (?, ?, ?, ?)"),
-                 {userId, token, device, StandinServer::nowText()});
+                 {userId, token, device, m_server.nowText()});
     corvane::VerifyPhoneOtpUserData data;
     data.id = userId;
     data.username = nullableText(*user, "username");

@@ -94,7 +94,7 @@ qint64 StaffEndpoints::ensureSeededEmployee(const SeededEmployee& employee) {
          business->value(QStringLiteral("category_id")),
          business->value(QStringLiteral("sub_category_id")),
          QString::fromLatin1(employee.loginType), business->value(QStringLiteral("business_name")),
-         StandinServer::nowText()});
+         m_server.nowText()});
     store.insert(QStringLiteral("INSERT INTO employees (owner_id, name, country_code, phone,"
                                 " job_title, status) VALUES (?, ?, ?, ?, ?, 'Active')"),
                  {business->value(QStringLiteral("id")), name, country, phone,

@@ -16,12 +16,11 @@
 #include "standin/catalogue_endpoints.h"
 #include "standin/commission_endpoints.h"
 #include "standin/commission_report_endpoints.h"
-#include "standin/salesman_report_endpoints.h"
 #include "standin/customer_account_endpoints.h"
 #include "standin/customer_book_endpoints.h"
 #include "standin/customer_booking_endpoints.h"
-#include "standin/customer_tab_endpoints.h"
 #include "standin/customer_home_endpoints.h"
+#include "standin/customer_tab_endpoints.h"
 #include "standin/due_payment_endpoints.h"
 #include "standin/employee_report_endpoints.h"
 #include "standin/endpoint_table.h"
@@ -40,11 +39,6 @@
 #include "standin/marketplace_endpoints.h"
 #include "standin/menu_endpoints.h"
 #include "standin/notification_endpoints.h"
-#include "standin/whatsapp_campaign_endpoints.h"
-#include "standin/whatsapp_dashboard_endpoints.h"
-#include "standin/whatsapp_inbox_endpoints.h"
-#include "standin/whatsapp_setting_endpoints.h"
-#include "standin/whatsapp_template_endpoints.h"
 #include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
@@ -56,6 +50,7 @@
 #include "standin/request_refused.h"
 #include "standin/review_endpoints.h"
 #include "standin/salesman_endpoints.h"
+#include "standin/salesman_report_endpoints.h"
 #include "standin/sheet_endpoints.h"
 #include "standin/sign_in_endpoints.h"
 #include "standin/staff_endpoints.h"
@@ -65,6 +60,11 @@
 #include "standin/vehicle_endpoints.h"
 #include "standin/voucher_endpoints.h"
 #include "standin/voucher_number_endpoints.h"
+#include "standin/whatsapp_campaign_endpoints.h"
+#include "standin/whatsapp_dashboard_endpoints.h"
+#include "standin/whatsapp_inbox_endpoints.h"
+#include "standin/whatsapp_setting_endpoints.h"
+#include "standin/whatsapp_template_endpoints.h"
 #include <QTcpSocket>
 
 #include "platform/json/text_forms.h"
@@ -128,6 +128,25 @@ QByteArray mimeTypeOf(const QString& suffix) {
 QByteArray jsonBytes(const JsonObject& answer) {
     return QByteArray::fromStdString(platform::json::compactJsonUtf8(answer));
 }
+
+// The clock of a stand-in given none: the wall clock's date and time, and the process's clock
+// for the waits. The dates then stay the wall clock's while a test's FakeClock, installed for
+// the app's timers, moves the waits.
+class WallDatesClock final : public platform::async::Clock {
+public:
+    [[nodiscard]] qint64 nowMs() const override {
+        return platform::async::Clock::instance().nowMs();
+    }
+    [[nodiscard]] QDateTime now() const override { return platform::async::Clock::system().now(); }
+    platform::async::Timer callAfter(qint64 ms, const QObject* context,
+                                     std::function<void()> fn) override {
+        return platform::async::Clock::instance().callAfter(ms, context, std::move(fn));
+    }
+    platform::async::Timer callEvery(qint64 ms, const QObject* context,
+                                     std::function<void()> fn) override {
+        return platform::async::Clock::instance().callEvery(ms, context, std::move(fn));
+    }
+};
 
 } // namespace
 
@@ -365,8 +384,7 @@ JsonObject StandinServer::callAs(qint64 userId, const QString& endpoint, const J
 }
 
 void StandinServer::console(const QString& line) {
-    const QString stamped =
-        QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss ")) + line;
+    const QString stamped = now().toString(QStringLiteral("HH:mm:ss ")) + line;
     if (m_options.printConsole) {
         std::fputs(stamped.toLocal8Bit().constData(), stdout);
         std::fputc('\n', stdout);
@@ -406,8 +424,21 @@ bool StandinServer::isCustomer(qint64 userId) {
     return type == QLatin1String("customer") || type == QLatin1String("user");
 }
 
-QString StandinServer::nowText() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+platform::async::Clock& StandinServer::clock() const {
+    static WallDatesClock wallDates;
+    return m_options.clock != nullptr ? *m_options.clock : wallDates;
+}
+
+QDateTime StandinServer::now() const {
+    return clock().now();
+}
+
+QDate StandinServer::today() const {
+    return now().date();
+}
+
+QString StandinServer::nowText() const {
+    return now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 JsonObject StandinServer::envelope(int status, const QString& message) {
@@ -504,10 +535,10 @@ bool StandinServer::answerWithFault(const QHttpServerRequest& request, QTcpSocke
     case FaultKind::LateJustUnder: {
         auto responder =
             std::make_shared<QHttpServerResponder>(Listener::responderFor(request, socket));
-        platform::async::Clock::instance().callAfter(
-            m_faults.delayMs(*fault), socket, [responder, answer = answerApi(endpoint, request)] {
-                responder->write(answer, "application/json");
-            });
+        clock().callAfter(m_faults.delayMs(*fault), socket,
+                          [responder, answer = answerApi(endpoint, request)] {
+                              responder->write(answer, "application/json");
+                          });
         return true;
     }
     }
@@ -543,7 +574,7 @@ void StandinServer::serveSample(const QString& endpoint, const QHttpServerReques
     }
     QByteArray workbook;
     try {
-        workbook = SheetEndpoints::sample(endpoint);
+        workbook = SheetEndpoints::sample(endpoint, today());
     } catch (const std::exception& failure) {
         console(QStringLiteral("%1 failed: %2").arg(endpoint, QString::fromUtf8(failure.what())));
         responder.write(
@@ -612,9 +643,8 @@ JsonObject StandinServer::runEndpoint(const StandinRequest& request) {
             // An employee works on its business's data, but for its own account.
             if (!StaffEndpoints::isOwnAccountEndpoint(request.endpoint))
                 call.session->userId = m_staff->businessOf(call.session->userId);
-            m_store->exec(
-                QStringLiteral("UPDATE sessions SET last_active = ? WHERE id = ?"),
-                {QDateTime::currentDateTime().toString(Qt::ISODate), call.session->sessionId});
+            m_store->exec(QStringLiteral("UPDATE sessions SET last_active = ? WHERE id = ?"),
+                          {now().toString(Qt::ISODate), call.session->sessionId});
         } else if (needsSession) {
             return envelope(0, QStringLiteral("User Not Authorized"));
         }

@@ -21,10 +21,16 @@
 
 #include <memory>
 
+class QDate;
+class QDateTime;
 class QHttpServerRequest;
 class QHttpServerResponder;
 class QTcpSocket;
 class QTemporaryDir;
+
+namespace platform::async {
+class Clock;
+}
 
 namespace standin {
 
@@ -100,6 +106,11 @@ struct StandinOptions {
     bool printConsole = true;
     // Requests failed on purpose (off by default): see fault_mode.h.
     FaultPlan faults{};
+    // The one source of time: every date and time the stand-in answers, stores or seeds, its
+    // console's stamps, and its waits (late answers, the gateway's link). Not owned; it outlives
+    // the server. None: the dates are the wall clock's, and the waits run on the process's clock
+    // (platform::async::Clock::instance()), so that an app test's FakeClock moves them.
+    platform::async::Clock* clock = nullptr;
 };
 
 class StandinServer final : public QObject {
@@ -157,8 +168,13 @@ public:
     // The address under which a stored upload is served.
     [[nodiscard]] QString uploadUrl(const QString& storedName) const;
 
+    // The clock of the options, else the wall clock's dates with the process's waits.
+    [[nodiscard]] platform::async::Clock& clock() const;
+    // The local date and time by that clock.
+    [[nodiscard]] QDateTime now() const;
+    [[nodiscard]] QDate today() const;
     // The local time as the answers carry it: "2024-03-05 14:05:00".
-    [[nodiscard]] static QString nowText();
+    [[nodiscard]] QString nowText() const;
     // The answer envelope: `status`, `message`.
     [[nodiscard]] static platform::json::JsonObject envelope(int status, const QString& message);
 

@@ -289,7 +289,7 @@ JsonObject StoredVoucherEndpoints::save(EndpointCall& call, const Kind& kind, bo
         store.exec(QStringLiteral("DELETE FROM voucher_lines WHERE voucher_id = ?"), {*id});
     } else {
         QVariantList inserted{call.userId()};
-        inserted << values << StandinServer::nowText();
+        inserted << values << m_server.nowText();
         QStringList marks;
         for (qsizetype i = 0; i < inserted.size(); ++i)
             marks << QStringLiteral("?");
@@ -536,7 +536,8 @@ void StoredVoucherEndpoints::seed(int count) {
         QStringLiteral("SELECT coalesce(min(id), 0) FROM customers WHERE owner_id = ?"), {owner});
     if (party == 0)
         party = owner;
-    const QDate first(2025, 4, 1);
+    // Spread over the 60 days before today.
+    const QDate first = m_server.today().addDays(-60);
     for (int i = 0; i < count; ++i) {
         const QString date = first.addDays(i % 60).toString(Qt::ISODate);
         // 100.00 to 999.99 before 18 % GST, split in halves.

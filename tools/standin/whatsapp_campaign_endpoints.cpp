@@ -63,28 +63,33 @@ void WhatsAppCampaignEndpoints::ensureTables(qint64 ownerId) {
         return;
     store.exec(QStringLiteral("INSERT INTO whatsapp_campaigns_seeded (owner_id) VALUES (?)"),
                {ownerId});
+    // Sent or started some days ago, but for the pending one, which is due in some days.
     struct Seed {
         const char* title;
         const char* status;
         const char* type;
-        const char* at;
+        int inDays;
+        QTime time;
         int target, sent, failed;
     };
     const Seed seeds[] = {
-        {"Monsoon check-up", "completed", "now", "2024-06-10 10:00:00", 40, 38, 2},
-        {"Diwali offer", "running", "now", "2024-10-25 09:30:00", 120, 64, 3},
-        {"Service week", "paused", "later", "2024-11-04 18:00:00", 80, 12, 0},
-        {"New year greetings", "pending", "later", "2024-12-31 21:05:00", 150, 0, 0},
+        {"Monsoon check-up", "completed", "now", -40, QTime(10, 0), 40, 38, 2},
+        {"Diwali offer", "running", "now", -2, QTime(9, 30), 120, 64, 3},
+        {"Service week", "paused", "later", -1, QTime(18, 0), 80, 12, 0},
+        {"New year greetings", "pending", "later", 12, QTime(21, 5), 150, 0, 0},
     };
-    for (const Seed& seed : seeds)
+    const QDate today = m_server.today();
+    for (const Seed& seed : seeds) {
+        const QString at = QDateTime(today.addDays(seed.inDays), seed.time)
+                               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         store.insert(QStringLiteral("INSERT INTO whatsapp_campaigns (owner_id, campaign_title,"
                                     " template_name, status, schedule_type, schedule_at,"
                                     " total_target, total_sent, total_failed, customer_type,"
                                     " created_at) VALUES (?, ?, 'service_reminder', ?, ?, ?, ?, ?,"
                                     " ?, 'customer', ?)"),
                      {ownerId, QString::fromLatin1(seed.title), QString::fromLatin1(seed.status),
-                      QString::fromLatin1(seed.type), QString::fromLatin1(seed.at), seed.target,
-                      seed.sent, seed.failed, QString::fromLatin1(seed.at)});
+                      QString::fromLatin1(seed.type), at, seed.target, seed.sent, seed.failed, at});
+    }
 }
 
 JsonObject WhatsAppCampaignEndpoints::list(EndpointCall& call) {
@@ -189,14 +194,14 @@ JsonObject WhatsAppCampaignEndpoints::create(EndpointCall& call) {
                         platform::json::anyAsText(record->at("template_name")),
                         later ? QStringLiteral("pending") : QStringLiteral("completed"),
                         scheduleType,
-                        later ? scheduleAt : StandinServer::nowText(),
+                        later ? scheduleAt : m_server.nowText(),
                         qint64(audience.size()),
                         later ? 0 : qint64(audience.size())};
     for (const QString& key : textKeys()) {
         const QString value = call.fields.text(key.toStdString());
         values.append(value.isEmpty() ? QVariant() : QVariant(value));
     }
-    values.append(StandinServer::nowText());
+    values.append(m_server.nowText());
     m_server.store().insert(
         QStringLiteral("INSERT INTO whatsapp_campaigns (owner_id, campaign_title, template_id,"
                        " template_name, status, schedule_type, schedule_at, total_target,"
@@ -207,8 +212,7 @@ JsonObject WhatsAppCampaignEndpoints::create(EndpointCall& call) {
     if (!later)
         for (const QVariantMap& customer : audience)
             WhatsAppTemplateEndpoints::recordMessage(
-                m_server.store(), call.userId(),
-                WhatsAppTemplateEndpoints::logRowFor(customer, *record));
+                m_server, call.userId(), WhatsAppTemplateEndpoints::logRowFor(customer, *record));
     return StandinServer::envelope(1, later ? QStringLiteral("Campaign scheduled")
                                             : QStringLiteral("Campaign sent"));
 }

@@ -5,8 +5,6 @@
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
-#include "platform/async/clock.h"
-
 #include <QDate>
 #include <QDateTime>
 
@@ -48,7 +46,7 @@ void WhatsAppDashboardEndpoints::ensureSeeded(qint64 ownerId) {
         return;
     // A message a day for the last month, in turn read, delivered, sent, failed and pending; a
     // failed message costs nothing.
-    const QDate today = platform::async::Clock::instance().now().date();
+    const QDate today = m_server.now().date();
     for (int i = 0; i < kSeededMessages; ++i) {
         const char* state = kStates[(i + 2) % 5];
         const qint64 charge = QLatin1String(state) == QLatin1String("failed") ? 0 : kChargePaise;

@@ -6,7 +6,6 @@
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
-#include "platform/async/clock.h"
 #include "platform/json/text_forms.h"
 
 #include <QBuffer>
@@ -108,7 +107,7 @@ void WhatsAppInboxEndpoints::ensureSeeded(qint64 ownerId) {
                                     "owner_id = ?"),
                      {ownerId}) > 0)
         return;
-    const QDateTime now = platform::async::Clock::instance().now();
+    const QDateTime now = m_server.now();
     for (const SeededContact& seed : kContacts) {
         const QString uid = QString::fromLatin1(seed.uid);
         const QDateTime latest = now.addSecs(-60LL * seed.minutesAgo);
@@ -283,7 +282,7 @@ JsonObject WhatsAppInboxEndpoints::send(EndpointCall& call) {
     for (const UploadedFile& candidate : call.request.files)
         if (candidate.field == QLatin1String("media_file"))
             file = &candidate;
-    const QString at = platform::async::Clock::instance().now().toString(kTimeFormat);
+    const QString at = m_server.now().toString(kTimeFormat);
     if (file == nullptr) {
         const QString text = call.fields.text("message_body").trimmed();
         if (text.isEmpty())

@@ -191,14 +191,15 @@ void WhatsAppTemplateEndpoints::ensureLogTable(StandinStore& store) {
         " created_at TEXT NOT NULL)"));
 }
 
-void WhatsAppTemplateEndpoints::recordMessage(StandinStore& store, qint64 ownerId,
+void WhatsAppTemplateEndpoints::recordMessage(StandinServer& server, qint64 ownerId,
                                               const LogRow& row) {
+    StandinStore& store = server.store();
     ensureLogTable(store);
     store.insert(QStringLiteral("INSERT INTO whatsapp_message_logs (owner_id, send_number,"
                                 " customer_name, type, status, template_name, template_category,"
                                 " message, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {ownerId, row.number, row.customerName, row.type, row.status, row.templateName,
-                  row.templateCategory, row.message, StandinServer::nowText()});
+                  row.templateCategory, row.message, server.nowText()});
 }
 
 JsonObject WhatsAppTemplateEndpoints::summaryOf(StandinStore& store, qint64 ownerId) {
@@ -249,7 +250,7 @@ void WhatsAppTemplateEndpoints::ensureTables(qint64 ownerId) {
         store.insert(QStringLiteral("INSERT INTO whatsapp_templates (owner_id, template_status,"
                                     " json, updated_at) VALUES (?, ?, ?, ?)"),
                      {ownerId, QString::fromLatin1(seed.status),
-                      platform::json::compactJson(record), StandinServer::nowText()});
+                      platform::json::compactJson(record), m_server.nowText()});
     }
 }
 
@@ -329,12 +330,12 @@ JsonObject WhatsAppTemplateEndpoints::save(EndpointCall& call, bool update) {
         m_server.store().exec(QStringLiteral("UPDATE whatsapp_templates SET json = ?,"
                                              " template_status = 'PENDING', updated_at = ?"
                                              " WHERE id = ?"),
-                              {platform::json::compactJson(record), StandinServer::nowText(), id});
+                              {platform::json::compactJson(record), m_server.nowText(), id});
     } else {
         id = m_server.store().insert(
             QStringLiteral("INSERT INTO whatsapp_templates (owner_id, template_status, json,"
                            " updated_at) VALUES (?, 'PENDING', ?, ?)"),
-            {call.userId(), platform::json::compactJson(record), StandinServer::nowText()});
+            {call.userId(), platform::json::compactJson(record), m_server.nowText()});
     }
     JsonObject data;
     data["id"] = id;
@@ -365,7 +366,7 @@ JsonObject WhatsAppTemplateEndpoints::sync(EndpointCall& call) {
     m_server.store().exec(QStringLiteral("UPDATE whatsapp_templates SET template_status ="
                                          " 'APPROVED', updated_at = ? WHERE owner_id = ? AND"
                                          " template_status IN ('PENDING', 'IN_REVIEW')"),
-                          {StandinServer::nowText(), call.userId()});
+                          {m_server.nowText(), call.userId()});
     return StandinServer::envelope(1, QStringLiteral("Templates synced successfully."));
 }
 
@@ -423,7 +424,7 @@ JsonObject WhatsAppTemplateEndpoints::send(EndpointCall& call) {
     if (rows.isEmpty())
         throw RequestRefused(QStringLiteral("Choose at least one customer"));
     for (const LogRow& row : rows)
-        recordMessage(m_server.store(), call.userId(), row);
+        recordMessage(m_server, call.userId(), row);
     return StandinServer::envelope(
         1, QStringLiteral("Template message sent to %1 customer(s)").arg(rows.size()));
 }

@@ -37,7 +37,7 @@ public:
         QString message;
     };
     static void ensureLogTable(StandinStore& store);
-    static void recordMessage(StandinStore& store, qint64 ownerId, const LogRow& row);
+    static void recordMessage(StandinServer& server, qint64 ownerId, const LogRow& row);
     // The delivery totals of the owner's message log, as the list answers carry them.
     [[nodiscard]] static platform::json::JsonObject summaryOf(StandinStore& store, qint64 ownerId);
 

@@ -274,9 +274,10 @@ Call signInStep(const QString& endpoint) {
 
 Call sheetImport(const QString& endpoint, const QString& sampleEndpoint) {
     return [endpoint, sampleEndpoint](EveryEndpointGarage& g) {
-        return g.client->multipart(endpoint, {},
-                                   {{QStringLiteral("excel_file"), QStringLiteral("sheet.xlsx"),
-                                     standin::SheetEndpoints::sample(sampleEndpoint)}});
+        return g.client->multipart(
+            endpoint, {},
+            {{QStringLiteral("excel_file"), QStringLiteral("sheet.xlsx"),
+              standin::SheetEndpoints::sample(sampleEndpoint, g.server.today())}});
     };
 }
 
@@ -1705,7 +1706,7 @@ EveryEndpointGarage::EveryEndpointGarage() {
          QStringLiteral("{\"profile_id\":\"{ME}\",\"remark\":\"Visited\"}"));
     ids.insert(QStringLiteral("PROFILE_REMARK"), number("SELECT max(id) FROM remarks"));
     // A customer and a vehicle with no job card, to delete.
-    const QString now = standin::StandinServer::nowText();
+    const QString now = server.nowText();
     ids.insert(QStringLiteral("LONE_CUSTOMER"),
                store.insert(QStringLiteral("INSERT INTO customers (owner_id, name, phone,"
                                            " created_at) VALUES (?, 'Lone', '9800011111', ?)"),

@@ -21,7 +21,23 @@ qint64 intAt(const JsonObject& object, const char* key) {
     return value && value->is_int64() ? value->get_int64() : -1;
 }
 
+QDateTime standinStart() {
+    return QDateTime(QDate(2026, 12, 16), QTime(10, 0));
+}
+
 SignedInStandin::SignedInStandin() {
+    start();
+}
+
+SignedInStandin::SignedInStandin(platform::async::Clock& standinClock)
+    : server{{.databasePath = QStringLiteral(":memory:"),
+              .filesFolder = {},
+              .printConsole = false,
+              .clock = &standinClock}} {
+    start();
+}
+
+void SignedInStandin::start() {
     QObject::connect(&server, &standin::StandinServer::codeSent,
                      [this](const QString&, const QString& code) { lastCode = code; });
     QString error;

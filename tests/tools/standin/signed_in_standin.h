@@ -6,8 +6,10 @@
 
 #include "standin/standin_server.h"
 
+#include "platform/async/fake_clock.h"
 #include "platform/json/json.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -19,12 +21,22 @@ QString textAt(const platform::json::JsonObject& object, const char* key);
 // The whole number at `key`; -1 when missing or not a whole number.
 qint64 intAt(const platform::json::JsonObject& object, const char* key);
 
+// Where the stand-in tests' clock starts: a fixed local moment, so that no answer depends on the
+// day or hour the test runs.
+QDateTime standinStart();
+
 struct SignedInStandin {
     // Starts the stand-in; `client` talks to it, not signed in yet.
     SignedInStandin();
+    // The same, on `standinClock` (not owned) instead of `clock`.
+    explicit SignedInStandin(platform::async::Clock& standinClock);
 
-    standin::StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
+    // The stand-in's clock: it moves only when the test moves it. Its today is the tests' today.
+    platform::async::FakeClock clock{standinStart()};
+    standin::StandinServer server{{.databasePath = QStringLiteral(":memory:"),
+                                   .filesFolder = {},
+                                   .printConsole = false,
+                                   .clock = &clock}};
     // The last code the stand-in sent to a phone or e-mail.
     QString lastCode;
     std::unique_ptr<StandinClient> client;
@@ -39,6 +51,7 @@ struct SignedInStandin {
     std::unique_ptr<StandinClient> signedInClient(const QString& phone);
 
 private:
+    void start();
     void phoneSteps(StandinClient& who, const QString& phone);
 };
 

@@ -1,5 +1,6 @@
 #include "support/test_registry.h"
 
+#include "signed_in_standin.h"
 #include "standin_client.h"
 
 #include "standin/amc_endpoints.h"
@@ -28,8 +29,11 @@ QString textAt(const JsonObject& object, const char* key) {
 
 // A stand-in in this process with one business signed in and two plans.
 struct Fixture {
-    StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
+    platform::async::FakeClock clock{standintest::standinStart()};
+    StandinServer server{{.databasePath = QStringLiteral(":memory:"),
+                          .filesFolder = {},
+                          .printConsole = false,
+                          .clock = &clock}};
     QString lastCode;
     std::unique_ptr<StandinClient> client;
     qint64 me = 0;

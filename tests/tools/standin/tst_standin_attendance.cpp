@@ -88,10 +88,11 @@ private slots:
         QCOMPARE(own->role, u"Mechanic"_qs);
         QCOMPARE(own->status, u"Absent"_qs);
         QCOMPARE(own->isCheckIn, 0);
-        QCOMPARE(own->date, QDate::currentDate().toString(u"dd-MM-yyyy"_qs));
+        const QDate today = s.clock.now().date();
+        QCOMPARE(own->date, today.toString(u"dd-MM-yyyy"_qs));
 
         // A week ending yesterday: one key per day, the seeded sessions read into rows.
-        const QDate end = QDate::currentDate().addDays(-1);
+        const QDate end = today.addDays(-1);
         JsonObject body;
         body["start_date"] = end.addDays(-6).toString(Qt::ISODate).toStdString();
         body["end_date"] = end.toString(Qt::ISODate).toStdString();
@@ -99,8 +100,8 @@ private slots:
         QCOMPARE(intAt(answer, "status"), 1);
         const auto& first = answer.at("data").as_array().at(0).as_object();
         QCOMPARE(first.at("attendance").as_object().size(), std::size_t(7));
-        const corvane::AttendanceReportRecords report = corvane::attendanceReportFromAnswer(
-            answer, end.toString(Qt::ISODate), QDate::currentDate());
+        const corvane::AttendanceReportRecords report =
+            corvane::attendanceReportFromAnswer(answer, end.toString(Qt::ISODate), today);
         QCOMPARE(report.errors, QStringList());
         QCOMPARE(report.records.size(), 3);
         int withSessions = 0;
@@ -157,6 +158,36 @@ private slots:
         JsonObject other;
         other["user_id"] = s.employeeUser;
         QCOMPARE(intAt(s.employee->post(QStringLiteral("check_in_check_out"), other), "status"), 0);
+    }
+
+    // Checked in a minute before midnight: a minute after it, the day's list is the new day's,
+    // with nobody in yet, and the report of the day before keeps the session.
+    void theDayTurnsAtMidnight() {
+        Attendance s;
+        const QDate day = s.clock.now().date();
+        s.clock.setDateTime(QDateTime(day, QTime(23, 59)));
+        QCOMPARE(textAt(s.markSelf(true), "message"), u"Checked in successfully"_qs);
+        auto own = s.rowOf(*s.employee, s.employeeUser);
+        QCOMPARE(own->date, day.toString(u"dd-MM-yyyy"_qs));
+        QCOMPARE(own->isCheckIn, 1);
+
+        s.clock.advance(2 * 60 * 1000);
+        own = s.rowOf(*s.employee, s.employeeUser);
+        QCOMPARE(own->date, day.addDays(1).toString(u"dd-MM-yyyy"_qs));
+        QCOMPARE(own->isCheckIn, 0);
+        QCOMPARE(own->status, u"Absent"_qs);
+        QVERIFY(own->checkInHistory->isEmpty());
+
+        JsonObject before;
+        before["start_date"] = day.toString(Qt::ISODate).toStdString();
+        before["end_date"] = day.toString(Qt::ISODate).toStdString();
+        const JsonObject answer = s.employee->post(QStringLiteral("attendance_report"), before);
+        const corvane::AttendanceReportRecords report = corvane::attendanceReportFromAnswer(
+            answer, day.toString(Qt::ISODate), s.clock.now().date());
+        QCOMPARE(report.errors, QStringList());
+        QCOMPARE(report.records.size(), 1);
+        QCOMPARE(report.records.at(0).checkInHistory->size(), 1);
+        QCOMPARE(report.records.at(0).checkInHistory->at(0).checkInTime, u"11:59 PM"_qs);
     }
 
     void leaveRequests() {
@@ -233,7 +264,7 @@ private slots:
         const QByteArray file =
             s.client->get(QStringLiteral("/api/%1?start_date=%2&end_date=%2&employee_id=%3"
                                          "&userToken=%4&format=%5")
-                              .arg(endpoint, QDate::currentDate().toString(Qt::ISODate),
+                              .arg(endpoint, s.clock.now().date().toString(Qt::ISODate),
                                    QString::number(s.employeeUser), token, format),
                           &status);
         QCOMPARE(status, 200);

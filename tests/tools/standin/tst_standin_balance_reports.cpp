@@ -29,20 +29,18 @@ class StandinBalanceReportsTest : public QObject {
 private slots:
     void payableSuppliers_data() {
         QTest::addColumn<QString>("search");
-        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("fromDaysAgo"); // the start date; none when negative
         QTest::addColumn<int>("rows");
-        QTest::newRow("all") << ""
-                             << "" << 3;
-        QTest::newRow("search by name") << "deccan"
-                                        << "" << 1;
-        QTest::newRow("search by mobile") << "0103"
-                                          << "" << 1;
-        QTest::newRow("from February") << ""
-                                       << "2024-02-01" << 2;
+        QTest::newRow("all") << "" << -1 << 3;
+        QTest::newRow("search by name") << "deccan" << -1 << 1;
+        QTest::newRow("search by mobile") << "0103" << -1 << 1;
+        // The seeded suppliers' last bills are 17, 24 and 60 days old.
+        QTest::newRow("the last 30 days") << "" << 30 << 2;
+        QTest::newRow("from today") << "" << 0 << 0;
     }
     void payableSuppliers() {
         QFETCH(QString, search);
-        QFETCH(QString, start);
+        QFETCH(int, fromDaysAgo);
         QFETCH(int, rows);
         SignedInStandin s;
         s.signInGarage(QStringLiteral("9123456921"));
@@ -50,8 +48,9 @@ private slots:
         body["page"] = 1;
         if (!search.isEmpty())
             body["search"] = search.toStdString();
-        if (!start.isEmpty())
-            body["start_date"] = start.toStdString();
+        if (fromDaysAgo >= 0)
+            body["start_date"] =
+                s.clock.now().date().addDays(-fromDaysAgo).toString(Qt::ISODate).toStdString();
         const auto answer = report(s, "payable_report", body);
         QCOMPARE(answer.status, 1);
         QCOMPARE(answer.data->size(), rows);
@@ -59,6 +58,8 @@ private slots:
             // Owed: opening plus purchases (credit) less payments (debit).
             QCOMPARE(answer.data->at(0).payableAmount->toDouble(), 14500.5);
             QCOMPARE(answer.totalPayable->toDouble(), 14500.5 + 2450.25 + 2400.0);
+            QCOMPARE(answer.data->at(0).lastTransactionDate,
+                     s.clock.now().date().addDays(-24).toString(Qt::ISODate));
         }
     }
 

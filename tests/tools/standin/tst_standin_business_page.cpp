@@ -28,7 +28,7 @@ struct Fixture : SignedInStandin {
         store.exec(QStringLiteral("UPDATE users SET login_type = 'customer', username = 'Meera'"
                                   " WHERE id = ?"),
                    {me});
-        const QString now = StandinServer::nowText();
+        const QString now = server.nowText();
         garage = store.insert(QStringLiteral("INSERT INTO users (phone, country_code, username,"
                                              " login_type, business_name, created_at) VALUES"
                                              " ('9000000701', '+91', 'Ravi', 'garage',"
@@ -156,7 +156,7 @@ private slots:
         const qint64 other = f.server.store().insert(
             QStringLiteral("INSERT INTO reviews (business_id, customer_id, user_name, rating,"
                            " message, created_at) VALUES (?, 999, 'Arjun', 5, 'Nice', ?)"),
-            {f.shop, StandinServer::nowText()});
+            {f.shop, f.server.nowText()});
         const JsonObject refused = f.post(QStringLiteral("garage_shop_review_replay_update"),
                                           JsonObject{{"replay_id", std::to_string(other)},
                                                      {"message", "Mine now"},

@@ -24,7 +24,7 @@ struct Fixture : SignedInStandin {
     Fixture() {
         signIn(QStringLiteral("9123456785"));
         auto& store = server.store();
-        const QString now = StandinServer::nowText();
+        const QString now = server.nowText();
         store.exec(QStringLiteral("UPDATE users SET business_name = 'Auto Hub' WHERE id = ?"),
                    {me});
         customer = store.insert(QStringLiteral("INSERT INTO customers (owner_id, name, phone,"

@@ -56,7 +56,7 @@ struct Fixture : SignedInStandin {
     Fixture() {
         signInGarage(QStringLiteral("9123400002"));
         auto& store = server.store();
-        const QString now = standin::StandinServer::nowText();
+        const QString now = server.nowText();
         customer = store.insert(QStringLiteral("INSERT INTO customers (owner_id, name, phone,"
                                                " created_at) VALUES (?, 'Meera', '98000', ?)"),
                                 {me, now});
@@ -156,7 +156,7 @@ void checkJobCard(const Fixture& f, const JsonObject& card) {
     QVERIFY2(garageStatuses().contains(textAt(card, "status")), qPrintable(textAt(card, "status")));
     QVERIFY(standintest::isWordedAge(textAt(card, "time_ago")));
     QCOMPARE(textAt(card, "created_date"),
-             QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+             f.clock.now().date().toString(QStringLiteral("dd-MM-yyyy")));
     if (intAt(card, "id") != f.due)
         return;
     QCOMPARE(textAt(card, "status"), QStringLiteral("Parts Pending"));
@@ -167,7 +167,7 @@ void checkJobCard(const Fixture& f, const JsonObject& card) {
     QCOMPARE(paiseAt(card, "due_amount"), 40025);
     QCOMPARE(intAt(card, "next_reminder_km"), 35000);
     QCOMPARE(textAt(card, "next_reminder_date"),
-             QDate::currentDate().addMonths(3).toString(QStringLiteral("dd-MM-yyyy")));
+             f.clock.now().date().addMonths(3).toString(QStringLiteral("dd-MM-yyyy")));
     for (const char* list : {"jobsheet_advance_payments", "jobsheet_received_payments",
                              "jobsheet_discount_payments"}) {
         QCOMPARE(listAt(card, list).size(), std::size_t(1));

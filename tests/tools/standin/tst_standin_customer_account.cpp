@@ -54,12 +54,12 @@ struct OwnRows : SignedInStandin {
         return server.store().insert(
             QStringLiteral("INSERT INTO users (phone, country_code, username, business_name,"
                            " login_type, created_at) VALUES (?, '+91', ?, ?, 'garage', ?)"),
-            {phone, name, name, standin::StandinServer::nowText()});
+            {phone, name, name, server.nowText()});
     }
     void delivered(qint64 owner, const QString& code, const QString& phone,
                    const QString& vehicleNumber) {
         standin::StandinStore& store = server.store();
-        const QString now = standin::StandinServer::nowText();
+        const QString now = server.nowText();
         const qint64 customer =
             store.insert(QStringLiteral("INSERT INTO customers (owner_id, name, country_code,"
                                         " phone, created_at) VALUES (?, 'Asha', ?, ?, ?)"),

@@ -44,8 +44,7 @@ struct Fixture : SignedInStandin {
         return server.store().insert(
             QStringLiteral("INSERT INTO users (phone, country_code, username, email, verify_sms,"
                            " verify_email, created_at) VALUES (?, '+91', 'Asha', ?, 1, ?, ?)"),
-            {phone, QStringLiteral("asha@example.com"), isVerified ? 1 : 0,
-             StandinServer::nowText()});
+            {phone, QStringLiteral("asha@example.com"), isVerified ? 1 : 0, server.nowText()});
     }
     [[nodiscard]] qint64 employeeCount() {
         return server.store().number(QStringLiteral("SELECT count(*) FROM employees"));

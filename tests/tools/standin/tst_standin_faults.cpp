@@ -6,12 +6,8 @@
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
-#include "platform/async/fake_clock.h"
-#include "platform/async/scoped_clock.h"
 #include "platform/json/text_forms.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -22,8 +18,6 @@
 
 #include <memory>
 
-using platform::async::FakeClock;
-using platform::async::ScopedClock;
 using standin::FaultKind;
 using standin::FaultMode;
 using standin::FaultPlan;
@@ -33,19 +27,8 @@ Q_DECLARE_METATYPE(standin::FaultKind)
 
 namespace {
 
-// Pumps events until `done` holds (a real-time guard keeps a broken case from hanging).
-template <typename Done>
-bool pumpUntil(Done done) {
-    QElapsedTimer guard;
-    guard.start();
-    while (!done() && guard.elapsed() < 10'000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
+// The late answers wait on the stand-in's clock (`clock`), which only the test moves.
 struct Fixture : SignedInStandin {
-    FakeClock clock;
-    ScopedClock scoped{clock};
     QNetworkAccessManager network;
     QStringList console;
 
@@ -117,16 +100,20 @@ private slots:
         std::unique_ptr<QNetworkReply> owner(reply);
 
         if (late) {
-            QVERIFY(pumpUntil([&] { return f.clock.pendingTimers() > 0; }));
+            QTRY_VERIFY(f.clock.pendingTimers() > 0);
             const qint64 delay = f.server.faults().delayMs(kind);
             QCOMPARE(kind == FaultKind::LateBeyondLimit,
                      delay > f.server.faults().plan().clientLimitMs);
             f.clock.advance(delay - 1);
-            QTest::qWait(50);
+            // A round trip on a connection of its own: an answer written before its answer
+            // would have been read before it.
+            std::unique_ptr<QNetworkReply> probe(f.post(QStringLiteral("customer_list"), "{}"));
+            QTRY_VERIFY(probe->isFinished());
+            QCOMPARE(probe->error(), QNetworkReply::NoError);
             QVERIFY2(!reply->isFinished(), "answered before its delay");
             f.clock.advance(1);
         }
-        QVERIFY(pumpUntil([&] { return reply->isFinished(); }));
+        QTRY_VERIFY(reply->isFinished());
 
         QCOMPARE(reply->error() != QNetworkReply::NoError &&
                      reply->error() != QNetworkReply::InternalServerError,
@@ -153,7 +140,7 @@ private slots:
 
         // The next request is answered well on a fresh connection.
         std::unique_ptr<QNetworkReply> after(f.post(QStringLiteral("customer_list"), "{}"));
-        QVERIFY(pumpUntil([&] { return after->isFinished(); }));
+        QTRY_VERIFY(after->isFinished());
         QCOMPARE(after->error(), QNetworkReply::NoError);
     }
 
@@ -167,12 +154,12 @@ private slots:
             R"json({"name":"Leela Rao","mobile_number":"9822003344","countryCode":"+91"})json";
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, f.server.port());
-        QVERIFY(pumpUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+        QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
         socket.write("POST /api/customer_add_update HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                      "Content-Type: application/json\r\nAuthorization: Bearer " +
                      f.client->token.toLatin1() +
                      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-        QVERIFY(pumpUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+        QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(socket.readAll(), QByteArray());
         QCOMPARE(f.customersWithPhone(QStringLiteral("9822003344")), 0);
         QCOMPARE(f.server.faults().injected().value(FaultKind::DropConnection), 1);

@@ -37,11 +37,11 @@ struct Fixture : SignedInStandin {
         ravi = employee(me, "Ravi");
         asha = employee(me, "Asha");
         stranger = employee(me + 100, "Other");
-        const auto card = [&store](qint64 owner) {
+        const auto card = [this, &store](qint64 owner) {
             return store.insert(QStringLiteral("INSERT INTO job_cards (owner_id, number, status,"
                                                " created_at, updated_at) VALUES (?, 1, 'Created',"
                                                " ?, ?)"),
-                                {owner, StandinServer::nowText(), StandinServer::nowText()});
+                                {owner, server.nowText(), server.nowText()});
         };
         myCard = card(me);
         otherCard = card(me + 100);

@@ -11,7 +11,6 @@
 #include "corvane/whatsapp_chat/models/whatsapp_message_list_entity.h"
 #include "corvane/whatsapp_connect/controllers/whatsapp_web_connect_controller.h"
 #include "corvane/widget/text_editing_controller.h"
-#include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/config/app_config.h"
 #include "platform/services/fakes/fake_services.h"
@@ -31,7 +30,7 @@ namespace {
 
 struct Linking : standintest::SignedInStandin {
     platform::services::FakeServices fakes = platform::services::Services::installFakes();
-    platform::async::FakeClock clock;
+    // The app's waits and polls run on the stand-in's clock.
     platform::async::ScopedClock clockScope{clock};
     platform::config::AppConfig::ScopedOverride config{
         server.baseUrl(), server.baseUrl() + QStringLiteral("/api/whatsapp")};

@@ -49,7 +49,7 @@ void settle() {
 // The app talking to a stand-in, signed in as a new business of `loginType`.
 struct AppOnStandin : standintest::SignedInStandin {
     platform::services::FakeServices fakes = platform::services::Services::installFakes();
-    platform::async::FakeClock clock{hometest::fixedNow()};
+    // The app runs on the stand-in's clock.
     platform::async::ScopedClock clockScope{clock};
     platform::config::AppConfig::ScopedOverride config{server.baseUrl(), server.baseUrl()};
     hometest::AppWindow window;
@@ -67,7 +67,7 @@ struct AppOnStandin : standintest::SignedInStandin {
                                 {type, me});
         fakes.secureStore->setEntry(corvane::Constants::kAccessToken, client->token);
         fakes.preferences->setString(corvane::Constants::kSelectedLoginType, type);
-        const QString now = standin::StandinServer::nowText();
+        const QString now = server.nowText();
         customer = server.store().insert(
             QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone,"
                            " created_at) VALUES (?, 'Meera Iyer', '+91', '9800000001', ?)"),
@@ -146,8 +146,7 @@ private slots:
         const qint64 id = app.server.store().insert(
             QStringLiteral("INSERT INTO job_cards (owner_id, number, customer_id, status,"
                            " created_at, updated_at) VALUES (?, 1, ?, 'Created', ?, ?)"),
-            {app.me, app.customer, standin::StandinServer::nowText(),
-             standin::StandinServer::nowText()});
+            {app.me, app.customer, app.server.nowText(), app.server.nowText()});
         auto home = platform::state::Registry::instance().put<corvane::GarageEmpHomeController>(
             [] { return std::make_shared<corvane::GarageEmpHomeController>(); });
         settle();

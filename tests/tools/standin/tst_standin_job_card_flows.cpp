@@ -61,7 +61,7 @@ struct Fixture : SignedInStandin {
     Fixture() {
         signInGarage(QStringLiteral("9123400001"));
         auto& store = server.store();
-        const QString now = standin::StandinServer::nowText();
+        const QString now = server.nowText();
         customer = store.insert(QStringLiteral("INSERT INTO customers (owner_id, name, phone,"
                                                " created_at) VALUES (?, 'Meera Iyer',"
                                                " '9800000001', ?)"),
@@ -83,7 +83,7 @@ struct Fixture : SignedInStandin {
 
     // A job card in `status` with a bill of `billPaise`, straight into the store.
     qint64 card(const QString& status, qint64 billPaise = 0) {
-        const QString now = standin::StandinServer::nowText();
+        const QString now = server.nowText();
         return server.store().insert(
             QStringLiteral("INSERT INTO job_cards (owner_id, number, customer_id, status,"
                            " final_total_paise, created_at, updated_at) VALUES (?, (SELECT"
@@ -422,7 +422,7 @@ private slots:
                 QCOMPARE(standintest::intAt(card, "reminder_month_id"), 3);
                 QCOMPARE(textAt(card, "reminder_month"), QStringLiteral("3"));
                 QCOMPARE(textAt(card, "next_reminder_date"),
-                         QDate::currentDate().addMonths(6).toString(QStringLiteral("dd-MM-yyyy")));
+                         f.clock.now().date().addMonths(6).toString(QStringLiteral("dd-MM-yyyy")));
                 QCOMPARE(standintest::intAt(card, "jobcard_type_id"), 2);
                 QCOMPARE(textAt(card, "insurance"), QStringLiteral("Yes"));
                 QCOMPARE(standintest::intAt(card, "fuel_level"), 3);
@@ -646,7 +646,7 @@ private slots:
         const JsonObject& row = first(answer, "repair_history");
         QCOMPARE(textAt(row, "invoice_number"), QStringLiteral("JC-0001"));
         QCOMPARE(textAt(row, "created_date"),
-                 QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+                 f.clock.now().date().toString(QStringLiteral("dd-MM-yyyy")));
         QVERIFY(standintest::isWordedAge(textAt(row, "time_ago")));
         QCOMPARE(paiseAt(row, "total_amount"), 100000);
         QCOMPARE(paiseAt(row, "advance_amount"), 20000);

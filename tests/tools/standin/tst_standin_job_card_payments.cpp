@@ -3,6 +3,7 @@
 // nothing.
 #include "support/test_registry.h"
 
+#include "signed_in_standin.h"
 #include "standin_client.h"
 
 #include "standin/standin_server.h"
@@ -38,8 +39,11 @@ JsonObject fields(std::initializer_list<std::pair<const char*, QString>> pairs) 
 
 // A signed-in garage with one job card: a service of 1000 and an advance of 300.
 struct Fixture {
-    StandinServer server{
-        {.databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false}};
+    platform::async::FakeClock clock{standintest::standinStart()};
+    StandinServer server{{.databasePath = QStringLiteral(":memory:"),
+                          .filesFolder = {},
+                          .printConsole = false,
+                          .clock = &clock}};
     QString lastCode;
     std::unique_ptr<StandinClient> client;
     QString jobsheet;

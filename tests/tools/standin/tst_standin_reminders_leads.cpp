@@ -20,8 +20,9 @@ using standintest::textAt;
 
 namespace {
 
-QString daysAgo(int days) {
-    return QDate::currentDate().addDays(-days).toString(Qt::ISODate) + QStringLiteral(" 10:00:00");
+// `days` before `today`, at 10:00, as the stand-in stores a time.
+QString daysAgo(const QDate& today, int days) {
+    return today.addDays(-days).toString(Qt::ISODate) + QStringLiteral(" 10:00:00");
 }
 
 JsonObject fields(std::initializer_list<std::pair<const char*, QString>> pairs) {
@@ -62,15 +63,16 @@ struct Fixture : SignedInStandin {
         const qint64 ravi = store.insert(
             QStringLiteral("INSERT INTO customers (owner_id, name, phone, created_at) VALUES"
                            " (?, 'Ravi Kumar', '9820012345', ?)"),
-            {me, StandinServer::nowText()});
+            {me, server.nowText()});
         const auto vehicle = [&](const char* number, const QVariant& puc) {
             return store.insert(
                 QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
                                " puc_expiry_date, created_at) VALUES (?, ?, ?, ?, ?)"),
-                {me, ravi, QString::fromLatin1(number), puc, StandinServer::nowText()});
+                {me, ravi, QString::fromLatin1(number), puc, server.nowText()});
         };
         const qint64 city = vehicle("MH12AB4410", QVariant());
         const qint64 swift = vehicle("MH14CD1200", QStringLiteral("2025-01-31"));
+        const QDate today = clock.now().date();
         const auto card = [&](qint64 owner, const QVariant& vehicleId, const QVariant& month,
                               const QVariant& km, int age) {
             return store.insert(
@@ -78,7 +80,7 @@ struct Fixture : SignedInStandin {
                                " status, meter_reading, reminder_month_id, reminder_km,"
                                " created_at, updated_at) VALUES (?, 1, ?, ?, 'Delivered', '12000',"
                                " ?, ?, ?, ?)"),
-                {owner, ravi, vehicleId, month, km, daysAgo(age), daysAgo(age)});
+                {owner, ravi, vehicleId, month, km, daysAgo(today, age), daysAgo(today, age)});
         };
         // Master 1 of the months is "1 Month"; the kilometres are kept as sent.
         due = card(me, city, 1, QVariant(), 10);
@@ -230,8 +232,8 @@ private slots:
         QCOMPARE(idsOf(searched, "leads").size(), 1);
         const JsonObject none = f.client->post(
             QStringLiteral("lead_list"),
-            fields({{"start_date", QDate::currentDate().addDays(1).toString(Qt::ISODate)},
-                    {"end_date", QDate::currentDate().addDays(7).toString(Qt::ISODate)}}));
+            fields({{"start_date", f.clock.now().date().addDays(1).toString(Qt::ISODate)},
+                    {"end_date", f.clock.now().date().addDays(7).toString(Qt::ISODate)}}));
         QVERIFY(idsOf(none, "leads").isEmpty());
     }
 

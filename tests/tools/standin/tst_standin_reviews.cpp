@@ -28,7 +28,7 @@ struct Fixture : SignedInStandin {
     Fixture() {
         signIn(QStringLiteral("9123456784"));
         auto& store = server.store();
-        const QString now = StandinServer::nowText();
+        const QString now = server.nowText();
         aboutMe = store.insert(QStringLiteral("INSERT INTO reviews (business_id, customer_id,"
                                               " user_name, rating, message, created_at)"
                                               " VALUES (?, 900, 'Asha', 4, 'Quick', ?)"),

@@ -71,9 +71,12 @@ private slots:
         QTemporaryDir folder;
         const QString database = folder.filePath(QStringLiteral("standin.sqlite"));
         qint64 businesses = 0;
+        platform::async::FakeClock clock{standintest::standinStart()};
         for (int run = 0; run < 2; ++run) {
-            standin::StandinServer server(
-                {.databasePath = database, .filesFolder = {}, .printConsole = false});
+            standin::StandinServer server({.databasePath = database,
+                                           .filesFolder = {},
+                                           .printConsole = false,
+                                           .clock = &clock});
             QStringList lines;
             QObject::connect(&server, &standin::StandinServer::consoleLine,
                              [&lines](const QString& line) { lines.append(line); });
@@ -172,7 +175,7 @@ private slots:
         QVERIFY(!all.at("call_status").as_array().empty());
 
         JsonObject recent;
-        const QDate today = QDate::currentDate();
+        const QDate today = s.clock.now().date();
         recent["start_date"] =
             platform::json::toJsonString(today.addDays(-6).toString(QStringLiteral("yyyy-MM-dd")));
         recent["end_date"] =

@@ -14,7 +14,6 @@
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
-#include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/config/app_config.h"
 #include "platform/json/text_forms.h"
@@ -76,15 +75,15 @@ struct SeededGarage : SignedInStandin {
     }
 };
 
-// The app's job sheet controller of a signed-in garage, talking to the stand-in.
+// The app's job sheet controller of a signed-in garage, talking to the stand-in, on its clock.
 struct App {
     platform::services::FakeServices fakes = platform::services::Services::installFakes();
-    platform::async::FakeClock clock{QDateTime::currentDateTime()};
-    platform::async::ScopedClock clockScope{clock};
+    platform::async::ScopedClock clockScope;
     std::unique_ptr<platform::config::AppConfig::ScopedOverride> config;
     std::shared_ptr<GenericJobsheetController> controller;
 
-    App(const QString& baseUrl, const QString& token) {
+    App(platform::async::Clock& clock, const QString& baseUrl, const QString& token)
+        : clockScope(clock) {
         corvane::Session::reset();
         corvane::ApiHelper::resetSessionExpiryState();
         config = std::make_unique<platform::config::AppConfig::ScopedOverride>(baseUrl, baseUrl);
@@ -120,7 +119,7 @@ private slots:
     void seededJobCardsOpenWithTheirListTotals() {
         SeededGarage garage;
         QCOMPARE(garage.cards.size(), qsizetype(kCards));
-        App app(garage.server.baseUrl(), garage.client->token);
+        App app(garage.clock, garage.server.baseUrl(), garage.client->token);
         GenericJobsheetController& c = *app.controller;
         for (const JobCard& row : garage.cards) {
             const QString id = QString::number(*row.id);

@@ -526,7 +526,7 @@ private slots:
 
         JsonObject future;
         future["start_date"] =
-            platform::json::toJsonString(QDate::currentDate().addDays(1).toString(Qt::ISODate));
+            platform::json::toJsonString(f.clock.now().date().addDays(1).toString(Qt::ISODate));
         const JsonObject none = f.client->post(QStringLiteral("garage_shop_jobcard_list"), future);
         QCOMPARE(listAt(none, "data").size(), 0u);
         QCOMPARE(intAt(none, "total_page"), 1);

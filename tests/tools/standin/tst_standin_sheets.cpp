@@ -108,6 +108,11 @@ private slots:
         const auto vehicleRows = SpreadsheetFile::read(vehicleSample, &error);
         QVERIFY2(vehicleRows, qPrintable(error));
         QCOMPARE(vehicleRows->first(), SheetEndpoints::vehicleColumns());
+        // The sample's insurance and PUC run out months after today.
+        const QDate today = s.clock.now().date();
+        QCOMPARE(vehicleRows->at(1).mid(9, 2),
+                 (QStringList{today.addMonths(10).toString(Qt::ISODate),
+                              today.addMonths(4).toString(Qt::ISODate)}));
         QCOMPARE(intAt(s.upload(QStringLiteral("vehicle_import"), vehicleSample), "status"), 1);
         QCOMPARE(s.count("customers"), 2); // the owners were known by their numbers
         const auto vehicles = corvane::GarageVehicleListEntity::fromJson(
