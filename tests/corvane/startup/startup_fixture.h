@@ -15,9 +15,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QNetworkReply>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -34,8 +36,33 @@ struct AppFixture {
 
     AppFixture() { platform::state::Registry::instance().removeAll(); }
     ~AppFixture() {
+        // The shells a test opens start loads that no test waits for. A request still queued
+        // in the network manager would be sent after this server is gone, to whatever listens
+        // on its port by then (another suite's server), and its answer read by the next test:
+        // one that reads as an expired session moves the next test's window to "/login".
+        // None outlives the test: each ends here against this server (an unscripted path
+        // answers 404), first while its window and controllers stand, then those that their
+        // going away starts.
+        endRequests();
         window.reset();
         platform::state::Registry::instance().removeAll();
+        endRequests();
+    }
+
+    // Runs the event loop until no request of the app is open, those that reading the answers
+    // starts included.
+    static void endRequests() {
+        const auto open = [] {
+            const auto replies = QCoreApplication::instance()->findChildren<QNetworkReply*>();
+            return std::any_of(replies.cbegin(), replies.cend(),
+                               [](const QNetworkReply* reply) { return reply->isRunning(); });
+        };
+        // Bounded: an answer a test holds back and never releases ends nothing.
+        for (int round = 0; round < 10 && open(); ++round) {
+            if (!waitUntil([&open] { return !open(); }))
+                return;
+            settle();
+        }
     }
 
     // A window showing the navigator of the app's routes, with its overlay host.
