@@ -12,11 +12,10 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/rules.h"
 #include "platform/state/controller.h"
+#include "support/open_requests.h"
 
 #include <QCoreApplication>
-#include <QNetworkReply>
 
-#include <algorithm>
 #include <memory>
 
 namespace areporttest {
@@ -126,13 +125,10 @@ inline std::shared_ptr<TestReport> makeReport(PresetFamily family, bool clearAlw
     return report;
 }
 
-// Every answer the app has been sent is read: none of its replies is still open (the app reads
-// an answer when its reply finishes). A check that an answer changed nothing waits for this
-// after releasing it.
+// Every answer the app has been sent is read. A check that an answer changed nothing waits for
+// this after releasing it.
 inline bool answersRead() {
-    const auto replies = QCoreApplication::instance()->findChildren<QNetworkReply*>();
-    return std::none_of(replies.cbegin(), replies.cend(),
-                        [](const QNetworkReply* reply) { return reply->isRunning(); });
+    return testsupport::noOpenRequests();
 }
 
 // Proves what the app has sent: the server has recorded every request sent before its own

@@ -12,14 +12,13 @@
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
 #include "support/fake_api_server.h"
+#include "support/open_requests.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QNetworkReply>
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -43,26 +42,10 @@ struct AppFixture {
         // None outlives the test: each ends here against this server (an unscripted path
         // answers 404), first while its window and controllers stand, then those that their
         // going away starts.
-        endRequests();
+        testsupport::endOpenRequests();
         window.reset();
         platform::state::Registry::instance().removeAll();
-        endRequests();
-    }
-
-    // Runs the event loop until no request of the app is open, those that reading the answers
-    // starts included.
-    static void endRequests() {
-        const auto open = [] {
-            const auto replies = QCoreApplication::instance()->findChildren<QNetworkReply*>();
-            return std::any_of(replies.cbegin(), replies.cend(),
-                               [](const QNetworkReply* reply) { return reply->isRunning(); });
-        };
-        // Bounded: an answer a test holds back and never releases ends nothing.
-        for (int round = 0; round < 10 && open(); ++round) {
-            if (!waitUntil([&open] { return !open(); }))
-                return;
-            settle();
-        }
+        testsupport::endOpenRequests();
     }
 
     // A window showing the navigator of the app's routes, with its overlay host.
