@@ -6,6 +6,8 @@
 // read by the next test.
 #pragma once
 
+#include "support/fake_api_server.h"
+
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QTest>
@@ -14,29 +16,35 @@
 
 namespace testsupport {
 
+// The number of the app's requests still open.
+inline int openRequests() {
+    const auto replies = QCoreApplication::instance()->findChildren<QNetworkReply*>();
+    return int(std::count_if(replies.cbegin(), replies.cend(),
+                             [](const QNetworkReply* reply) { return reply->isRunning(); }));
+}
+
 // No request of the app is open: every answer it was sent has been read (the app reads an
 // answer when its reply finishes).
 inline bool noOpenRequests() {
-    const auto replies = QCoreApplication::instance()->findChildren<QNetworkReply*>();
-    return std::none_of(replies.cbegin(), replies.cend(),
-                        [](const QNetworkReply* reply) { return reply->isRunning(); });
+    return openRequests() == 0;
 }
 
-// Runs the event loop until no request of the app is open, those that reading the answers
-// starts included. False when one is still open after `timeoutMs` (an answer a test held back
-// and never released).
-inline bool endOpenRequests(int timeoutMs = 10000) {
+// Runs the event loop until the only requests of the app still open are those whose answers
+// `server` holds back, those that reading the answers starts included. False when others are
+// still open after `timeoutMs`.
+inline bool endOpenRequests(const FakeApiServer& server, int timeoutMs = 10000) {
+    const auto ended = [&server] { return openRequests() <= server.heldCount(); };
     for (int round = 0; round < 10; ++round) {
-        if (!QTest::qWaitFor(noOpenRequests, timeoutMs))
+        if (!QTest::qWaitFor(ended, timeoutMs))
             return false;
         for (int turn = 0; turn < 3; ++turn) {
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
         }
-        if (noOpenRequests())
+        if (ended())
             return true;
     }
-    return noOpenRequests();
+    return ended();
 }
 
 } // namespace testsupport

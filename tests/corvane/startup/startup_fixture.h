@@ -42,10 +42,10 @@ struct AppFixture {
         // None outlives the test: each ends here against this server (an unscripted path
         // answers 404), first while its window and controllers stand, then those that their
         // going away starts.
-        testsupport::endOpenRequests();
+        testsupport::endOpenRequests(server);
         window.reset();
         platform::state::Registry::instance().removeAll();
-        testsupport::endOpenRequests();
+        testsupport::endOpenRequests(server);
     }
 
     // A window showing the navigator of the app's routes, with its overlay host.
