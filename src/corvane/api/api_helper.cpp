@@ -3,6 +3,7 @@
 #include "corvane/api/answer_charset.h"
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/build_headers.h"
+#include "corvane/api/reply_end.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/constants.h"
 #include "corvane/core/session.h"
@@ -268,7 +269,7 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
         });
     const auto stopLimit = qScopeGuard([&limitTimer] { limitTimer.cancel(); });
 
-    co_await static_cast<QNetworkReply*>(reply.data());
+    co_await ReplyEnd(reply.data());
     limitTimer.cancel();
 
     using Kind = TransportFailure::Kind;

@@ -3,6 +3,7 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/build_headers.h"
+#include "corvane/api/reply_end.h"
 #include "corvane/core/session.h"
 #include "platform/async/clock.h"
 #include "platform/async/timer.h"
@@ -141,7 +142,7 @@ QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url, bool withAppHeader
                              reply->abort();
                          });
 
-        co_await static_cast<QNetworkReply*>(reply.data());
+        co_await ReplyEnd(reply.data());
         limitTimer.cancel();
         if (!reply)
             fail(QStringLiteral("The request was cancelled"));

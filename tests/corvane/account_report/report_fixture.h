@@ -12,6 +12,7 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/rules.h"
 #include "platform/state/controller.h"
+#include "support/open_requests.h"
 
 #include <QCoreApplication>
 
@@ -44,14 +45,24 @@ public:
     platform::state::Rx<QString> total{QStringLiteral("0")};
     ReportPagedLoad<Row> load{this, options()};
 
+    // Loads whose answer the report has read (applied or dropped): a test that checks what
+    // an answer did not change waits for this count first.
+    int loadsEnded = 0;
+
     QCoro::Task<bool> firstPage() {
         auto loading = load.loadFirst(call(1), filters.key());
-        co_return co_await std::move(loading);
+        const bool applied = co_await std::move(loading);
+        ++loadsEnded;
+        co_return applied;
     }
     void startFirstPage() { platform::async::fireAndForget(firstPage()); }
     QCoro::Task<bool> more() {
+        const bool asks = load.canLoadMore();
         auto loading = load.loadMore([this](int page) { return call(page); });
-        co_return co_await std::move(loading);
+        const bool applied = co_await std::move(loading);
+        if (asks)
+            ++loadsEnded;
+        co_return applied;
     }
     void startMore() { platform::async::fireAndForget(more()); }
 
@@ -114,8 +125,15 @@ inline std::shared_ptr<TestReport> makeReport(PresetFamily family, bool clearAlw
     return report;
 }
 
-// Lets answers that have come in land: the server has sent them once its own round trip is
-// back, and the app reads them in the next turns of the event loop.
+// Every answer the app has been sent is read. A check that an answer changed nothing waits for
+// this after releasing it.
+inline bool answersRead() {
+    return testsupport::noOpenRequests();
+}
+
+// Proves what the app has sent: the server has recorded every request sent before its own
+// round trip is back. It does not prove that the app has read the answers: a check of what an
+// answer shows is a QTRY on it, a check that an answer changed nothing waits for answersRead.
 inline void settle(testsupport::FakeApiServer& server) {
     for (int round = 0; round < 2; ++round) {
         server.roundTrip();

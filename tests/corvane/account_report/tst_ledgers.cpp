@@ -103,6 +103,8 @@ private slots:
             c->onSearchChanged(QStringLiteral("ravi"));
             env.clock.advance(500);
             QVERIFY(settled(env, kAccounts, 3));
+            // A further page is asked for once the newest page 1 is read.
+            QTRY_VERIFY(c->load.canLoadMore());
             testsupport::runTask(c->fetchLedgerReport(false));
             expected = 4;
         } else if (step == "group") {
@@ -161,7 +163,8 @@ private slots:
         env.server.queueAnswer(kAccountsPath, FakeAnswer::json(ledgertest::accounts({1, 2}, 0)));
         auto c = accountLedger();
         QVERIFY(settled(env, kAccounts, 1));
-        QCOMPARE(idsOf(*c), (QList<qint64>{1, 2}));
+        QTRY_COMPARE(idsOf(*c), (QList<qint64>{1, 2}));
+        QTRY_VERIFY(!c->load.list.loading.get());
         QVERIFY(!c->load.canLoadMore());
         testsupport::runTask(c->fetchLedgerReport(false));
         QCOMPARE(env.requestsTo(kAccounts).size(), 1);
@@ -202,7 +205,7 @@ private slots:
         QVERIFY(settled(env, kAccounts, 2));
         QTRY_COMPARE(idsOf(*c), QList<qint64>{2});
         QVERIFY(env.server.releaseHeld(kAccountsPath));
-        areporttest::settle(env.server);
+        QTRY_VERIFY(areporttest::answersRead());
         QCOMPARE(idsOf(*c), QList<qint64>{2});
         QCOMPARE(c->totalClosing.get(), QStringLiteral("7.0"));
 
@@ -212,8 +215,8 @@ private slots:
         env.server.queueAnswer(kAccountsPath, FakeAnswer::json(R"json({"status":0})json"));
         c->filters.setPresetToday();
         QVERIFY(settled(env, kAccounts, 4));
-        QVERIFY(idsOf(*c).isEmpty());
-        QCOMPARE(c->totalClosing.get(), QStringLiteral("0"));
+        QTRY_VERIFY(idsOf(*c).isEmpty());
+        QTRY_COMPARE(c->totalClosing.get(), QStringLiteral("0"));
     }
 
     void personalLedgerNewestWins() {
@@ -228,7 +231,7 @@ private slots:
         QVERIFY(settled(env, kLedger, 2));
         QTRY_COMPARE(c->load.list.items.size(), 2);
         QVERIFY(env.server.releaseHeld(kLedgerPath));
-        areporttest::settle(env.server);
+        QTRY_VERIFY(areporttest::answersRead());
         QCOMPARE(c->load.list.items.size(), 2);
         QCOMPARE(c->load.list.items.at(0).voucherId, std::optional<qint64>(2));
         QVERIFY(!c->load.list.loading.get());
@@ -254,6 +257,7 @@ private slots:
         env.answer(kAccounts, ledgertest::accounts({}, 1));
         auto c = accountLedger();
         QVERIFY(settled(env, kAccounts, 1));
+        QTRY_VERIFY(!c->load.list.loading.get());
         QCOMPARE(c->emptyTitle(), QStringLiteral("No Ledger Found"));
 
         c->openSheet();

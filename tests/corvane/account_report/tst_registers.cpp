@@ -160,8 +160,8 @@ private slots:
         QCOMPARE(bodyAt(env, pathOf(RegisterType::sales), 1),
                  QStringLiteral(R"json({"page":1,"search":"ravi"})json"));
         QCOMPARE(purchase->filters.searchText->get(), QString());
-        QCOMPARE(idsOf(*sales), QList<qint64>{1});
-        QCOMPARE(idsOf(*purchase), (QList<qint64>{2, 3}));
+        QTRY_COMPARE(idsOf(*sales), QList<qint64>{1});
+        QTRY_COMPARE(idsOf(*purchase), (QList<qint64>{2, 3}));
     }
 
     // Paging goes on while a page brings rows; an empty page ends it. A refusal of page 1
@@ -175,6 +175,8 @@ private slots:
         env.server.queueAnswer(path, FakeAnswer::json(R"json({"status":0,"message":"no"})json"));
         auto c = registerOf(RegisterType::sales);
         QVERIFY(settled(env, path, 1));
+        // A further page is asked for once page 1 is read.
+        QTRY_VERIFY(c->canLoadMore());
         testsupport::runTask(c->loadMore());
         QCOMPARE(bodyAt(env, path, 1), QStringLiteral(R"json({"page":2})json"));
         QCOMPARE(idsOf(*c), (QList<qint64>{1, 2}));
@@ -201,6 +203,7 @@ private slots:
         env.server.queueAnswer(path, FakeAnswer::json(registertest::page({3})));
         auto c = registerOf(RegisterType::purchase);
         QVERIFY(settled(env, path, 1));
+        QTRY_VERIFY(c->canLoadMore());
         testsupport::runTask(c->loadMore());
         QCOMPARE(idsOf(*c), (QList<qint64>{1, 2}));
         QVERIFY(c->canLoadMore());
@@ -227,7 +230,7 @@ private slots:
         env.server.queueAnswer(path, FakeAnswer::json(answer));
         auto c = registerOf(RegisterType::sales);
         QVERIFY(settled(env, path, 1));
-        QCOMPARE(idsOf(*c), QList<qint64>{1});
+        QTRY_COMPARE(idsOf(*c), QList<qint64>{1});
         testsupport::LogCapture log;
         testsupport::runTask(c->forceRefreshOnOpen());
         QVERIFY(c->list.items.isEmpty());
@@ -252,7 +255,7 @@ private slots:
                  QStringLiteral("INV-5"));
         QTRY_COMPARE(idsOf(*c), QList<qint64>{5});
         QVERIFY(env.server.releaseHeld(path));
-        areporttest::settle(env.server);
+        QTRY_VERIFY(areporttest::answersRead());
         QCOMPARE(idsOf(*c), QList<qint64>{5});
         QVERIFY(!c->list.loading.get());
     }

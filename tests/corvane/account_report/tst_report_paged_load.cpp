@@ -68,12 +68,12 @@ private slots:
             QVERIFY(!report->load.list.loading.get());
         } else {
             QVERIFY(env.server.releaseHeld(kPath));
-            settle(env.server);
+            QTRY_COMPARE(report->loadsEnded, 1);
             QVERIFY(report->ids().isEmpty());
             QVERIFY(report->load.list.loading.get());
         }
         QVERIFY(env.server.releaseHeld(kPath));
-        settle(env.server);
+        QTRY_COMPARE(report->loadsEnded, 2);
         QCOMPARE(report->ids(), QList<qint64>{2});
         QCOMPARE(report->total.get(), QStringLiteral("20"));
         QVERIFY(!report->load.list.loading.get());
@@ -97,8 +97,9 @@ private slots:
         QTRY_COMPARE(report->ids(), QList<qint64>{7});
         QVERIFY(!report->load.list.loadingMore.get());
 
+        QTRY_COMPARE(report->loadsEnded, 2);
         QVERIFY(env.server.releaseHeld(kPath));
-        settle(env.server);
+        QTRY_COMPARE(report->loadsEnded, 3);
         QCOMPARE(report->ids(), QList<qint64>{7});
         QVERIFY(!report->load.list.hasMore.get());
     }
@@ -123,10 +124,10 @@ private slots:
         env.server.queueAnswer(kPath, FakeAnswer::json(answer({5}, 3)));
         report->startMore();
         QVERIFY(env.server.waitForRequestsTo(kPath, 3));
-        settle(env.server);
         QCOMPARE(hometest::textOf(env.server.requestsTo(kPath).at(2), "page"), QStringLiteral("3"));
-        QCOMPARE(report->ids(), (QList<qint64>{1, 2, 3, 4, 5}));
-        QVERIFY(!report->load.canLoadMore());
+        QTRY_COMPARE(report->ids(), (QList<qint64>{1, 2, 3, 4, 5}));
+        QTRY_VERIFY(!report->load.list.loadingMore.get());
+        QVERIFY(!report->load.list.hasMore.get());
         report->startMore();
         settle(env.server);
         QCOMPARE(env.server.requestsTo(kPath).size(), 3);
@@ -143,7 +144,8 @@ private slots:
         settle(env.server);
         QCOMPARE(env.server.requestsTo(kPath).size(), 1);
         QVERIFY(env.server.releaseHeld(kPath));
-        settle(env.server);
+        QTRY_COMPARE(report->loadsEnded, 1);
+        QTRY_VERIFY(report->load.canLoadMore());
     }
 
     // A failed further page (refusal, server error) keeps the rows and stops paging until the
@@ -198,8 +200,7 @@ private slots:
         else
             report->startFirstPage();
         QVERIFY(env.server.waitForRequestsTo(kPath, 2));
-        QTRY_VERIFY(!report->load.list.loading.get());
-        settle(env.server);
+        QTRY_COMPARE(report->loadsEnded, 2);
         QCOMPARE(report->ids().isEmpty(), !rowsKept);
         QCOMPARE(report->total.get(), rowsKept ? QStringLiteral("10") : QStringLiteral("0"));
         QVERIFY(!report->load.list.loading.get());

@@ -200,7 +200,10 @@ private slots:
         env.server.queueAnswer(kListPath, FakeAnswer::json(stocktest::products({1, 2}, 0)));
         auto c = stockReport();
         QVERIFY(settled(env, kList, 1));
+        // Page 1 is read, without "total_page": no further page.
+        QTRY_COMPARE(idsOf(*c), (QList<qint64>{1, 2}));
         testsupport::runTask(c->fetchStockReport(false));
+        QVERIFY(env.server.roundTrip());
         QCOMPARE(env.requestsTo(kList).size(), 1);
 
         env.server.queueAnswer(kListPath, FakeAnswer::json(stocktest::products({1, 2}, 3)));

@@ -61,6 +61,11 @@ void run(Host& host, int ms) {
     customertest::settle(30);
 }
 
+// Every request the form sent so far has reached the server.
+bool allSent(Host& host) {
+    return host.f.env.server->roundTrip();
+}
+
 void typeInto(PartyField* field, const QString& text) {
     field->editor()->setFocus();
     QTest::keyClicks(field->editor(), text);
@@ -240,12 +245,13 @@ private slots:
         typeInto(field, QStringLiteral("shar"));
         QCOMPARE(form->partyTextController().text(), QStringLiteral("SHAR"));
         run(host, 1250);
+        QVERIFY(allSent(host));
         QVERIFY(!searchesOf(host, "account_customer").contains(QStringLiteral("SHAR")));
         run(host, 100);
         QTRY_VERIFY(searchesOf(host, "account_customer").contains(QStringLiteral("SHAR")));
-        customertest::settle(40);
+        QVERIFY(allSent(host));
         QCOMPARE(searchesOf(host, "account_customer").count(QStringLiteral("SHAR")), 1);
-        QCOMPARE(field->displayTexts(), QStringList{"Sharma Motors"});
+        QTRY_COMPARE(field->displayTexts(), QStringList{"Sharma Motors"});
     }
 
     // Emptying the field drops the party at once and asks for the unsearched list without the
@@ -266,7 +272,7 @@ private slots:
         QVERIFY(sales->partyError.get());
         // The loopback round trip takes some turns of the event loop on a busy machine.
         QTRY_COMPARE(searchesOf(host, "account_customer").size(), before + 1);
-        customertest::settle(40);
+        QVERIFY(allSent(host));
         QCOMPARE(searchesOf(host, "account_customer").size(), before + 1);
         QCOMPARE(searchesOf(host, "account_customer").last(), QString());
 
@@ -274,6 +280,7 @@ private slots:
         run(host, 200);
         form->onPartyTextReported(QStringLiteral("MEH"));
         run(host, 250);
+        QVERIFY(allSent(host));
         QCOMPARE(searchesOf(host, "account_customer").size(), before + 1);
 
         form->chooseParty(party(2, "", "mehta"));
@@ -282,6 +289,7 @@ private slots:
         QVERIFY(!sales->selectedParty.get());
         QVERIFY(form->partyTextController().text().isEmpty());
         run(host, 600);
+        QVERIFY(allSent(host));
         const QStringList searches = searchesOf(host, "account_customer");
         QVERIFY(!searches.contains(QStringLiteral("MEH")));
         QCOMPARE(searches.last(), QString());
@@ -374,20 +382,20 @@ private slots:
         QTRY_VERIFY(qobject_cast<AccountCustomerForm*>(host.navigator.currentPage()));
         auto* account = qobject_cast<AccountCustomerForm*>(host.navigator.currentPage());
         QCOMPARE(account->args().customer.has_value(), edit);
-        customertest::settle(120); // the account form's own loads
+        QVERIFY(allSent(host)); // the account form's own loads
         const int before = searchesOf(host, "account_customer").size();
         QVERIFY(host.navigator.back(result));
-        customertest::settle(120);
         const bool saved = result == QVariant(true);
-        if (saved)
+        if (saved) {
             QTRY_VERIFY(searchesOf(host, "account_customer").size() > before);
-        else
+        } else {
+            QVERIFY(allSent(host));
             QCOMPARE(searchesOf(host, "account_customer").size(), before);
+        }
         // The reload's answer comes back over the loopback before the choice is made again.
         QTRY_VERIFY(host.f.parties->partyFetchesInFlight.isEmpty());
-        customertest::settle(60);
+        QTRY_COMPARE(form->partyTextController().text(), text);
         QCOMPARE(sales->selectedParty.get()->id, std::optional<qint64>(7));
-        QCOMPARE(form->partyTextController().text(), text);
     }
 
     // ---- Headers --------------------------------------------------------------------------------

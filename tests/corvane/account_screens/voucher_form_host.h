@@ -10,6 +10,7 @@
 #include "corvane/widget/screen/account/generic/generic_entry_form_screen.h"
 #include "platform/async/pending_result.h"
 #include "platform/nav/navigator_host.h"
+#include "support/open_requests.h"
 
 #include <QLabel>
 
@@ -61,7 +62,13 @@ struct Host {
         f.env.app->window.resize(1000, 900);
         navigator.replaceAllNamed(QStringLiteral("/home"));
     }
-    ~Host() { corvane::InvoiceSequenceHelper::clearCache(); }
+    // The loads a test does not wait for end here, against this test's server: one still
+    // queued would be sent once the server is gone, to whatever listens on its port by then,
+    // and its answer read by the next test.
+    ~Host() {
+        testsupport::endOpenRequests(*f.env.server);
+        corvane::InvoiceSequenceHelper::clearCache();
+    }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 

@@ -9,6 +9,7 @@
 #include "corvane/utils/helper/location_helper.h"
 #include "corvane/widget/screen/attendance/controllers/attendance_controller.h"
 #include "platform/json/json.h"
+#include "support/open_requests.h"
 
 #include <QByteArray>
 #include <QString>
@@ -103,7 +104,13 @@ struct Fixture {
         env.answer(kReport, answer({}));
         env.answer(kLeaves, answer({}));
     }
-    ~Fixture() { corvane::LocationHelper::setPrompts({}); }
+    // The loads a test does not wait for end here, against this test's server: one still
+    // queued would be sent once the server is gone, to whatever listens on its port by then,
+    // and its answer read by the next test.
+    ~Fixture() {
+        testsupport::endOpenRequests(env.server);
+        corvane::LocationHelper::setPrompts({});
+    }
 
     // Signs in as `loginType` with the user id `userId`.
     void signInAs(const char* loginType, qint64 userId) {

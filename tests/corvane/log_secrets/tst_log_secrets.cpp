@@ -15,6 +15,18 @@ namespace {
 
 using testsupport::LogSecretScan;
 
+// The lines of a suite's output that say which of its checks failed or crashed: a failure seen
+// only on a loaded machine can then be read from the log, even when a stack trace fills its end.
+QStringList failureLines(const QString& output) {
+    QStringList failures;
+    for (const QString& line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(u"FAIL!") || line.contains(u"   Loc: [") ||
+            line.contains(u"ERROR: AddressSanitizer") || line.contains(u"runtime error") ||
+            line.startsWith(u"Received signal") || line.contains(u" function time: "))
+            failures.append(line);
+    return failures;
+}
+
 class LogSecretsTest final : public QObject {
     Q_OBJECT
 
@@ -85,24 +97,21 @@ private slots:
         if (!suite.waitForFinished(200 * 1000)) {
             suite.kill();
             suite.waitForFinished();
-            const QStringList lines = QString::fromUtf8(suite.readAll()).split(QLatin1Char('\n'));
+            const QString written = QString::fromUtf8(suite.readAll());
+            const QStringList lines = written.split(QLatin1Char('\n'));
             const QStringList tail = lines.mid(qMax<qsizetype>(0, lines.size() - 40));
-            QFAIL(qPrintable(program + QStringLiteral(" did not end; its last lines:\n") +
-                             tail.join(QLatin1Char('\n'))));
+            QFAIL(qPrintable(program + QStringLiteral(" did not end; its failures:\n") +
+                             failureLines(written).join(QLatin1Char('\n')) +
+                             QStringLiteral("\nits last lines:\n") + tail.join(QLatin1Char('\n'))));
         }
         const QString output = QString::fromUtf8(suite.readAll());
-        QCOMPARE(suite.exitStatus(), QProcess::NormalExit);
+        if (suite.exitStatus() != QProcess::NormalExit)
+            QFAIL(qPrintable(program + QStringLiteral(" crashed:\n") +
+                             failureLines(output).join(QLatin1Char('\n'))));
         if (suite.exitCode() != 0) {
-            // Say which of the suite's checks failed, so a failure seen only on a loaded
-            // machine can be read from the log.
-            QStringList failures;
-            for (const QString& line : output.split(QLatin1Char('\n')))
-                if (line.startsWith(u"FAIL!") || line.contains(u"   Loc: [") ||
-                    line.contains(u"ERROR: AddressSanitizer") || line.contains(u"runtime error"))
-                    failures.append(line);
             QFAIL(qPrintable(program + QStringLiteral(" failed (exit code ") +
                              QString::number(suite.exitCode()) + QStringLiteral("):\n") +
-                             failures.join(QLatin1Char('\n'))));
+                             failureLines(output).join(QLatin1Char('\n'))));
         }
 
         // A long line is logged in pieces: each piece is read joined to the line it continues,

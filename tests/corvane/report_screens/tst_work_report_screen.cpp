@@ -26,6 +26,7 @@
 #include "platform/state/registry.h"
 #include "platform/ui/date_range_picker.h"
 #include "platform/ui/overlay_host.h"
+#include "support/open_requests.h"
 #include "support/run_task.h"
 
 #include <QApplication>
@@ -75,6 +76,12 @@ struct Screen {
         f.window.window.resize(900, 900);
         f.window.window.show();
     }
+    // The loads a test does not wait for end here, against this test's server: one still
+    // queued would be sent once the server is gone, to whatever listens on its port by then,
+    // and its answer read by the next test.
+    ~Screen() { testsupport::endOpenRequests(f.env.server); }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
 
     GarageEmployeeReport* open(int mode) {
         f.window.navigator.push(
@@ -244,7 +251,7 @@ private slots:
         row->editor()->setFocus();
         QTest::keyClicks(row->editor(), u"Ravi"_qs);
         s.f.env.clock.advance(499);
-        QCoreApplication::processEvents();
+        QVERIFY(s.f.env.server.roundTrip());
         QCOMPARE(s.f.env.requestsTo(kWork).size(), 1);
         s.f.env.clock.advance(1);
         QVERIFY(s.f.settle(kWork, 2));
@@ -292,8 +299,8 @@ private slots:
             QTRY_VERIFY(s.f.window.toast().contains(toast));
         if (mails > 0)
             QVERIFY(s.f.env.server.waitForRequestsTo(u"/api/click_to_mail_send"_qs, mails));
-        else
-            QCOMPARE(s.f.env.requestsTo(u"click_to_mail_send"_qs).size(), 0);
+        QVERIFY(s.f.env.server.roundTrip());
+        QCOMPARE(s.f.env.requestsTo(u"click_to_mail_send"_qs).size(), mails);
     }
 
     // The payment tab: a bill without a phone number offers no call or WhatsApp; the empty

@@ -47,8 +47,11 @@ struct MenuFixture {
     QString hostRoute;
 
     // `make` builds the menu page; `loginType` is stored and answered by "user_login_type".
+    // `holdContact`: the helpline's contact answer waits for env.server.releaseHeld (the test
+    // releases it before it ends).
     MenuFixture(const QString& route, const char* loginType, std::function<QWidget*()> make,
-                const QByteArray& profile = kMainBusinessProfile, const char* previousType = "")
+                const QByteArray& profile = kMainBusinessProfile, const char* previousType = "",
+                bool holdContact = false)
         : hostRoute(route) {
         env.fakes.preferences->setString(QString(corvane::Constants::kSelectedLoginType),
                                          QString::fromLatin1(loginType));
@@ -58,7 +61,9 @@ struct MenuFixture {
                              {"login_type", hometest::str(loginType)},
                              {"previous_type", hometest::str(previousType)}}));
         env.answer(QStringLiteral("getprofile"), profile);
-        env.answer(QStringLiteral("contact_us"), kContactUs);
+        const auto contact = testsupport::FakeAnswer::json(kContactUs);
+        env.server.setAnswer(QStringLiteral("/api/contact_us"),
+                             holdContact ? contact.heldBack() : contact);
         // The home controller's own start: answered, so that no error toast covers the menu's.
         env.answer(QStringLiteral("user_registration_step"),
                    answerOf({{"status", 1}, {"registration_step", "4"}}));

@@ -74,14 +74,14 @@ MenuInfo infoOf(Menu menu) {
 }
 
 std::unique_ptr<MenuFixture> fixtureFor(Menu menu, const QByteArray& profile = {},
-                                        const char* previousType = "") {
+                                        const char* previousType = "", bool holdContact = false) {
     const MenuInfo info = infoOf(menu);
     const QByteArray answer = !profile.isEmpty() ? profile
                                                  : (menu == Menu::Garage || menu == Menu::Shop
                                                         ? menutest::kMainBusinessProfile
                                                         : menutest::kEmployeeProfile);
     return std::make_unique<MenuFixture>(info.route, info.loginType, info.make, answer,
-                                         previousType);
+                                         previousType, holdContact);
 }
 
 // How a tile is reached: its section, its tile, and the tile in the sheet that tile opens.
@@ -433,10 +433,13 @@ private slots:
                               "Terms & Conditions", "Contact Us", "App Share", "Login Devices"}));
     }
 
-    // The garage employee's menu starts no load of its own; the others fetch the profile.
+    // The garage employee's menu starts no load of its own; the others fetch the profile. The
+    // helpline's contact load reads the profile for the contact form's business name once its
+    // answer is in: it asks for it only when no profile is loaded or loading, so every menu
+    // ends with one profile request.
     void startHook_data() {
         QTest::addColumn<Menu>("menu");
-        QTest::addColumn<int>("profileRequests");
+        QTest::addColumn<int>("menuRequests");
         QTest::newRow("garage") << Menu::Garage << 1;
         QTest::newRow("shop") << Menu::Shop << 1;
         QTest::newRow("garage employee") << Menu::Employee << 0;
@@ -444,15 +447,22 @@ private slots:
     }
     void startHook() {
         QFETCH(Menu, menu);
-        QFETCH(int, profileRequests);
-        auto f = fixtureFor(menu);
+        QFETCH(int, menuRequests);
+        auto f = fixtureFor(menu, {}, "", true);
         QVERIFY2(f->menu(), qPrintable(f->navigator.stackNames().join(QLatin1Char(','))));
-        if (profileRequests > 0)
-            QVERIFY(spinUntil([&] { return f->requests("getprofile") == profileRequests; }));
-        // Whatever else is on its way arrives now.
-        QVERIFY(spinUntil([&] { return f->requests("contact_us") == 1; }));
-        f->settle();
-        QCOMPARE(f->requests("getprofile"), profileRequests);
+        // The contact answer is held: what has been asked for so far is the menu's own.
+        QVERIFY(f->env.server.waitForHeld(QStringLiteral("/api/contact_us"), 1));
+        if (menuRequests > 0)
+            QVERIFY(
+                f->env.server.waitForRequestsTo(QStringLiteral("/api/getprofile"), menuRequests));
+        QVERIFY(f->env.server.roundTrip());
+        QCOMPARE(f->requests("getprofile"), menuRequests);
+
+        QVERIFY(f->env.server.releaseHeld(QStringLiteral("/api/contact_us")));
+        QTRY_VERIFY(f->screen()->helplineBlock() != nullptr);
+        QVERIFY(f->env.server.waitForRequestsTo(QStringLiteral("/api/getprofile"), 1));
+        QVERIFY(f->env.server.roundTrip());
+        QCOMPARE(f->requests("getprofile"), 1);
     }
 
     void marketplaceEntry_data() {
@@ -559,6 +569,7 @@ private slots:
         const int before = f->requests("getprofile");
         f->click(f->tileIn("Settings", "Business Profile"));
         QCOMPARE(f->navigator.currentRoute(), QStringLiteral("/businessprofile"));
+        QVERIFY(f->env.server.roundTrip());
         QCOMPARE(f->requests("getprofile"), before);
         f->navigator.back();
         QVERIFY(spinUntil([&] { return f->requests("getprofile") == before + 1; }));
@@ -723,20 +734,20 @@ private slots:
     void staticsWhileNotShown() {
         auto f = fixtureFor(Menu::Shop);
         QVERIFY(f->loaded());
-        f->settle();
+        QVERIFY(f->quiet());
         f->navigator.pushNamed(QStringLiteral("/notification"));
-        f->settle();
+        QVERIFY(f->env.server.roundTrip());
         const int before = int(f->env.server.requests().size());
         auto refreshing = corvane::ShopMore::refresh();
         Q_UNUSED(refreshing);
         corvane::ShopMore::scrollToTop();
-        f->settle();
+        QVERIFY(f->env.server.roundTrip());
         QCOMPARE(int(f->env.server.requests().size()), before);
         // The employee menus were never made: nothing to scroll or refresh.
         corvane::EmployeeMore::scrollToTop();
         auto none = corvane::ShopEmployeeMore::refresh();
         Q_UNUSED(none);
-        f->settle();
+        QVERIFY(f->env.server.roundTrip());
         QCOMPARE(int(f->env.server.requests().size()), before);
     }
 

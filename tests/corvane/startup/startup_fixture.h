@@ -12,6 +12,7 @@
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
 #include "support/fake_api_server.h"
+#include "support/open_requests.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,8 +35,17 @@ struct AppFixture {
 
     AppFixture() { platform::state::Registry::instance().removeAll(); }
     ~AppFixture() {
+        // The shells a test opens start loads that no test waits for. A request still queued
+        // in the network manager would be sent after this server is gone, to whatever listens
+        // on its port by then (another suite's server), and its answer read by the next test:
+        // one that reads as an expired session moves the next test's window to "/login".
+        // None outlives the test: each ends here against this server (an unscripted path
+        // answers 404), first while its window and controllers stand, then those that their
+        // going away starts.
+        testsupport::endOpenRequests(server);
         window.reset();
         platform::state::Registry::instance().removeAll();
+        testsupport::endOpenRequests(server);
     }
 
     // A window showing the navigator of the app's routes, with its overlay host.

@@ -4,6 +4,7 @@
 #include "build_config.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/api/reply_end.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/constants.h"
 #include "corvane/utils/app_colors.h"
@@ -351,7 +352,7 @@ QCoro::Task<std::optional<QString>> LocationHelper::getAddressFromCoordinates(do
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::ManualRedirectPolicy);
         std::unique_ptr<QNetworkReply> reply(manager.get(request));
-        co_await reply.get();
+        co_await ReplyEnd(reply.get());
 
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status == 0) {

@@ -1,6 +1,7 @@
 #include "corvane/widget/location/google_places_service.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/api/reply_end.h"
 #include "corvane/core/app_logger.h"
 #include "platform/async/clock.h"
 #include "platform/async/timer.h"
@@ -109,7 +110,7 @@ GooglePlacesService::textSearch(QString query) const {
                 // the timer whose callback is running now.
                 QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
             });
-        co_await reply;
+        co_await ReplyEnd(reply);
         limit.cancel();
 
         if (*timedOut)
