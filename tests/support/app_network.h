@@ -12,8 +12,6 @@
 #include <QNetworkReply>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace testsupport {
 
 // The replies still running of the app's network managers (children of the application

@@ -589,6 +589,7 @@ private slots:
         QCOMPARE(valueOf(env.requestsTo(endpoint)[1], "search"), QStringLiteral("ab"));
         QVERIFY(env.waitUntilAnswered());
         search("");
+        QVERIFY(env.waitFor(endpoint, requestsAfterClearing));
         QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(endpoint), requestsAfterClearing);
         if (requestsAfterClearing == 3)

@@ -60,8 +60,9 @@ struct Shell {
         }
         if (shell)
             shell->home()->currentStep = step;
-        // The first frame's steps.
+        // The first frame's steps, and the answers to what they asked.
         env.clock->advance(0);
+        QVERIFY(env.waitUntilAnswered());
         customertest::settle();
     }
     int index() const { return shell->tabs()->currentIndex.get(); }

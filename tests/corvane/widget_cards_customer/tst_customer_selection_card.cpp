@@ -9,6 +9,7 @@
 #include "corvane/widget/custom_date_time_picker.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/location/location_search_screen.h"
+#include "support/app_network.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -45,8 +46,10 @@ struct CardFixture : Fixture {
         window.show();
         // The start-up's grade fetch has ended, so that a test's own grades stay.
         [[maybe_unused]] const bool asked = env.server.waitForRequestsTo(kGrades, 1);
-        [[maybe_unused]] const bool answered =
-            QTest::qWaitFor([this] { return !lists->isCustomerGradeLoading.get(); });
+        [[maybe_unused]] const bool answered = QTest::qWaitFor([this] {
+            return testsupport::appAwaitsNoAnswer(env.server.baseUrl()) &&
+                   !lists->isCustomerGradeLoading.get();
+        });
         settle();
     }
 
