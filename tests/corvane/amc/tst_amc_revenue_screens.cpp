@@ -364,8 +364,7 @@ private slots:
             QCOMPARE(window.navigator.currentRoute(), corvane::AmcRevenueReport::kRouteName);
             return;
         }
-        QVERIFY(
-            spin([&] { return window.navigator.currentRoute() == QStringLiteral("/pdf-viewer"); }));
+        QCOMPARE(window.navigator.currentRoute(), QStringLiteral("/pdf-viewer"));
         QCOMPARE(window.navigator.arguments().toMap().value(QStringLiteral("title")).toString(),
                  title);
     }
