@@ -61,7 +61,7 @@ struct GalleryPage {
                                                                      : 0);
         for (auto* spinner : page->findChildren<corvane::ScrollToLoadSpinner*>())
             spinner->setPhase(0.3);
-        customertest::settle(20);
+        customertest::settle();
         QVERIFY(env.app->window.grab().save(galleryPath(name)));
     }
 };

@@ -24,7 +24,7 @@ QString galleryDir() {
 }
 
 void save(QWidget* widget, const QString& name) {
-    customertest::settle(40);
+    customertest::settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }

@@ -52,10 +52,12 @@ void render(Environment& env, const QVariantMap& arguments, const QString& name)
     screen.resize(480, 2600);
     screen.show();
     for (int i = 0; i < 40; ++i) {
-        customertest::settle(10);
+        QVERIFY(env.waitUntilAnswered());
+        customertest::settle();
         env.clock->advance(50);
     }
-    customertest::settle(60);
+    QVERIFY(env.waitUntilAnswered());
+    customertest::settle();
     QVERIFY(screen.grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
     const QStringList unnamed = unnamedControls(&screen);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
@@ -96,7 +98,7 @@ private slots:
         second.id = 502;
         second.username = QStringLiteral("Meena Patel");
         const auto shoot = [&env](const QString& name) {
-            customertest::settle(60);
+            customertest::settle();
             QWidget* dialog = env.app->overlays->topModalContent();
             QVERIFY(dialog);
             QVERIFY(env.app->window.grab().save(galleryDir() + QLatin1Char('/') + name +
@@ -104,7 +106,7 @@ private slots:
             const QStringList unnamed = unnamedControls(dialog);
             QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
             platform::ui::OverlayHost::closeEnclosing(dialog);
-            customertest::settle(20);
+            customertest::settle();
             env.clock->advance(150);
         };
         Started partners =

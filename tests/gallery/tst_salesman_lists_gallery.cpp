@@ -81,7 +81,7 @@ private slots:
             std::unique_ptr<SalesGarageCard> card(businessCard(json));
             card->resize(380, card->sizeHint().height());
             card->show();
-            customertest::settle(30);
+            customertest::settle();
             QVERIFY2(unnamedControls(card.get()).isEmpty(),
                      qPrintable(unnamedControls(card.get()).join(QLatin1Char(' '))));
             QVERIFY(card->grab().save(galleryFile(name)));
@@ -101,19 +101,21 @@ private slots:
         SalesGarageListScreen screen;
         screen.resize(480, 900);
         screen.show();
-        customertest::settle(80);
+        customertest::settle();
         QVERIFY2(unnamedControls(&screen).isEmpty(),
                  qPrintable(unnamedControls(&screen).join(QLatin1Char(' '))));
         QVERIFY(screen.grab().save(galleryFile(QStringLiteral("garage_list"))));
 
         screen.list()->selectTab(2);
         QTest::keyClicks(screen.list()->searchField()->editor(), QStringLiteral("zzz"));
-        customertest::settle(60);
-        const auto labels = screen.findChildren<QLabel*>();
-        const bool noData = std::any_of(labels.cbegin(), labels.cend(), [](const QLabel* label) {
-            return label->isVisible() && label->text() == QLatin1String("No Data found");
-        });
-        QVERIFY(noData);
+        const auto noData = [&screen] {
+            const auto labels = screen.findChildren<QLabel*>();
+            return std::any_of(labels.cbegin(), labels.cend(), [](const QLabel* label) {
+                return label->isVisible() && label->text() == QLatin1String("No Data found");
+            });
+        };
+        QTRY_VERIFY(noData());
+        customertest::settle();
         QVERIFY(screen.grab().save(galleryFile(QStringLiteral("garage_list_searched"))));
     }
 
@@ -130,7 +132,7 @@ private slots:
         corvane::GenericFollowUpList list(QStringLiteral("Follow Up"));
         list.resize(480, 1100);
         list.show();
-        customertest::settle(60);
+        customertest::settle();
         corvane::FollowUpGarageCard* card = nullptr;
         QVERIFY(customertest::spinUntil([&] {
             for (auto* each : list.findChildren<corvane::FollowUpGarageCard*>())
@@ -139,8 +141,10 @@ private slots:
             return card != nullptr;
         }));
         QTest::mouseClick(card->statusPill(), Qt::LeftButton);
-        customertest::settle(400);
         QVERIFY(card->isRemarkFormOpen());
+        // The thread's remarks have been asked for and read.
+        QVERIFY(env.waitUntilAnswered());
+        customertest::settle();
         QVERIFY2(unnamedControls(&list).isEmpty(),
                  qPrintable(unnamedControls(&list).join(QLatin1Char(' '))));
         QVERIFY(list.grab().save(galleryFile(QStringLiteral("follow_up_list"))));

@@ -34,7 +34,7 @@ QString galleryDir() {
 }
 
 void save(QWidget* widget, const QString& name) {
-    customertest::settle(30);
+    customertest::settle();
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
@@ -77,7 +77,8 @@ struct Shell {
         env.app->navigator.push(
             [](const platform::nav::RouteSettings&) { return new FirstScreenSalesmen(); },
             QStringLiteral("/salesmen"));
-        customertest::settle(20);
+        QVERIFY(env.waitUntilAnswered());
+        customertest::settle();
         shell = qobject_cast<FirstScreenSalesmen*>(env.app->navigator.currentPage());
         if (shell) {
             shell->home()->latitude.set(QStringLiteral("23.02"));
@@ -85,7 +86,8 @@ struct Shell {
             shell->home()->currentStep = 4;
         }
         env.clock->advance(0);
-        customertest::settle(20);
+        QVERIFY(env.waitUntilAnswered());
+        customertest::settle();
     }
     bool homeLoaded() {
         auto* home =

@@ -56,11 +56,11 @@ QStringList unnamedControls(QWidget* root) {
 void finishAnimations(QObject* root) {
     for (auto* animation : root->findChildren<QVariantAnimation*>())
         animation->setCurrentTime(animation->duration());
-    customertest::settle(10);
+    customertest::settle();
 }
 
 bool save(Host& host, GenericEntryFormScreen* form, const QString& name) {
-    customertest::settle(60);
+    customertest::settle();
     finishAnimations(&host.f.env.app->window);
     const QStringList unnamed = unnamedControls(form);
     if (!unnamed.isEmpty()) {
@@ -147,7 +147,7 @@ private slots:
         auto* menu = button->findChild<QMenu*>(QStringLiteral("exportMenu"));
         QVERIFY(menu);
         QTRY_VERIFY(menu->isVisible());
-        customertest::settle(20);
+        customertest::settle();
         QWidget& window = host.f.env.app->window;
         QPixmap picture = window.grab();
         QPainter painter(&picture);
@@ -327,7 +327,7 @@ private slots:
                 ->setText(lines[i].amount);
         }
         journal->calculateJournalTotals();
-        customertest::settle(40);
+        customertest::settle();
         QVERIFY(save(host, form, name));
     }
 
@@ -376,7 +376,7 @@ private slots:
         QVERIFY(toggle);
         QTest::mouseClick(toggle, Qt::LeftButton);
         QTRY_VERIFY(form->remarkExpanded().get());
-        customertest::settle(20);
+        customertest::settle();
         BorderTextField* remark = nullptr;
         for (auto* field : section->findChildren<BorderTextField*>(QStringLiteral("remarkField")))
             if (field->isVisible())

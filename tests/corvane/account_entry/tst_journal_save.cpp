@@ -58,8 +58,7 @@ private slots:
                          "{\"party_user_id\":9,\"entry_type\":\"credit\",\"debit_amount\":0,"
                          "\"credit_amount\":500.0}]}"));
         QVERIFY(!c->isLoading.get());
-        customertest::settle();
-        QCOMPARE(f.env.app->toastText(), QString("Journal saved"));
+        QTRY_COMPARE(f.env.app->toastText(), QString("Journal saved"));
         QCOMPARE(f.env.app->toastKind(), QString("success"));
     }
 
@@ -81,8 +80,7 @@ private slots:
                               "doc_date", "remark", "items"}));
         QCOMPARE(customertest::valueOf(requests.at(0), "journal_id"), QString("12"));
         QCOMPARE(customertest::valueOf(requests.at(0), "doc_date"), QString("2025-04-08"));
-        customertest::settle();
-        QCOMPARE(f.env.app->toastText(), QString("Saved successfully"));
+        QTRY_COMPARE(f.env.app->toastText(), QString("Saved successfully"));
     }
 
     void refusals_data() {
@@ -106,8 +104,7 @@ private slots:
         f.env.answer("journal_add", answer, http);
         QVERIFY(!testsupport::runTask(c->saveEntry(std::nullopt)));
         QVERIFY(!c->isLoading.get());
-        customertest::settle();
-        QCOMPARE(f.env.app->toastText(), toast);
+        QTRY_COMPARE(f.env.app->toastText(), toast);
     }
 
     void refusedConnection() {

@@ -187,11 +187,11 @@ private slots:
         f.env.clock->advance(150);
         c->search("abc");
         f.env.clock->advance(499);
-        customertest::settle();
+        QVERIFY(f.env.server->roundTrip());
         QCOMPARE(f.env.countOf("sale_list"), 0);
         f.env.clock->advance(1);
         QVERIFY(f.env.waitFor("sale_list", 1));
-        customertest::settle();
+        QVERIFY(f.env.server->roundTrip());
         QCOMPARE(f.env.countOf("sale_list"), 1);
         QCOMPARE(customertest::valueOf(f.env.requestsTo("sale_list").at(0), "search"),
                  QString("abc"));
@@ -210,7 +210,7 @@ private slots:
         f.env.clock->advance(500);
         QVERIFY(customertest::spinUntil([&] { return idsOf(*c) == QList<qint64>{7}; }));
         QVERIFY(f.env.release("sale_list"));
-        customertest::settle(100);
+        QVERIFY(f.env.waitUntilAnswered());
         QCOMPARE(idsOf(*c), QList<qint64>{7});
         QVERIFY(!c->isLoading.get());
         QCOMPARE(c->currentPage.get(), 2);
@@ -406,7 +406,7 @@ private slots:
         f.env.answer("account_entry_delete", answer, http);
         QVERIFY(!testsupport::runTask(c->deleteEntry(41)));
         QCOMPARE(f.env.app->toastText(), toast);
-        customertest::settle();
+        QVERIFY(f.env.server->roundTrip());
         QCOMPARE(f.env.countOf("sale_list"), 0);
     }
 

@@ -224,8 +224,7 @@ private slots:
         } else {
             QVERIFY(!c->isLoading.get());
         }
-        customertest::settle();
-        QCOMPARE(f.env.app->toastText(), QString("Saved"));
+        QTRY_COMPARE(f.env.app->toastText(), QString("Saved"));
         QCOMPARE(f.env.app->toastKind(), QString("success"));
     }
 
@@ -260,8 +259,7 @@ private slots:
                     R"("cgst_percentage":9.0,"igst_percentage":0.0,"sgst_amount":45.0,)"
                     R"("cgst_amount":45.0,"igst_amount":0.0,"total_amount":590.0,)"
                     R"("item_type":"goods","type_id":2}]})"));
-        customertest::settle();
-        QCOMPARE(f.env.app->toastText(), QString("Entry saved successfully"));
+        QTRY_COMPARE(f.env.app->toastText(), QString("Entry saved successfully"));
     }
 
     // A credit note raised as the return of sales invoice 57, byte for byte: the return keys
@@ -579,8 +577,7 @@ private slots:
         f.env.answer("sale_add", answer);
         QVERIFY(!testsupport::runTask(c->saveEntry(std::nullopt)));
         QVERIFY(!c->isLoading.get());
-        customertest::settle();
-        QCOMPARE(f.env.app->toastText(), toast);
+        QTRY_COMPARE(f.env.app->toastText(), toast);
         QCOMPARE(c->voucherNumberError.get(), field == "voucher");
         QCOMPARE(c->voucherNumberErrorText.get(), field == "voucher" ? message : QString());
         QCOMPARE(c->invNumberError.get(), field == "invoice");

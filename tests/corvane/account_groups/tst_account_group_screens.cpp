@@ -131,7 +131,7 @@ private slots:
 
         // An empty name: nothing is sent.
         form->submit();
-        QTest::qWait(0);
+        QVERIFY(env->server.roundTrip());
         QVERIFY(env->requestsTo(QStringLiteral("group_name_add_update")).isEmpty());
 
         QLineEdit* name = form->nameField()->findChild<QLineEdit*>();

@@ -59,7 +59,7 @@ private slots:
         QVERIFY(!shows(details, "checkDdDateField"));
         QVERIFY(shows(details, "cashBankAmountField"));
         host.f.settings->showChequeNumber.set(true);
-        customertest::settle(10);
+        customertest::settle();
         QVERIFY(shows(details, "checkDdDateField"));
         QVERIFY(shows(details, "checkDdNumberField"));
         auto* date = details->findChild<CustomDateTimePicker*>(QStringLiteral("checkDdDateField"));
@@ -123,7 +123,7 @@ private slots:
         cash->cashBankAccountName.set(QStringLiteral("Cash"));
         cash->paymentReceiptType.set(QStringLiteral("Receipt"));
         cash->selectedParty.set(vouchertest::account(5, "Ravi Traders"));
-        customertest::settle(20);
+        customertest::settle();
         BorderTextField* amount = textField(form, "cashBankAmountField");
         QVERIFY(amount);
         QCOMPARE(amount->accessibleName(), QStringLiteral("Amount (₹)"));
@@ -149,7 +149,7 @@ private slots:
         QTRY_VERIFY((scroll = area->verticalScrollBar()->findChild<QVariantAnimation*>(
                          QString::fromLatin1(FormValidationUX::scrollAnimationName))) != nullptr);
         scroll->setCurrentTime(scroll->duration());
-        customertest::settle(10);
+        customertest::settle();
         amount = textField(form, "cashBankAmountField");
         const int top = amount->mapTo(area->viewport(), QPoint(0, 0)).y();
         QVERIFY(area->verticalScrollBar()->value() > 0);
@@ -198,7 +198,7 @@ private slots:
         auto* toggle = section->findChild<QWidget*>(QStringLiteral("redesignSectionToggle"));
         QVERIFY(toggle);
         QTest::mouseClick(toggle, Qt::LeftButton);
-        customertest::settle(10);
+        customertest::settle();
         QVERIFY(form->remarkExpanded().get());
         BorderTextField* field = textField(section, "remarkField");
         QVERIFY(field);

@@ -41,7 +41,7 @@ T* in(QWidget* card, const char* name) {
 }
 
 void settleCards() {
-    customertest::settle(20);
+    customertest::settle();
 }
 
 void typeAmount(QWidget* card, const char* name, const QString& text) {
@@ -260,7 +260,7 @@ private slots:
         journal->getJournalPartyController(0, QString())->setText(QStringLiteral("OFFICE"));
         QTest::keyClick(again->editor(), Qt::Key_E);
         host.f.env.clock->advance(600);
-        customertest::settle(20);
+        customertest::settle();
         QTRY_VERIFY(!journal->items.at(0).quantity.has_value());
         QCOMPARE(journal->items.at(0).itemName.value_or(QString()), QStringLiteral("OFFICEE"));
         // "Submit Entry" marks that row instead of sending a line without an account.
@@ -375,10 +375,10 @@ private slots:
         QCOMPARE(account->args().customer.has_value(), edit);
         if (edit)
             QCOMPARE(account->args().customer->id, std::optional<qint64>(31));
-        customertest::settle(120); // the account form's own loads
+        QVERIFY(host.f.env.waitUntilAnswered()); // the account form's own loads
         const int before = host.f.env.countOf(QStringLiteral("customer_list"));
         QVERIFY(host.navigator.back(result));
-        customertest::settle(120);
+        customertest::settle();
         if (result == QVariant(true))
             QTRY_VERIFY(host.f.env.countOf(QStringLiteral("customer_list")) > before);
         QTRY_VERIFY(host.f.parties->partyFetchesInFlight.isEmpty());
@@ -503,7 +503,7 @@ private slots:
             typeAmount(cards(form).at(i),
                        i < debits.size() ? "journalDebitField" : "journalCreditField",
                        amounts.at(i));
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(labelText(form, "journalTotalDebit"), totalDebit);
         QCOMPARE(labelText(form, "journalDifference"), difference);
         const QString green = QColor(Shades::green700).name();

@@ -146,7 +146,7 @@ private slots:
         auto* form = host.open(controller);
         QVERIFY(form);
         controller->isEditMode.set(stored);
-        customertest::settle(10);
+        customertest::settle();
         QToolButton* button = menuButton(form);
         if (shown.isEmpty()) {
             QVERIFY(button == nullptr);
@@ -180,7 +180,7 @@ private slots:
         auto* form = host.open(sales, voucherformtest::record(sale));
         QVERIFY(form);
         QTRY_VERIFY(sales->isEditMode.get());
-        customertest::settle(20);
+        customertest::settle();
         QToolButton* button = menuButton(form);
         QVERIFY(button);
         QAction* pdf = entryNamed(button, QStringLiteral("PDF File"));
@@ -192,7 +192,8 @@ private slots:
         QCOMPARE(request.method, QStringLiteral("GET"));
         QCOMPARE(request.query.queryItemValue(QStringLiteral("sale_id")), QStringLiteral("42"));
         QCOMPARE(request.query.queryItemValue(QStringLiteral("format")), QStringLiteral("pdf"));
-        customertest::settle(40);
+        QVERIFY(host.f.env.waitUntilAnswered());
+        customertest::settle();
         // Only the saved file may be opened, never the export address with its token.
         for (const QUrl& url : host.f.env.fakes.urlLauncher->launched().mid(launchedBefore))
             QVERIFY2(url.isLocalFile(), qPrintable(url.toString()));

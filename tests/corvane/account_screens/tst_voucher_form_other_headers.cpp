@@ -80,9 +80,9 @@ QString hintOf(QWidget* root, const char* name) {
 void run(Host& host, int ms) {
     for (int step = 0; step < ms; step += 50) {
         host.f.env.clock->advance(50);
-        customertest::settle(5);
+        customertest::settle();
     }
-    customertest::settle(20);
+    customertest::settle();
 }
 
 void typeInto(FormattedLineEdit* editor, const QString& text) {
@@ -189,7 +189,7 @@ private slots:
         controller->showVoucherNumber.set(showNumber);
         controller->showDocumentFields.set(documents);
         controller->voucherNumberLabel.set(numberLabel);
-        customertest::settle(30);
+        customertest::settle();
         QWidget* header = form->section(GenericEntryFormScreen::sectionsFor(kind).first());
         QVERIFY(header);
         QCOMPARE(sectionTitles(header), titles);
@@ -228,7 +228,7 @@ private slots:
         auto* form = host.open(controller);
         QVERIFY(form);
         controller->showVoucherNumber.set(true);
-        customertest::settle(20);
+        customertest::settle();
         QCOMPARE(hintOf(form, field.toLatin1().constData()), hint);
     }
 
@@ -248,7 +248,7 @@ private slots:
         auto* form = host.open(c);
         QVERIFY(form);
         c->showVoucherNumber.set(true);
-        customertest::settle(20);
+        customertest::settle();
         auto* number = form->findChild<BorderTextField*>(QStringLiteral("voucherNumberField"));
         QVERIFY(number);
         number->editor()->selectAll();
@@ -273,10 +273,10 @@ private slots:
         c->sequencePrefix.set(QStringLiteral("INV-"));
         c->sequenceSuffix.set(QStringLiteral("-24/25"));
         c->useSequenceAffixes.set(true);
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(affixes(), (QStringList{"INV-", "-24/25"}));
         c->useSequenceAffixes.set(false);
-        customertest::settle(10);
+        customertest::settle();
         QVERIFY(affixes().isEmpty());
     }
 
@@ -297,7 +297,7 @@ private slots:
         auto* form = host.open(c);
         QVERIFY(form);
         c->showVoucherNumber.set(true);
-        customertest::settle(20);
+        customertest::settle();
         auto* date = form->findChild<CustomDateTimePicker*>(QStringLiteral("voucherDateField"));
         QVERIFY(date);
         QVERIFY(c->voucherDate.get());
@@ -351,12 +351,12 @@ private slots:
         CustomerListData second = account(8, QString(), QStringLiteral("HDFC"));
         second.groupName = QStringLiteral("Bank Accounts");
         host.f.parties->bankList.assignAll({first, second});
-        customertest::settle(20);
+        customertest::settle();
         auto* dropdown = form->findChild<CashBankAccountDropdown*>();
         QVERIFY(dropdown);
         QCOMPARE(dropdown->choices().size(), 2);
         emit dropdown->field()->choice()->picked(1, true);
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(c->cashBankAccountName.get(), std::optional<QString>(QStringLiteral("HDFC")));
         QCOMPARE(c->cashBankAccountId.get(), std::optional<qint64>(8));
         QVERIFY(c->cashBankAccountValid.get());
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(QString::fromStdString(std::string(body.at("cash_bank_account_id").as_string())),
                  QStringLiteral("8"));
         emit dropdown->field()->choice()->picked(0, true);
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(c->cashBankAccountId.get(), std::optional<qint64>(5));
     }
 
@@ -405,7 +405,7 @@ private slots:
             items.append(item.name);
         QCOMPARE(items, GenericEntryFormScreen::kJournalVoucherTypes);
         emit type->choice()->picked(1, true);
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(c->journalVoucherType.get(),
                  std::optional<QString>(QStringLiteral("Credit Note")));
         QVERIFY(c->journalVoucherTypeValid.get());
@@ -479,13 +479,13 @@ private slots:
         QTRY_VERIFY(qobject_cast<AccountCustomerForm*>(host.navigator.currentPage()));
         auto* accountForm = qobject_cast<AccountCustomerForm*>(host.navigator.currentPage());
         QVERIFY(accountForm->args().isExpenseAccount);
-        customertest::settle(120);
+        QVERIFY(host.f.env.waitUntilAnswered()); // the account form's own loads
         const int before = int(expenseSearches(host).size());
         QVERIFY(host.navigator.back(QVariant(true)));
         QTRY_VERIFY(int(expenseSearches(host).size()) > before);
         // The reload's answer comes back over the loopback before the choice is made again.
         QTRY_VERIFY(host.f.parties->partyFetchesInFlight.isEmpty());
-        customertest::settle(60);
+        customertest::settle();
         QCOMPARE(c->selectedExpenseAccount.get()->id, std::optional<qint64>(40));
         QCOMPARE(form->expenseAccountTextController().text(), text);
     }

@@ -63,9 +63,9 @@ std::shared_ptr<PurchaseEntryController> importedPurchase(Host& host) {
 void run(Host& host, int ms) {
     for (int step = 0; step < ms; step += 50) {
         host.f.env.clock->advance(50);
-        customertest::settle(5);
+        customertest::settle();
     }
-    customertest::settle(20);
+    customertest::settle();
 }
 
 } // namespace

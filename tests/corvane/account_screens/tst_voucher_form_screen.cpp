@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(form->findChild<ServicesPartsCard*>()->getButtonText(),
                  QStringLiteral("Add Services"));
         note->withStock.set(true);
-        customertest::settle(20);
+        customertest::settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(form->findChild<ServicesPartsCard*>()->getButtonText(),
                  QStringLiteral("Add Services & Spare Parts"));
@@ -342,7 +342,8 @@ private slots:
         QVERIFY(host.f.env.waitForHeld(QStringLiteral("sale_list")));
         QVERIFY(host.navigator.back());
         QVERIFY(host.f.env.release(QStringLiteral("sale_list")));
-        customertest::settle(80);
+        QVERIFY(host.f.env.waitUntilAnswered());
+        customertest::settle();
         QVERIFY(sales->voucherNumberController->text().isEmpty());
         QVERIFY(!sales->editingEntry);
         QVERIFY(host.f.env.app->toastText().isEmpty());
@@ -373,7 +374,7 @@ private slots:
         QVERIFY(form != nullptr);
         QTRY_COMPARE(partyTypesAsked(host), partyTypes);
         QVERIFY(host.f.env.waitFor(QStringLiteral("voucher_number_setting_list"), 1));
-        customertest::settle(40);
+        QVERIFY(host.f.env.waitUntilAnswered());
         QCOMPARE(host.f.env.countOf(QStringLiteral("account_setting_list")) > 0, settings);
     }
 
@@ -393,7 +394,7 @@ private slots:
         const int listed = host.f.env.countOf(QStringLiteral("bank_list"));
         QVERIFY(host.navigator.back());
         QVERIFY(host.open(bank) != nullptr);
-        customertest::settle(60);
+        QVERIFY(host.f.env.waitUntilAnswered());
         QCOMPARE(host.f.env.countOf(QStringLiteral("bank_list")), listed);
     }
 
@@ -517,13 +518,13 @@ private slots:
         stored["final_total_amount"] = 99;
         auto* form = host.open(sales, record(stored));
         QVERIFY(form != nullptr);
-        customertest::settle(40);
+        customertest::settle();
         QCOMPARE(sales->taxableAmount.get(), money("95.00"));
         QCOMPARE(sales->totalAmount.get(), money("99.00"));
         QCOMPARE(sales->finalTotalAmount.get(), money("99.00"));
         auto& picker = pickerOf(form);
         picker.selectedServices.add(vouchertest::service(4, "Polish", 50));
-        customertest::settle(40);
+        customertest::settle();
         QVERIFY(sales->itemsChanged.get());
         QCOMPARE(sales->totalAmount.get(), money("150.00"));
     }
@@ -633,7 +634,8 @@ private slots:
         sales->selectedParty.set(party(5, "Ravi Traders", "Ravi"));
         sales->invNumberController->setText(QStringLiteral("S-1"));
         vouchertest::pick(pickerOf(form), 1, "s|Wash|100|1|0|exc|off");
-        customertest::settle(20);
+        QVERIFY(host.f.env.waitUntilAnswered());
+        customertest::settle();
         const int listsBefore = host.f.env.countOf(QStringLiteral("sale_list"));
         QTest::mouseClick(form->submitButton(), Qt::LeftButton);
         QVERIFY(host.f.env.waitFor(QStringLiteral("sale_add"), 1));
@@ -659,7 +661,7 @@ private slots:
         QVERIFY(form != nullptr);
         QTest::mouseClick(form->submitButton(), Qt::LeftButton);
         QTRY_VERIFY(!form->isSubmitting());
-        customertest::settle(40);
+        QVERIFY(host.f.env.server->roundTrip());
         QCOMPARE(host.f.env.countOf(QStringLiteral("sale_add")), 0);
         QVERIFY(sales->partyError.get());
         QCOMPARE(form->shakeKey()->animation()->state(), QAbstractAnimation::Running);
@@ -678,7 +680,7 @@ private slots:
         sales->selectedParty.set(party(5, "Ravi Traders", "Ravi"));
         sales->invNumberController->setText(QStringLiteral("S-1"));
         vouchertest::pick(pickerOf(form), 1, "s|Wash|100|1|0|exc|off");
-        customertest::settle(20);
+        customertest::settle();
         form->submit();
         form->submit();
         QTest::mouseClick(form->submitButton(), Qt::LeftButton);
@@ -687,7 +689,8 @@ private slots:
         form->submit();
         QVERIFY(host.f.env.release(QStringLiteral("sale_add")));
         QTRY_VERIFY(!form->isSubmitting());
-        customertest::settle(40);
+        QVERIFY(host.f.env.server->roundTrip());
+        customertest::settle();
         QCOMPARE(host.f.env.countOf(QStringLiteral("sale_add")), 1);
         QVERIFY(host.formShown());
         QCOMPARE(sales->invNumberController->text(), QStringLiteral("S-1"));
@@ -720,7 +723,7 @@ private slots:
         QCOMPARE(account->args().entryType, std::optional<QString>("Sales"));
         QVERIFY(!account->args().isCashBankEntry);
         QVERIFY(host.navigator.back(result));
-        customertest::settle(40);
+        customertest::settle();
         QCOMPARE(ran, runs);
         QVERIFY(host.formShown());
     }
@@ -754,7 +757,8 @@ private slots:
         }
         QVERIFY(host.f.env.release(QStringLiteral("customer_list")));
         QVERIFY(host.f.env.release(QStringLiteral("customer_list")));
-        customertest::settle(80);
+        QVERIFY(host.f.env.waitUntilAnswered());
+        customertest::settle();
         if (userPicked) {
             QCOMPARE(sales->selectedParty.get()->id, std::optional<qint64>(8));
             QCOMPARE(form->partyTextController().text(), QStringLiteral("Other Co"));
@@ -814,8 +818,9 @@ private slots:
             controller->cashBankAccountName.set(account);
         if (!paymentType.isEmpty())
             controller->paymentType.set(paymentType);
-        customertest::settle(80);
-        QCOMPARE(controller->voucherNumberController->text(), number);
+        QVERIFY(host.f.env.waitUntilAnswered());
+        customertest::settle();
+        QTRY_COMPARE(controller->voucherNumberController->text(), number);
     }
 
     // A sale's customer loaded in the background replaces the party only while it is still
@@ -854,9 +859,8 @@ private slots:
         else
             QCOMPARE(sales->selectedVehicleId.get(),
                      storedVehicle ? std::optional<qint64>(31) : std::nullopt);
-        while (host.f.env.release(QStringLiteral("customer_list")))
-            customertest::settle(20);
-        customertest::settle(80);
+        QVERIFY(host.f.env.releaseAll(QStringLiteral("customer_list")));
+        customertest::settle();
         if (userPicked) {
             QCOMPARE(sales->selectedParty.get()->id, std::optional<qint64>(8));
             QVERIFY(!sales->selectedVehicleId.get());
@@ -943,7 +947,7 @@ private slots:
         QVERIFY(!purchase->isEditMode.get());
         QVERIFY(form->findChild<QWidget*>(QStringLiteral("pdfImportNotice")) != nullptr);
         QVERIFY(host.navigator.back());
-        customertest::settle(40);
+        customertest::settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!purchase->isPdfImport.get());
         QVERIFY(!purchase->pdfExtractedData);

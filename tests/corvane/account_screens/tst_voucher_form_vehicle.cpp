@@ -79,9 +79,9 @@ QStringList searchesOf(const Host& host, const char* type) {
 void run(Host& host, int ms) {
     for (int step = 0; step < ms; step += 50) {
         host.f.env.clock->advance(50);
-        customertest::settle(5);
+        customertest::settle();
     }
-    customertest::settle(30);
+    customertest::settle();
 }
 
 VehicleForm* vehicleForm(Host& host) {
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(form);
         if (withParty)
             form->chooseParty(customer({}));
-        customertest::settle(20);
+        customertest::settle();
         QCOMPARE(shows(form, "vehicleSelection"), section);
         bool titled = false;
         for (auto* label : form->findChildren<QLabel*>())
@@ -151,7 +151,7 @@ private slots:
         form->chooseParty(
             customer({vehicleJson(11, "MH12AB1234", "MARUTI", "VXI"),
                       vehicleJson(12, nullptr, nullptr, "ZX"), vehicleJson(13, "GJ01AA1")}));
-        customertest::settle(20);
+        customertest::settle();
         const QList<QPushButton*> rows = vehicleRows(form);
         QCOMPARE(rows.size(), 3);
         const QStringList numbers{labelIn(rows[0], "vehicleNumberText"),
@@ -175,26 +175,26 @@ private slots:
         auto* form = host.open(sales);
         QVERIFY(form);
         form->chooseParty(customer({vehicleJson(11, "MH12AB1234"), vehicleJson(12, "GJ01AA1")}));
-        customertest::settle(20);
+        customertest::settle();
         QTest::mouseClick(vehicleRows(form).at(1), Qt::LeftButton);
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(sales->selectedVehicleId.get(), std::optional<qint64>(12));
         QVERIFY(vehicleRows(form).at(1)->property("chosen").toBool());
         QVERIFY(!vehicleRows(form).at(0)->property("chosen").toBool());
         QTest::mouseClick(vehicleRows(form).at(0), Qt::LeftButton);
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(sales->selectedVehicleId.get(), std::optional<qint64>(11));
         QTest::mouseClick(vehicleRows(form).at(0), Qt::LeftButton);
-        customertest::settle(10);
+        customertest::settle();
         QVERIFY(!sales->selectedVehicleId.get());
 
         QTest::mouseClick(vehicleRows(form).at(1), Qt::LeftButton);
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(sales->selectedVehicleId.get(), std::optional<qint64>(12));
         CustomerListData other = customer({vehicleJson(21, "KA01")});
         other.id = 6;
         form->chooseParty(other);
-        customertest::settle(10);
+        customertest::settle();
         QVERIFY(!sales->selectedVehicleId.get());
         QCOMPARE(vehicleRows(form).size(), 1);
     }
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(form);
         form->chooseParty(customer({vehicleJson(11, "MH12AB1234")}));
         sales->selectedVehicleId.set(11);
-        customertest::settle(20);
+        customertest::settle();
         host.f.env.answer(QStringLiteral("customer_list"),
                           okWith(boost::json::array{customerJson(
                               {vehicleJson(11, "MH12AB1234"), vehicleJson(12, "GJ05CD6789")})}));
@@ -237,6 +237,7 @@ private slots:
         VehicleForm* page = vehicleForm(host);
         QTRY_VERIFY(page->isOpened());
         run(host, 600);
+        QVERIFY(host.f.env.waitUntilAnswered()); // the vehicle form's own loads
         QVERIFY(page->findChild<QWidget*>(QStringLiteral("customerSelectionCard")) == nullptr ||
                 !page->findChild<QWidget*>(QStringLiteral("customerSelectionCard"))->isVisible());
         const int searchesBefore = int(searchesOf(host, "account_customer").size());
@@ -248,6 +249,7 @@ private slots:
         QTest::mouseClick(save, Qt::LeftButton);
         QTRY_COMPARE(host.f.env.requestsTo(QStringLiteral("vehicle_registration")).size(), 1);
         run(host, 300);
+        QVERIFY(host.f.env.waitUntilAnswered());
 
         if (saved) {
             QTRY_VERIFY(host.formShown());

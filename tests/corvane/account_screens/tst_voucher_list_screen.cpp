@@ -60,13 +60,13 @@ WebPresetDropdown* presets(GenericEntryListScreen* screen) {
 
 void openPresetMenu(GenericEntryListScreen* screen) {
     QTest::mouseClick(presets(screen)->calendarButton(), Qt::LeftButton);
-    customertest::settle(20);
+    customertest::settle();
 }
 
 void scrollToEnd(GenericEntryListScreen* screen) {
     QScrollBar* bar = screen->list()->verticalScrollBar();
     bar->setValue(bar->maximum());
-    customertest::settle(20);
+    customertest::settle();
 }
 
 // Runs a card menu entry by its text.
@@ -86,7 +86,7 @@ bool chooseInMenu(GenericAccountMobileCard* card, const QString& text) {
 
 QMenu* openExportMenu(GenericEntryListScreen* screen) {
     QTest::mouseClick(screen->exportMenu(), Qt::LeftButton);
-    customertest::settle(20);
+    customertest::settle();
     return screen->exportMenu()->findChild<QMenu*>(QStringLiteral("exportMenu"));
 }
 
@@ -155,6 +155,7 @@ private slots:
         QVERIFY(customertest::spinUntil([&] { return screen->emptyState() != nullptr; }));
         QCOMPARE(screen->emptyState()->shownText(), "No " + label + " entries found");
         QVERIFY(host.f.env.waitFor(QStringLiteral("customer_list"), 3));
+        QVERIFY(host.f.env.server->roundTrip());
         QCOMPARE(partyTypesAsked(host),
                  (QStringList{"account_customer", "cash_bank", "expenses_account"}));
         QCOMPARE(host.f.env.countOf(endpoint), 1);
@@ -219,11 +220,11 @@ private slots:
         QTest::keyClicks(editor, "i");
         QCOMPARE(screen->emptyState()->shownText(), QString("No Data found"));
         host.f.env.clock->advance(499);
-        customertest::settle();
+        QVERIFY(host.f.env.server->roundTrip());
         QCOMPARE(host.f.env.countOf(QStringLiteral("sale_list")), 1);
         host.f.env.clock->advance(1);
         QVERIFY(host.f.env.waitFor(QStringLiteral("sale_list"), 2));
-        customertest::settle();
+        QVERIFY(host.f.env.server->roundTrip());
         QCOMPARE(host.f.env.countOf(QStringLiteral("sale_list")), 2);
         QCOMPARE(customertest::valueOf(host.f.env.requestsTo(QStringLiteral("sale_list")).at(1),
                                        "search"),
@@ -252,12 +253,13 @@ private slots:
         openPresetMenu(screen);
         items = presets(screen)->menuItems();
         QTest::mouseClick(items.at(6), Qt::LeftButton);
-        customertest::settle(20);
+        customertest::settle();
         auto* picker = qobject_cast<platform::ui::DateRangePickerDialog*>(
             host.f.env.app->overlays->topModalContent());
         QVERIFY(picker);
         QTest::mouseClick(picker->cancelButton(), Qt::LeftButton);
-        customertest::settle(60);
+        customertest::settle();
+        QVERIFY(host.f.env.server->roundTrip());
         QCOMPARE(host.f.env.countOf(QStringLiteral("sale_list")), 2);
         QCOMPARE(screen->controller()->selectedPresetLabel.get(), QString("Last Month"));
 
@@ -282,6 +284,7 @@ private slots:
         QVERIFY(customertest::spinUntil([&] { return screen->list()->rowCount() == 10; }));
         Host::settle(screen);
         QVERIFY(screen->list()->verticalScrollBar()->maximum() > 0);
+        QVERIFY(host.f.env.server->roundTrip());
         QCOMPARE(host.f.env.countOf(QStringLiteral("sale_list")), 1);
         scrollToEnd(screen);
         scrollToEnd(screen);
@@ -294,7 +297,7 @@ private slots:
         scrollToEnd(screen);
         host.f.env.clock->advance(2000);
         scrollToEnd(screen);
-        customertest::settle(60);
+        QVERIFY(host.f.env.server->roundTrip());
         QCOMPARE(host.f.env.countOf(QStringLiteral("sale_list")), 2);
         QVERIFY(screen->placeholder() == nullptr);
     }
@@ -308,7 +311,7 @@ private slots:
         QVERIFY(host.f.env.waitForHeld(QStringLiteral("journal_list")));
         auto* screen = qobject_cast<GenericEntryListScreen*>(host.navigator.currentPage());
         QVERIFY(screen);
-        customertest::settle(20);
+        customertest::settle();
         QVERIFY(screen->placeholder() != nullptr);
         QCOMPARE(screen->placeholder()->objectName(), QString("voucherListLoading"));
         QVERIFY(screen->emptyState() == nullptr);
@@ -320,13 +323,13 @@ private slots:
         host.f.env.queueHeld(QStringLiteral("journal_list"), voucherlisttest::salesPage(10, 11));
         scrollToEnd(screen);
         QVERIFY(host.f.env.waitForHeld(QStringLiteral("journal_list")));
-        customertest::settle(20);
+        customertest::settle();
         QVERIFY(screen->list()->showsLoadingMore());
         QCOMPARE(screen->list()->rowCount(), 10);
         QVERIFY(screen->placeholder() == nullptr);
         QVERIFY(host.f.env.release(QStringLiteral("journal_list")));
         QVERIFY(customertest::spinUntil([&] { return screen->list()->rowCount() == 20; }));
-        customertest::settle(20);
+        customertest::settle();
         QVERIFY(!screen->list()->showsLoadingMore());
     }
 
@@ -366,7 +369,7 @@ private slots:
         QVERIFY(screen->isRefreshing());
         host.f.env.clock->advance(2000);
         scrollToEnd(screen);
-        customertest::settle(60);
+        QVERIFY(host.f.env.server->roundTrip());
         QCOMPARE(host.pagesAsked(QStringLiteral("sale_list")), (QStringList{"1", "1"}));
         QVERIFY(host.f.env.release(QStringLiteral("sale_list")));
         QVERIFY(customertest::spinUntil([&] { return !screen->isRefreshing(); }));
@@ -490,7 +493,7 @@ private slots:
         QVERIFY(screen);
         QVERIFY(customertest::spinUntil([&] { return screen->list()->rowCount() == 1; }));
         QVERIFY(chooseInMenu(Host::cardAt(screen, 0), "Delete"));
-        customertest::settle(20);
+        customertest::settle();
         platform::ui::OverlayHost* overlays = host.f.env.app->overlays;
         auto* dialog = qobject_cast<CustomLogoutDialog*>(overlays->topModalContent());
         QVERIFY(dialog);
@@ -514,7 +517,8 @@ private slots:
             QCOMPARE(customertest::valueOf(request, "type"), QString("sale"));
             QCOMPARE(host.pagesAsked(QStringLiteral("sale_list")).last(), QString("1"));
         }
-        customertest::settle(60);
+        customertest::settle();
+        QVERIFY(host.f.env.server->roundTrip());
         QCOMPARE(overlays->modalCount(), 0);
         QCOMPARE(host.f.env.countOf(QStringLiteral("account_entry_delete")), deletes);
         QCOMPARE(host.f.env.countOf(QStringLiteral("sale_list")), 1 + deletes);
@@ -532,7 +536,7 @@ private slots:
         chooseExport(menu, "Voucher Setting");
         QVERIFY(customertest::spinUntil([&] { return host.settingPagesOpened == 1; }));
         QCOMPARE(host.navigator.currentRoute(), QString("/voucherNumberSetting"));
-        customertest::settle(60);
+        QVERIFY(host.f.env.server->roundTrip());
         QCOMPARE(host.f.env.countOf(QStringLiteral("sale_list")), 1);
         QVERIFY(host.navigator.back());
         QVERIFY(host.f.env.waitFor(QStringLiteral("sale_list"), 2));

@@ -90,7 +90,9 @@ struct ListHost : voucherlisttest::Host {
         if (screen == nullptr || !f.env.waitFor(endpoint, before + 1))
             return nullptr;
         settle();
-        customertest::spinUntil([this] { return formsOpen(navigator) > 0; }, 300);
+        // A return opens its form as the screen takes it; nothing else opens one.
+        if (screen->hasProcessedReturnFlow())
+            customertest::spinUntil([this] { return formsOpen(navigator) > 0; });
         settle();
         return screen;
     }
@@ -482,9 +484,8 @@ private slots:
         QCOMPARE(form->partyTextController().text(), QString("Ravi"));
         if (chosenMeanwhile)
             form->chooseParty(vouchertest::account(8, "Walk-in Customer"));
-        while (host.f.env.release(QStringLiteral("customer_list")))
-            customertest::settle(20);
-        customertest::settle(60);
+        QVERIFY(host.f.env.releaseAll(QStringLiteral("customer_list")));
+        customertest::settle();
         QCOMPARE(c->selectedParty.get().value_or(CustomerListData()).id,
                  std::optional<qint64>(chosenMeanwhile ? 8 : 5));
         if (!chosenMeanwhile) {

@@ -72,7 +72,8 @@ struct Host {
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    // Pushes the form and waits until its opening steps have started the loads.
+    // Pushes the form and waits until its opening steps have started the loads and the app has
+    // read their answers (held ones aside).
     GenericEntryFormScreen* open(const std::shared_ptr<corvane::GenericEntryController>& controller,
                                  std::optional<corvane::AccountingEntryData> entry = std::nullopt,
                                  std::optional<QString> title = std::nullopt,
@@ -84,9 +85,11 @@ struct Host {
             },
             QStringLiteral("GenericEntryFormScreen"));
         auto* form = qobject_cast<GenericEntryFormScreen*>(navigator.currentPage());
-        if (form == nullptr || !customertest::spinUntil([form] { return form->hasStartedLoads(); }))
+        if (form == nullptr ||
+            !customertest::spinUntil([form] { return form->hasStartedLoads(); }) ||
+            !f.env.waitUntilAnswered())
             return nullptr;
-        customertest::settle(40);
+        customertest::settle();
         return form;
     }
 

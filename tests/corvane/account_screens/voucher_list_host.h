@@ -116,18 +116,18 @@ struct Host {
         if (!navigator.pushNamed(route))
             return nullptr;
         auto* screen = qobject_cast<GenericEntryListScreen*>(navigator.currentPage());
-        if (screen == nullptr || !f.env.waitFor(endpoint, before + 1))
+        if (screen == nullptr || !f.env.waitFor(endpoint, before + 1) || !f.env.waitUntilAnswered())
             return nullptr;
         settle(screen);
         return screen;
     }
 
-    // Lets answers land and the list lay out.
+    // Lets posted work run and the list lay out.
     static void settle(GenericEntryListScreen* screen = nullptr) {
-        customertest::settle(60);
+        customertest::settle();
         if (screen != nullptr)
             screen->list()->layoutNow();
-        customertest::settle(20);
+        customertest::settle();
     }
 
     [[nodiscard]] QStringList pagesAsked(const QString& endpoint) const {

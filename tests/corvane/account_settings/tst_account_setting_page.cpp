@@ -165,7 +165,8 @@ private slots:
         PageFixture::click(f.page->gstRow()->child());
         QTest::mouseClick(f.page->gstSwitch(), Qt::LeftButton);
         QTest::keyClick(f.page->chequeRow(), Qt::Key_Space);
-        customertest::settle(50);
+        customertest::settle();
+        QVERIFY(f.env.server->roundTrip());
         QCOMPARE(f.env.countOf(kUpdate), 1);
         QCOMPARE(f.settings().isGst.get(), 1);
 

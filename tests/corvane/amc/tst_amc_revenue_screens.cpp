@@ -259,7 +259,7 @@ private slots:
         toTheEnd();
         f.env.clock.advance(corvane::SmoothScrollWrapper::loadMoreGapMs - 1);
         toTheEnd();
-        QTest::qWait(20);
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.pagesAsked(), (QList<qint64>{1, 2}));
         f.env.clock.advance(1);
         toTheEnd();
@@ -305,7 +305,7 @@ private slots:
             }));
             QCOMPARE(f.pagesAsked().last(), qint64(1));
         } else {
-            QTest::qWait(30);
+            QVERIFY(f.env.server.roundTrip());
             QCOMPARE(int(f.env.requestsTo(kReport).size()), reports);
             QCOMPARE(int(f.env.requestsTo(kList).size()), lists);
         }
@@ -359,13 +359,12 @@ private slots:
             return invoice != nullptr && invoice->isVisible();
         }));
         QTest::mouseClick(invoice, Qt::LeftButton);
+        // The click opens the viewer before it returns, when it opens it at all.
         if (title == QStringLiteral("<none>")) {
-            QTest::qWait(30);
             QCOMPARE(window.navigator.currentRoute(), corvane::AmcRevenueReport::kRouteName);
             return;
         }
-        QVERIFY(
-            spin([&] { return window.navigator.currentRoute() == QStringLiteral("/pdf-viewer"); }));
+        QCOMPARE(window.navigator.currentRoute(), QStringLiteral("/pdf-viewer"));
         QCOMPARE(window.navigator.arguments().toMap().value(QStringLiteral("title")).toString(),
                  title);
     }

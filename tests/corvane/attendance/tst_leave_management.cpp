@@ -241,7 +241,7 @@ private slots:
             QTRY_COMPARE(f->requests(kDelete), 1);
             QVERIFY(hometest::bodyOf(f->env.requestsTo(kDelete).first()).at("leave_id") == "5");
         } else {
-            QTest::qWait(20);
+            QVERIFY(f->env.server.roundTrip());
             QCOMPARE(f->requests(kDelete), 0);
         }
     }

@@ -74,7 +74,7 @@ private slots:
         QTRY_VERIFY((form = qobject_cast<GenericEntryFormScreen*>(host.navigator.currentPage())) !=
                         nullptr &&
                     form->hasOpened());
-        customertest::settle(40);
+        customertest::settle();
         QCOMPARE(form->screenTitle(), Import::kImportTitle);
         QTRY_COMPARE(host.f.env.app->toastText(), Import::kFilled);
         auto* notice = form->findChild<QWidget*>(QStringLiteral("pdfImportNotice"));
@@ -96,7 +96,7 @@ private slots:
         // Closed unsaved: the list is there again and the purchase controller is clean.
         QVERIFY(host.navigator.back());
         QTRY_VERIFY(host.navigator.currentPage() == screen);
-        customertest::settle(40);
+        customertest::settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!purchase.isPdfImport.get());
         QVERIFY(!purchase.pdfExtractedData);

@@ -18,11 +18,11 @@
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
 #include "platform/ui/toast_bar.h"
+#include "support/app_network.h"
 #include "support/fake_api_server.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTest>
@@ -37,24 +37,20 @@
 
 namespace customertest {
 
-// Spins the event loop until `done` is true or `timeoutMs` has passed.
+// Runs the event loop until `done` is true; false when `timeoutMs` ran out first.
 inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return QTest::qWaitFor(done, timeoutMs);
 }
 
-// Spins the event loop briefly (lets posted work and loopback answers settle).
-inline void settle(int ms = 30) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+// `turns` turns of the event loop, each with the deferred deletes: posted work (a relayout, a
+// queued call, a widget rebuilt on a later turn) has run. Answers from the API double are not
+// waited for: a case waits for what it checks (QTRY_*), or proves with a round trip that
+// nothing was sent.
+inline void settle(int turns = 6) {
+    for (int i = 0; i < turns; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A window set up as the host program does, with the app's role routes.
@@ -125,7 +121,7 @@ struct Environment {
         corvane::LocationHelper::setPrompts({});
         corvane::LocationHelper::setGeocodeServiceOverride(std::nullopt);
         app.reset();
-        settle(10);
+        settle();
         config.reset();
         server.reset();
         clockScope.reset();
@@ -161,6 +157,27 @@ struct Environment {
     }
     bool waitFor(const QString& endpoint, int count) {
         return server->waitForRequestsTo(QStringLiteral("/api/") + endpoint, count);
+    }
+    // What the app has sent so far is in, and it has read every answer the double sent: only
+    // the held ones still wait.
+    bool waitUntilAnswered() {
+        const QString base = server->baseUrl();
+        if (server->roundTrip() && spinUntil([&] {
+                return testsupport::appRepliesRunning(base).size() <= server->heldCount();
+            }))
+            return true;
+        qWarning() << "Still waiting for" << testsupport::appRepliesRunningUrls() << "with"
+                   << server->heldCount() << "held";
+        return false;
+    }
+    // Lets every held answer of `endpoint` go, also those of requests still to come, until
+    // the app has read all its answers.
+    bool releaseAll(const QString& endpoint) {
+        return server->roundTrip() && spinUntil([&] {
+                   while (release(endpoint)) {
+                   }
+                   return testsupport::appAwaitsNoAnswer(server->baseUrl());
+               });
     }
 };
 

@@ -267,11 +267,11 @@ private slots:
         env.clock->advance(100);
         home->updateSearchGarages("  oil ");
         env.clock->advance(349);
-        customertest::settle();
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kGarages), 0);
         env.clock->advance(1);
         QVERIFY(env.waitFor(kGarages, 1));
-        customertest::settle();
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kGarages), 1);
         const auto sent = env.requestsTo(kGarages)[0];
         QCOMPARE(valueOf(sent, "search"), QStringLiteral("oil"));
@@ -286,7 +286,7 @@ private slots:
         home->updateSearchGarages("oil");
         home->close();
         env.clock->advance(1000);
-        customertest::settle();
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kGarages), 0);
     }
 
@@ -366,7 +366,7 @@ private slots:
         auto home = bareController();
         auto locating = home->getCurrentLocation();
         env.clock->advance(9'999);
-        customertest::settle();
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kGarages), 0);
         QVERIFY(home->isLocationLoading.get());
         env.clock->advance(1);
@@ -440,7 +440,7 @@ private slots:
         auto again = platform::state::Registry::instance().put<GenericUserHomeController>(
             [] { return std::make_shared<GenericUserHomeController>(); });
         QCOMPARE(again.get(), home.get());
-        customertest::settle(50);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kGarages), 1);
     }
 
@@ -587,9 +587,10 @@ private slots:
         search("ab");
         QVERIFY(env.waitFor(endpoint, 2));
         QCOMPARE(valueOf(env.requestsTo(endpoint)[1], "search"), QStringLiteral("ab"));
-        customertest::settle();
+        QVERIFY(env.waitUntilAnswered());
         search("");
-        customertest::settle(80);
+        QVERIFY(env.waitFor(endpoint, requestsAfterClearing));
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(endpoint), requestsAfterClearing);
         if (requestsAfterClearing == 3)
             QCOMPARE(keysOf(env.requestsTo(endpoint)[2]), QStringList{"page"});

@@ -7,9 +7,12 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using corvane::Constants;
@@ -48,6 +51,33 @@ public:
 private:
     std::shared_ptr<platform::async::detail::Completion> never_ =
         std::make_shared<platform::async::detail::Completion>();
+};
+
+// The network replies of this thread that get an event while it watches, whichever network
+// manager made them (the geocoder makes one of its own for each address).
+class ReplyWatch final : public QObject {
+public:
+    ReplyWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ReplyWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ReplyWatch(const ReplyWatch&) = delete;
+    ReplyWatch& operator=(const ReplyWatch&) = delete;
+
+    // A reply was seen, and each one seen has finished (its reader has run) or is gone.
+    [[nodiscard]] bool allRead() const {
+        return !replies_.isEmpty() &&
+               std::all_of(replies_.cbegin(), replies_.cend(),
+                           [](const QPointer<QNetworkReply>& r) { return !r || r->isFinished(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* reply = qobject_cast<QNetworkReply*>(watched); reply && !replies_.contains(reply))
+            replies_.append(reply);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QPointer<QNetworkReply>> replies_;
 };
 
 // The state a caller hands to the helper.
@@ -409,16 +439,19 @@ private slots:
         env.fakes.location->setPosition({1.25, 2.5, 5, {}});
         Caller caller;
         caller.location.set("Old place");
+        const ReplyWatch replies;
 
         QVERIFY(testsupport::runTask(LocationHelper::getCurrentLocation(caller.target(), 10s)));
         QVERIFY(env.server->waitForRequestsTo("/maps/api/geocode/json", 1));
-        customertest::settle(60);
+        // The geocoder has read the answer (it logs the failures).
+        QTRY_VERIFY(replies.allRead());
+        if (!logStart.isEmpty())
+            QTRY_COMPARE(log.withStart(logStart).size(), 1);
+        customertest::settle();
         QCOMPARE(caller.location.get(), QStringLiteral("Old place"));
         QCOMPARE(caller.fieldWrites, 0);
         QVERIFY(!env.fakes.preferences->containsKey(Constants::kUserLocation));
         QVERIFY(!env.fakes.preferences->containsKey(Constants::kUserLatitude));
-        if (!logStart.isEmpty())
-            QCOMPARE(log.withStart(logStart).size(), 1);
     }
 
     void withoutAKeyNoGeocodingRequestIsMade() {

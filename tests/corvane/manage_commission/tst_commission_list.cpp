@@ -55,7 +55,7 @@ private slots:
             QCOMPARE(textAt(f.body(kList), "page"), QStringLiteral("2"));
             QCOMPARE(controller->currentPage.get(), 2);
         } else {
-            QTest::qWait(50);
+            QVERIFY(f.env.server.roundTrip());
         }
         QCOMPARE(f.count(kList) - 1, requests);
     }
@@ -142,7 +142,7 @@ private slots:
         controller->searchCommissions(QStringLiteral("a"));
         QVERIFY(f.waitForHeld(kList));
         controller->searchCommissions(QStringLiteral("ab"));
-        QTest::qWait(30);
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.count(kList), 2);
         f.release(kList);
         QVERIFY(hometest::spinUntil([&] { return f.count(kList) == 3; }));
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(textAt(f.body(kList), "page"), QStringLiteral("1"));
         // Without an applied search an empty box over a filled list fetches nothing.
         controller->searchCommissions(QString());
-        QTest::qWait(30);
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.count(kList), 3);
     }
 };

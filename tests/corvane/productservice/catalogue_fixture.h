@@ -63,8 +63,14 @@ struct Fixture {
     [[nodiscard]] QStringList keys(const QString& endpoint) const {
         return customertest::keysOf(last(endpoint));
     }
-    // Sends nothing more than what the server has seen: lets loopback traffic settle first.
-    void settle() { customertest::settle(60); }
+    // Before a check that nothing more was sent, or that an answer changed nothing: what the
+    // app sent is in, it has read every answer the double let go, and posted work has run.
+    [[nodiscard]] bool settle() {
+        if (!env.waitUntilAnswered())
+            return false;
+        customertest::settle();
+        return true;
+    }
 
     // The confirmation dialog on show; null when none.
     corvane::YesNoDialog* dialog() const {

@@ -176,7 +176,7 @@ private slots:
         QVERIFY(customertest::spinUntil(
             [&] { return ids(c.productServiceList().get()) == QList<qint64>({20}); }));
         QVERIFY(f.env.release(kProducts));
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(ids(c.productServiceList().get()), QList<qint64>({20}));
         QVERIFY(!c.isLoading().get());
     }
@@ -204,7 +204,7 @@ private slots:
         f.run(c.loadMoreProductServices(QStringLiteral("All")));
         QCOMPARE(f.count(endpoint), 2);
         f.run(c.loadMoreProductServices(QStringLiteral("All")));
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.count(endpoint), 2);
     }
 
@@ -267,7 +267,7 @@ private slots:
                            (service ? QStringLiteral("service?") : QStringLiteral("product?"))));
         QVERIFY(f.answerDialog(yes));
         QVERIFY(customertest::spinUntil([&] { return deleting->done; }));
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.count(endpoint), yes ? 1 : 0);
         if (yes)
             QCOMPARE(f.sent(endpoint, service ? "service_id" : "product_id"), QStringLiteral("42"));
@@ -367,7 +367,7 @@ private slots:
         // Loaded once: a second form sends neither the settings nor the slabs again.
         const qsizetype before = f.env.server->requests().size();
         f.run(c.ensureMasterDataLoaded());
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.env.server->requests().size(), before + 2); // types, categories still empty
         QCOMPARE(f.count(QStringLiteral("account_setting_list")), 1);
         QCOMPARE(f.count(QStringLiteral("gst_tax_list")), 1);
@@ -377,7 +377,7 @@ private slots:
         Fixture f;
         GenericProductServiceController& c = f.make();
         f.run(c.fetchServices(7));
-        f.settle();
+        QVERIFY(f.settle());
         QVERIFY(f.env.server->requests().isEmpty());
     }
 };

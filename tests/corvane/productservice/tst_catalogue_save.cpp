@@ -434,7 +434,7 @@ private slots:
         auto watch = c.isLoading().listen([&](const bool& busy) { raised = raised || busy; });
         const QPointer<QWidget> context = &f.env.app->window;
         f.run(update ? c.productServiceUpdate(context) : c.productServiceRegistration(context));
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.count(endpointOf(false, update)), 0);
         QCOMPARE(f.env.app->toastText(), message);
         QVERIFY(!raised);
@@ -513,7 +513,7 @@ private slots:
         auto page = f.env.app->navigator.push(
             [](const platform::nav::RouteSettings&) { return new QLabel(QStringLiteral("form")); },
             QStringLiteral("ProductServiceForm"));
-        f.settle();
+        QVERIFY(f.settle());
         f.env.answer(QStringLiteral("service_create"), kCreated);
         f.env.answer(QStringLiteral("service_list"), R"({"status":1,"services":[]})");
         int saved = 0;

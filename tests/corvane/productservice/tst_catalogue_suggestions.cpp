@@ -56,7 +56,7 @@ private slots:
         QVERIFY(c.nameError.get());
         QVERIFY(!c.nameValid.get());
         pause(f, 499);
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.count(kProducts), 0);
         pause(f, 1);
         QVERIFY(customertest::spinUntil([&] { return !c.nameSuggestions.isEmpty(); }));
@@ -95,7 +95,7 @@ private slots:
             [&] { return ids(c.nameSuggestions.get()) == QList<qint64>({2}); }));
         QVERIFY(!c.isNameSuggestionLoading.get());
         QVERIFY(f.env.release(kProducts));
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(ids(c.nameSuggestions.get()), QList<qint64>({2}));
         QVERIFY(!c.isNameSuggestionLoading.get());
     }
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(f.env.release(QStringLiteral("product_category_list")));
         QVERIFY(
             customertest::spinUntil([&] { return f.lists().shopProductCategoryList.size() == 1; }));
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(c.selectedProductCategory.get(), std::nullopt);
         QCOMPARE(c.productCategoryController.text(), QString());
     }
@@ -201,7 +201,7 @@ private slots:
         pause(f);
         QVERIFY(customertest::spinUntil([&] { return c.skuSuggestions.size() == 1; }));
         QVERIFY(f.env.release(endpoint));
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(c.skuSuggestions.size(), qsizetype(1));
         QCOMPARE(c.skuSuggestions.at(0).skuProductCodeBarcode,
                  std::optional<QString>(QStringLiteral("NEW")));
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(c.skuSuggestions.isEmpty());
         pause(f);
         QVERIFY(f.env.waitFor(kProducts, 1));
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.count(QStringLiteral("product_sku_suggestion")), 0);
         QCOMPARE(f.count(QStringLiteral("product_brand_suggestion")), 0);
     }
@@ -240,7 +240,7 @@ private slots:
         // Listed already: a second tap asks nothing.
         c.onBrandManufacturerTap();
         pause(f);
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.count(QStringLiteral("product_brand_suggestion")), 1);
         c.onBrandManufacturerSuggestionTap(c.brandSuggestions.at(1));
         QCOMPARE(c.brandManufacturerController.text(), QStringLiteral("CEAT"));
@@ -354,7 +354,7 @@ private slots:
         }
         c.gstTaxController.setText(QStringLiteral("28"));
         f.run(c.syncHsnUpdates());
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.count(endpoint), updates);
         if (updates == 0)
             return;
@@ -426,7 +426,7 @@ private slots:
         pause(f);
         QVERIFY(f.env.waitFor(QStringLiteral("vehicle_name_suggestion"), 1));
         QCOMPARE(f.sent(QStringLiteral("vehicle_name_suggestion"), "search"), QString());
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.count(QStringLiteral("vehicle_variant_suggestion")), 0);
     }
 

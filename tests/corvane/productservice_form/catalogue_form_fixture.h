@@ -44,7 +44,9 @@ struct FormFixture {
                 return form.data();
             },
             QStringLiteral("ProductServiceForm"));
-        customertest::settle(40);
+        // The form's opening loads have been answered and read.
+        QVERIFY(f.env.waitUntilAnswered());
+        customertest::settle();
         // Sections rebuilt while the form opened leave their old content to a later deletion:
         // run it now, so that only the shown content is found.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -64,7 +66,9 @@ struct FormFixture {
                 return form.data();
             },
             QStringLiteral("ProductServiceForm"));
-        customertest::settle(40);
+        // The form's opening loads have been answered and read.
+        QVERIFY(f.env.waitUntilAnswered());
+        customertest::settle();
         // Sections rebuilt while the form opened leave their old content to a later deletion:
         // run it now, so that only the shown content is found.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -117,7 +121,7 @@ struct FormFixture {
         QVERIFY2(edit, name);
         edit->setFocus();
         QTest::keyClicks(edit, text);
-        customertest::settle(2);
+        customertest::settle();
     }
     [[nodiscard]] QString textOf(const char* name) const {
         QWidget* field = find(name);
@@ -153,7 +157,7 @@ struct FormFixture {
         QVERIFY2(stop, qPrintable(label));
         stop->setFocus();
         QTest::keyClick(stop, Qt::Key_Space);
-        customertest::settle(2);
+        customertest::settle();
         // A rebuilt choice drops its old chips.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(t.f.sent(QStringLiteral("account_setting_update"), "is_sub_gst"),
                  QStringLiteral("1"));
         QVERIFY(customertest::spinUntil([&] { return !t.f.settings().isUpdating.get(); }));
-        customertest::settle(20);
+        customertest::settle();
         QCOMPARE(t.f.settings().isSubGst.get(), kept ? 1 : 0);
         QCOMPARE(t.find("gstDetailsCard") != nullptr, kept);
         const QString mode = kept ? QStringLiteral("With GST") : QStringLiteral("Without GST");
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(!hsn->isError());
         // The load ends: the flags show.
         t.f.c->isItemLoading.set(false);
-        customertest::settle(10);
+        customertest::settle();
         name = t.find<corvane::SuggestionFieldCore>("nameField");
         QVERIFY(name->isError());
         QVERIFY(t.find<corvane::BorderTextField>("sellingPriceField")->hasError());
@@ -222,7 +222,8 @@ private slots:
         t.open(true, false);
         t.blocked = true;
         t.clickSubmit();
-        customertest::settle(20);
+        customertest::settle();
+        QVERIFY(t.f.env.server->roundTrip());
         QCOMPARE(t.blockedExplained, 1);
         QVERIFY(!t.f.c->validationStarted.get() || t.f.env.app->toastText().isEmpty());
         QCOMPARE(t.f.count(QStringLiteral("service_create")), 0);

@@ -72,7 +72,9 @@ struct Host {
                 return screen.data();
             },
             QStringLiteral("ProductServiceForm"));
-        customertest::settle(60);
+        // The screen's opening loads have been answered and read.
+        QVERIFY(f.env.waitUntilAnswered());
+        customertest::settle();
     }
     template <typename T = QWidget>
     T* find(const char* name) const {
@@ -85,7 +87,7 @@ struct Host {
         QVERIFY2(edit, name);
         edit->setFocus();
         QTest::keyClicks(edit, text);
-        customertest::settle(2);
+        customertest::settle();
     }
     QWidget* chip(const char* within, const QString& label) const {
         QWidget* box = find(within);
@@ -102,7 +104,7 @@ struct Host {
         QVERIFY2(stop, qPrintable(label));
         stop->setFocus();
         QTest::keyClick(stop, Qt::Key_Space);
-        customertest::settle(2);
+        customertest::settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void submit() {
@@ -148,7 +150,7 @@ private slots:
                        R"({"status":1,"account_setting":{"is_gst":"0"}})");
         h.open(false, edit, id == QLatin1String("-") ? std::nullopt : std::optional<QString>(id));
         QVERIFY(customertest::spinUntil([&] { return h.loads.size() == loads.size(); }));
-        customertest::settle(30);
+        customertest::settle();
         QCOMPARE(h.loads, loads);
         QCOMPARE(h.f.c->isEdit.get(), edit);
         QCOMPARE(ProductServiceForm::titleFor(edit, false), title);
@@ -162,7 +164,8 @@ private slots:
         QVERIFY(h.screen->isEmployee());
         h.fillProduct();
         h.submit();
-        customertest::settle(30);
+        customertest::settle();
+        QVERIFY(h.f.env.server->roundTrip());
         QCOMPARE(h.f.env.app->toastText(),
                  QStringLiteral("Permission Denied: You do not have permission to add items. "
                                 "Please contact your administrator."));
@@ -195,15 +198,16 @@ private slots:
         h.f.env.answer(QStringLiteral("product_create"), R"({"status":1})");
         h.open(false, false, std::nullopt, QStringLiteral("GARAGE"), true);
         QVERIFY(h.f.env.waitFor(QStringLiteral("check_permission"), 1));
-        customertest::settle(10);
+        QVERIFY(h.f.env.waitUntilAnswered());
+        customertest::settle();
         h.fillProduct();
         h.submit();
         if (saves) {
             QVERIFY(h.f.env.waitFor(QStringLiteral("product_create"), 1));
         } else {
-            customertest::settle(30);
+            QTRY_VERIFY(h.f.env.app->toastText().startsWith(QStringLiteral("Permission Denied")));
+            QVERIFY(h.f.env.server->roundTrip());
             QCOMPARE(h.f.count(QStringLiteral("product_create")), 0);
-            QVERIFY(h.f.env.app->toastText().startsWith(QStringLiteral("Permission Denied")));
         }
     }
 
@@ -337,8 +341,7 @@ private slots:
         const auto expectProfileRequests = [&](int atLeast) {
             if (!edit)
                 return h.f.env.waitFor(QStringLiteral("getprofile"), atLeast);
-            customertest::settle(60);
-            return h.f.count(QStringLiteral("getprofile")) == 0;
+            return h.f.env.server->roundTrip() && h.f.count(QStringLiteral("getprofile")) == 0;
         };
         h.open(false, edit);
         QVERIFY(expectProfileRequests(1));
@@ -350,7 +353,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !profile->isLoading.get(); }));
         const int first = h.f.count(QStringLiteral("getprofile"));
         h.f.env.app->navigator.pushNamed(QStringLiteral("/shop"));
-        customertest::settle(30);
+        customertest::settle();
         QVERIFY(h.f.env.app->navigator.back());
         QVERIFY(expectProfileRequests(first + 1));
     }
@@ -377,7 +380,7 @@ private slots:
         Host h;
         h.open(false, false);
         h.screen->form()->stockExpanded.set(true);
-        customertest::settle(10);
+        customertest::settle();
         auto* field = h.find("openingQtyField");
         QVERIFY(field);
         auto* plus = field->findChild<QToolButton*>(QStringLiteral("stepperPlus"));
@@ -398,7 +401,7 @@ private slots:
         Host h;
         h.open(false, false);
         h.screen->form()->marketplaceExpanded.set(true);
-        customertest::settle(10);
+        customertest::settle();
         // The label names the field for assistive tools (its " *" left out there).
         auto labelOf = [&h](const char* name) {
             auto* field = h.find<corvane::BorderTextField>(name);
@@ -408,7 +411,7 @@ private slots:
         auto* toggle = h.find<corvane::CustomSwitch>("sellProductSwitch");
         QVERIFY(toggle);
         QTest::mouseClick(toggle, Qt::LeftButton);
-        customertest::settle(10);
+        customertest::settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(h.f.c->isSellProduct.get(), QStringLiteral("Yes"));
         QCOMPARE(labelOf("mrpField"), QStringLiteral("MRP"));
@@ -425,11 +428,11 @@ private slots:
         Host h;
         h.open(true, false);
         h.screen->form()->descriptionExpanded.set(true);
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(h.screen->findChildren<QWidget*>(QStringLiteral("specificationRow")).size(), 1);
         QVERIFY(!h.find("removeSpecificationButton"));
         h.f.c->addSpecificationRow();
-        customertest::settle(5);
+        customertest::settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(h.screen->findChildren<QWidget*>(QStringLiteral("specificationRow")).size(), 2);
         QCOMPARE(h.screen->findChildren<QToolButton*>(QStringLiteral("removeSpecificationButton"))
@@ -441,7 +444,7 @@ private slots:
         Host h;
         h.open(false, false);
         h.screen->form()->detailsExpanded.set(true);
-        customertest::settle(10);
+        customertest::settle();
         auto* field = h.find<corvane::BorderTextField>("warrantyField");
         QVERIFY(field);
         auto* icon = field->findChild<QToolButton*>(QStringLiteral("calendarIcon"));
@@ -486,14 +489,14 @@ private slots:
         h.f.c->isItemLoading.set(true);
         h.f.c->images.assignAll({stored, picked});
         h.f.c->isItemLoading.set(false);
-        customertest::settle(5);
+        customertest::settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         corvane::GenericBusinessImageSection* section = h.screen->imageSection();
         QVERIFY(section != nullptr);
         QCOMPARE(section->isVisibleTo(h.screen), shownAtStart);
         if (service) {
             h.screen->form()->imageExpanded.set(true);
-            customertest::settle(5);
+            customertest::settle();
             QVERIFY(section->isVisibleTo(h.screen));
         }
         // No fixed slots: one tile per picture, captioned by its address.
@@ -519,7 +522,7 @@ private slots:
         stored.url = QStringLiteral("http://x/img/side.png");
         h.f.c->images.assignAll({stored});
         h.f.c->isItemLoading.set(false);
-        customertest::settle(5);
+        customertest::settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(h.screen->imageSection()->tiles().size(), 1);
         QCOMPARE(h.screen->imageSection()->tiles().at(0)->params().label,
@@ -551,7 +554,7 @@ private slots:
             return sheet != nullptr;
         }));
         QTest::mouseClick(sheet->stopOf(QStringLiteral("Gallery"))->child(), Qt::LeftButton);
-        customertest::settle(2);
+        customertest::settle();
         h.f.env.clock->advance(corvane::AppDialogHelper::releaseDelayMs);
         QVERIFY(customertest::spinUntil([&] { return h.f.c->images.size() == 1; }));
         corvane::ImagePipeline::setCropper({});
@@ -566,12 +569,12 @@ private slots:
         h.open(false, false);
         h.fillProduct();
         h.screen->form()->stockExpanded.set(true);
-        customertest::settle(5);
+        customertest::settle();
         h.press("serialNoFlagField", QStringLiteral("Yes"));
         h.type("openingQtyField", QStringLiteral("1"));
         h.f.c->stockQtyController.setText(QStringLiteral("2"));
         h.f.c->updateStockQtyFromText(QStringLiteral("2"));
-        customertest::settle(5);
+        customertest::settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QList<corvane::BorderTextField*> fields =
             h.screen->findChildren<corvane::BorderTextField*>(QStringLiteral("serialNoField"));
@@ -586,7 +589,8 @@ private slots:
         h.screen->form()->stockExpanded.set(false);
         h.submit();
         QVERIFY(customertest::spinUntil([&] { return h.f.c->serialNoError.get(); }));
-        customertest::settle(30);
+        customertest::settle();
+        QVERIFY(h.f.env.server->roundTrip());
         QCOMPARE(h.f.count(QStringLiteral("product_create")), 0);
         QVERIFY(h.screen->form()->stockExpanded.get());
         fields = h.screen->findChildren<corvane::BorderTextField*>(QStringLiteral("serialNoField"));
@@ -605,7 +609,7 @@ private slots:
         h.screen->form()->stockExpanded.set(true);
         h.press("serialNoFlagField", QStringLiteral("Yes"));
         h.f.c->updateStockQtyFromText(QStringLiteral("2"));
-        customertest::settle(5);
+        customertest::settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(h.screen->findChildren<QWidget*>(QStringLiteral("serialNoField")).size(), 2);
         h.press("serialNoFlagField", QStringLiteral("Yes")); // cleared
@@ -635,7 +639,7 @@ private slots:
         corvane::FuelTypeFuelType nameless;
         nameless.id = 9;
         h.f.lists().fuelTypeList.assignAll({nameless});
-        customertest::settle(5);
+        customertest::settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(h.chip("fuelTypeField", QStringLiteral("N/A")));
     }

@@ -22,7 +22,7 @@ int profileDialogs(Environment& env) {
 
 // Lets the dialog's own asynchronous steps settle.
 void settleDialogs() {
-    customertest::settle(60);
+    customertest::settle();
 }
 
 } // namespace

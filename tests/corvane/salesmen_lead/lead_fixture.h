@@ -117,17 +117,22 @@ inline Started start(QCoro::Task<> task) {
     return started;
 }
 
-// Lets answers land and moves the fake clock on in steps of `stepMs` until the task ends
-// (at most `maxMs` of clock time). Answers the clock moved past count as late.
+// Lets the answers the double sent be read and moves the fake clock on in steps of `stepMs`
+// until the task ends (at most `maxMs` of clock time). Held answers the clock moved past count
+// as late.
 inline bool finishWithClock(Environment& env, const Started& task, qint64 stepMs = 50,
                             qint64 maxMs = 5000) {
     for (qint64 spent = 0; spent <= maxMs; spent += stepMs) {
-        customertest::settle(15);
+        if (!env.waitUntilAnswered())
+            return false;
+        customertest::settle();
         if (*task.done)
             return true;
         env.clock->advance(stepMs);
     }
-    customertest::settle(15);
+    if (!env.waitUntilAnswered())
+        return false;
+    customertest::settle();
     return *task.done;
 }
 

@@ -177,7 +177,8 @@ private slots:
         QVERIFY(env.waitFor(kSubCategories, 2));
         QVERIFY(spinUntil([&] { return !lists(*home).businessSubCategoryList.isEmpty(); }));
         QVERIFY(env.release(kSubCategories));
-        settle(100);
+        QVERIFY(env.waitUntilAnswered());
+        settle();
         QCOMPARE(lists(*home).businessSubCategoryList.at(0).id, std::optional<qint64>(12));
         QCOMPARE(home->subCategorySelections.size(), 2);
         QVERIFY(!home->isLoading.get());
@@ -229,7 +230,8 @@ private slots:
         if (answer == 1) {
             // Another screen fills the shared list while the restore waits.
             QVERIFY(env.waitFor(kCallStatuses, 1));
-            settle(30);
+            QVERIFY(env.waitUntilAnswered());
+            settle();
             env.clock->advance(200);
             lists(*home).telecallerStatusList.assignAll(
                 corvane::TelecallerStatusEntity::fromJson(

@@ -53,7 +53,7 @@ OpenForm open(Environment& env, QVariantMap arguments) {
     form.waiting = openAndWait(std::move(arguments), form.result);
     spinUntil([&] { return env.app->window.findChild<GarageShopAddUpdate*>() != nullptr; });
     form.screen = env.app->window.findChild<GarageShopAddUpdate*>();
-    settle(60);
+    settle();
     return form;
 }
 
@@ -64,13 +64,16 @@ void answerAll(Environment& env) {
     env.answer(QStringLiteral("garage_shop_with_out_otp_list"), salesmentest::kEmptyPage);
 }
 
-// Lets the opening's loading run with the clock moving on.
+// Lets the opening's loading run with the clock moving on: each answer the double sent is
+// read before the clock moves.
 void letLoad(Environment& env) {
     for (int i = 0; i < 40; ++i) {
-        settle(10);
+        QVERIFY(env.waitUntilAnswered());
+        settle();
         env.clock->advance(50);
     }
-    settle(30);
+    QVERIFY(env.waitUntilAnswered());
+    settle();
 }
 
 QLineEdit* editOf(GarageShopAddUpdate& screen, const QString& label) {
@@ -158,6 +161,7 @@ private slots:
         if (expected.isEmpty()) {
             QTest::mouseClick(form.screen->submitButton(), Qt::LeftButton);
             settle();
+            QVERIFY(env.server->roundTrip());
             QCOMPARE(env.app->toastText(), QStringLiteral("Partner ID is required"));
             QCOMPARE(env.countOf(kWithOtp), 0);
         }
@@ -226,7 +230,7 @@ private slots:
         QVERIFY(spinUntil([&] { return *saving.done && garage.result->has_value(); }));
         QCOMPARE(env.requestsTo(kWithOtp).first().field(QStringLiteral("user_id")),
                  QStringLiteral("501"));
-        settle(50);
+        settle();
         QVERIFY(!garage.screen);
         QVERIFY(!c.onLeadSaved);
 
@@ -279,15 +283,15 @@ private slots:
         for (int retry = 0; retry < GarageShopAddUpdate::kMaxImageRetries; ++retry) {
             const int delay = retry * 100 + 200;
             env.clock->advance(delay - 1);
-            settle(2);
+            settle();
             QCOMPARE(form.screen->imageRetries(), retry + 1);
             env.clock->advance(1);
-            settle(2);
+            settle();
             QCOMPARE(form.screen->imageRetries(),
                      std::min(retry + 2, GarageShopAddUpdate::kMaxImageRetries));
         }
         env.clock->advance(5000);
-        settle(2);
+        settle();
         QCOMPARE(form.screen->imageRetries(), GarageShopAddUpdate::kMaxImageRetries);
     }
 
@@ -376,6 +380,7 @@ private slots:
 
         QTest::mouseClick(form.screen->submitButton(), Qt::LeftButton);
         settle();
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.app->toastText(), QStringLiteral("Please enter a valid email address"));
         QVERIFY(c.loginEmailError().get());
         QCOMPARE(c.loginEmail()->text(), QStringLiteral("ravi@patel"));
@@ -388,8 +393,11 @@ private slots:
         QVERIFY(env.waitForHeld(kWithoutOtp));
         QTest::mouseClick(form.screen->submitButton(), Qt::LeftButton);
         settle();
+        QVERIFY(env.server->roundTrip());
+        QCOMPARE(env.countOf(kWithoutOtp), 1);
         QVERIFY(env.release(kWithoutOtp));
         QVERIFY(spinUntil([&] { return !c.isSaving.get(); }));
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kWithoutOtp), 1);
         const auto request = env.requestsTo(kWithoutOtp).first();
         QVERIFY(!request.part(QStringLiteral("user_id")));

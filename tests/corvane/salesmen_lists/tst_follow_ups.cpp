@@ -95,7 +95,7 @@ private slots:
         column->addWidget(b);
         host.resize(420, 900);
         host.show();
-        customertest::settle(20);
+        customertest::settle();
 
         QTest::mouseClick(a->statusPill(), Qt::LeftButton);
         QVERIFY(a->isRemarkFormOpen());
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(FollowUpGarageCard::openCardId(), QString());
         auto* c = cardOf(salesmenlists::kFollowUpBare, &host);
         column->addWidget(c);
-        customertest::settle(10);
+        customertest::settle();
         QTest::mouseClick(c->statusPill(), Qt::LeftButton);
         QVERIFY(c->isRemarkFormOpen());
 
@@ -142,7 +142,7 @@ private slots:
         GenericFollowUpList list(QStringLiteral("Follow Up"));
         list.resize(420, 800);
         list.show();
-        customertest::settle(40);
+        customertest::settle();
         env.clock->advance(1000);
         QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kFollowUps), 0);
@@ -174,7 +174,7 @@ private slots:
                  QStringLiteral("Kr"));
         QVERIFY(customertest::spinUntil([&] { return home->followUpList.size() == 1; }));
         QVERIFY(env.release(kFollowUps));
-        customertest::settle(30);
+        QVERIFY(env.waitUntilAnswered());
         QCOMPARE(home->followUpList.size(), 1);
         QCOMPARE(home->followUpList.at(0).id, std::optional<qint64>(9));
 

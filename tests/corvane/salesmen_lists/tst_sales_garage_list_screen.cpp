@@ -64,7 +64,7 @@ QStringList* routeArguments(Environment& env) {
     }
     env.app->navigator.setRoutes(routes);
     env.app->navigator.pushNamed(QStringLiteral("/salesmen"));
-    customertest::settle(10);
+    customertest::settle();
     opened.clear();
     return &opened;
 }
@@ -81,7 +81,7 @@ struct Shown {
         screen->setParent(host);
         screen->resize(480, 760);
         screen->show();
-        customertest::settle(40);
+        customertest::settle();
     }
 };
 
@@ -98,7 +98,7 @@ private slots:
         fillLists(*home);
         Shown shown(&env.app->window);
         env.clock->advance(1100);
-        customertest::settle(40);
+        customertest::settle();
         QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kAdd) + env.countOf(kNearMe) + env.countOf(kLead), 0);
     }
@@ -116,7 +116,7 @@ private slots:
         env.clock->advance(300);
         QTest::keyClicks(editor, QStringLiteral("c"));
         env.clock->advance(500);
-        customertest::settle(20);
+        customertest::settle();
         QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kAdd), 0); // the screen's own pause still runs
         env.clock->advance(500);
@@ -140,7 +140,7 @@ private slots:
         home->nearMeGarageList.clear();
         home->leadGarageList.clear();
         QTest::mouseClick(clear, Qt::LeftButton);
-        customertest::settle(20);
+        customertest::settle();
         env.clock->advance(1000);
         for (const QString& endpoint : {kAdd, kNearMe, kLead}) {
             QVERIFY(env.waitFor(endpoint, 2));
@@ -186,15 +186,15 @@ private slots:
             opened->constLast(),
             QStringLiteral("/salesgarageeditlist isFromAlreadyAddedTab=false withoutOtp=true"));
         env.app->navigator.back();
-        customertest::settle(20);
+        customertest::settle();
         shown.screen->list()->addGarageButton()->click();
         QVERIFY(customertest::spinUntil([&] { return opened->size() == 2; }));
         QCOMPARE(opened->constLast(), QStringLiteral("/salesgarageeditlist withoutOtp=false"));
         env.app->navigator.back();
-        customertest::settle(20);
+        customertest::settle();
 
         shown.screen->list()->selectTab(1);
-        customertest::settle(40);
+        customertest::settle();
         SalesGarageCard* card = nullptr;
         QVERIFY(customertest::spinUntil([&] {
             for (auto* each : shown.screen->findChildren<SalesGarageCard*>())
@@ -217,7 +217,7 @@ private slots:
         fillLists(*home);
         auto* screen = new SalesGarageListScreen();
         env.app->navigator.pushNamed(QStringLiteral("/salesgarageeditlist"));
-        customertest::settle(20);
+        customertest::settle();
         env.app->navigator.back();
         delete screen;
         platform::nav::RouteEntry own;
@@ -233,16 +233,16 @@ private slots:
         env.app->navigator.setRoutes({own, pushed});
         env.app->navigator.pushNamed(SalesGarageListScreen::kRoute);
         QVERIFY(customertest::spinUntil([&] { return built && built->isVisible(); }));
-        customertest::settle(40);
+        customertest::settle();
         QTest::keyClicks(built->list()->searchField()->editor(), QStringLiteral("abc"));
         QCOMPARE(built->searchQuery().get(), QStringLiteral("Abc"));
         env.app->navigator.pushNamed(QStringLiteral("/garageShopProfile"));
-        customertest::settle(40);
+        customertest::settle();
         env.app->navigator.back();
         QVERIFY(customertest::spinUntil([&] { return built->searchQuery().get().isEmpty(); }));
         QVERIFY(built->list()->searchField()->editor()->text().isEmpty());
         env.clock->advance(2000);
-        customertest::settle(20);
+        customertest::settle();
         QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kAdd) + env.countOf(kNearMe) + env.countOf(kLead), 0);
     }
@@ -281,12 +281,12 @@ private slots:
         SalesGarageCard card(std::move(params));
         card.resize(360, 320);
         card.show();
-        customertest::settle(10);
+        customertest::settle();
         testsupport::LogCapture log;
         using CardAction = SalesGarageCard::CardAction;
         const QRect callPlace = card.actionRect(CardAction::Call);
         QTest::mouseClick(&card, Qt::LeftButton, {}, callPlace.center());
-        customertest::settle(10);
+        customertest::settle();
         QVERIFY(card.isCalling());
         QVERIFY(card.isActionBusy(CardAction::Call));
         // The spinner takes the busy button's place, shown in its middle.
@@ -298,19 +298,19 @@ private slots:
                                               (callPlace.height() - spinner->height()) / 2));
         QCOMPARE(card.actionRect(CardAction::Call), callPlace);
         QTest::mouseClick(&card, Qt::LeftButton, {}, callPlace.center());
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(calls, 1);
         QTest::mouseClick(&card, Qt::LeftButton, {},
                           card.actionRect(CardAction::WhatsApp).center());
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(messages, 1);
         QVERIFY(!card.isSendingWhatsApp());
         QCOMPARE(log.withStart("Business card action failed: ").size(), 1);
         QTest::mouseClick(&card, Qt::LeftButton, {}, QPoint(20, 150));
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(taps, 1);
         holdCall->complete();
-        customertest::settle(10);
+        customertest::settle();
         QVERIFY(!card.isCalling());
         QVERIFY(card.actionSpinner(CardAction::Call) == nullptr);
     }

@@ -59,10 +59,11 @@ struct Menu {
         env.app->navigator.push(
             [this](const platform::nav::RouteSettings&) { return menu = new SalesmenMore(); },
             QStringLiteral("/salesmen"));
-        customertest::settle(10);
+        customertest::settle();
         // The salesman controller reads the login type as it starts; the tests set it after.
         customertest::spinUntil([this] { return salesman().loginType.get().has_value(); });
-        customertest::settle(5);
+        QVERIFY(env.waitUntilAnswered());
+        customertest::settle();
     }
     corvane::GenericSalesmenHomeController& salesman() {
         return *Registry::instance().find<corvane::GenericSalesmenHomeController>();
@@ -76,7 +77,7 @@ struct Menu {
         entity.loginType = login;
         entity.previousType = std::move(previous);
         salesman().loginType.set(login ? std::optional(entity) : std::nullopt);
-        customertest::settle(5);
+        customertest::settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The header drawn now (a rebuild replaces it).
@@ -95,7 +96,7 @@ struct Menu {
     }
     void click(QWidget* widget) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-        customertest::settle(5);
+        customertest::settle();
     }
     QString toast() const {
         const auto* bar = env.app->overlays->toast();
@@ -228,7 +229,7 @@ private slots:
         QVERIFY(m.menu);
         m.profile().profileImageUrl.set(QStringLiteral("http://127.0.0.1:1/face.png"));
         m.profile().profileImage.set(path);
-        customertest::settle(5);
+        customertest::settle();
         auto* header = m.header();
         QVERIFY(header);
         QWidget* picked = nullptr;
@@ -275,13 +276,13 @@ private slots:
         QVERIFY(customertest::spinUntil([&] { return m.env.app->overlays->modalCount() == 1; }));
         QVERIFY(m.env.release(QStringLiteral("switch_to_customer")));
         QVERIFY(customertest::spinUntil([&] { return m.env.app->overlays->modalCount() == 0; }));
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(corvane::Constants::getSelectedBusinessMode(), after);
         if (status == 1) {
             QVERIFY(
                 customertest::spinUntil([&] { return m.env.countOf(kLoginType) > loginTypes; }));
         } else {
-            QCOMPARE(m.toast(), QStringLiteral("Not allowed"));
+            QTRY_COMPARE(m.toast(), QStringLiteral("Not allowed"));
         }
     }
 
@@ -302,7 +303,7 @@ private slots:
     void refreshOrder() {
         Menu m;
         QVERIFY(m.menu);
-        customertest::settle(10);
+        QVERIFY(m.env.waitUntilAnswered());
         const qsizetype before = m.env.server->requests().size();
         testsupport::runTask(m.menu->refreshAction());
         QStringList called;

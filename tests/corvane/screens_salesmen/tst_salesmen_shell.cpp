@@ -50,7 +50,9 @@ struct Shell {
                 return new FirstScreenSalesmen(arguments);
             },
             QStringLiteral("/salesmen"));
-        customertest::settle(20);
+        // The start-up's answers are read before the test sets its own state.
+        QVERIFY(env.waitUntilAnswered());
+        customertest::settle();
         shell = qobject_cast<FirstScreenSalesmen*>(env.app->navigator.currentPage());
         if (shell) {
             shell->home()->latitude.set(QStringLiteral("23.02"));
@@ -58,15 +60,16 @@ struct Shell {
         }
         if (shell)
             shell->home()->currentStep = step;
-        // The first frame's steps.
+        // The first frame's steps, and the answers to what they asked.
         env.clock->advance(0);
-        customertest::settle(10);
+        QVERIFY(env.waitUntilAnswered());
+        customertest::settle();
     }
     int index() const { return shell->tabs()->currentIndex.get(); }
     // A click; a refresh it starts goes on by itself (it may wait for the position).
     void tap(int index) {
         platform::async::fireAndForget(shell->onNavTap(index), shell);
-        customertest::settle(5);
+        customertest::settle();
     }
     int dialogs() const {
         return int(env.app->window.findChildren<QWidget*>(QStringLiteral("profileCompletionDialog"))
@@ -189,7 +192,7 @@ private slots:
         QFETCH(bool, rail);
         Shell s;
         s.env.app->window.resize(width, 800);
-        customertest::settle(10);
+        customertest::settle();
         QCOMPARE(s.shell->navBar()->isRail(), rail);
     }
 

@@ -503,9 +503,9 @@ private slots:
         hometest::AppWindow window;
         window.window.show();
         env.answer("customer_jobsheet_dashboard_list", page(41, 41, 1));
-        env.server.setAnswer(
-            QStringLiteral("/api/customer_shop_jobcard_update"),
-            testsupport::FakeAnswer::json(R"json({"status":1})json").delayedBy(300));
+        const QString update = QStringLiteral("/api/customer_shop_jobcard_update");
+        env.server.setAnswer(update,
+                             testsupport::FakeAnswer::json(R"json({"status":1})json").heldBack());
         CustomerShopJobcardForm* form = nullptr;
         auto pending = window.navigator.push(
             [&form](const platform::nav::RouteSettings&) -> QWidget* {
@@ -529,8 +529,12 @@ private slots:
         form->form()->submit();
         QCoreApplication::processEvents();
         QCOMPARE(window.toast(), QStringLiteral("Please fill all required fields"));
+        QVERIFY(env.server.waitForHeld(update, 1));
+        QVERIFY(env.server.roundTrip());
+        QCOMPARE(int(env.server.requestsTo(update).size()), 1);
+        QVERIFY(env.server.releaseHeld(update));
         testsupport::runTask(std::move(submitting));
-        QCOMPARE(int(env.requestsTo(QStringLiteral("customer_shop_jobcard_update")).size()), 1);
+        QCOMPARE(int(env.server.requestsTo(update).size()), 1);
         QCOMPARE(testsupport::runTask(std::move(closing)), QVariant(true));
         QCOMPARE(window.toast(), QStringLiteral("Jobcard updated successfully"));
     }

@@ -7,6 +7,7 @@
 #include "corvane/whatsapp_chat/controllers/whatsapp_message_controller.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/config/app_config.h"
+#include "support/app_network.h"
 #include "support/refused_port.h"
 #include "support/run_task.h"
 #include "support/test_registry.h"
@@ -90,8 +91,7 @@ private slots:
         QVERIFY(env->gateway.releaseHeld(messagesPath(second)));
         QTRY_COMPARE_WITH_TIMEOUT(texts(*c), QStringList{QStringLiteral("second chat")}, 5000);
         QVERIFY(env->gateway.releaseHeld(messagesPath(kChat)));
-        QVERIFY(env->gateway.roundTrip());
-        QTest::qWait(50);
+        QTRY_VERIFY(testsupport::appAwaitsNoAnswer(env->gateway.baseUrl()));
         QCOMPARE(texts(*c), QStringList{QStringLiteral("second chat")});
         QVERIFY(!c->isLoading.get());
         QCOMPARE(c->messageController->text(), QStringLiteral("draft"));

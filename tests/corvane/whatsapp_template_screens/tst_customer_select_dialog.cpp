@@ -12,6 +12,7 @@
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "platform/async/fire_and_forget.h"
+#include "support/app_network.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -303,14 +304,15 @@ private slots:
     // An older search's answer lands after a newer one: it neither appends nor ends paging.
     void anOlderResetAnswerIsDropped() {
         WhatsAppCustomerSelectDialog* dialog = open();
-        env->server.queueAnswer(QStringLiteral("/api/") + kList,
-                                FakeAnswer::json(customertest::kEmpty).delayedBy(200));
-        env->server.queueAnswer(QStringLiteral("/api/") + kList,
-                                FakeAnswer::json(customertest::page(2, 70)));
+        const QString path = QStringLiteral("/api/") + kList;
+        env->server.queueAnswer(path, FakeAnswer::json(customertest::kEmpty).heldBack());
+        env->server.queueAnswer(path, FakeAnswer::json(customertest::page(2, 70)));
         dialog->chooseType(QStringLiteral("account_customer"));
+        QVERIFY(env->server.waitForHeld(path, 1));
         dialog->chooseType(QStringLiteral("customer_lead"));
-        hometest::spinUntil([this] { return requests().size() == 3; });
-        hometest::spinUntil([] { return false; }, 400);
+        QTRY_COMPARE(dialog->loadedCount(), 2);
+        QVERIFY(env->server.releaseHeld(path));
+        QTRY_VERIFY(testsupport::appAwaitsNoAnswer(env->server.baseUrl()));
         QCOMPARE(dialog->loadedCount(), 2);
         QVERIFY(dialog->hasMore());
     }

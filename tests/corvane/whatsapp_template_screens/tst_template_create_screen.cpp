@@ -355,9 +355,9 @@ private slots:
     }
 
     void aValidFormPostsOnceAndClosesWithTrue() {
+        const QString path = QStringLiteral("/api/") + kCreate;
         f->env.server.setAnswer(
-            QStringLiteral("/api/") + kCreate,
-            testsupport::FakeAnswer::json(R"({"status":1,"message":"Created"})").delayedBy(100));
+            path, testsupport::FakeAnswer::json(R"({"status":1,"message":"Created"})").heldBack());
         WhatsAppTemplateCreateScreen* screen = open();
         auto c = screen->controller();
         c->nameController.setText(QStringLiteral("promo"));
@@ -367,7 +367,11 @@ private slots:
         QPointer<WhatsAppTemplateCreateScreen> alive(screen);
         QTest::mouseClick(screen->submitButton(), Qt::LeftButton);
         QTest::mouseClick(screen->submitButton(), Qt::LeftButton);
-        QVERIFY(f->env.server.waitForRequestsTo(QStringLiteral("/api/") + kCreate, 1));
+        // The second press, while the first one's answer is held, sends nothing.
+        QVERIFY(f->env.server.waitForHeld(path, 1));
+        QVERIFY(f->env.server.roundTrip());
+        QCOMPARE(int(f->env.requestsTo(kCreate).size()), 1);
+        QVERIFY(f->env.server.releaseHeld(path));
         QVERIFY(hometest::spinUntil([&alive] { return alive.isNull(); }));
         QCOMPARE(int(f->env.requestsTo(kCreate).size()), 1);
     }

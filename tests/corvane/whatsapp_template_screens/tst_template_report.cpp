@@ -119,15 +119,16 @@ private slots:
 
     void anOlderLoadNeverLandsAfterANewerOne() {
         auto c = std::make_shared<WhatsAppTemplateReportController>(std::nullopt, 4);
-        env->server.queueAnswer(QStringLiteral("/api/") + kReport,
-                                FakeAnswer::json(reporttest::kOneRowNoSummary).delayedBy(300));
-        env->server.queueAnswer(QStringLiteral("/api/") + kReport,
-                                FakeAnswer::json(reporttest::kTwoRows));
+        const QString path = QStringLiteral("/api/") + kReport;
+        env->server.queueAnswer(path, FakeAnswer::json(reporttest::kOneRowNoSummary).heldBack());
+        env->server.queueAnswer(path, FakeAnswer::json(reporttest::kTwoRows));
         auto older = c->fetchReport();
+        QVERIFY(env->server.waitForHeld(path, 1));
         auto newer = c->fetchReport();
         testsupport::runTask(std::move(newer));
         QCOMPARE(namesOf(*c), QStringList({"Ravi", "Asha"}));
         QVERIFY(c->isLoading.get()); // the older load still runs
+        QVERIFY(env->server.releaseHeld(path));
         testsupport::runTask(std::move(older));
         QCOMPARE(namesOf(*c), QStringList({"Ravi", "Asha"}));
         QVERIFY(!c->isLoading.get());

@@ -9,7 +9,9 @@
 #include "corvane/widget/custom_date_time_picker.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/location/location_search_screen.h"
+#include "support/app_network.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -44,9 +46,11 @@ struct CardFixture : Fixture {
         window.show();
         // The start-up's grade fetch has ended, so that a test's own grades stay.
         [[maybe_unused]] const bool asked = env.server.waitForRequestsTo(kGrades, 1);
-        [[maybe_unused]] const bool answered =
-            QTest::qWaitFor([this] { return !lists->isCustomerGradeLoading.get(); });
-        QTest::qWait(30);
+        [[maybe_unused]] const bool answered = QTest::qWaitFor([this] {
+            return testsupport::appAwaitsNoAnswer(env.server.baseUrl()) &&
+                   !lists->isCustomerGradeLoading.get();
+        });
+        settle();
     }
 
     template <typename T = BorderTextField>
@@ -84,7 +88,13 @@ struct CardFixture : Fixture {
         auto* widget = card->findChild<QWidget*>(QString::fromLatin1(name));
         return widget != nullptr && widget->isVisibleTo(card);
     }
-    void settle() const { QTest::qWait(20); }
+    // Lets the card catch up with the controller: posted work and deferred deletes.
+    static void settle() {
+        for (int i = 0; i < 6; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 };
 
 CategoryData grade(qint64 id, const QString& name,
@@ -117,17 +127,17 @@ private slots:
         f.env.server.queueAnswer(kCustomerList, customers({record(R"({"add_by":"business"})")}));
         f.typeInto("mobileField", QStringLiteral("987654321"));
         f.env.clock.advance(500);
-        f.settle();
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.requestCount(), 0);
         f.typeInto("mobileField", QStringLiteral("0"));
         f.env.clock.advance(499);
-        f.settle();
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.requestCount(), 0);
         f.env.clock.advance(1);
         QVERIFY(f.env.server.waitForRequestsTo(kCustomerList, 1));
         QVERIFY(QTest::qWaitFor([&] { return !f.c->isSearching.get(); }));
+        QTRY_COMPARE(f.shownText("ownerNameField"), QStringLiteral("Ravi Kumar"));
         f.settle();
-        QCOMPARE(f.shownText("ownerNameField"), QStringLiteral("Ravi Kumar"));
         QCOMPARE(f.shownText("emailField"), QStringLiteral("ravi@example.com"));
         QCOMPARE(f.shownText("cityField"), QStringLiteral("Pune"));
         QVERIFY(f.visible("emailField"));
@@ -197,13 +207,13 @@ private slots:
         QVERIFY(f.visible("mobileSearchButton") && f.visible("mobileCloseButton"));
         f.replaceText("mobileField", QStringLiteral("9123456780"));
         f.env.clock.advance(500);
-        f.settle();
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.requestCount(), 1); // typing while changing searches nothing
 
         f.replaceText("mobileField", QStringLiteral("912345678"));
         QTest::mouseClick(f.button("mobileSearchButton"), Qt::LeftButton);
         f.env.clock.advance(500);
-        f.settle();
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.requestCount(), 1); // nine digits: ignored
         QVERIFY(f.c->isEditingMobile.get());
 
@@ -435,7 +445,8 @@ private slots:
     void disabledCard() {
         CardFixture f({.isDisabled = true});
         f.lists->customerGradeList.assignAll({grade(7, "PLATINUM")});
-        f.settle();
+        // The chips are rebuilt on a later turn of the event loop.
+        QTRY_COMPARE(gradeChips(f.card).size(), 1);
         const int depth = f.ui.navigator.depth();
         QTest::mouseClick(f.field("locationField")->editor(), Qt::LeftButton);
         f.settle();

@@ -52,10 +52,11 @@ T* openedSheet(logouttest::AppWindow& app) {
     return sheet;
 }
 
-// Lets a refused or absent opening show that nothing opened.
-bool nothingOpens(logouttest::AppWindow& app) {
-    QTest::qWait(50);
-    return app.overlays->modalCount() == 0 && app.window.findChild<PagedSheet*>() == nullptr;
+// Nothing opened and nothing is on its way: a sheet takes the dialog lock as it is asked for,
+// so a free lock means none is being opened. The round trip brings in whatever the app sent.
+bool nothingOpens(Environment& env, logouttest::AppWindow& app) {
+    return env.server->roundTrip() && !corvane::AppDialogHelper::isLocked() &&
+           app.overlays->modalCount() == 0 && app.window.findChild<PagedSheet*>() == nullptr;
 }
 
 } // namespace
@@ -95,7 +96,7 @@ private slots:
         CardActionHelper::handleHistory<Card>(&app.window, Card{.id = id, .title = title},
                                               field(&Card::id), field(&Card::title), errorMessage);
         if (subtitle.isEmpty()) {
-            QVERIFY(nothingOpens(app));
+            QVERIFY(nothingOpens(env, app));
             QCOMPARE(env.server->requests().size(), 0);
         } else {
             auto* sheet = openedSheet<HistoryWidget>(app);
@@ -132,7 +133,7 @@ private slots:
         CardActionHelper::handleHistoryForCustomer<Card>(&app.window, Card{.id = id, .title = name},
                                                          field(&Card::id), field(&Card::title));
         if (subtitle.isEmpty()) {
-            QVERIFY(nothingOpens(app));
+            QVERIFY(nothingOpens(env, app));
             QVERIFY(app.toastText().contains(toast));
             return;
         }
@@ -190,7 +191,7 @@ private slots:
         CardActionHelper::handleActivity<Card>(actionModal, &app.window, card, field(&Card::title),
                                                accessors);
         if (body.isEmpty()) {
-            QVERIFY(nothingOpens(app));
+            QVERIFY(nothingOpens(env, app));
             QCOMPARE(env.server->requests().size(), 0);
             if (toast.isEmpty())
                 QCOMPARE(app.toastText(), QString());
@@ -232,7 +233,7 @@ private slots:
             CardActionHelper::handleSalesmanUserActivity<Card>(
                 &app.window, card, field(&Card::title), field(&Card::id));
         if (subtitle.isEmpty()) {
-            QVERIFY(nothingOpens(app));
+            QVERIFY(nothingOpens(env, app));
             QCOMPARE(env.server->requests().size(), 0);
             QCOMPARE(app.toastText(), QString());
             return;

@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(datesOf(*controller), QStringList({"d1", "d2"}));
         // No further page is asked for.
         platform::async::fireAndForget(controller->loadMoreData());
-        QTest::qWait(0);
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.server->requestsTo(kHistory).size(), 2);
 
         // A refresh asks for page 1 without the spinner and replaces the rows.

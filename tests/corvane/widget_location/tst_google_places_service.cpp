@@ -82,7 +82,7 @@ private slots:
         GooglePlacesService service(emptyKey ? QString() : kKey,
                                     emptyKey ? env.server->baseUrl() : QString());
         QVERIFY(!testsupport::runTask(service.textSearch(QStringLiteral("Pune"))).has_value());
-        customertest::settle();
+        QVERIFY(env.server->roundTrip());
         QVERIFY(env.server->requests().isEmpty());
     }
 

@@ -9,6 +9,7 @@
 #include "support/test_registry.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -206,12 +207,13 @@ private slots:
         for (const QChar c : QStringLiteral("Pun")) {
             typeInto(opened.screen, QString(c));
             env.clock->advance(200);
-            settle(5);
+            settle();
         }
+        QVERIFY(env.server->roundTrip());
         QVERIFY(env.placesRequests().isEmpty());
         env.clock->advance(300);
         QVERIFY(env.server->waitForRequestsTo(kPlacesPath, 1));
-        settle();
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.queries(), QStringList{"Pun"});
         QVERIFY(spinUntil([&] { return listedNames(opened.screen) == QStringList{"Pune"}; }));
         QVERIFY(!shown(opened.screen, "currentLocationTile")); // results hide the tile
@@ -223,7 +225,7 @@ private slots:
         const Opened opened = openFromForm(env);
         typeInto(opened.screen, QStringLiteral("G"));
         env.clock->advance(499);
-        settle();
+        QVERIFY(env.server->roundTrip());
         QVERIFY(env.placesRequests().isEmpty());
         env.clock->advance(1);
         QVERIFY(env.server->waitForRequestsTo(kPlacesPath, 1));
@@ -249,7 +251,8 @@ private slots:
         QVERIFY(spinUntil([&] { return listedNames(opened.screen) == QStringList{"Fast"}; }));
         QVERIFY(!opened.screen->isLoading());
         QVERIFY(env.server->releaseHeld(kPlacesPath));
-        settle(100);
+        QVERIFY(env.waitUntilAnswered());
+        settle();
         QCOMPARE(listedNames(opened.screen), QStringList{"Fast"});
     }
 
@@ -265,7 +268,8 @@ private slots:
         QTest::mouseClick(opened.screen->searchField()->clearButton(), Qt::LeftButton);
         QVERIFY(!opened.screen->isLoading());
         QVERIFY(env.server->releaseHeld(kPlacesPath));
-        settle(100);
+        QVERIFY(env.waitUntilAnswered());
+        settle();
         QVERIFY(!opened.screen->isSearchMode());
         QCOMPARE(listedNames(opened.screen),
                  (QStringList{"Ahmedabad", "Surat", "Gandhinagar", "Rajkot", "Vadodara"}));
@@ -294,6 +298,7 @@ private slots:
         PlacesEnvironment env;
         const Opened opened = openFromForm(env);
         QVERIFY(opened.screen != nullptr);
+        const QPointer<LocationSearchScreen> first(opened.screen);
         QVERIFY(LocationSearchScreen::isOpen());
         const int depth = env.app->navigator.depth();
         std::optional<std::optional<QVariantMap>> second;
@@ -311,9 +316,10 @@ private slots:
         QVERIFY(spinUntil([&] { return opened.form->done; }));
         QVERIFY(!LocationSearchScreen::isOpen());
         QTest::mouseClick(opened.form->pick, Qt::LeftButton);
-        QVERIFY(qobject_cast<LocationSearchScreen*>(env.app->navigator.currentPage()) != nullptr);
-        QVERIFY(qobject_cast<LocationSearchScreen*>(env.app->navigator.currentPage()) !=
-                opened.screen);
+        auto* again = qobject_cast<LocationSearchScreen*>(env.app->navigator.currentPage());
+        QVERIFY(again != nullptr);
+        // A new screen: the first one is gone (its memory may serve the new one) or another.
+        QVERIFY(first.isNull() || again != first.data());
     }
 
     void back_data() {

@@ -29,6 +29,7 @@ NotificationPage* openPage(Environment& env, const QByteArray& user, const QByte
     page->resize(600, 800);
     page->show();
     spinUntil([page] { return !page->controller()->isLoading.get(); });
+    [[maybe_unused]] const bool answered = env.waitUntilAnswered();
     customertest::settle();
     return page;
 }
@@ -114,6 +115,7 @@ private slots:
         QVERIFY(markAllButton(page) != nullptr);
         page->findChild<corvane::CustomSegmentedTabBar*>()->tap(1);
         customertest::settle();
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(page->controller()->currentTab.get(), 1);
         QVERIFY(markAllButton(page) == nullptr);
         QCOMPARE(cardsOf(page).size(), 1);
@@ -155,6 +157,7 @@ private slots:
         QVERIFY(env.waitFor(kMarkOne, 1));
         QVERIFY(spinUntil([page] { return page->controller()->unreadAllCount() == 0; }));
         customertest::settle();
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kMarkOne), 1);
         QCOMPARE(customertest::valueOf(env.requestsTo(kMarkOne).first(), "type"),
                  QStringLiteral("admin"));
@@ -218,6 +221,7 @@ private slots:
         QTest::mouseClick(second->confirmButton(), Qt::LeftButton);
         QVERIFY(env.release(kMarkOne));
         QVERIFY(spinUntil([page] { return !page->controller()->isMarkingRead.get(); }));
+        QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kMarkOne), 2);
         QCOMPARE(page->controller()->unreadUserCount(), 0);
         QTest::mouseClick(second->cancelButton(), Qt::LeftButton);
