@@ -153,6 +153,13 @@ std::shared_ptr<async::PendingResult> Navigator::install(Mode mode, RouteSetting
     if (!builder) {
         return {};
     }
+    if (mode == Mode::ReplaceAll) {
+        // What was open over the old stack belongs to it. Closed before the new page is built,
+        // so that the new page may open its own dialog at once.
+        if (auto* overlays = ui::OverlayHost::of(m_host); overlays != nullptr) {
+            overlays->closeAll();
+        }
+    }
     std::vector<quint64> replaced;
     if (mode == Mode::Replace && !m_stack.empty()) {
         replaced.push_back(m_stack.back()->id);
@@ -362,6 +369,24 @@ QStringList Navigator::stackNames() const {
 
 QWidget* Navigator::currentPage() const {
     return m_stack.empty() ? nullptr : m_stack.back()->page.data();
+}
+
+bool Navigator::isOnStack(const QWidget* widget) const {
+    if (widget == nullptr || m_host == nullptr) {
+        return true;
+    }
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        if (at == m_host) {
+            return false;
+        }
+        const bool onPage = std::any_of(m_stack.cbegin(), m_stack.cend(), [at](const auto& route) {
+            return route->page.data() == at;
+        });
+        if (onPage) {
+            return true;
+        }
+    }
+    return true;
 }
 
 NavigatorHost* Navigator::host() {

@@ -60,7 +60,8 @@ public:
     // Replaces the top route with the named one.
     std::shared_ptr<async::PendingResult> replaceNamed(const QString& name,
                                                        const QVariant& arguments = {});
-    // Replaces the whole stack with the named route.
+    // Replaces the whole stack with the named route. The dialogs and sheets open over the
+    // navigator's window (covered ones too) close first, with no value.
     std::shared_ptr<async::PendingResult> replaceAllNamed(const QString& name,
                                                           const QVariant& arguments = {});
 
@@ -99,6 +100,10 @@ public:
     [[nodiscard]] QStringList stackNames() const;
     [[nodiscard]] int depth() const { return static_cast<int>(m_stack.size()); }
     [[nodiscard]] QWidget* currentPage() const;
+    // False when `widget` is inside the navigator's host but on no page of the stack: on a
+    // page that has been removed and is on its way out. Widgets outside the host (a dialog's
+    // content, another window, a page still being built) count as on the stack.
+    [[nodiscard]] bool isOnStack(const QWidget* widget) const;
 
     // The widget that shows the pages; a window installs it (e.g. as its central widget).
     [[nodiscard]] NavigatorHost* host();
