@@ -172,9 +172,7 @@ public:
                              R"({"status":0,"message":"Not authorised, please login again"})"));
     }
     // Sends a request whose answer the test has set (its outcome is not read here).
-    void send(const QString& endpoint) {
-        platform::async::fireAndForget(sendAndForget(endpoint));
-    }
+    void send(const QString& endpoint) { platform::async::fireAndForget(sendAndForget(endpoint)); }
 
 private:
     static QCoro::Task<> sendAndForget(QString endpoint) {

@@ -333,17 +333,25 @@ private slots:
     }
 
     // A business home asks for the profile-completion dialog; the login type it waits for
-    // comes after the session expired.
-    void profileCompletionAfterExpiry() {
+    // comes after the home's stack was replaced: by the sign-in screen after an expiry, or by
+    // another role's shell.
+    void profileCompletionOfAReplacedHome_data() {
+        QTest::addColumn<bool>("expiry");
+        QTest::newRow("session expiry") << true;
+        QTest::newRow("role switch") << false;
+    }
+    void profileCompletionOfAReplacedHome() {
+        QFETCH(bool, expiry);
         DialogApp app;
         app.server.queueAnswer(
             QStringLiteral("/api/login_type"),
             FakeAnswer::json(R"({"status":1,"login_type":"garage"})").heldBack());
         app.answerExpired(QStringLiteral("notification_count"));
         corvane::ProfileDialogHelper::setLoginTypeFetcher([]() -> QCoro::Task<QString> {
-            auto asking = corvane::ControllerRequest::post(nullptr, QStringLiteral("login_type"), {});
+            auto asking =
+                corvane::ControllerRequest::post(nullptr, QStringLiteral("login_type"), {});
             const corvane::ApiResult result = co_await std::move(asking);
-            co_return QStringLiteral("garage");
+            co_return result.isHttpOk() ? QStringLiteral("garage") : QString();
         });
         std::shared_ptr<ShellController> shell;
         app.bindings[QStringLiteral("/garage")] = [&shell] {
@@ -351,21 +359,68 @@ private slots:
                 std::make_shared<ShellController>());
         };
         app.navigator.replaceAllNamed(QStringLiteral("/garage"));
-        bool shown = false;
-        platform::async::fireAndForget(
-            [](bool& done) -> QCoro::Task<> {
-                co_await corvane::ProfileDialogHelper::showProfileCompletionDialog(false);
-                done = true;
-            }(shown));
+        const auto answer = dialogtest::start([](const QObject* owner) -> QCoro::Task<QVariant> {
+            co_await corvane::ProfileDialogHelper::showProfileCompletionDialog(false, owner);
+            co_return QVariant();
+        }(shell.get()));
         QVERIFY(app.server.waitForHeld(QStringLiteral("/api/login_type"), 1));
 
-        app.send(QStringLiteral("notification_count"));
-        QTRY_COMPARE(app.navigator.stackNames(), QStringList{"/login"});
+        if (expiry) {
+            app.send(QStringLiteral("notification_count"));
+            QTRY_COMPARE(app.navigator.stackNames(), QStringList{"/login"});
+        } else {
+            app.navigator.replaceAllNamed(QStringLiteral("/customer"));
+        }
         QVERIFY(shell->isClosed());
         QVERIFY(app.server.releaseHeld(QStringLiteral("/api/login_type")));
-        QTRY_VERIFY(shown || app.overlays->modalCount() > 0);
+        QTRY_VERIFY(answer->done || app.overlays->modalCount() > 0);
         corvane::ProfileDialogHelper::setLoginTypeFetcher({});
         QCOMPARE(app.topTitle(), QString());
+        QCOMPARE(app.overlays->modalCount(), 0);
+        QVERIFY(!AppDialogHelper::isLocked());
+    }
+
+    // The same business home, still there: its dialog opens.
+    void profileCompletionOfALiveHome() {
+        DialogApp app;
+        std::shared_ptr<ShellController> shell;
+        app.bindings[QStringLiteral("/garage")] = [&shell] {
+            shell = platform::state::Registry::instance().put<ShellController>(
+                std::make_shared<ShellController>());
+        };
+        app.navigator.replaceAllNamed(QStringLiteral("/garage"));
+        const auto answer = dialogtest::start([](const QObject* owner) -> QCoro::Task<QVariant> {
+            co_await corvane::ProfileDialogHelper::showProfileCompletionDialog(false, owner);
+            co_return QVariant();
+        }(shell.get()));
+        QTRY_COMPARE(app.topTitle(), QStringLiteral("Complete Your Business Profile"));
+        QVERIFY(!answer->done);
+    }
+
+    // A location fetch for a screen that is destroyed while the platform's service check is
+    // on its way: the check's answer leads to no dialog.
+    void locationFetchOfADestroyedScreen() {
+        testsupport::LogCapture log;
+        DialogApp app;
+        auto location = std::make_shared<HeldLocation>();
+        location->held = HeldLocation::Step::Service;
+        location->serviceEnabled = false;
+        platform::services::Services::instance().setLocation(location);
+        app.fakes.preferences->setBool(Constants::kLocationDisclosureAccepted, true);
+        auto* screen = new QWidget(&app.window);
+        std::optional<std::optional<platform::services::GeoPosition>> found;
+        platform::async::fireAndForget(
+            [](QObject* owner, std::optional<std::optional<platform::services::GeoPosition>>& out)
+                -> QCoro::Task<> {
+                out = co_await LocationHelper::getCurrentPosition(
+                    platform::services::LocationAccuracy::Medium, std::nullopt, owner);
+            }(screen, found));
+        QTRY_VERIFY(location->isWaiting());
+        delete screen;
+        location->release();
+        QTRY_VERIFY(found.has_value());
+        QVERIFY(!found->has_value());
+        QVERIFY(!log.withStart(QStringLiteral("Location services are disabled")).isEmpty());
         QCOMPARE(app.overlays->modalCount(), 0);
         QVERIFY(!AppDialogHelper::isLocked());
     }
@@ -407,9 +462,9 @@ private slots:
             ++built;
             return choiceSheet();
         };
-        const auto answer = dialogtest::start(
-            sheet ? AppDialogHelper::showModalBottomSheet(asker, build)
-                  : AppDialogHelper::showDialog(asker, build));
+        const auto answer =
+            dialogtest::start(sheet ? AppDialogHelper::showModalBottomSheet(asker, build)
+                                    : AppDialogHelper::showDialog(asker, build));
         QVERIFY(answer->done);
         QVERIFY(!answer->value.isValid());
         QCOMPARE(built, 0);
@@ -437,8 +492,7 @@ private slots:
             outside.setParent(&app.window);
             asker = &outside;
         }
-        const auto answer =
-            dialogtest::start(AppDialogHelper::showDialog(asker, choiceSheet));
+        const auto answer = dialogtest::start(AppDialogHelper::showDialog(asker, choiceSheet));
         QCOMPARE(app.overlays->modalCount(), 1);
         QVERIFY(!answer->done);
         app.overlays->closeTop(QStringLiteral("Today"));
@@ -461,6 +515,71 @@ private slots:
         QVERIFY(answer->done);
         QCOMPARE(app.overlays->modalCount(), 0);
         QVERIFY(!AppDialogHelper::isLocked());
+    }
+
+    // A controller that has been closed (by its registry or its owner) asks; a live one opens.
+    void aClosedControllerAsks_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("closed");
+        for (const char* call : {"getDialog", "getBottomSheet", "showDialog"}) {
+            QTest::addRow("%s, closed", call) << QString::fromLatin1(call) << true;
+            QTest::addRow("%s, live", call) << QString::fromLatin1(call) << false;
+        }
+    }
+    void aClosedControllerAsks() {
+        QFETCH(QString, call);
+        QFETCH(bool, closed);
+        DialogApp app;
+        app.navigator.replaceAllNamed(QStringLiteral("/customer"));
+        ShellController controller;
+        controller.initialize();
+        if (closed)
+            controller.close();
+        QPointer<QWidget> content = choiceSheet();
+        std::shared_ptr<Answer> answer;
+        if (call == QLatin1String("getDialog")) {
+            answer = dialogtest::start(AppDialogHelper::getDialog(content, true, &controller));
+        } else if (call == QLatin1String("getBottomSheet")) {
+            answer = dialogtest::start(
+                AppDialogHelper::getBottomSheet(content, std::nullopt, false, &controller));
+        } else {
+            QWidget* made = content;
+            answer = dialogtest::start(AppDialogHelper::showDialog(
+                nullptr, [made] { return made; }, true, &controller));
+            if (closed)
+                delete content.data(); // the builder never ran: the test's own widget
+        }
+        if (!closed) {
+            QCOMPARE(app.overlays->modalCount(), 1);
+            QVERIFY(AppDialogHelper::isLocked());
+            return;
+        }
+        QVERIFY(answer->done);
+        QVERIFY(!answer->value.isValid());
+        QVERIFY(content == nullptr);
+        QCOMPARE(app.overlays->modalCount(), 0);
+        QVERIFY(!AppDialogHelper::isLocked());
+    }
+
+    // The location helper asks nothing for a closed controller: no disclosure, no dialog.
+    void locationPromptsOfAClosedController() {
+        DialogApp app;
+        app.navigator.replaceAllNamed(QStringLiteral("/customer"));
+        ShellController controller;
+        controller.initialize();
+        controller.close();
+        std::optional<std::optional<platform::services::GeoPosition>> found;
+        platform::async::fireAndForget(
+            [](QObject* owner, std::optional<std::optional<platform::services::GeoPosition>>& out)
+                -> QCoro::Task<> {
+                out = co_await LocationHelper::getCurrentPosition(
+                    platform::services::LocationAccuracy::Medium, std::nullopt, owner);
+            }(&controller, found));
+        QTRY_VERIFY(found.has_value());
+        QVERIFY(!found->has_value());
+        QCOMPARE(app.overlays->modalCount(), 0);
+        QVERIFY(!AppDialogHelper::isLocked());
+        QCOMPARE(app.fakes.location->positionRequestCount(), 0);
     }
 };
 
