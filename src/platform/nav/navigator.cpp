@@ -229,6 +229,11 @@ void Navigator::removeRoute(quint64 id, const QVariant& result) {
     }
     std::unique_ptr<Route> route = std::move(*position);
     m_stack.erase(position);
+    // Known as removed until it is deleted (on a later turn).
+    m_removedPages.removeIf([](const QPointer<QWidget>& page) { return page == nullptr; });
+    if (route->page != nullptr) {
+        m_removedPages.append(route->page);
+    }
     if (route->page != nullptr && m_host != nullptr) {
         m_host->discard(route->page);
     } else if (route->page != nullptr) {
@@ -372,18 +377,15 @@ QWidget* Navigator::currentPage() const {
 }
 
 bool Navigator::isOnStack(const QWidget* widget) const {
-    if (widget == nullptr || m_host == nullptr) {
+    if (widget == nullptr) {
         return true;
     }
     for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
-        if (at == m_host) {
+        const bool removed =
+            std::any_of(m_removedPages.cbegin(), m_removedPages.cend(),
+                        [at](const QPointer<QWidget>& page) { return page.data() == at; });
+        if (removed) {
             return false;
-        }
-        const bool onPage = std::any_of(m_stack.cbegin(), m_stack.cend(), [at](const auto& route) {
-            return route->page.data() == at;
-        });
-        if (onPage) {
-            return true;
         }
     }
     return true;

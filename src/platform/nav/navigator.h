@@ -100,9 +100,9 @@ public:
     [[nodiscard]] QStringList stackNames() const;
     [[nodiscard]] int depth() const { return static_cast<int>(m_stack.size()); }
     [[nodiscard]] QWidget* currentPage() const;
-    // False when `widget` is inside the navigator's host but on no page of the stack: on a
-    // page that has been removed and is on its way out. Widgets outside the host (a dialog's
-    // content, another window, a page still being built) count as on the stack.
+    // False when `widget` is on a page that has been removed from the stack and is on its way
+    // out (deleted on a later turn). Every other widget counts as on the stack: the pages of
+    // the stack, a page still being built, a dialog's content, another window.
     [[nodiscard]] bool isOnStack(const QWidget* widget) const;
 
     // The widget that shows the pages; a window installs it (e.g. as its central widget).
@@ -129,6 +129,7 @@ private:
     QList<RouteEntry> m_routes;
     std::vector<std::unique_ptr<Route>> m_stack;
     QList<QPair<QPointer<QWidget>, BackHandler>> m_backHandlers;
+    QList<QPointer<QWidget>> m_removedPages;
     QPointer<NavigatorHost> m_host;
     quint64 m_nextId = 0;
 };

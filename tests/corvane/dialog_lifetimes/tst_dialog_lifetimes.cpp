@@ -479,6 +479,8 @@ private slots:
         QTest::newRow("top page") << "top";
         QTest::newRow("covered page") << "covered";
         QTest::newRow("outside the pages") << "outside";
+        QTest::newRow("the navigator's own widget") << "host";
+        QTest::newRow("in the navigator's widget, on no page") << "in host";
     }
     void aLiveScreenAsks() {
         QFETCH(QString, where);
@@ -491,6 +493,10 @@ private slots:
         } else if (where == QLatin1String("outside")) {
             outside.setParent(&app.window);
             asker = &outside;
+        } else if (where == QLatin1String("host")) {
+            asker = app.navigator.host();
+        } else if (where == QLatin1String("in host")) {
+            asker = new QWidget(app.navigator.host());
         }
         const auto answer = dialogtest::start(AppDialogHelper::showDialog(asker, choiceSheet));
         QCOMPARE(app.overlays->modalCount(), 1);

@@ -43,6 +43,13 @@ QCoro::Task<QString> findLoginType() {
     co_return type.toLower();
 }
 
+// No dialog over sign-in or the splash screen.
+bool onSignInOrSplash() {
+    platform::nav::Navigator* navigator = platform::nav::Navigator::current();
+    const QString current = navigator != nullptr ? navigator->currentRoute() : QString();
+    return current == QLatin1String("/login") || current == QLatin1String("/");
+}
+
 QCoro::Task<> openTarget(QString route) {
     co_await platform::async::delay(ProfileDialogHelper::navigationDelayMs);
     if (auto* navigator = platform::nav::Navigator::current(); navigator != nullptr) {
@@ -107,16 +114,6 @@ ProfileDialogHelper::Target ProfileDialogHelper::targetFor(const QString& loginT
 void ProfileDialogHelper::setLoginTypeFetcher(LoginTypeFetcher newFetcher) {
     fetcher() = std::move(newFetcher);
 }
-
-namespace {
-
-bool onSignInOrSplash() {
-    platform::nav::Navigator* navigator = platform::nav::Navigator::current();
-    const QString current = navigator != nullptr ? navigator->currentRoute() : QString();
-    return current == QLatin1String("/login") || current == QLatin1String("/");
-}
-
-} // namespace
 
 QCoro::Task<> ProfileDialogHelper::showProfileCompletionDialog(bool suppressed,
                                                                const QObject* owner) {
