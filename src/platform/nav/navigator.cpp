@@ -153,6 +153,13 @@ std::shared_ptr<async::PendingResult> Navigator::install(Mode mode, RouteSetting
     if (!builder) {
         return {};
     }
+    if (mode == Mode::ReplaceAll) {
+        // What was open over the old stack belongs to it. Closed before the new page is built,
+        // so that the new page may open its own dialog at once.
+        if (auto* overlays = ui::OverlayHost::of(m_host); overlays != nullptr) {
+            overlays->closeAll();
+        }
+    }
     std::vector<quint64> replaced;
     if (mode == Mode::Replace && !m_stack.empty()) {
         replaced.push_back(m_stack.back()->id);
@@ -222,6 +229,11 @@ void Navigator::removeRoute(quint64 id, const QVariant& result) {
     }
     std::unique_ptr<Route> route = std::move(*position);
     m_stack.erase(position);
+    // Known as removed until it is deleted (on a later turn).
+    m_removedPages.removeIf([](const QPointer<QWidget>& page) { return page == nullptr; });
+    if (route->page != nullptr) {
+        m_removedPages.append(route->page);
+    }
     if (route->page != nullptr && m_host != nullptr) {
         m_host->discard(route->page);
     } else if (route->page != nullptr) {
@@ -362,6 +374,21 @@ QStringList Navigator::stackNames() const {
 
 QWidget* Navigator::currentPage() const {
     return m_stack.empty() ? nullptr : m_stack.back()->page.data();
+}
+
+bool Navigator::isOnStack(const QWidget* widget) const {
+    if (widget == nullptr) {
+        return true;
+    }
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        const bool removed =
+            std::any_of(m_removedPages.cbegin(), m_removedPages.cend(),
+                        [at](const QPointer<QWidget>& page) { return page.data() == at; });
+        if (removed) {
+            return false;
+        }
+    }
+    return true;
 }
 
 NavigatorHost* Navigator::host() {

@@ -60,7 +60,8 @@ public:
     // Replaces the top route with the named one.
     std::shared_ptr<async::PendingResult> replaceNamed(const QString& name,
                                                        const QVariant& arguments = {});
-    // Replaces the whole stack with the named route.
+    // Replaces the whole stack with the named route. The dialogs and sheets open over the
+    // navigator's window (covered ones too) close first, with no value.
     std::shared_ptr<async::PendingResult> replaceAllNamed(const QString& name,
                                                           const QVariant& arguments = {});
 
@@ -99,6 +100,10 @@ public:
     [[nodiscard]] QStringList stackNames() const;
     [[nodiscard]] int depth() const { return static_cast<int>(m_stack.size()); }
     [[nodiscard]] QWidget* currentPage() const;
+    // False when `widget` is on a page that has been removed from the stack and is on its way
+    // out (deleted on a later turn). Every other widget counts as on the stack: the pages of
+    // the stack, a page still being built, a dialog's content, another window.
+    [[nodiscard]] bool isOnStack(const QWidget* widget) const;
 
     // The widget that shows the pages; a window installs it (e.g. as its central widget).
     [[nodiscard]] NavigatorHost* host();
@@ -124,6 +129,7 @@ private:
     QList<RouteEntry> m_routes;
     std::vector<std::unique_ptr<Route>> m_stack;
     QList<QPair<QPointer<QWidget>, BackHandler>> m_backHandlers;
+    QList<QPointer<QWidget>> m_removedPages;
     QPointer<NavigatorHost> m_host;
     quint64 m_nextId = 0;
 };

@@ -224,6 +224,21 @@ bool OverlayHost::closeEnclosing(const QWidget* inside, const QVariant& result) 
     return false;
 }
 
+int OverlayHost::closeAll() {
+    // Closing a layer takes it out of the lists, and may give the focus to a lower one.
+    const QList<QPointer<ModalLayer>> open = m_layers;
+    int closed = 0;
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        if (*it != nullptr && !(*it)->isClosed()) {
+            (*it)->close();
+            ++closed;
+        }
+    }
+    m_covered.clear();
+    emit allClosed();
+    return closed;
+}
+
 int OverlayHost::modalCount() const {
     int count = 0;
     for (const auto& layer : m_layers) {

@@ -72,6 +72,11 @@ public:
     bool dismissTop();
     // Closes the dialog or sheet that holds `inside`; false when it is in none.
     static bool closeEnclosing(const QWidget* inside, const QVariant& result = {});
+    // Closes every open dialog and sheet, covered ones too, topmost first, each with no value
+    // (the answer a tap on the barrier gives; dismiss guards are not asked), then emits
+    // allClosed(). For when the pages they were opened over are all gone. Gives how many
+    // were open.
+    int closeAll();
 
     // The open dialogs and sheets, covered ones included.
     [[nodiscard]] int modalCount() const;
@@ -87,6 +92,11 @@ public:
     [[nodiscard]] QWidget* topModalContent() const;
     // The topmost open dialog or sheet, or null.
     [[nodiscard]] ModalLayer* topLayer() const;
+
+signals:
+    // closeAll() has run: nothing is open over the window's pages any more, and what was
+    // open was cancelled rather than answered.
+    void allClosed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -429,7 +429,7 @@ void BusinessMore::showSettingDialog(const QString& message, const QString& titl
         if (guard)
             platform::ui::OverlayHost::closeEnclosing(guard);
     });
-    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog));
+    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, true, this));
 }
 
 QCoro::Task<> BusinessMore::refreshAction() {

@@ -2,6 +2,15 @@
 // double click or two events arriving together never stack two of them. The lock is taken
 // when a dialog or sheet opens and released 100 ms after it closes (on the app's Clock).
 // A call refused by the lock opens nothing and gives a null value at once.
+//
+// When the whole navigation stack is replaced (session expiry, logout, the end of sign-in),
+// the dialogs and sheets open over it close with a null value and the lock is released at once.
+//
+// A dialog asked for by a screen or controller that has gone opens nothing either, and gives a
+// null value at once without taking the lock. The asker is the `context` widget where there is
+// one, and the optional `owner` otherwise (null: not checked). Gone means destroyed, closed (a
+// controller that its registry or owner has closed), on a page the navigator has removed, or
+// inside a dialog or sheet that has closed.
 #pragma once
 
 #include <QColor>
@@ -12,6 +21,7 @@
 #include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 namespace corvane {
@@ -37,18 +47,27 @@ public:
 
     // `content` (taken over; deleted when refused) as a dialog in the current navigator's
     // window.
-    static QCoro::Task<QVariant> getDialog(QWidget* content, bool barrierDismissible = true);
+    static QCoro::Task<QVariant> getDialog(QWidget* content, bool barrierDismissible = true,
+                                           const QObject* owner = nullptr);
     // The dialog that `builder` makes, in the window of `context` (the current navigator's
-    // window when null), over a barrier of black at 54 %.
+    // window when null), over a barrier of black at 54 %. `owner` is checked as well as the
+    // context.
     static QCoro::Task<QVariant> showDialog(QWidget* context, ContentBuilder builder,
-                                            bool barrierDismissible = true);
+                                            bool barrierDismissible = true,
+                                            const QObject* owner = nullptr);
     // The sheet that `builder` makes, anchored to the bottom of `context`'s window.
     static QCoro::Task<QVariant> showModalBottomSheet(QWidget* context, ContentBuilder builder,
                                                       SheetStyle style = {});
-    // `content` (taken over) as a sheet in the current navigator's window.
+    // `content` (taken over; deleted when refused) as a sheet in the current navigator's
+    // window.
     static QCoro::Task<QVariant> getBottomSheet(QWidget* content,
                                                 std::optional<QColor> backgroundColor = {},
-                                                bool isScrollControlled = false);
+                                                bool isScrollControlled = false,
+                                                const QObject* owner = nullptr);
+
+    // True when a dialog asked for by `asker` would open nothing because the asker has gone
+    // (see above); false for null.
+    [[nodiscard]] static bool isGone(const QObject* asker);
 
     [[nodiscard]] static bool isLocked();
     // Releases the lock at once (tests).

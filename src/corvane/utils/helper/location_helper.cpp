@@ -173,13 +173,14 @@ QWidget* buildLocationDialog(const QString& title, const QString& text, const QS
     return box;
 }
 
-// Opens one of the dialogs above behind the dialog lock; true when its confirm button closed
-// it. A dialog refused by the lock, or one that cannot be opened, counts as cancelled.
+// Opens one of the dialogs above behind the dialog lock, for `owner` (nothing opens once it has
+// gone); true when its confirm button closed it. A dialog refused by the lock, or one that
+// cannot be opened, counts as cancelled.
 QCoro::Task<bool> askWithDialog(QString title, QString text, QString cancelText,
-                                QString confirmText) {
+                                QString confirmText, const QObject* owner) {
     try {
         QWidget* content = buildLocationDialog(title, text, cancelText, confirmText);
-        auto opened = AppDialogHelper::getDialog(content, false);
+        auto opened = AppDialogHelper::getDialog(content, false, owner);
         const QVariant result = co_await std::move(opened);
         co_return result.typeId() == QMetaType::Bool&& result.toBool();
     } catch (const std::exception& error) {
@@ -189,39 +190,43 @@ QCoro::Task<bool> askWithDialog(QString title, QString text, QString cancelText,
     co_return false;
 }
 
-QCoro::Task<bool> defaultDisclosure() {
+QCoro::Task<bool> defaultDisclosure(const QObject* owner) {
     auto asking = askWithDialog(
         QStringLiteral("Location Access"),
         QStringLiteral("Velkora collects location data to enable tracking of employees, service "
                        "area verification, and attendance marking even when the app is in the "
                        "background or not in use."),
-        QStringLiteral("No thanks"), QStringLiteral("Accept"));
+        QStringLiteral("No thanks"), QStringLiteral("Accept"), owner);
     co_return co_await std::move(asking);
 }
 
-QCoro::Task<> defaultPermissionDenied() {
+QCoro::Task<> defaultPermissionDenied(const QObject* owner) {
     auto asking = askWithDialog(
         QStringLiteral("Location Permission Required"),
         QStringLiteral("Location permission is required to find and list garages near you. "
                        "Please enable location permission in app settings."),
-        QStringLiteral("Cancel"), QStringLiteral("Settings"));
+        QStringLiteral("Cancel"), QStringLiteral("Settings"), owner);
     const bool openSettings = co_await std::move(asking);
     if (openSettings)
         platform::services::Services::instance().location().openAppSettings();
 }
 
-QCoro::Task<> defaultServicesDisabled() {
+QCoro::Task<> defaultServicesDisabled(const QObject* owner) {
     auto asking = askWithDialog(
         QStringLiteral("Location Services Disabled"),
         QStringLiteral("Location services are disabled on your device. Please enable location "
                        "services in your device settings to view garages near you."),
-        QStringLiteral("Cancel"), QStringLiteral("Settings"));
+        QStringLiteral("Cancel"), QStringLiteral("Settings"), owner);
     const bool openSettings = co_await std::move(asking);
     if (openSettings)
         platform::services::Services::instance().location().openLocationSettings();
 }
 
 } // namespace
+
+bool LocationHelper::Asker::gone() const {
+    return named && (object == nullptr || AppDialogHelper::isGone(object.data()));
+}
 
 void LocationHelper::setPrompts(Prompts replacement) {
     prompts() = std::move(replacement);
@@ -237,7 +242,7 @@ void LocationHelper::setGeocodeServiceOverride(std::optional<GeocodeService> ser
     geocodeOverride() = std::move(service);
 }
 
-QCoro::Task<bool> LocationHelper::ensureLocationDisclosure() {
+QCoro::Task<bool> LocationHelper::ensureLocationDisclosure(Asker asker) {
     auto& preferences = Constants::prefs();
     try {
         if (preferences.getBool(Constants::kLocationDisclosureAccepted).value_or(false))
@@ -246,7 +251,10 @@ QCoro::Task<bool> LocationHelper::ensureLocationDisclosure() {
         AppLogger::w(QStringLiteral("Location disclosure flag unreadable: ") +
                      QString::fromUtf8(error.what()));
     }
-    auto show = prompts().disclosure ? prompts().disclosure() : defaultDisclosure();
+    if (asker.gone())
+        co_return false;
+    auto show =
+        prompts().disclosure ? prompts().disclosure() : defaultDisclosure(asker.object.data());
     const bool accepted = co_await std::move(show);
     if (!accepted)
         co_return false;
@@ -254,23 +262,30 @@ QCoro::Task<bool> LocationHelper::ensureLocationDisclosure() {
     co_return true;
 }
 
-QCoro::Task<> LocationHelper::showPermissionDeniedDialog() {
-    auto show =
-        prompts().permissionDenied ? prompts().permissionDenied() : defaultPermissionDenied();
+QCoro::Task<> LocationHelper::showPermissionDeniedDialog(Asker asker) {
+    if (asker.gone())
+        co_return;
+    auto show = prompts().permissionDenied ? prompts().permissionDenied()
+                                           : defaultPermissionDenied(asker.object.data());
     co_await std::move(show);
 }
 
-QCoro::Task<> LocationHelper::showLocationServicesDisabledDialog() {
-    auto show =
-        prompts().servicesDisabled ? prompts().servicesDisabled() : defaultServicesDisabled();
+QCoro::Task<> LocationHelper::showLocationServicesDisabledDialog(Asker asker) {
+    if (asker.gone())
+        co_return;
+    auto show = prompts().servicesDisabled ? prompts().servicesDisabled()
+                                           : defaultServicesDisabled(asker.object.data());
     co_await std::move(show);
 }
 
 QCoro::Task<std::optional<GeoPosition>>
 LocationHelper::getCurrentPosition(LocationAccuracy desiredAccuracy,
-                                   std::optional<std::chrono::milliseconds> timeLimit) {
+                                   std::optional<std::chrono::milliseconds> timeLimit,
+                                   const QObject* owner) {
+    // The prompts are the asker's: none opens once it has gone.
+    const Asker asker{owner, owner != nullptr};
     try {
-        const bool disclosed = co_await ensureLocationDisclosure();
+        const bool disclosed = co_await ensureLocationDisclosure(asker);
         if (!disclosed) {
             AppLogger::w(QStringLiteral("Location disclosure denied by user"));
             co_return std::nullopt;
@@ -279,7 +294,7 @@ LocationHelper::getCurrentPosition(LocationAccuracy desiredAccuracy,
         const bool serviceEnabled = co_await location.isServiceEnabled();
         if (!serviceEnabled) {
             AppLogger::w(QStringLiteral("Location services are disabled"));
-            co_await showLocationServicesDisabledDialog();
+            co_await showLocationServicesDisabledDialog(asker);
             co_return std::nullopt;
         }
 
@@ -311,7 +326,7 @@ LocationHelper::getCurrentPosition(LocationAccuracy desiredAccuracy,
         }
         if (isDenied(*permission)) {
             AppLogger::w(QStringLiteral("Location permission denied"));
-            co_await showPermissionDeniedDialog();
+            co_await showPermissionDeniedDialog(asker);
             co_return std::nullopt;
         }
 
@@ -432,7 +447,7 @@ LocationHelper::getCurrentLocation(Target target,
                 onLocationObtained(target.latitude->get(), target.longitude->get());
             co_return true;
         }
-        auto asked = getCurrentPosition(LocationAccuracy::Medium, timeLimit);
+        auto asked = getCurrentPosition(LocationAccuracy::Medium, timeLimit, target.owner.data());
         const std::optional<GeoPosition> position = co_await std::move(asked);
         if (!targetAlive(target))
             co_return false;

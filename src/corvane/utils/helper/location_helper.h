@@ -35,7 +35,8 @@ public:
     LocationHelper() = delete;
 
     // The caller's location state. The fields belong to `owner`; work that ends after the owner
-    // has gone (or, for a controller, has been closed) touches none of them.
+    // has gone (or, for a controller, has been closed) touches none of them, and no dialog of
+    // the fetch opens for it.
     struct Target {
         QPointer<const QObject> owner;
         platform::state::Rx<bool>* loading = nullptr;
@@ -84,11 +85,14 @@ public:
                                                 OnLocationObtained onLocationObtained = {});
 
     // The position after the disclosure, service and permission checks; nothing when refused,
-    // switched off, timed out or failed.
+    // switched off, timed out or failed. The disclosure and the refusal dialogs are asked for
+    // `owner` (a screen or controller; null: no one in particular): once it has gone (see
+    // AppDialogHelper) none of them opens and the answer is nothing.
     static QCoro::Task<std::optional<platform::services::GeoPosition>>
     getCurrentPosition(platform::services::LocationAccuracy desiredAccuracy =
                            platform::services::LocationAccuracy::Medium,
-                       std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
+                       std::optional<std::chrono::milliseconds> timeLimit = std::nullopt,
+                       const QObject* owner = nullptr);
 
     // The first formatted address the maps geocoding web service gives for the coordinates;
     // nothing when there is none, no key is configured, or the request fails.
@@ -114,9 +118,16 @@ public:
     static void setGeocodeServiceOverride(std::optional<GeocodeService> service);
 
 private:
-    static QCoro::Task<bool> ensureLocationDisclosure();
-    static QCoro::Task<> showPermissionDeniedDialog();
-    static QCoro::Task<> showLocationServicesDisabledDialog();
+    // Whom a fetch's prompts are for.
+    struct Asker {
+        QPointer<const QObject> object;
+        bool named = false;
+        // Named, and destroyed or gone since.
+        [[nodiscard]] bool gone() const;
+    };
+    static QCoro::Task<bool> ensureLocationDisclosure(Asker asker);
+    static QCoro::Task<> showPermissionDeniedDialog(Asker asker);
+    static QCoro::Task<> showLocationServicesDisabledDialog(Asker asker);
     static QCoro::Task<> resolveAddressInBackground(Target target, double latitude,
                                                     double longitude);
 };

@@ -43,6 +43,13 @@ QCoro::Task<QString> findLoginType() {
     co_return type.toLower();
 }
 
+// No dialog over sign-in or the splash screen.
+bool onSignInOrSplash() {
+    platform::nav::Navigator* navigator = platform::nav::Navigator::current();
+    const QString current = navigator != nullptr ? navigator->currentRoute() : QString();
+    return current == QLatin1String("/login") || current == QLatin1String("/");
+}
+
 QCoro::Task<> openTarget(QString route) {
     co_await platform::async::delay(ProfileDialogHelper::navigationDelayMs);
     if (auto* navigator = platform::nav::Navigator::current(); navigator != nullptr) {
@@ -108,21 +115,23 @@ void ProfileDialogHelper::setLoginTypeFetcher(LoginTypeFetcher newFetcher) {
     fetcher() = std::move(newFetcher);
 }
 
-QCoro::Task<> ProfileDialogHelper::showProfileCompletionDialog(bool suppressed) {
-    if (suppressed) {
+QCoro::Task<> ProfileDialogHelper::showProfileCompletionDialog(bool suppressed,
+                                                               const QObject* owner) {
+    if (suppressed || onSignInOrSplash()) {
         co_return;
     }
-    platform::nav::Navigator* navigator = platform::nav::Navigator::current();
-    const QString current = navigator != nullptr ? navigator->currentRoute() : QString();
-    if (current == QLatin1String("/login") || current == QLatin1String("/")) {
-        co_return;
-    }
+    const QPointer<const QObject> asker(owner);
     const QString loginType = co_await findLoginType();
+    // The fetch took a while: the session may have ended, and the home with it.
+    if ((owner != nullptr && (asker == nullptr || AppDialogHelper::isGone(asker.data()))) ||
+        onSignInOrSplash()) {
+        co_return;
+    }
     const Target target = targetFor(loginType);
     // The builder is named rather than written into the co_await expression: GCC 12 destroys a
     // lambda temporary of an awaited expression twice.
     const AppDialogHelper::ContentBuilder builder = [target] { return buildDialog(target); };
-    co_await AppDialogHelper::showDialog(nullptr, builder, false);
+    co_await AppDialogHelper::showDialog(nullptr, builder, false, asker.data());
 }
 
 } // namespace corvane

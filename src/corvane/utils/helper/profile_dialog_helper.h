@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace corvane {
 
 class ProfileDialogHelper final {
@@ -27,8 +29,11 @@ public:
     static void setLoginTypeFetcher(LoginTypeFetcher fetcher);
 
     // Does nothing when `suppressed`, or on "/login" or "/"; else shows the dialog (through
-    // the app-wide dialog lock) and returns when it closes.
-    static QCoro::Task<> showProfileCompletionDialog(bool suppressed);
+    // the app-wide dialog lock) and returns when it closes. The dialog is asked for `owner`
+    // (the home controller; null: no one in particular): once it has gone, or the app is on
+    // "/login" or "/" by the time the login type is known, nothing opens.
+    static QCoro::Task<> showProfileCompletionDialog(bool suppressed,
+                                                     const QObject* owner = nullptr);
 
     // The wait between closing the dialog and opening the profile screen.
     static constexpr int navigationDelayMs = 100;

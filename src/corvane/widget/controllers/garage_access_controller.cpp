@@ -208,7 +208,7 @@ QCoro::Task<> GarageAccessController::showMessageDialog(QString title, QString b
         AppDialogHelper::ContentBuilder build = [title, body] {
             return buildMessageDialog(title, body);
         };
-        auto dialog = AppDialogHelper::showDialog(nullptr, std::move(build));
+        auto dialog = AppDialogHelper::showDialog(nullptr, std::move(build), true, this);
         co_await std::move(dialog);
     } catch (const std::exception& error) {
         AppLogger::w(QStringLiteral("Host message not shown: ") + QString::fromUtf8(error.what()));

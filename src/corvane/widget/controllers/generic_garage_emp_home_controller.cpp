@@ -313,8 +313,9 @@ void HOME::closeProfileDialog() {
 
 HOME_TEMPLATE
 void HOME::showCustomDialog() {
-    startDetached(ProfileDialogHelper::showProfileCompletionDialog(suppressProfileDialog.get()),
-                  QStringLiteral("Error showing the profile dialog: "));
+    startDetached(
+        ProfileDialogHelper::showProfileCompletionDialog(suppressProfileDialog.get(), this),
+        QStringLiteral("Error showing the profile dialog: "));
 }
 
 HOME_TEMPLATE

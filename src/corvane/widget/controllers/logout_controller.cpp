@@ -106,7 +106,7 @@ void LogoutController::showLogoutDialog() {
         platform::async::fireAndForget(confirmLogout(self, busy), self.data());
     };
     auto* dialog = new CustomLogoutDialog(std::move(params));
-    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, false), this);
+    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, false, this), this);
 }
 
 QCoro::Task<> LogoutController::logoutUser() {

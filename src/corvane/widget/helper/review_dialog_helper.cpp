@@ -61,7 +61,6 @@ CustomLogoutDialog* ReviewDialogHelper::buildDialog(std::function<void()> onConf
 void ReviewDialogHelper::showDeleteReviewDialog(QWidget* context,
                                                 std::function<void(QString)> onDeleted,
                                                 DeleteReview deleteReview, QString reviewId) {
-    Q_UNUSED(context);
     auto dialog = std::make_shared<QPointer<CustomLogoutDialog>>();
     *dialog = buildDialog([dialog, onDeleted = std::move(onDeleted),
                            deleteReview = std::move(deleteReview), reviewId] {
@@ -70,7 +69,7 @@ void ReviewDialogHelper::showDeleteReviewDialog(QWidget* context,
             platform::ui::OverlayHost::closeEnclosing(dialog->data());
         platform::async::fireAndForget(deleteAndReport(onDeleted, deleteReview, reviewId));
     });
-    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog->data(), false));
+    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog->data(), false, context));
 }
 
 } // namespace corvane

@@ -672,9 +672,9 @@ QCoro::Task<> LocationSearchScreen::getCurrentLocation() {
     locating_ = true;
     updateView();
     try {
-        auto locating =
-            LocationHelper::getCurrentPosition(platform::services::LocationAccuracy::High,
-                                               std::chrono::milliseconds(kPositionTimeLimitMs));
+        auto locating = LocationHelper::getCurrentPosition(
+            platform::services::LocationAccuracy::High,
+            std::chrono::milliseconds(kPositionTimeLimitMs), this);
         const std::optional<platform::services::GeoPosition> position =
             co_await std::move(locating);
         if (!alive)

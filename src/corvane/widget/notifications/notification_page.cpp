@@ -237,7 +237,7 @@ void NotificationPage::showConfirmation() {
     auto* dialog = new CustomLogoutDialog(std::move(params));
     dialog->setObjectName(QStringLiteral("markReadDialog"));
     *shown = dialog;
-    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, false), this);
+    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, false, this), this);
 }
 
 } // namespace corvane

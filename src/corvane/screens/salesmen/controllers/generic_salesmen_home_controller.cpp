@@ -262,7 +262,7 @@ void GenericSalesmenHomeController::closeProfileDialog() {
 
 void GenericSalesmenHomeController::showCustomDialog() {
     ControllerRequest::startLogged(
-        ProfileDialogHelper::showProfileCompletionDialog(isProfileUpdating.get()),
+        ProfileDialogHelper::showProfileCompletionDialog(isProfileUpdating.get(), this),
         QStringLiteral("Error showing the profile dialog: "), this);
 }
 

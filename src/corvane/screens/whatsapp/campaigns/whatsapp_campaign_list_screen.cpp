@@ -219,7 +219,8 @@ QCoro::Task<> WhatsAppCampaignListScreen::_toggleStatus(WhatsAppCampaignData row
     const QString title = CampaignCardText::of(row).title;
     auto asking = AppDialogHelper::getDialog(
         new YesNoDialog(toggleTitle(*toggle), toggleMessage(*toggle, title), toggle->verb,
-                        QStringLiteral("Cancel")));
+                        QStringLiteral("Cancel")),
+        true, this);
     const QVariant answer = co_await std::move(asking);
     if (!alive || !(answer.typeId() == QMetaType::Bool && answer.toBool()))
         co_return;

@@ -673,7 +673,7 @@ QCoro::Task<> WhatsAppTemplateCreateScreen::runAddDialog(WpButtonType type) {
     actions->addWidget(cancel);
     actions->addWidget(add);
     column->addLayout(actions);
-    auto showing = AppDialogHelper::getDialog(content);
+    auto showing = AppDialogHelper::getDialog(content, true, this);
     co_await std::move(showing);
     Q_UNUSED(alive);
 }

@@ -503,7 +503,8 @@ QCoro::Task<> WhatsAppTemplateListScreen::runDelete(WhatsAppTemplateListItem ite
     const platform::async::Guard alive(this);
     auto asking = AppDialogHelper::getDialog(
         new YesNoDialog(QStringLiteral("Delete Template"), deleteMessage(item),
-                        QStringLiteral("Delete"), QStringLiteral("Cancel")));
+                        QStringLiteral("Delete"), QStringLiteral("Cancel")),
+        true, this);
     const QVariant answer = co_await std::move(asking);
     if (!alive || answer.typeId() != QMetaType::Bool || !answer.toBool())
         co_return;

@@ -280,7 +280,7 @@ QCoro::Task<> JobsheetCard::deleteJobsheetFlow(QString id, AllCustomCardInputs::
         };
         auto* dialog = new CustomLogoutDialog(params);
         *dialogHandle = dialog;
-        QCoro::Task<QVariant> asking = AppDialogHelper::getDialog(dialog);
+        QCoro::Task<QVariant> asking = AppDialogHelper::getDialog(dialog, true, context.data());
         const QVariant answer = co_await std::move(asking);
         if (!answer.isValid() || answer.typeId() != QMetaType::Bool || !answer.toBool()) {
             AppLogger::d(kLog + QStringLiteral("Delete not confirmed"));

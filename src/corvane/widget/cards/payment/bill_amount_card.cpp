@@ -555,7 +555,7 @@ QCoro::Task<> BillAmountCard::_deleteDiscount(PaymentLine payment) {
     auto* dialog = new CustomLogoutDialog(params);
     *holder = dialog;
     try {
-        auto showing = AppDialogHelper::getDialog(dialog, false);
+        auto showing = AppDialogHelper::getDialog(dialog, false, this);
         co_await std::move(showing);
     } catch (...) {
         ControllerRequest::logCaught(QStringLiteral("Error deleting discount: "));

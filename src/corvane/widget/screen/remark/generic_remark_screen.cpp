@@ -467,7 +467,7 @@ void GenericRemarkScreen::confirmDelete(const RemarkGarageCustomerListData& rema
     };
     auto* dialog = new CustomLogoutDialog(std::move(params));
     dialog->setObjectName(QStringLiteral("deleteRemarkDialog"));
-    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, false), this);
+    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, false, this), this);
 }
 
 QCoro::Task<> GenericRemarkScreen::runDelete(RemarkGarageCustomerListData remark,

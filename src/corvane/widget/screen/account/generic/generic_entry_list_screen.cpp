@@ -372,7 +372,7 @@ QCoro::Task<> GenericEntryListScreen::confirmDelete(AccountingEntryData entry) {
     auto* dialog = new CustomLogoutDialog(params);
     dialog->setObjectName(QStringLiteral("deleteEntryDialog"));
     *dialogHandle = dialog;
-    auto asking = AppDialogHelper::getDialog(dialog, true);
+    auto asking = AppDialogHelper::getDialog(dialog, true, this);
     const QVariant answer = co_await std::move(asking);
     if (!alive || answer.typeId() != QMetaType::Bool || !answer.toBool() || !entry.id)
         co_return;

@@ -731,7 +731,7 @@ QCoro::Task<> AccountCustomerForm::runDeleteGroup(AccountMasterData group) {
     auto* dialog = new CustomLogoutDialog(std::move(params));
     dialog->setObjectName(QStringLiteral("deleteGroupDialog"));
     *dialogHandle = dialog;
-    auto asking = AppDialogHelper::getDialog(dialog);
+    auto asking = AppDialogHelper::getDialog(dialog, true, this);
     const QVariant answer = co_await std::move(asking);
     if (!alive || answer != QVariant(true) || !group.id)
         co_return;

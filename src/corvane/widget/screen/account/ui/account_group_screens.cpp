@@ -259,7 +259,7 @@ void AccountGroupListScreen::onDelete(const AccountMasterData& group) {
                                            QStringLiteral("Are you sure you want to delete ") +
                                                chosen.name.value_or(QString()) + QLatin1Char('?'),
                                            QStringLiteral("Delete"), QStringLiteral("Cancel"));
-            auto asking = AppDialogHelper::getDialog(dialog);
+            auto asking = AppDialogHelper::getDialog(dialog, true, screen.data());
             const QVariant answer = co_await std::move(asking);
             if (!screen || answer != QVariant(true))
                 co_return;

@@ -300,7 +300,7 @@ QCoro::Task<> QuickEntryListScreen::runDelete(qint64 id) {
                                    QStringLiteral("Are you sure you want to delete this entry?"),
                                    QStringLiteral("Delete"), QStringLiteral("No"));
     dialog->setObjectName(QStringLiteral("deleteQuickEntryDialog"));
-    auto asking = AppDialogHelper::getDialog(dialog);
+    auto asking = AppDialogHelper::getDialog(dialog, true, this);
     const QVariant answer = co_await std::move(asking);
     if (!alive || answer != QVariant(true))
         co_return;

@@ -533,7 +533,7 @@ void AmcForm::confirmDelete() {
     };
     auto* dialog = new CustomLogoutDialog(std::move(params));
     dialog->setObjectName(QStringLiteral("amcDeleteDialog"));
-    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, true), this);
+    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, true, this), this);
 }
 
 QCoro::Task<> AmcForm::runDelete() {

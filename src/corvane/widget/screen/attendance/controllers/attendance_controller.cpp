@@ -498,7 +498,8 @@ QCoro::Task<> AttendanceController::markAttendance(std::optional<QString> userId
         }
         body["user_id"] = id;
     } else {
-        auto locating = LocationHelper::getCurrentPosition();
+        auto locating = LocationHelper::getCurrentPosition(
+            platform::services::LocationAccuracy::Medium, std::nullopt, this);
         const auto position = co_await std::move(locating);
         if (!alive)
             co_return;

@@ -220,7 +220,7 @@ QCoro::Task<> LeaveManagementScreen::confirmDelete(qint64 leaveId) {
                         QStringLiteral("Are you sure you want to delete this leave request?"),
                         QStringLiteral("Delete"), QStringLiteral("Cancel"));
     dialog->setObjectName(QStringLiteral("deleteLeaveDialog"));
-    auto asking = AppDialogHelper::getDialog(dialog);
+    auto asking = AppDialogHelper::getDialog(dialog, true, this);
     const QVariant answer = co_await std::move(asking);
     if (!alive || answer != QVariant(true))
         co_return;

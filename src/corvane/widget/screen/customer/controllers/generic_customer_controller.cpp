@@ -1852,7 +1852,7 @@ QCoro::Task<bool> GenericCustomerController::deleteCustomer(CustomerListData rec
                                    QStringLiteral("Are you sure you want to delete ") +
                                        (name.isEmpty() ? QStringLiteral("this customer") : name) +
                                        QStringLiteral("?"));
-    auto asking = AppDialogHelper::getDialog(dialog);
+    auto asking = AppDialogHelper::getDialog(dialog, true, this);
     const QVariant answer = co_await std::move(asking);
     if (!alive || answer != QVariant(true))
         co_return false;

@@ -96,7 +96,7 @@ void ImportExportController::showProgress() {
     dialog_ = content;
     // Not awaited: the import closes it. Refused by the dialog lock, the content is deleted
     // and there is nothing to close.
-    platform::async::fireAndForget(AppDialogHelper::getDialog(content, false));
+    platform::async::fireAndForget(AppDialogHelper::getDialog(content, false, this));
 }
 
 void ImportExportController::closeProgress() {

@@ -327,7 +327,7 @@ QCoro::Task<> DuePaymentActions::runDelete(DuePaymentActions self, QString jobsh
     auto* dialog = new CustomLogoutDialog(params);
     dialog->setObjectName(QStringLiteral("deletePaymentDialog"));
     *dialogHandle = dialog;
-    auto asking = AppDialogHelper::getDialog(dialog, false);
+    auto asking = AppDialogHelper::getDialog(dialog, false, self.controller_.get());
     co_await std::move(asking);
 }
 

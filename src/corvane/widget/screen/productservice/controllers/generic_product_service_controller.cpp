@@ -680,7 +680,7 @@ GenericProductServiceController::deleteProductService(DashboardShopProductListIt
         auto* dialog = new YesNoDialog(QStringLiteral("Delete ") + kind,
                                        QStringLiteral("Are you sure you want to delete this ") +
                                            kind.toLower() + QStringLiteral("?"));
-        auto asking = AppDialogHelper::getDialog(dialog);
+        auto asking = AppDialogHelper::getDialog(dialog, true, this);
         const QVariant answer = co_await std::move(asking);
         if (!self)
             co_return;

@@ -83,7 +83,7 @@ void DeleteController::showDeleteAccountDialog() {
     };
     auto* dialog = new CustomLogoutDialog(std::move(params));
     dialog->setObjectName(QStringLiteral("deleteAccountDialog"));
-    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, false), this);
+    platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, false, this), this);
 }
 
 QCoro::Task<> DeleteController::deleteUser() {

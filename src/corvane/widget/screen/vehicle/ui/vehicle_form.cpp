@@ -589,7 +589,7 @@ QCoro::Task<> VehicleForm::confirmDelete(QString vehicleId) {
     auto* dialog = new YesNoDialog(QStringLiteral("Delete Vehicle"),
                                    QStringLiteral("Are you sure you want to delete this vehicle?"),
                                    QStringLiteral("Delete"), QStringLiteral("Cancel"));
-    auto asking = AppDialogHelper::getDialog(dialog);
+    auto asking = AppDialogHelper::getDialog(dialog, true, this);
     const QVariant answer = co_await std::move(asking);
     if (!alive || answer != QVariant(true))
         co_return;

@@ -183,7 +183,7 @@ void JournalReportScreen::openDetails(int index) {
     if (index < 0 || index >= c->load.list.items.size())
         return;
     platform::async::fireAndForget(
-        AppDialogHelper::getDialog(buildDetails(c->load.list.items.at(index))), this);
+        AppDialogHelper::getDialog(buildDetails(c->load.list.items.at(index)), true, this), this);
 }
 
 QWidget* JournalReportScreen::buildDetails(const JournalReportData& row) {

@@ -207,7 +207,7 @@ QCoro::Task<> JobsheetMoneySections::showDeleteDialog(std::shared_ptr<GenericJob
     auto* dialog = new CustomLogoutDialog(params);
     *holder = dialog;
     try {
-        auto showing = AppDialogHelper::getDialog(dialog, false);
+        auto showing = AppDialogHelper::getDialog(dialog, false, c.get());
         co_await std::move(showing);
     } catch (...) {
         ControllerRequest::logCaught(QStringLiteral("Error deleting payment: "));

@@ -166,7 +166,7 @@ QCoro::Task<> AccountLedgerController::editAccount(qint64 accountId) {
     spinner->setParent(progress);
     column->addWidget(spinner, 0, Qt::AlignCenter);
     const QPointer<QWidget> dialog(progress);
-    platform::async::fireAndForget(AppDialogHelper::getDialog(progress, false));
+    platform::async::fireAndForget(AppDialogHelper::getDialog(progress, false, this));
 
     CustomerDetailOptions options;
     options.silent = true;

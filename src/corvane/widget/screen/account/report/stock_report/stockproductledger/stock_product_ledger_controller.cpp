@@ -194,7 +194,7 @@ QCoro::Task<> StockProductLedgerController::handleDelete(StockProductLedgerData 
     auto* dialog = new YesNoDialog(QStringLiteral("Delete Entry"),
                                    QStringLiteral("Are you sure you want to delete this entry?"),
                                    QStringLiteral("Delete"));
-    auto asking = AppDialogHelper::getDialog(dialog);
+    auto asking = AppDialogHelper::getDialog(dialog, true, this);
     const QVariant answer = co_await std::move(asking);
     if (!self || answer != QVariant(true))
         co_return;
