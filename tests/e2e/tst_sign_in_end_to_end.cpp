@@ -401,9 +401,12 @@ class SignInEndToEndTest : public QObject {
     Q_OBJECT
 
 private:
-    // Where this run keeps its preferences, crash files and window frame, apart from a real
-    // user's and from other runs.
+    // Where this run keeps its files, apart from a real user's and from other runs.
     QTemporaryDir home_;
+    // The home of the function running: its preferences, crash files and window frame. Each
+    // function starts in an empty one, as on a first run, so that no account an earlier
+    // function signed in with runs under it.
+    std::unique_ptr<QTemporaryDir> runHome_;
     std::unique_ptr<StandinServer> standin_;
     std::unique_ptr<QSignalSpy> codes_;
     QStringList standinLog_;
@@ -792,7 +795,7 @@ private:
     void chooseFirstOption(corvane::BranchProfile* screen, const QString& label) {
         auto* field = qobject_cast<corvane::BorderTextField*>(screen->field(label));
         // The app's dialog lock is let go a moment after the last sheet closed.
-        QTest::qWait(corvane::AppDialogHelper::releaseDelayMs * 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
         QVERIFY2(field != nullptr && click(field->editor()), where());
         auto* overlays = platform::ui::OverlayHost::of(window_.get());
         corvane::ChoiceListSheet* sheet = nullptr;
@@ -1070,7 +1073,7 @@ private:
                                   where(), kStepTimeoutMs);
 
         // One permission ticked in the sheet (the photo sheet's lock is released first).
-        QTest::qWait(corvane::AppDialogHelper::releaseDelayMs * 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
         QVERIFY2(click(form->field(QStringLiteral("Permissions"))->editor()), where());
         QWidget* card = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT(
@@ -1080,8 +1083,9 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(employee.selectedPermissionNames.get().size(), 1, kStepTimeoutMs);
         QVERIFY2(click(window_->findChild<QWidget*>(QStringLiteral("permissionsDone"))), where());
         QTRY_VERIFY2_WITH_TIMEOUT(overlays->modalCount() == 0, where(), kStepTimeoutMs);
-        // The sheet hands the focus back to the Permissions field as it goes.
-        QTest::qWait(corvane::AppDialogHelper::releaseDelayMs * 2);
+        // The sheet hands the focus back to the Permissions field as it goes, and its lock is
+        // let go a moment after.
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
 
         // Pay and the commission choice; the job title list's popup window has gone, so the
         // main window takes the keys again.
@@ -1447,7 +1451,7 @@ private:
         corvane::GenericManageCommissionController* commissions = page->controller();
         corvane::EmployeeAssignChip* chip = nullptr;
         // The group sheet's dialog lock is released first.
-        QTest::qWait(corvane::AppDialogHelper::releaseDelayMs * 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT((chip = page->form()->employeeChip()) != nullptr &&
                                       chip->isVisible(),
                                   where(), kStepTimeoutMs);
@@ -1853,14 +1857,14 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        // Tests keep the standard folders under HOME (test mode): an empty home is a first run.
-        qputenv("HOME", QFile::encodeName(home_.path()));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home_.path());
-    }
+    void initTestCase() { QVERIFY(home_.isValid()); }
 
     void init() {
+        // Tests keep the standard folders under HOME (test mode): an empty home is a first run.
+        runHome_ = std::make_unique<QTemporaryDir>(home_.filePath(QStringLiteral("run-XXXXXX")));
+        QVERIFY(runHome_->isValid());
+        qputenv("HOME", QFile::encodeName(runHome_->path()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runHome_->path());
         standin_ = std::make_unique<StandinServer>(standin::StandinOptions{
             .databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false});
         codes_ = std::make_unique<QSignalSpy>(standin_.get(), &StandinServer::codeSent);
@@ -1878,6 +1882,9 @@ private slots:
         secureStore_ = std::make_shared<platform::services::FakeSecureStore>();
         secureStore_->setAnswersLater(true);
         Services::instance().setSecureStore(secureStore_);
+        // Nothing of an earlier function's run is remembered.
+        QVERIFY2(Services::instance().preferences().keys().isEmpty(),
+                 qPrintable(Services::instance().preferences().keys().join(QLatin1Char(' '))));
         host::MainAppWindow* window = window_.get();
         platform::async::fireAndForget(corvane::AppStartup::main([window] {
             new corvane::MyApp(window, [window](QWidget* page) { window->setRootPage(page); });
@@ -1908,6 +1915,7 @@ private slots:
         codes_.reset();
         standin_.reset();
         standinLog_.clear();
+        runHome_.reset();
     }
 
     // The sign-in screen's terms link opens the service's terms before any sign-in; back returns
@@ -5878,27 +5886,14 @@ private slots:
     }
 
 private:
-    // The sign-in screen for a test that signs in: an earlier test of this run may have left
-    // its sign-in stored (the preferences outlive a test), so its role's screen opened; that
-    // sign-in is dropped and the sign-in screen opened.
+    // The sign-in screen a first run opens once the splash is done, with nothing over it: the
+    // mobile number can be typed at once.
     void startOnSignIn() {
-        QTRY_VERIFY2_WITH_TIMEOUT(navigator() != nullptr &&
-                                      !navigator()->currentRoute().isEmpty() &&
-                                      navigator()->currentRoute() != QLatin1String("/"),
-                                  where(), kStepTimeoutMs);
-        // The splash's own sign-in screen is waited for: replacing it while it is still being
-        // built would close the sign-in controller under the request the test then sends.
-        if (navigator()->currentRoute() == QLatin1String("/login")) {
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(),
-                                      kStepTimeoutMs);
-            return;
-        }
-        Services::instance().preferences().setBool(corvane::Constants::kIsLoggedIn, false);
-        navigator()->replaceAllNamed(QStringLiteral("/login"));
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
-        // The pages replaced go before anything is typed.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            current<corvane::Login>() != nullptr && current<corvane::Login>()->isVisible() &&
+                platform::ui::OverlayHost::of(window_.get())->modalCount() == 0,
+            where(), kStepTimeoutMs);
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/login")});
     }
 
     // The customer's Home, "Near Me": the seeded garage is listed; a search for its name keeps
