@@ -325,7 +325,9 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using platform::services::Services;
 using standin::StandinServer;
@@ -335,6 +337,45 @@ namespace {
 // Answers come over real localhost HTTP from the same process; CI machines are slow and
 // shared, so each step may take its time.
 constexpr int kStepTimeoutMs = 30000;
+
+// The keychain of a run: the fake store, which answers on a later turn as the system keychain
+// does, with the operations on their way counted. A function ends only once none is left:
+// one resumed later would run into the next function's run, on a store that has gone.
+class TestKeychain final : public platform::services::SecureStore {
+public:
+    explicit TestKeychain(std::shared_ptr<platform::services::FakeSecureStore> store)
+        : store_(std::move(store)) {}
+
+    QCoro::Task<std::optional<QString>> read(QString key) override {
+        const OnItsWay busy(onItsWay_);
+        co_return co_await store_->read(std::move(key));
+    }
+    QCoro::Task<void> write(QString key, QString value) override {
+        const OnItsWay busy(onItsWay_);
+        co_await store_->write(std::move(key), std::move(value));
+    }
+    QCoro::Task<void> remove(QString key) override {
+        const OnItsWay busy(onItsWay_);
+        co_await store_->remove(std::move(key));
+    }
+
+    [[nodiscard]] bool idle() const { return onItsWay_ == 0; }
+
+private:
+    struct OnItsWay {
+        explicit OnItsWay(int& count)
+            : count_(count) {
+            ++count_;
+        }
+        ~OnItsWay() { --count_; }
+        OnItsWay(const OnItsWay&) = delete;
+        OnItsWay& operator=(const OnItsWay&) = delete;
+        int& count_;
+    };
+
+    std::shared_ptr<platform::services::FakeSecureStore> store_;
+    int onItsWay_ = 0;
+};
 
 const QString kPhone = QStringLiteral("9876543210");
 const QString kName = QStringLiteral("Ravi Kumar");
@@ -412,6 +453,8 @@ private:
     QStringList standinLog_;
     std::unique_ptr<platform::config::AppConfig::ScopedOverride> api_;
     std::shared_ptr<platform::services::FakeSecureStore> secureStore_;
+    std::shared_ptr<TestKeychain> keychain_;
+    std::vector<std::shared_ptr<TestKeychain>> keptKeychains_;
     std::unique_ptr<host::MainAppWindow> window_;
 
     [[nodiscard]] platform::nav::Navigator* navigator() const {
@@ -542,37 +585,55 @@ private:
         return QTest::qWaitFor(shown, kStepTimeoutMs) && click(found);
     }
 
+    // Clicks the status chip that `find` gives, once it is idle and no dialog is up, until its
+    // dialog offers `status`, and returns that cell. A list may rebuild its cards while a reload
+    // lands, taking the clicked chip, and the dialog it was about to open, with it: then the
+    // chip of the new card is clicked, as a user clicks again. Null when no chip or no dialog
+    // showed.
+    [[nodiscard]] corvane::StatusGridCell*
+    offeredByChip(const std::function<corvane::StatusDropDownChip*()>& find,
+                  const QString& status) const {
+        corvane::StatusGridCell* cell = nullptr;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            corvane::StatusDropDownChip* chip = nullptr;
+            // A chip still sending its last change shows its spinner and takes no click; the
+            // app opens one dialog at a time, the chip's once the last one has gone.
+            const auto ready = [&find, &chip] {
+                chip = find();
+                return chip != nullptr && !chip->busySpinner()->isVisibleTo(chip) &&
+                       !corvane::AppDialogHelper::isLocked();
+            };
+            if (!QTest::qWaitFor(ready, kStepTimeoutMs) || !click(chip))
+                return nullptr;
+            const QPointer<corvane::StatusDropDownChip> clicked(chip);
+            const auto answered = [this, &status, &cell, &clicked] {
+                cell = testsupport::offeredStatusCell(window_.get(), status);
+                return cell != nullptr || clicked.isNull();
+            };
+            if (!QTest::qWaitFor(answered, kStepTimeoutMs))
+                return nullptr;
+            if (cell != nullptr)
+                return cell;
+        }
+        return nullptr;
+    }
+
     // Clicks the status chip of job card `id` among the cards `page` shows and picks `status`
     // in the dialog it opens. False when the card, its chip or the status never showed.
     [[nodiscard]] bool pickStatus(QWidget* page, qint64 id, const QString& status) const {
-        corvane::StatusDropDownChip* chip = nullptr;
-        const auto shown = [page, id, &chip] {
-            chip = nullptr;
+        const auto chipOf = [page, id]() -> corvane::StatusDropDownChip* {
+            corvane::StatusDropDownChip* chip = nullptr;
             for (auto* card : page->findChildren<corvane::JobsheetCard*>()) {
                 if (card->isVisibleTo(page) && card->id() == QString::number(id))
                     chip = card->findChild<corvane::StatusDropDownChip*>();
             }
-            // A chip still sending its last change shows its spinner and takes no click.
-            return chip != nullptr && !chip->busySpinner()->isVisibleTo(chip);
+            return chip;
         };
-        // The app opens one dialog at a time: the chip's opens once the last one has gone.
-        const auto noDialog = [] { return !corvane::AppDialogHelper::isLocked(); };
-        corvane::StatusGridCell* cell = nullptr;
-        const auto offered = [this, &status, &cell] {
-            return (cell = testsupport::offeredStatusCell(window_.get(), status)) != nullptr;
-        };
-        // The home may rebuild its cards while a refresh lands, taking a clicked chip with them:
-        // then the chip of the new card is clicked again.
-        for (int attempt = 0; attempt < 5 && cell == nullptr; ++attempt) {
-            if (!QTest::qWaitFor(shown, kStepTimeoutMs) ||
-                !QTest::qWaitFor(noDialog, kStepTimeoutMs) || !click(chip))
-                return false;
-            if (!QTest::qWaitFor(offered, 3000))
-                cell = nullptr;
-        }
+        corvane::StatusGridCell* cell = offeredByChip(chipOf, status);
         if (cell == nullptr || !click(cell))
             return false;
-        return QTest::qWaitFor(noDialog, kStepTimeoutMs);
+        return QTest::qWaitFor([] { return !corvane::AppDialogHelper::isLocked(); },
+                               kStepTimeoutMs);
     }
 
     [[nodiscard]] qint64 standinCount(const char* sql) const {
@@ -1220,28 +1281,15 @@ private:
         };
         QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr, where(), kStepTimeoutMs);
         for (const char* status : {"Inactive", "Active"}) {
-            corvane::StatusDropDownChip* chip = nullptr;
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                cardOf() != nullptr &&
-                    (chip = cardOf()->findChild<corvane::StatusDropDownChip*>()) != nullptr &&
-                    !chip->busySpinner()->isVisibleTo(chip) &&
-                    !corvane::AppDialogHelper::isLocked(),
-                where(), kStepTimeoutMs);
-            QVERIFY2(click(chip), where());
-            corvane::StatusGridCell* cell = nullptr;
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                [&] {
-                    const auto* overlays = platform::ui::OverlayHost::of(window_.get());
-                    auto* dialog =
-                        qobject_cast<corvane::StatusSelectionDialog*>(overlays->topModalContent());
-                    if (dialog == nullptr)
-                        return false;
-                    for (auto* each : dialog->cells())
-                        if (each->entry().value == QString::fromLatin1(status))
-                            cell = each;
-                    return cell != nullptr;
-                }(),
-                where(), kStepTimeoutMs);
+            // The status change reloads the list, which builds its cards again.
+            corvane::StatusGridCell* cell = offeredByChip(
+                [&cardOf]() -> corvane::StatusDropDownChip* {
+                    QWidget* card = cardOf();
+                    return card != nullptr ? card->findChild<corvane::StatusDropDownChip*>()
+                                           : nullptr;
+                },
+                QString::fromLatin1(status));
+            QVERIFY2(cell != nullptr, where());
             QVERIFY2(click(cell), where());
             QTRY_COMPARE_WITH_TIMEOUT(
                 standin_->store().number(QStringLiteral("SELECT count(*) FROM employees WHERE"
@@ -1746,10 +1794,10 @@ private:
                                       shell->screenAt(0) != nullptr,
                                   where(), kStepTimeoutMs);
         auto& registry = platform::state::Registry::instance();
-        registry.find<corvane::GarageEmpHomeController>()->suppressProfileDialog.set(true);
         // The seeded employee has not completed its own profile, so its home first asks for it
         // ("Complete Your Employee Profile"); this test is about the sign-in and logout, so it
-        // closes the request instead of following it.
+        // closes the request instead of following it, and only then keeps the home from asking
+        // again (kept from asking before, it would never ask).
         auto* overlays = platform::ui::OverlayHost::of(window_.get());
         QVERIFY2(overlays != nullptr, where());
         QTRY_VERIFY2_WITH_TIMEOUT(overlays->topModalContent() != nullptr &&
@@ -1757,6 +1805,7 @@ private:
                                           QStringLiteral("profileCompletionAction")) != nullptr,
                                   where(), kStepTimeoutMs);
         QVERIFY2(overlays->closeTop(), where());
+        registry.find<corvane::GarageEmpHomeController>()->suppressProfileDialog.set(true);
         const QString account = corvane::LogoutCleanup::accountTag(employeeId);
         QCOMPARE(registry.account(), account);
 
@@ -1881,7 +1930,8 @@ private slots:
         window_ = std::make_unique<host::MainAppWindow>();
         secureStore_ = std::make_shared<platform::services::FakeSecureStore>();
         secureStore_->setAnswersLater(true);
-        Services::instance().setSecureStore(secureStore_);
+        keychain_ = std::make_shared<TestKeychain>(secureStore_);
+        Services::instance().setSecureStore(keychain_);
         // Nothing of an earlier function's run is remembered.
         QVERIFY2(Services::instance().preferences().keys().isEmpty(),
                  qPrintable(Services::instance().preferences().keys().join(QLatin1Char(' '))));
@@ -1903,6 +1953,9 @@ private slots:
             for (int i = 0; i < 4; ++i)
                 QCoreApplication::processEvents();
         }
+        // What a session's end started on the keychain (the token's removal) ends in this run.
+        const bool keychainIdle =
+            !keychain_ || QTest::qWaitFor([this] { return keychain_->idle(); }, kStepTimeoutMs);
         if (window_)
             window_->close();
         window_.reset();
@@ -1910,12 +1963,17 @@ private slots:
         QCoreApplication::processEvents();
         platform::state::Registry::instance().removeAll();
         Services::instance().reset();
+        // A keychain still in use is kept: what uses it would resume on a store gone.
+        if (!keychainIdle)
+            keptKeychains_.push_back(keychain_);
+        keychain_.reset();
         secureStore_.reset();
         api_.reset();
         codes_.reset();
         standin_.reset();
         standinLog_.clear();
         runHome_.reset();
+        QVERIFY2(keychainIdle, "the keychain was still in use at the end");
     }
 
     // The sign-in screen's terms link opens the service's terms before any sign-in; back returns
