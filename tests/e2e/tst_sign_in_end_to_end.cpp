@@ -473,7 +473,19 @@ private:
         platform::nav::Navigator* nav = navigator();
         const QString stack = nav != nullptr ? nav->stackNames().join(QStringLiteral(" > "))
                                              : QStringLiteral("(no navigator)");
-        return (QStringLiteral("stack: ") + stack + QStringLiteral("; stand-in: ") +
+        // A window of its own over the main one (a drop-down, a popup) takes the keys.
+        QString windows;
+        if (QWidget* popup = QApplication::activePopupWidget())
+            windows += QStringLiteral("; popup: %1 %2")
+                           .arg(QString::fromLatin1(popup->metaObject()->className()),
+                                popup->objectName());
+        if (QWidget* active = QApplication::activeWindow(); active != window_.get())
+            windows += QStringLiteral("; active window: %1")
+                           .arg(active != nullptr
+                                    ? QString::fromLatin1(active->metaObject()->className()) +
+                                          QLatin1Char(' ') + active->objectName()
+                                    : QStringLiteral("none"));
+        return (QStringLiteral("stack: ") + stack + windows + QStringLiteral("; stand-in: ") +
                 standinLog_.mid(qMax(0, int(standinLog_.size()) - 5)).join(QStringLiteral(" | ")))
             .toUtf8();
     }
@@ -1725,6 +1737,10 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
         QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/login")});
         QTRY_COMPARE_WITH_TIMEOUT(standinCount("SELECT count(*) FROM sessions"), 0, kStepTimeoutMs);
+        // The keychain answers on later turns: a session expiry that a request beside the
+        // logout met opens the sign-in screen while the token is still being removed.
+        QTRY_VERIFY2_WITH_TIMEOUT(secureStore_->entries().isEmpty() && keychain_->idle(), where(),
+                                  kStepTimeoutMs);
     }
 
     // The employee's Attendance tab: "Check In" with the device's position (a fake one) turns
@@ -3007,8 +3023,12 @@ private slots:
         auto* under = form->underGroupField()->findChild<QLineEdit*>();
         QVERIFY2(under != nullptr && click(under), where());
         QTest::keyClicks(under, QStringLiteral("indirect"));
-        QTRY_VERIFY2_WITH_TIMEOUT(form->underGroupField()->suggestions().size() == 1, where(),
-                                  kStepTimeoutMs);
+        // The keys move through the list the field shows, which follows its owner's list a
+        // turn later.
+        QTRY_VERIFY2_WITH_TIMEOUT(form->underGroupField()->suggestions().size() == 1 &&
+                                      form->underGroupField()->suggestionCount() == 1 &&
+                                      form->underGroupField()->isOverlayShown(),
+                                  where(), kStepTimeoutMs);
         QTest::keyClick(under, Qt::Key_Down);
         QTest::keyClick(under, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(form->controller().selectedUnderGroupId.get(),
@@ -3727,7 +3747,10 @@ private slots:
             QStringLiteral("groupNameField"));
         QVERIFY2(group != nullptr && typeInto(group->editor(), QStringLiteral("sundry cr")),
                  where());
-        QTRY_VERIFY2_WITH_TIMEOUT(group->suggestions().size() == 1, where(), kStepTimeoutMs);
+        // The keys move through the list the field shows (a turn after its owner's list).
+        QTRY_VERIFY2_WITH_TIMEOUT(group->suggestions().size() == 1 &&
+                                      group->suggestionCount() == 1 && group->isOverlayShown(),
+                                  where(), kStepTimeoutMs);
         QTest::keyClick(group->editor(), Qt::Key_Down);
         QTest::keyClick(group->editor(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(accounts.groupNameController.text(),
@@ -3823,7 +3846,8 @@ private slots:
         auto* party = form->findChild<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
             QStringLiteral("quickEntryPartyField"));
         QVERIFY2(party != nullptr && typeInto(party->editor(), QStringLiteral("Shree")), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(party->suggestions().size() == 1 && party->isOverlayShown(),
+        QTRY_VERIFY2_WITH_TIMEOUT(party->suggestions().size() == 1 &&
+                                      party->suggestionCount() == 1 && party->isOverlayShown(),
                                   where(), kStepTimeoutMs);
         QTest::keyClick(party->editor(), Qt::Key_Down);
         QTest::keyClick(party->editor(), Qt::Key_Return);
