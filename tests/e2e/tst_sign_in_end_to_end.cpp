@@ -564,6 +564,15 @@ private:
         return true;
     }
 
+    // A suggestion field shows `count` rows of its settled search, the spinner gone: the
+    // arrow keys and Enter move through and pick from that list (while a search is still
+    // on its way the keys are left to the text).
+    [[nodiscard]] static bool showsSettledList(const corvane::SuggestionFieldCore* field,
+                                               int count) {
+        return !field->isDebouncePending() && !field->isLoading() &&
+               field->suggestionCount() == count && field->isOverlayShown();
+    }
+
     // Clicks the first of the code boxes and types the code.
     [[nodiscard]] static bool typeCode(corvane::OtpCodePanel* panel, const QString& code) {
         corvane::CustomOtpInput* input = panel->codeInput();
@@ -3023,11 +3032,8 @@ private slots:
         auto* under = form->underGroupField()->findChild<QLineEdit*>();
         QVERIFY2(under != nullptr && click(under), where());
         QTest::keyClicks(under, QStringLiteral("indirect"));
-        // The keys move through the list the field shows, which follows its owner's list a
-        // turn later.
         QTRY_VERIFY2_WITH_TIMEOUT(form->underGroupField()->suggestions().size() == 1 &&
-                                      form->underGroupField()->suggestionCount() == 1 &&
-                                      form->underGroupField()->isOverlayShown(),
+                                      showsSettledList(form->underGroupField(), 1),
                                   where(), kStepTimeoutMs);
         QTest::keyClick(under, Qt::Key_Down);
         QTest::keyClick(under, Qt::Key_Return);
@@ -3747,9 +3753,7 @@ private slots:
             QStringLiteral("groupNameField"));
         QVERIFY2(group != nullptr && typeInto(group->editor(), QStringLiteral("sundry cr")),
                  where());
-        // The keys move through the list the field shows (a turn after its owner's list).
-        QTRY_VERIFY2_WITH_TIMEOUT(group->suggestions().size() == 1 &&
-                                      group->suggestionCount() == 1 && group->isOverlayShown(),
+        QTRY_VERIFY2_WITH_TIMEOUT(group->suggestions().size() == 1 && showsSettledList(group, 1),
                                   where(), kStepTimeoutMs);
         QTest::keyClick(group->editor(), Qt::Key_Down);
         QTest::keyClick(group->editor(), Qt::Key_Return);
@@ -3846,8 +3850,7 @@ private slots:
         auto* party = form->findChild<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
             QStringLiteral("quickEntryPartyField"));
         QVERIFY2(party != nullptr && typeInto(party->editor(), QStringLiteral("Shree")), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(party->suggestions().size() == 1 &&
-                                      party->suggestionCount() == 1 && party->isOverlayShown(),
+        QTRY_VERIFY2_WITH_TIMEOUT(party->suggestions().size() == 1 && showsSettledList(party, 1),
                                   where(), kStepTimeoutMs);
         QTest::keyClick(party->editor(), Qt::Key_Down);
         QTest::keyClick(party->editor(), Qt::Key_Return);
