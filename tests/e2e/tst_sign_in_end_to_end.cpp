@@ -325,7 +325,9 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using platform::services::Services;
 using standin::StandinServer;
@@ -335,6 +337,45 @@ namespace {
 // Answers come over real localhost HTTP from the same process; CI machines are slow and
 // shared, so each step may take its time.
 constexpr int kStepTimeoutMs = 30000;
+
+// The keychain of a run: the fake store, which answers on a later turn as the system keychain
+// does, with the operations on their way counted. A function ends only once none is left:
+// one resumed later would run into the next function's run, on a store that has gone.
+class TestKeychain final : public platform::services::SecureStore {
+public:
+    explicit TestKeychain(std::shared_ptr<platform::services::FakeSecureStore> store)
+        : store_(std::move(store)) {}
+
+    QCoro::Task<std::optional<QString>> read(QString key) override {
+        const OnItsWay busy(onItsWay_);
+        co_return co_await store_->read(std::move(key));
+    }
+    QCoro::Task<void> write(QString key, QString value) override {
+        const OnItsWay busy(onItsWay_);
+        co_await store_->write(std::move(key), std::move(value));
+    }
+    QCoro::Task<void> remove(QString key) override {
+        const OnItsWay busy(onItsWay_);
+        co_await store_->remove(std::move(key));
+    }
+
+    [[nodiscard]] bool idle() const { return onItsWay_ == 0; }
+
+private:
+    struct OnItsWay {
+        explicit OnItsWay(int& count)
+            : count_(count) {
+            ++count_;
+        }
+        ~OnItsWay() { --count_; }
+        OnItsWay(const OnItsWay&) = delete;
+        OnItsWay& operator=(const OnItsWay&) = delete;
+        int& count_;
+    };
+
+    std::shared_ptr<platform::services::FakeSecureStore> store_;
+    int onItsWay_ = 0;
+};
 
 const QString kPhone = QStringLiteral("9876543210");
 const QString kName = QStringLiteral("Ravi Kumar");
@@ -401,14 +442,19 @@ class SignInEndToEndTest : public QObject {
     Q_OBJECT
 
 private:
-    // Where this run keeps its preferences, crash files and window frame, apart from a real
-    // user's and from other runs.
+    // Where this run keeps its files, apart from a real user's and from other runs.
     QTemporaryDir home_;
+    // The home of the function running: its preferences, crash files and window frame. Each
+    // function starts in an empty one, as on a first run, so that no account an earlier
+    // function signed in with runs under it.
+    std::unique_ptr<QTemporaryDir> runHome_;
     std::unique_ptr<StandinServer> standin_;
     std::unique_ptr<QSignalSpy> codes_;
     QStringList standinLog_;
     std::unique_ptr<platform::config::AppConfig::ScopedOverride> api_;
     std::shared_ptr<platform::services::FakeSecureStore> secureStore_;
+    std::shared_ptr<TestKeychain> keychain_;
+    std::vector<std::shared_ptr<TestKeychain>> keptKeychains_;
     std::unique_ptr<host::MainAppWindow> window_;
 
     [[nodiscard]] platform::nav::Navigator* navigator() const {
@@ -427,7 +473,19 @@ private:
         platform::nav::Navigator* nav = navigator();
         const QString stack = nav != nullptr ? nav->stackNames().join(QStringLiteral(" > "))
                                              : QStringLiteral("(no navigator)");
-        return (QStringLiteral("stack: ") + stack + QStringLiteral("; stand-in: ") +
+        // A window of its own over the main one (a drop-down, a popup) takes the keys.
+        QString windows;
+        if (QWidget* popup = QApplication::activePopupWidget())
+            windows += QStringLiteral("; popup: %1 %2")
+                           .arg(QString::fromLatin1(popup->metaObject()->className()),
+                                popup->objectName());
+        if (QWidget* active = QApplication::activeWindow(); active != window_.get())
+            windows += QStringLiteral("; active window: %1")
+                           .arg(active != nullptr
+                                    ? QString::fromLatin1(active->metaObject()->className()) +
+                                          QLatin1Char(' ') + active->objectName()
+                                    : QStringLiteral("none"));
+        return (QStringLiteral("stack: ") + stack + windows + QStringLiteral("; stand-in: ") +
                 standinLog_.mid(qMax(0, int(standinLog_.size()) - 5)).join(QStringLiteral(" | ")))
             .toUtf8();
     }
@@ -506,6 +564,15 @@ private:
         return true;
     }
 
+    // A suggestion field shows `count` rows of its settled search, the spinner gone: the
+    // arrow keys and Enter move through and pick from that list (while a search is still
+    // on its way the keys are left to the text).
+    [[nodiscard]] static bool showsSettledList(const corvane::SuggestionFieldCore* field,
+                                               int count) {
+        return !field->isDebouncePending() && !field->isLoading() &&
+               field->suggestionCount() == count && field->isOverlayShown();
+    }
+
     // Clicks the first of the code boxes and types the code.
     [[nodiscard]] static bool typeCode(corvane::OtpCodePanel* panel, const QString& code) {
         corvane::CustomOtpInput* input = panel->codeInput();
@@ -539,37 +606,55 @@ private:
         return QTest::qWaitFor(shown, kStepTimeoutMs) && click(found);
     }
 
+    // Clicks the status chip that `find` gives, once it is idle and no dialog is up, until its
+    // dialog offers `status`, and returns that cell. A list may rebuild its cards while a reload
+    // lands, taking the clicked chip, and the dialog it was about to open, with it: then the
+    // chip of the new card is clicked, as a user clicks again. Null when no chip or no dialog
+    // showed.
+    [[nodiscard]] corvane::StatusGridCell*
+    offeredByChip(const std::function<corvane::StatusDropDownChip*()>& find,
+                  const QString& status) const {
+        corvane::StatusGridCell* cell = nullptr;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            corvane::StatusDropDownChip* chip = nullptr;
+            // A chip still sending its last change shows its spinner and takes no click; the
+            // app opens one dialog at a time, the chip's once the last one has gone.
+            const auto ready = [&find, &chip] {
+                chip = find();
+                return chip != nullptr && !chip->busySpinner()->isVisibleTo(chip) &&
+                       !corvane::AppDialogHelper::isLocked();
+            };
+            if (!QTest::qWaitFor(ready, kStepTimeoutMs) || !click(chip))
+                return nullptr;
+            const QPointer<corvane::StatusDropDownChip> clicked(chip);
+            const auto answered = [this, &status, &cell, &clicked] {
+                cell = testsupport::offeredStatusCell(window_.get(), status);
+                return cell != nullptr || clicked.isNull();
+            };
+            if (!QTest::qWaitFor(answered, kStepTimeoutMs))
+                return nullptr;
+            if (cell != nullptr)
+                return cell;
+        }
+        return nullptr;
+    }
+
     // Clicks the status chip of job card `id` among the cards `page` shows and picks `status`
     // in the dialog it opens. False when the card, its chip or the status never showed.
     [[nodiscard]] bool pickStatus(QWidget* page, qint64 id, const QString& status) const {
-        corvane::StatusDropDownChip* chip = nullptr;
-        const auto shown = [page, id, &chip] {
-            chip = nullptr;
+        const auto chipOf = [page, id]() -> corvane::StatusDropDownChip* {
+            corvane::StatusDropDownChip* chip = nullptr;
             for (auto* card : page->findChildren<corvane::JobsheetCard*>()) {
                 if (card->isVisibleTo(page) && card->id() == QString::number(id))
                     chip = card->findChild<corvane::StatusDropDownChip*>();
             }
-            // A chip still sending its last change shows its spinner and takes no click.
-            return chip != nullptr && !chip->busySpinner()->isVisibleTo(chip);
+            return chip;
         };
-        // The app opens one dialog at a time: the chip's opens once the last one has gone.
-        const auto noDialog = [] { return !corvane::AppDialogHelper::isLocked(); };
-        corvane::StatusGridCell* cell = nullptr;
-        const auto offered = [this, &status, &cell] {
-            return (cell = testsupport::offeredStatusCell(window_.get(), status)) != nullptr;
-        };
-        // The home may rebuild its cards while a refresh lands, taking a clicked chip with them:
-        // then the chip of the new card is clicked again.
-        for (int attempt = 0; attempt < 5 && cell == nullptr; ++attempt) {
-            if (!QTest::qWaitFor(shown, kStepTimeoutMs) ||
-                !QTest::qWaitFor(noDialog, kStepTimeoutMs) || !click(chip))
-                return false;
-            if (!QTest::qWaitFor(offered, 3000))
-                cell = nullptr;
-        }
+        corvane::StatusGridCell* cell = offeredByChip(chipOf, status);
         if (cell == nullptr || !click(cell))
             return false;
-        return QTest::qWaitFor(noDialog, kStepTimeoutMs);
+        return QTest::qWaitFor([] { return !corvane::AppDialogHelper::isLocked(); },
+                               kStepTimeoutMs);
     }
 
     [[nodiscard]] qint64 standinCount(const char* sql) const {
@@ -792,7 +877,7 @@ private:
     void chooseFirstOption(corvane::BranchProfile* screen, const QString& label) {
         auto* field = qobject_cast<corvane::BorderTextField*>(screen->field(label));
         // The app's dialog lock is let go a moment after the last sheet closed.
-        QTest::qWait(corvane::AppDialogHelper::releaseDelayMs * 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
         QVERIFY2(field != nullptr && click(field->editor()), where());
         auto* overlays = platform::ui::OverlayHost::of(window_.get());
         corvane::ChoiceListSheet* sheet = nullptr;
@@ -1070,7 +1155,7 @@ private:
                                   where(), kStepTimeoutMs);
 
         // One permission ticked in the sheet (the photo sheet's lock is released first).
-        QTest::qWait(corvane::AppDialogHelper::releaseDelayMs * 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
         QVERIFY2(click(form->field(QStringLiteral("Permissions"))->editor()), where());
         QWidget* card = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT(
@@ -1080,8 +1165,9 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(employee.selectedPermissionNames.get().size(), 1, kStepTimeoutMs);
         QVERIFY2(click(window_->findChild<QWidget*>(QStringLiteral("permissionsDone"))), where());
         QTRY_VERIFY2_WITH_TIMEOUT(overlays->modalCount() == 0, where(), kStepTimeoutMs);
-        // The sheet hands the focus back to the Permissions field as it goes.
-        QTest::qWait(corvane::AppDialogHelper::releaseDelayMs * 2);
+        // The sheet hands the focus back to the Permissions field as it goes, and its lock is
+        // let go a moment after.
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
 
         // Pay and the commission choice; the job title list's popup window has gone, so the
         // main window takes the keys again.
@@ -1216,28 +1302,15 @@ private:
         };
         QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr, where(), kStepTimeoutMs);
         for (const char* status : {"Inactive", "Active"}) {
-            corvane::StatusDropDownChip* chip = nullptr;
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                cardOf() != nullptr &&
-                    (chip = cardOf()->findChild<corvane::StatusDropDownChip*>()) != nullptr &&
-                    !chip->busySpinner()->isVisibleTo(chip) &&
-                    !corvane::AppDialogHelper::isLocked(),
-                where(), kStepTimeoutMs);
-            QVERIFY2(click(chip), where());
-            corvane::StatusGridCell* cell = nullptr;
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                [&] {
-                    const auto* overlays = platform::ui::OverlayHost::of(window_.get());
-                    auto* dialog =
-                        qobject_cast<corvane::StatusSelectionDialog*>(overlays->topModalContent());
-                    if (dialog == nullptr)
-                        return false;
-                    for (auto* each : dialog->cells())
-                        if (each->entry().value == QString::fromLatin1(status))
-                            cell = each;
-                    return cell != nullptr;
-                }(),
-                where(), kStepTimeoutMs);
+            // The status change reloads the list, which builds its cards again.
+            corvane::StatusGridCell* cell = offeredByChip(
+                [&cardOf]() -> corvane::StatusDropDownChip* {
+                    QWidget* card = cardOf();
+                    return card != nullptr ? card->findChild<corvane::StatusDropDownChip*>()
+                                           : nullptr;
+                },
+                QString::fromLatin1(status));
+            QVERIFY2(cell != nullptr, where());
             QVERIFY2(click(cell), where());
             QTRY_COMPARE_WITH_TIMEOUT(
                 standin_->store().number(QStringLiteral("SELECT count(*) FROM employees WHERE"
@@ -1447,7 +1520,7 @@ private:
         corvane::GenericManageCommissionController* commissions = page->controller();
         corvane::EmployeeAssignChip* chip = nullptr;
         // The group sheet's dialog lock is released first.
-        QTest::qWait(corvane::AppDialogHelper::releaseDelayMs * 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT((chip = page->form()->employeeChip()) != nullptr &&
                                       chip->isVisible(),
                                   where(), kStepTimeoutMs);
@@ -1673,6 +1746,10 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
         QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/login")});
         QTRY_COMPARE_WITH_TIMEOUT(standinCount("SELECT count(*) FROM sessions"), 0, kStepTimeoutMs);
+        // The keychain answers on later turns: a session expiry that a request beside the
+        // logout met opens the sign-in screen while the token is still being removed.
+        QTRY_VERIFY2_WITH_TIMEOUT(secureStore_->entries().isEmpty() && keychain_->idle(), where(),
+                                  kStepTimeoutMs);
     }
 
     // The employee's Attendance tab: "Check In" with the device's position (a fake one) turns
@@ -1742,10 +1819,10 @@ private:
                                       shell->screenAt(0) != nullptr,
                                   where(), kStepTimeoutMs);
         auto& registry = platform::state::Registry::instance();
-        registry.find<corvane::GarageEmpHomeController>()->suppressProfileDialog.set(true);
         // The seeded employee has not completed its own profile, so its home first asks for it
         // ("Complete Your Employee Profile"); this test is about the sign-in and logout, so it
-        // closes the request instead of following it.
+        // closes the request instead of following it, and only then keeps the home from asking
+        // again (kept from asking before, it would never ask).
         auto* overlays = platform::ui::OverlayHost::of(window_.get());
         QVERIFY2(overlays != nullptr, where());
         QTRY_VERIFY2_WITH_TIMEOUT(overlays->topModalContent() != nullptr &&
@@ -1753,6 +1830,7 @@ private:
                                           QStringLiteral("profileCompletionAction")) != nullptr,
                                   where(), kStepTimeoutMs);
         QVERIFY2(overlays->closeTop(), where());
+        registry.find<corvane::GarageEmpHomeController>()->suppressProfileDialog.set(true);
         const QString account = corvane::LogoutCleanup::accountTag(employeeId);
         QCOMPARE(registry.account(), account);
 
@@ -1853,14 +1931,14 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        // Tests keep the standard folders under HOME (test mode): an empty home is a first run.
-        qputenv("HOME", QFile::encodeName(home_.path()));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home_.path());
-    }
+    void initTestCase() { QVERIFY(home_.isValid()); }
 
     void init() {
+        // Tests keep the standard folders under HOME (test mode): an empty home is a first run.
+        runHome_ = std::make_unique<QTemporaryDir>(home_.filePath(QStringLiteral("run-XXXXXX")));
+        QVERIFY(runHome_->isValid());
+        qputenv("HOME", QFile::encodeName(runHome_->path()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runHome_->path());
         standin_ = std::make_unique<StandinServer>(standin::StandinOptions{
             .databasePath = QStringLiteral(":memory:"), .filesFolder = {}, .printConsole = false});
         codes_ = std::make_unique<QSignalSpy>(standin_.get(), &StandinServer::codeSent);
@@ -1877,7 +1955,11 @@ private slots:
         window_ = std::make_unique<host::MainAppWindow>();
         secureStore_ = std::make_shared<platform::services::FakeSecureStore>();
         secureStore_->setAnswersLater(true);
-        Services::instance().setSecureStore(secureStore_);
+        keychain_ = std::make_shared<TestKeychain>(secureStore_);
+        Services::instance().setSecureStore(keychain_);
+        // Nothing of an earlier function's run is remembered.
+        QVERIFY2(Services::instance().preferences().keys().isEmpty(),
+                 qPrintable(Services::instance().preferences().keys().join(QLatin1Char(' '))));
         host::MainAppWindow* window = window_.get();
         platform::async::fireAndForget(corvane::AppStartup::main([window] {
             new corvane::MyApp(window, [window](QWidget* page) { window->setRootPage(page); });
@@ -1896,6 +1978,9 @@ private slots:
             for (int i = 0; i < 4; ++i)
                 QCoreApplication::processEvents();
         }
+        // What a session's end started on the keychain (the token's removal) ends in this run.
+        const bool keychainIdle =
+            !keychain_ || QTest::qWaitFor([this] { return keychain_->idle(); }, kStepTimeoutMs);
         if (window_)
             window_->close();
         window_.reset();
@@ -1903,11 +1988,17 @@ private slots:
         QCoreApplication::processEvents();
         platform::state::Registry::instance().removeAll();
         Services::instance().reset();
+        // A keychain still in use is kept: what uses it would resume on a store gone.
+        if (!keychainIdle)
+            keptKeychains_.push_back(keychain_);
+        keychain_.reset();
         secureStore_.reset();
         api_.reset();
         codes_.reset();
         standin_.reset();
         standinLog_.clear();
+        runHome_.reset();
+        QVERIFY2(keychainIdle, "the keychain was still in use at the end");
     }
 
     // The sign-in screen's terms link opens the service's terms before any sign-in; back returns
@@ -2941,8 +3032,9 @@ private slots:
         auto* under = form->underGroupField()->findChild<QLineEdit*>();
         QVERIFY2(under != nullptr && click(under), where());
         QTest::keyClicks(under, QStringLiteral("indirect"));
-        QTRY_VERIFY2_WITH_TIMEOUT(form->underGroupField()->suggestions().size() == 1, where(),
-                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(form->underGroupField()->suggestions().size() == 1 &&
+                                      showsSettledList(form->underGroupField(), 1),
+                                  where(), kStepTimeoutMs);
         QTest::keyClick(under, Qt::Key_Down);
         QTest::keyClick(under, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(form->controller().selectedUnderGroupId.get(),
@@ -3661,7 +3753,8 @@ private slots:
             QStringLiteral("groupNameField"));
         QVERIFY2(group != nullptr && typeInto(group->editor(), QStringLiteral("sundry cr")),
                  where());
-        QTRY_VERIFY2_WITH_TIMEOUT(group->suggestions().size() == 1, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(group->suggestions().size() == 1 && showsSettledList(group, 1),
+                                  where(), kStepTimeoutMs);
         QTest::keyClick(group->editor(), Qt::Key_Down);
         QTest::keyClick(group->editor(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(accounts.groupNameController.text(),
@@ -3757,7 +3850,7 @@ private slots:
         auto* party = form->findChild<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
             QStringLiteral("quickEntryPartyField"));
         QVERIFY2(party != nullptr && typeInto(party->editor(), QStringLiteral("Shree")), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(party->suggestions().size() == 1 && party->isOverlayShown(),
+        QTRY_VERIFY2_WITH_TIMEOUT(party->suggestions().size() == 1 && showsSettledList(party, 1),
                                   where(), kStepTimeoutMs);
         QTest::keyClick(party->editor(), Qt::Key_Down);
         QTest::keyClick(party->editor(), Qt::Key_Return);
@@ -5878,27 +5971,14 @@ private slots:
     }
 
 private:
-    // The sign-in screen for a test that signs in: an earlier test of this run may have left
-    // its sign-in stored (the preferences outlive a test), so its role's screen opened; that
-    // sign-in is dropped and the sign-in screen opened.
+    // The sign-in screen a first run opens once the splash is done, with nothing over it: the
+    // mobile number can be typed at once.
     void startOnSignIn() {
-        QTRY_VERIFY2_WITH_TIMEOUT(navigator() != nullptr &&
-                                      !navigator()->currentRoute().isEmpty() &&
-                                      navigator()->currentRoute() != QLatin1String("/"),
-                                  where(), kStepTimeoutMs);
-        // The splash's own sign-in screen is waited for: replacing it while it is still being
-        // built would close the sign-in controller under the request the test then sends.
-        if (navigator()->currentRoute() == QLatin1String("/login")) {
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(),
-                                      kStepTimeoutMs);
-            return;
-        }
-        Services::instance().preferences().setBool(corvane::Constants::kIsLoggedIn, false);
-        navigator()->replaceAllNamed(QStringLiteral("/login"));
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
-        // The pages replaced go before anything is typed.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            current<corvane::Login>() != nullptr && current<corvane::Login>()->isVisible() &&
+                platform::ui::OverlayHost::of(window_.get())->modalCount() == 0,
+            where(), kStepTimeoutMs);
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/login")});
     }
 
     // The customer's Home, "Near Me": the seeded garage is listed; a search for its name keeps

@@ -1,5 +1,6 @@
 #include "customer_fixture.h"
 
+#include "corvane/widget/controllers/login_type_helper.h"
 #include "corvane/widget/controllers/switch_customer_helper.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
@@ -134,6 +135,38 @@ private slots:
         QCOMPARE(env.fakes.preferences->getBool(Constants::kIsSwitchCustomer).value_or(false),
                  switchFlag);
         QCOMPARE(Constants::isSwitchCustomer, switchFlag);
+    }
+
+    // A screen of customer mode asked for the login type just before the switch back to the
+    // garage; the server answers it with the type it held then ("customer"). The garage's
+    // first screen, asking after the switch, gets an answer of its own ("garage"), and the old
+    // answer, coming last, stores nothing.
+    void aLoginTypeAskedBeforeTheSwitchCountsForNothingAfterIt() {
+        Environment env;
+        env.app->navigator.replaceAllNamed("/customer");
+        env.fakes.preferences->setString(Constants::kSelectedLoginType, "customer");
+        env.answer("switch_to_customer",
+                   R"({"status":1,"login_type":"customer","previous_type":"garage"})");
+        env.queueHeld("user_login_type",
+                      R"({"status":1,"login_type":"customer","previous_type":"garage"})");
+        env.queueHeld("user_login_type", R"({"status":1,"login_type":"garage"})");
+        auto before = corvane::LoginTypeHelper::fetchLoginType(false);
+        QVERIFY(env.waitForHeld("user_login_type", 1));
+
+        QVERIFY(testsupport::runTask(SwitchCustomerHelper::switchToCustomer()));
+        QCOMPARE(env.app->navigator.currentRoute(), QStringLiteral("/garage"));
+        auto after = corvane::LoginTypeHelper::fetchLoginType(false);
+        QVERIFY(env.waitForHeld("user_login_type", 2));
+        QVERIFY(env.server->releaseNewestHeld(QStringLiteral("/api/user_login_type")));
+        const auto afterAnswer = testsupport::runTask(std::move(after));
+        QVERIFY(env.release("user_login_type"));
+        (void)testsupport::runTask(std::move(before));
+
+        QVERIFY(afterAnswer.has_value());
+        QCOMPARE(afterAnswer->loginType, std::optional<QString>(QStringLiteral("garage")));
+        QCOMPARE(env.fakes.preferences->getString(Constants::kSelectedLoginType).value_or(""),
+                 QStringLiteral("garage"));
+        QCOMPARE(env.app->navigator.currentRoute(), QStringLiteral("/garage"));
     }
 
     void failures_data() {

@@ -23,6 +23,7 @@
 #include "support/log_capture.h"
 #include "support/run_task.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -296,6 +297,31 @@ private slots:
             QVERIFY(app.toastText().isEmpty());
         else
             QVERIFY2(app.toastText().startsWith(toast), qPrintable(app.toastText()));
+    }
+
+    // A request that went out beside the logout is answered "not authorised" once the server
+    // has ended the session, so the expiry opens the sign-in screen before the logout's answer
+    // comes. The logout then ends the local session and leaves that screen as it is.
+    void aSignInScreenOpenedByAnExpiryMeanwhileStays() {
+        server->setAnswer(QStringLiteral("/api/logout"),
+                          FakeAnswer::json(R"({"status":1})").heldBack());
+        AppWindow app;
+        app.navigator.pushNamed(QStringLiteral("/garage"));
+        LogoutController controller;
+        QCoro::Task<> logout = controller.logoutUser();
+        QVERIFY(server->waitForHeld(QStringLiteral("/api/logout"), 1));
+        corvane::ApiHelper::handleSessionExpiration();
+        QCOMPARE(app.navigator.stackNames(), QStringList{"/login"});
+        const QPointer<QWidget> signIn = app.navigator.currentPage();
+
+        QVERIFY(server->releaseHeld(QStringLiteral("/api/logout")));
+        testsupport::runTask(std::move(logout));
+        QCOMPARE(app.navigator.stackNames(), QStringList{"/login"});
+        QVERIFY(signIn != nullptr);
+        QCOMPARE(app.navigator.currentPage(), signIn.data());
+        QVERIFY(!fakes.secureStore->entries().contains(Constants::kAccessToken));
+        QCOMPARE(fakes.preferences->getBool(Constants::kIsLoggedIn), false);
+        QVERIFY(!fakes.preferences->containsKey(Constants::kUserId));
     }
 
     void requestCarriesAnEmptyObjectAndTheToken() {

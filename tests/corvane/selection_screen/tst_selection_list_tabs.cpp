@@ -8,6 +8,7 @@
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/speech_text_field.h"
 #include "corvane/widget/text_editing_controller.h"
+#include "support/stray_windows.h"
 #include "support/test_registry.h"
 
 #include <QLabel>
@@ -234,10 +235,13 @@ private slots:
         service.gstTax = QStringLiteral("18");
         selection().isWithGst.set(withGst);
         selection().setServiceIsGstOn(10, includesGst);
+        // Nothing of the row shows on its own while it is built.
+        const testsupport::StrayWindows strays;
         selection().serviceList.assignAll({service});
         SelectionListTab* tab = f.tab(QStringLiteral("Services"));
         auto* label = TabFixture::inRow<QLabel>(tab, QStringLiteral("service_10"),
                                                 QStringLiteral("basicPriceText"));
+        QCOMPARE(strays.shown(), QStringList());
         // An empty text is not shown at all.
         QCOMPARE(label ? label->text() : QString(), shown);
         QCOMPARE(label != nullptr, !shown.isEmpty());

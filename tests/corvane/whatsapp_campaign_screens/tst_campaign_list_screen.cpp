@@ -10,8 +10,10 @@
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/paged_list_view.h"
 #include "platform/json/json.h"
+#include "support/stray_windows.h"
 #include "support/test_registry.h"
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -156,7 +158,13 @@ private slots:
         const ZoneScope scope(zone);
         const WhatsAppCampaignData data =
             WhatsAppCampaignData::fromJson(platform::json::parseJsonObject(row));
+        // Nothing of the card shows on its own while it is built.
+        const testsupport::StrayWindows strays;
         const WhatsAppCampaignCard card(data, nullptr, {}, {});
+        QCOMPARE(strays.shown(), QStringList());
+        const auto* clock = card.findChild<QLabel*>(QStringLiteral("campaignTime"));
+        QVERIFY(clock != nullptr);
+        QCOMPARE(clock->isVisibleTo(&card), !time.isEmpty());
         const CampaignCardText& shown = card.shown();
         QCOMPARE(shown.badgeText, badge);
         QCOMPARE(int(shown.badge), kind);

@@ -32,6 +32,12 @@ QHash<QString, std::shared_ptr<LoginTypeLoad>>& pendingRequests() {
     return loads;
 }
 
+// Moves on with every change of the server's login type; a request remembers it when sent.
+quint64& loginTypeChanges() {
+    static quint64 changes = 0;
+    return changes;
+}
+
 bool storedLoginTypeIs(QLatin1String type) {
     try {
         return Session::loginType() == QString(type);
@@ -103,10 +109,18 @@ LoginTypeHelper::fetchLoginType(bool navigate, QString endpoint,
     co_return co_await std::move(started);
 }
 
+void LoginTypeHelper::loginTypeChanged() {
+    ++loginTypeChanges();
+    // The requests on their way keep their loads (their callers hold them); the next call
+    // starts a new one.
+    pendingRequests().clear();
+}
+
 QCoro::Task<std::optional<LoginTypeEntity>>
 LoginTypeHelper::requestLoginType(bool navigate, QString endpoint,
                                   LoginTypeFetched onLoginTypeFetched) {
     const QString logPrefix = QStringLiteral("Error fetching Login Type: ");
+    const quint64 changesBefore = loginTypeChanges();
     // The window that asks, and the route it shows while asking (the one being built, when a
     // page's controller asks): a late answer moves that window only, and only while the route
     // is still shown.
@@ -120,6 +134,10 @@ LoginTypeHelper::requestLoginType(bool navigate, QString endpoint,
     }
     if (!result.isHttpOk())
         co_return std::nullopt;
+    if (loginTypeChanges() != changesBefore) {
+        AppLogger::d(QStringLiteral("Dropping a login type asked for before it changed"));
+        co_return std::nullopt;
+    }
     try {
         // The answer's status is not looked at: the login type counts whenever it is there.
         const LoginTypeEntity entity = LoginTypeEntity::fromJson(result.object());

@@ -72,6 +72,12 @@ public:
     fetchLoginType(bool navigate, QString endpoint = QString(kLoginTypeEndpoint),
                    LoginTypeFetched onLoginTypeFetched = {});
 
+    // The server's login type has changed (a switch between customer and business mode): the
+    // answers to requests sent before it count for nothing (they are neither stored nor moved
+    // to, and their callers get nothing), and a later call sends a request of its own instead
+    // of waiting for one of them.
+    static void loginTypeChanged();
+
     // fetchLoginType with navigation, holding `loading` up while it runs and putting an answer
     // into `result`. The holders belong to `owner` (when given) and are left alone once it is
     // gone.

@@ -70,6 +70,14 @@ QCoro::Task<> endLocalSession() {
         }
     }
     platform::nav::Navigator* navigator = platform::nav::Navigator::current();
+    // A request that went out beside the logout may have been answered "not authorised" once
+    // the server had ended the session: that expiry has opened the sign-in screen already, and
+    // opening it again would take away what the user has begun there.
+    if (navigator != nullptr) {
+        const QString route = navigator->currentRoute();
+        if (route.left(route.indexOf(QLatin1Char('?'))) == kLoginRoute)
+            co_return;
+    }
     if (navigator == nullptr || navigator->replaceAllNamed(kLoginRoute) == nullptr) {
         AppLogger::e(QStringLiteral("Could not open the sign-in screen after logout"));
     }

@@ -85,6 +85,9 @@ SwitchCustomerHelper::switchToCustomer(std::optional<QString> targetBusinessType
                                                      : message);
             co_return false;
         }
+        // A login type asked for before the switch (by a screen of the mode being left) would
+        // give the type the server held then.
+        LoginTypeHelper::loginTypeChanged();
 
         QString newType = answer.loginType.value_or(QString()).toLower();
         if (newType.isEmpty()) {

@@ -130,8 +130,10 @@ WhatsAppCampaignCard::WhatsAppCampaignCard(const WhatsAppCampaignData& row,
         iconLine(QStringLiteral("calendar_today"), text_.date, QStringLiteral("campaignDate")));
     auto* clock =
         iconLine(QStringLiteral("access_time"), text_.time, QStringLiteral("campaignTime"));
-    // No time without a date: the clock line stays empty.
-    clock->setVisible(!text_.time.isEmpty());
+    // No time without a date: the clock line stays empty. It is only ever hidden here: made
+    // visible before it has a parent, it would open as a window of its own.
+    if (text_.time.isEmpty())
+        clock->hide();
     right->addWidget(clock);
     right->addStretch(1);
     middle->addLayout(right);

@@ -560,7 +560,12 @@ QWidget* SelectionListTab::basicPriceLabel(qint64 id, bool isService, const QStr
         const QString text = SelectionItemTexts::basicPriceText(
             self->isWithGst.get(), price->text(), rate->text(), includes);
         label->setText(text);
-        label->setVisible(!text.isEmpty());
+        // Shown only once in its row: made visible before it has a parent (the first text is
+        // set before the row takes it), it would open as a window of its own.
+        if (text.isEmpty())
+            label->hide();
+        else if (label->parentWidget() != nullptr)
+            label->show();
     };
     refresh();
     QObject::connect(price.get(), &TextEditingController::textChanged, label, refresh);
