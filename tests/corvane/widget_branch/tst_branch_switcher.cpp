@@ -3,6 +3,8 @@
 // at logout.
 #include "support/test_registry.h"
 
+#include "corvane/widget_branch/branch_test_support.h"
+
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/widget/dropdowns/branch_appbar_dropdown.h"
 #include "corvane/widget/field_list_overlay.h"
@@ -27,13 +29,6 @@ Q_DECLARE_METATYPE(std::optional<GetBranchListBranchs>)
 Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
-
-void drain() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 struct BranchSpec {
     std::optional<qint64> id{};
@@ -93,31 +88,31 @@ struct Host {
         column->addStretch(1);
         window.show();
         QApplication::setActiveWindow(&window);
-        drain();
+        branchtest::drain();
     }
     ~Host() {
         delete switcher;
-        drain();
+        branchtest::drain();
     }
     void finishGrowing() {
         if (switcher->overlay() != nullptr)
             switcher->overlay()->expandAnimation()->setCurrentTime(
                 FieldListOverlay::growDurationMs);
-        drain();
+        branchtest::drain();
     }
     void clickWindowAt(QPoint point) {
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
-        drain();
+        branchtest::drain();
     }
     void clickHeader() {
         QTest::mouseClick(switcher, Qt::LeftButton, {}, QPoint(20, switcher->height() / 2));
-        drain();
+        branchtest::drain();
         finishGrowing();
     }
     void clickRow(int index) {
         auto* row = switcher->rows().at(index);
         QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, row->height() / 2));
-        drain();
+        branchtest::drain();
     }
     [[nodiscard]] QStringList rowNames() const {
         QStringList names;
@@ -381,13 +376,13 @@ private slots:
         QVERIFY(overlay && barrier);
         delete host.switcher;
         host.switcher = nullptr;
-        drain();
+        branchtest::drain();
         QVERIFY(overlay.isNull());
         QVERIFY(barrier.isNull());
         QVERIFY(QApplication::activePopupWidget() == nullptr);
         // The branch list changing afterwards reaches nothing that is gone.
         host.branches->branchList.assignAll(threeBranches());
-        drain();
+        branchtest::drain();
     }
 
     // Logout removes the registered branch controller (its list with it).

@@ -2,6 +2,8 @@
 // draws it), and the order-type tabs against the API double.
 #include "support/test_registry.h"
 
+#include "corvane/widget_branch/branch_test_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -22,13 +24,6 @@ using corvane::ScrollToLoadSpinner;
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-
-void drain() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 const QColor kRed(0xF4, 0x43, 0x36);
 
@@ -104,7 +99,7 @@ private slots:
                                  .isLoading = loading,
                                  .isDisabled = disabled});
         button.show();
-        drain();
+        branchtest::drain();
         QCOMPARE(button.width(), 40);
         QCOMPARE(button.height(), 40);
         QVERIFY(qAbs(button.tint().alphaF() - tintAlpha) < 0.01);
@@ -146,12 +141,12 @@ private slots:
         OrderTypeTabsWidget tabs(home);
         tabs.resize(360, tabs.height());
         tabs.show();
-        drain();
+        branchtest::drain();
         QVERIFY(tabs.tab(0)->isChecked());
         QVERIFY(!tabs.tab(1)->isChecked());
 
         QTest::mouseClick(tabs.tab(0), Qt::LeftButton);
-        drain();
+        branchtest::drain();
         QCOMPARE(home.orderType.get(), QStringLiteral("order"));
         QVERIFY(env.requestsTo(QStringLiteral("order_list")).isEmpty());
 
@@ -166,7 +161,7 @@ private slots:
         QCOMPARE(hometest::valueOf(sent.first(), "page"), QStringLiteral("1"));
 
         QTest::mouseClick(tabs.tab(1), Qt::LeftButton);
-        drain();
+        branchtest::drain();
         QCOMPARE(env.requestsTo(QStringLiteral("order_list")).size(), 1);
         QVERIFY(env.server.releaseHeld());
 

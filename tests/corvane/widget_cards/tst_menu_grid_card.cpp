@@ -11,8 +11,8 @@ using corvane::MenuGridCard;
 
 namespace {
 
-MenuGridCard::Params tileOf(const QString& title, const QString& icon = {},
-                            std::function<void()> onTap = {}) {
+MenuGridCard::Params menuTileOf(const QString& title, const QString& icon = {},
+                                std::function<void()> onTap = {}) {
     MenuGridCard::Params params;
     params.title = title;
     params.icon = icon;
@@ -41,7 +41,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QColor, given);
         QFETCH(QRgb, accent);
-        MenuGridCard::Params params = tileOf(title);
+        MenuGridCard::Params params = menuTileOf(title);
         if (given.isValid())
             params.color = given;
         const MenuGridCard card(params);
@@ -50,20 +50,20 @@ private slots:
     }
 
     void helpIconWithoutIconOrPicture() {
-        const MenuGridCard none(tileOf(QStringLiteral("Reports")));
+        const MenuGridCard none(menuTileOf(QStringLiteral("Reports")));
         QCOMPARE(none.shownIcon(), QStringLiteral("help_outline"));
-        const MenuGridCard icon(tileOf(QStringLiteral("Reports"), QStringLiteral("bar_chart")));
+        const MenuGridCard icon(menuTileOf(QStringLiteral("Reports"), QStringLiteral("bar_chart")));
         QCOMPARE(icon.shownIcon(), QStringLiteral("bar_chart"));
     }
 
     void longTitleTakesTwoLinesThenAnEllipsis() {
         MenuGridCard card(
-            tileOf(QStringLiteral("Vehicle Insurance Renewal Reminder Settings Overview")));
+            menuTileOf(QStringLiteral("Vehicle Insurance Renewal Reminder Settings Overview")));
         card.resize(card.sizeHint());
         const QStringList lines = card.shownTitleLines();
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines.last().endsWith(QChar(0x2026)));
-        MenuGridCard shortTitle(tileOf(QStringLiteral("Sales")));
+        MenuGridCard shortTitle(menuTileOf(QStringLiteral("Sales")));
         shortTitle.resize(shortTitle.sizeHint());
         QCOMPARE(shortTitle.shownTitleLines(), QStringList{QStringLiteral("Sales")});
     }
@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, key);
         int taps = 0;
         MenuGridCard card(
-            tileOf(QStringLiteral("Customers"), QStringLiteral("people"), [&] { ++taps; }));
+            menuTileOf(QStringLiteral("Customers"), QStringLiteral("people"), [&] { ++taps; }));
         card.show();
         QApplication::setActiveWindow(&card);
         card.setFocus();
@@ -91,7 +91,7 @@ private slots:
     }
 
     void withoutActionATapDoesNothing() {
-        MenuGridCard card(tileOf(QStringLiteral("Customers")));
+        MenuGridCard card(menuTileOf(QStringLiteral("Customers")));
         card.show();
         QTest::mouseClick(&card, Qt::LeftButton, {}, card.rect().center());
         QVERIFY(card.isVisible());

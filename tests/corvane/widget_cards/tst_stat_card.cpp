@@ -14,8 +14,8 @@ using corvane::StatCard;
 
 namespace {
 
-StatCard::Params tileOf(const QString& title, const QString& value,
-                        std::function<void()> onTap = {}) {
+StatCard::Params statTileOf(const QString& title, const QString& value,
+                            std::function<void()> onTap = {}) {
     StatCard::Params params;
     params.title = title;
     params.getValue = [value] { return value; };
@@ -57,14 +57,14 @@ private slots:
     }
 
     void ownColoursKeepTheTitlesTextColour() {
-        StatCard::Params own = tileOf(QStringLiteral("Sent"), QStringLiteral("12"));
+        StatCard::Params own = statTileOf(QStringLiteral("Sent"), QStringLiteral("12"));
         own.backgroundColor = QColor(0xFFECFDF5);
         own.borderColor = QColor(0xFF10B981);
         StatCard sent(own);
         QCOMPARE(sent.backgroundColor(), std::optional<QColor>(QColor(0xFFECFDF5)));
         QCOMPARE(sent.borderColor(), QColor(0xFF10B981));
         QCOMPARE(sent.textColor().rgba(), 0xFF1E293Bu);
-        StatCard::Params white = tileOf(QStringLiteral("Job Card"), QStringLiteral("3"));
+        StatCard::Params white = statTileOf(QStringLiteral("Job Card"), QStringLiteral("3"));
         white.backgroundColor = QColor(Qt::white);
         StatCard jobs(white);
         QCOMPARE(jobs.textColor().rgba(), 0xFF003B73u);
@@ -90,7 +90,7 @@ private slots:
         QFETCH(int, contentWidth);
         QFETCH(bool, stepsDown);
         QFETCH(bool, whole);
-        StatCard card(tileOf(QStringLiteral("Due Payment"), value));
+        StatCard card(statTileOf(QStringLiteral("Due Payment"), value));
         // The tile's padding and shadow are what minimumSizeHint gives with no content.
         card.resize(card.minimumSizeHint().width() + contentWidth, card.sizeHint().height());
         const int designed = corvane::ThemeMetrics::px(24);
@@ -109,18 +109,18 @@ private slots:
         QVERIFY(card.shownValue() != value);
         QVERIFY(!card.shownValue().contains(QLatin1Char('\n')));
         // The tile still asks for the room of its designed size.
-        StatCard roomy(tileOf(QStringLiteral("Due Payment"), value));
+        StatCard roomy(statTileOf(QStringLiteral("Due Payment"), value));
         roomy.resize(roomy.sizeHint());
         QCOMPARE(roomy.valuePixelSize(), designed);
         QCOMPARE(roomy.shownValue(), value);
     }
 
     void widthFollowsContentUnlessFilling() {
-        StatCard narrow(tileOf(QStringLiteral("Sales"), QStringLiteral("1")));
+        StatCard narrow(statTileOf(QStringLiteral("Sales"), QStringLiteral("1")));
         QVERIFY(narrow.sizeHint().width() >= 120);
         QCOMPARE(narrow.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         QVERIFY(narrow.sizeHint().height() >= 56);
-        StatCard::Params wide = tileOf(QStringLiteral("Sales"), QStringLiteral("1"));
+        StatCard::Params wide = statTileOf(QStringLiteral("Sales"), QStringLiteral("1"));
         wide.fillWidth = true;
         StatCard fill(wide);
         QCOMPARE(fill.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
@@ -129,7 +129,7 @@ private slots:
     void withoutActionNoArrowNoShrinkNoFocus() {
         platform::async::FakeClock clock;
         platform::async::ScopedClock scoped(clock);
-        StatCard card(tileOf(QStringLiteral("Customer"), QStringLiteral("8")));
+        StatCard card(statTileOf(QStringLiteral("Customer"), QStringLiteral("8")));
         card.show();
         QVERIFY(!card.showsArrow());
         QCOMPARE(card.focusPolicy(), Qt::NoFocus);
@@ -143,7 +143,8 @@ private slots:
         platform::async::FakeClock clock;
         platform::async::ScopedClock scoped(clock);
         int taps = 0;
-        StatCard card(tileOf(QStringLiteral("Job Card"), QStringLiteral("24"), [&] { ++taps; }));
+        StatCard card(
+            statTileOf(QStringLiteral("Job Card"), QStringLiteral("24"), [&] { ++taps; }));
         card.show();
         QVERIFY(card.showsArrow());
         QTest::mousePress(&card, Qt::LeftButton, {}, card.rect().center());
@@ -170,7 +171,8 @@ private slots:
     void keyboardActivates() {
         QFETCH(int, key);
         int taps = 0;
-        StatCard card(tileOf(QStringLiteral("Payment"), QStringLiteral("₹ 500"), [&] { ++taps; }));
+        StatCard card(
+            statTileOf(QStringLiteral("Payment"), QStringLiteral("₹ 500"), [&] { ++taps; }));
         QCOMPARE(card.focusPolicy(), Qt::StrongFocus);
         card.show();
         QApplication::setActiveWindow(&card);
@@ -195,7 +197,7 @@ private slots:
     void theKeptFaceFollowsSizeAndLook() {
         QFETCH(QString, change);
         QFETCH(bool, drawnAgain);
-        StatCard card(tileOf(QStringLiteral("Sales"), QStringLiteral("12")));
+        StatCard card(statTileOf(QStringLiteral("Sales"), QStringLiteral("12")));
         card.resize(card.sizeHint());
         const QImage first = card.grab().toImage();
         const qint64 kept = card.keptFaceKey();
@@ -241,8 +243,9 @@ private slots:
         QFETCH(QSize, grow);
         QFETCH(bool, tappable);
         QFETCH(qreal, ratio);
-        StatCard::Params params = tileOf(QStringLiteral("Delivered"), QStringLiteral("12 - ₹3.50"),
-                                         tappable ? std::function<void()>([] {}) : nullptr);
+        StatCard::Params params =
+            statTileOf(QStringLiteral("Delivered"), QStringLiteral("12 - ₹3.50"),
+                       tappable ? std::function<void()>([] {}) : nullptr);
         params.backgroundColor = QColor(0xFFE8F5E9);
         params.borderColor = QColor(0xFF66BB6A);
         StatCard card(params);
@@ -271,7 +274,7 @@ private slots:
 
     void refreshAsksForTheValueAgain() {
         int count = 1;
-        StatCard::Params params = tileOf(QStringLiteral("Vehicle"), QString());
+        StatCard::Params params = statTileOf(QStringLiteral("Vehicle"), QString());
         params.getValue = [&] { return QString::number(count); };
         StatCard card(params);
         QCOMPARE(card.value(), QStringLiteral("1"));

@@ -1,8 +1,12 @@
 // A small job sheet record and the card configurations the job sheet, reminder and due payment
-// card tests build from it.
+// card tests build from it, and the values of a status list the cards offer.
 #pragma once
 
+#include "corvane/widget/chips/status_entry.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -26,6 +30,14 @@ inline std::shared_ptr<const Job> job(QString id, std::optional<QString> status 
     record.status = std::move(status);
     record.coreBusiness = std::move(coreBusiness);
     return std::make_shared<const Job>(std::move(record));
+}
+
+// The values of a status list, in its order.
+inline QStringList values(const QList<corvane::StatusEntry>& list) {
+    QStringList out;
+    for (const auto& entry : list)
+        out.append(entry.value);
+    return out;
 }
 
 } // namespace jobsheettest

@@ -29,7 +29,7 @@ using jobsheettest::Job;
 
 namespace {
 
-using Config = corvane::DuePaymentCardConfig<Job>;
+using DuePaymentConfig = corvane::DuePaymentCardConfig<Job>;
 
 struct Payment {
     QString id;
@@ -65,8 +65,8 @@ private:
     QList<DuePaymentFormArgs> formArgs;
     PaymentGate* gate = nullptr;
 
-    Config config(std::shared_ptr<const Job> record) {
-        Config c;
+    DuePaymentConfig config(std::shared_ptr<const Job> record) {
+        DuePaymentConfig c;
         c.item = std::move(record);
         c.getId = [](const Job& j) { return j.id; };
         c.getStatus = [](const Job& j) { return j.status; };

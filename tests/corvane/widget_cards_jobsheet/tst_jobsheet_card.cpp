@@ -30,13 +30,14 @@ using corvane::JobsheetCard;
 using corvane::RemarkPanelGroup;
 using corvane::RemarkPanelRequest;
 using jobsheettest::Job;
+using jobsheettest::values;
 
 namespace {
 
-using Config = corvane::JobsheetCardConfig<Job>;
+using JobsheetConfig = corvane::JobsheetCardConfig<Job>;
 
-Config config(std::shared_ptr<const Job> record) {
-    Config c;
+JobsheetConfig jobsheetConfig(std::shared_ptr<const Job> record) {
+    JobsheetConfig c;
     c.item = std::move(record);
     c.getId = [](const Job& j) { return j.id; };
     c.getStatus = [](const Job& j) { return j.status; };
@@ -53,13 +54,6 @@ Config config(std::shared_ptr<const Job> record) {
 
 RemarkPanelGroup& jobGroup() {
     return RemarkPanelGroup::of(RemarkPanelGroup::Kind::JobSheet);
-}
-
-QStringList values(const QList<corvane::StatusEntry>& list) {
-    QStringList out;
-    for (const auto& entry : list)
-        out.append(entry.value);
-    return out;
 }
 
 void setLogin(hometest::ApiEnvironment& env, const QString& type) {
@@ -90,7 +84,7 @@ private slots:
         hometest::ApiEnvironment env;
         setLogin(env, login);
         std::unique_ptr<JobsheetCard> card(
-            corvane::makeJobsheetCard(config(jobsheettest::job(u"5"_qs, u"Created"_qs))));
+            corvane::makeJobsheetCard(jobsheetConfig(jobsheettest::job(u"5"_qs, u"Created"_qs))));
         QCOMPARE(card->isCustomerView(), customer);
         const auto& inputs = card->card()->inputs();
         QCOMPARE(static_cast<bool>(inputs.buildStatusDropdown), !customer);
@@ -119,7 +113,7 @@ private slots:
             status.isNull() ? std::nullopt : std::optional<QString>(status);
         QCOMPARE(JobsheetCard::offersDelete(given), offered);
         std::unique_ptr<JobsheetCard> card(
-            corvane::makeJobsheetCard(config(jobsheettest::job(u"5"_qs, given))));
+            corvane::makeJobsheetCard(jobsheetConfig(jobsheettest::job(u"5"_qs, given))));
         const auto buttons = card->card()->inputs().customActionButtons;
         QCOMPARE(buttons.size(), offered ? 1 : 0);
         if (offered) {
@@ -164,7 +158,7 @@ private slots:
         hometest::ApiEnvironment env;
         setLogin(env, login);
         std::unique_ptr<JobsheetCard> card(
-            corvane::makeJobsheetCard(config(jobsheettest::job(u"5"_qs))));
+            corvane::makeJobsheetCard(jobsheetConfig(jobsheettest::job(u"5"_qs))));
         QCOMPARE(card->card()->inputs().getStatus(), u"Unknown"_qs);
         if (card->isCustomerView()) {
             QCOMPARE(card->statusPill()->text(), u"Select Status"_qs);
@@ -187,13 +181,13 @@ private slots:
         setLogin(env, u"customer"_qs);
         int taps = 0;
         int views = 0;
-        Config c = config(jobsheettest::job(u"5"_qs, u"Created"_qs));
-        c.onTap = [&taps](Config::Record) -> QCoro::Task<> {
+        JobsheetConfig c = jobsheetConfig(jobsheettest::job(u"5"_qs, u"Created"_qs));
+        c.onTap = [&taps](JobsheetConfig::Record) -> QCoro::Task<> {
             ++taps;
             co_return;
         };
         if (withPdf)
-            c.onPdfView = [&views](Config::Record) -> QCoro::Task<> {
+            c.onPdfView = [&views](JobsheetConfig::Record) -> QCoro::Task<> {
                 ++views;
                 co_return;
             };
@@ -207,12 +201,12 @@ private slots:
         hometest::ApiEnvironment env;
         setLogin(env, u"garage"_qs);
         int taps = 0;
-        Config c = config(jobsheettest::job(u"5"_qs, u"Created"_qs));
-        c.onTap = [&taps](Config::Record) -> QCoro::Task<> {
+        JobsheetConfig c = jobsheetConfig(jobsheettest::job(u"5"_qs, u"Created"_qs));
+        c.onTap = [&taps](JobsheetConfig::Record) -> QCoro::Task<> {
             ++taps;
             co_return;
         };
-        c.onPdfView = [](Config::Record) -> QCoro::Task<> { co_return; };
+        c.onPdfView = [](JobsheetConfig::Record) -> QCoro::Task<> { co_return; };
         std::unique_ptr<JobsheetCard> card(corvane::makeJobsheetCard(c));
         testsupport::runTask(card->card()->inputs().onTap());
         QCOMPARE(taps, 1);
@@ -229,7 +223,7 @@ private:
     JobsheetCard* showCard(const QString& id, std::optional<QString> status = std::nullopt,
                            std::optional<QString> coreBusiness = std::nullopt) {
         JobsheetCard* card = corvane::makeJobsheetCard(
-            config(jobsheettest::job(id, std::move(status), std::move(coreBusiness))),
+            jobsheetConfig(jobsheettest::job(id, std::move(status), std::move(coreBusiness))),
             window.get());
         window->layout()->addWidget(card);
         card->show();
@@ -321,12 +315,14 @@ private slots:
         JobsheetCard* card = showCard(u"1"_qs, u"Created"_qs);
         QTest::mouseClick(card->statusPill(), Qt::LeftButton);
         // Same id, new status: the pill follows and the panel stays.
-        card->setInputs(corvane::bindJobsheetCard(config(jobsheettest::job(u"1"_qs, u"Ready"_qs))));
+        card->setInputs(
+            corvane::bindJobsheetCard(jobsheetConfig(jobsheettest::job(u"1"_qs, u"Ready"_qs))));
         QCOMPARE(card->currentStatus(), u"Ready"_qs);
         QCOMPARE(card->statusPill()->text(), u"Ready"_qs);
         QVERIFY(card->isPanelOpen());
         // Another id: the panel folds.
-        card->setInputs(corvane::bindJobsheetCard(config(jobsheettest::job(u"2"_qs, u"Ready"_qs))));
+        card->setInputs(
+            corvane::bindJobsheetCard(jobsheetConfig(jobsheettest::job(u"2"_qs, u"Ready"_qs))));
         QVERIFY(!card->isPanelOpen());
         QVERIFY(!jobGroup().openId());
         QTest::mouseClick(card->statusPill(), Qt::LeftButton);
@@ -346,9 +342,9 @@ private:
     int deleted = 0;
 
     JobsheetCard* showCard(const QString& id, bool withOnDelete = true) {
-        Config c = config(jobsheettest::job(id, u"Created"_qs));
+        JobsheetConfig c = jobsheetConfig(jobsheettest::job(id, u"Created"_qs));
         if (withOnDelete)
-            c.onDelete = [this](Config::Record) -> QCoro::Task<> {
+            c.onDelete = [this](JobsheetConfig::Record) -> QCoro::Task<> {
                 ++deleted;
                 co_return;
             };

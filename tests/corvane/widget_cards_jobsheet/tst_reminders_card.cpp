@@ -26,13 +26,14 @@ using corvane::RemarkPanelGroup;
 using corvane::RemarkPanelRequest;
 using corvane::RemindersCard;
 using jobsheettest::Job;
+using jobsheettest::values;
 
 namespace {
 
-using Config = corvane::RemindersCardConfig<Job>;
+using RemindersConfig = corvane::RemindersCardConfig<Job>;
 
-Config config(std::shared_ptr<const Job> record) {
-    Config c;
+RemindersConfig remindersConfig(std::shared_ptr<const Job> record) {
+    RemindersConfig c;
     c.item = std::move(record);
     c.getId = [](const Job& j) { return j.id; };
     c.getStatus = [](const Job& j) { return j.status; };
@@ -46,13 +47,6 @@ RemarkPanelGroup& reminderGroup() {
     return RemarkPanelGroup::of(RemarkPanelGroup::Kind::Reminder);
 }
 
-QStringList values(const QList<corvane::StatusEntry>& list) {
-    QStringList out;
-    for (const auto& entry : list)
-        out.append(entry.value);
-    return out;
-}
-
 } // namespace
 
 class RemindersCardTest : public QObject {
@@ -62,14 +56,14 @@ private:
     std::unique_ptr<QWidget> window;
     QList<RemarkPanelRequest> panelRequests;
 
-    RemindersCard* showCard(Config c) {
+    RemindersCard* showCard(RemindersConfig c) {
         RemindersCard* card = corvane::makeRemindersCard(c, window.get());
         window->layout()->addWidget(card);
         card->show();
         return card;
     }
     RemindersCard* showCard(const QString& id) {
-        return showCard(config(jobsheettest::job(id, u"Called"_qs)));
+        return showCard(remindersConfig(jobsheettest::job(id, u"Called"_qs)));
     }
 
 private slots:
@@ -96,7 +90,7 @@ private slots:
     }
 
     void genericValues() {
-        Config c = config(jobsheettest::job(u"3"_qs));
+        RemindersConfig c = remindersConfig(jobsheettest::job(u"3"_qs));
         RemindersCard* card = showCard(c);
         const auto& inputs = card->card()->inputs();
         QCOMPARE(inputs.getStatus(), u"Unknown"_qs);
@@ -150,10 +144,12 @@ private slots:
     void newIdClosesThePanel() {
         RemindersCard* card = showCard(u"1"_qs);
         QTest::mouseClick(card->statusButton(), Qt::LeftButton);
-        card->setInputs(corvane::bindRemindersCard(config(jobsheettest::job(u"1"_qs, u"Done"_qs))));
+        card->setInputs(
+            corvane::bindRemindersCard(remindersConfig(jobsheettest::job(u"1"_qs, u"Done"_qs))));
         QVERIFY(card->isPanelOpen());
         QCOMPARE(card->statusText(), u"Done"_qs);
-        card->setInputs(corvane::bindRemindersCard(config(jobsheettest::job(u"9"_qs, u"Done"_qs))));
+        card->setInputs(
+            corvane::bindRemindersCard(remindersConfig(jobsheettest::job(u"9"_qs, u"Done"_qs))));
         QVERIFY(!card->isPanelOpen());
         QVERIFY(!reminderGroup().openId());
     }
@@ -166,7 +162,7 @@ private slots:
     void lockedButton() {
         QFETCH(bool, withTap);
         int locked = 0;
-        Config c = config(jobsheettest::job(u"4"_qs));
+        RemindersConfig c = remindersConfig(jobsheettest::job(u"4"_qs));
         c.isStatusDisabled = true;
         if (withTap)
             c.onStatusDisabledTap = [&locked] { ++locked; };

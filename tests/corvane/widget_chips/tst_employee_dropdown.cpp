@@ -30,7 +30,8 @@ struct Staff {
     QString name;
 };
 
-QList<Staff> staff() {
+// The employees the chip offers.
+QList<Staff> offeredStaff() {
     return {{3, QStringLiteral("Asha Rao")},
             {7, QStringLiteral("Ravi Kumar")},
             {9, QStringLiteral("Meera Shah")}};
@@ -40,7 +41,7 @@ QList<Staff> staff() {
 EmployeeDropdownBuilder::Inputs<Staff> inputs(const QString& status, bool isDisabled,
                                               std::shared_ptr<QStringList> assigned) {
     EmployeeDropdownBuilder::Inputs<Staff> in;
-    in.getEmployees = [] { return staff(); };
+    in.getEmployees = [] { return offeredStaff(); };
     in.getEmployeeId = [](const Staff& s) -> std::optional<qint64> { return s.id; };
     in.getEmployeeName = [](const Staff& s) -> std::optional<QString> { return s.name; };
     in.recordId = QStringLiteral("J12");

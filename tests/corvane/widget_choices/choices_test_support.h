@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QString>
 #include <QVBoxLayout>
 
 namespace choicetest {
@@ -21,6 +22,11 @@ inline void drain() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// The text of an option as its label, for the builders that show an option as it is.
+inline QString same(const QString& text) {
+    return text;
 }
 
 // A main window whose page is a column of widgets, with the overlay host installed.

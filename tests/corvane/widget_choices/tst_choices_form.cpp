@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 
+using choicetest::same;
 using choicetest::TestWindow;
 using corvane::ChoiceChip;
 using corvane::ColorSwatch;
@@ -35,10 +36,6 @@ using platform::ui::RxRebuilder;
 namespace {
 
 using Choice = std::optional<QString>;
-
-QString same(const QString& text) {
-    return text;
-}
 
 QColor paint(const QString& name) {
     return name == QStringLiteral("White") ? QColor(Qt::white) : QColor(name);

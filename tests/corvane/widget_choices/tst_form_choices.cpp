@@ -16,6 +16,7 @@
 
 #include <optional>
 
+using choicetest::same;
 using choicetest::TestWindow;
 using corvane::ChoiceChip;
 using corvane::ColorSwatch;
@@ -31,10 +32,6 @@ enum class Builder { palette, field, swatches };
 
 const QColor green(0x3B, 0x6D, 0x11);
 const QColor red(0xA3, 0x2D, 0x2D);
-
-QString same(const QString& text) {
-    return text;
-}
 
 QColor swatchColor(const QString& name) {
     if (name == QStringLiteral("White"))

@@ -2,6 +2,8 @@
 // marked entry for each kind of selection, what a pick reports, and the owner's handle.
 #include "support/test_registry.h"
 
+#include "corvane/widget_filters/filters_test_support.h"
+
 #include "corvane/widget/preset_dropdown.h"
 #include "corvane/widget/preset_menu_key.h"
 #include "corvane/widget/web_menu_item.h"
@@ -21,20 +23,13 @@ namespace {
 
 using OptDate = std::optional<QDate>;
 
-void drain() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-struct Host {
+struct PresetMenuHost {
     QWidget window;
     QStringList picked;
     int clears = 0;
     WebPresetDropdown* dropdown = nullptr;
-    Host(const QString& preset, OptDate start, OptDate end,
-         std::shared_ptr<corvane::PresetMenuKey> key = nullptr) {
+    PresetMenuHost(const QString& preset, OptDate start, OptDate end,
+                   std::shared_ptr<corvane::PresetMenuKey> key = nullptr) {
         window.resize(500, 500);
         auto* column = new QVBoxLayout(&window);
         dropdown = new WebPresetDropdown(
@@ -43,7 +38,7 @@ struct Host {
         column->addWidget(dropdown, 0, Qt::AlignLeft | Qt::AlignTop);
         window.show();
         QApplication::setActiveWindow(&window);
-        drain();
+        filtertest::drain();
     }
 };
 
@@ -80,7 +75,7 @@ private slots:
         QFETCH(OptDate, end);
         QFETCH(bool, selection);
         QFETCH(QString, marked);
-        Host host(preset, start, end);
+        PresetMenuHost host(preset, start, end);
         QCOMPARE(host.dropdown->hasSelection(), selection);
         QCOMPARE(host.dropdown->calendarButton()->property("hasDot").toBool(), selection);
         QCOMPARE(host.dropdown->clearButton() != nullptr, selection);
@@ -125,29 +120,29 @@ private slots:
     }
     void pickReportsTheLabel() {
         QFETCH(int, index);
-        Host host(QString(), std::nullopt, std::nullopt);
+        PresetMenuHost host(QString(), std::nullopt, std::nullopt);
         host.dropdown->openMenu();
         WebMenuItem* item = host.dropdown->menuItems().at(index);
         QTest::mouseClick(item, Qt::LeftButton);
-        drain();
+        filtertest::drain();
         QCOMPARE(host.picked, QStringList{WebPresetDropdown::presetLabels().at(index)});
         QVERIFY(!host.dropdown->menu());
         QCOMPARE(host.clears, 0);
     }
 
     void keyboardPicksTooInTheMenu() {
-        Host host(QString(), std::nullopt, std::nullopt);
+        PresetMenuHost host(QString(), std::nullopt, std::nullopt);
         host.dropdown->openMenu();
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(qobject_cast<WebMenuItem*>(focused));
         QTest::keyClick(focused, Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        drain();
+        filtertest::drain();
         QCOMPARE(host.picked, QStringList{QStringLiteral("Yesterday")});
     }
 
     void clearCallsOnClear() {
-        Host host(QStringLiteral("Today"), std::nullopt, std::nullopt);
+        PresetMenuHost host(QStringLiteral("Today"), std::nullopt, std::nullopt);
         QTest::mouseClick(host.dropdown->clearButton(), Qt::LeftButton);
         QCOMPARE(host.clears, 1);
         QVERIFY(host.picked.isEmpty());
@@ -159,8 +154,8 @@ private slots:
         auto key = std::make_shared<corvane::PresetMenuKey>();
         QVERIFY(!key->openMenu());
         {
-            Host first(QString(), std::nullopt, std::nullopt, key);
-            Host host(QStringLiteral("This Month"), std::nullopt, std::nullopt, key);
+            PresetMenuHost first(QString(), std::nullopt, std::nullopt, key);
+            PresetMenuHost host(QStringLiteral("This Month"), std::nullopt, std::nullopt, key);
             QCOMPARE(key->dropdown(), host.dropdown);
             QVERIFY(key->openMenu());
             QVERIFY(host.dropdown->menu());
@@ -178,7 +173,7 @@ private slots:
     }
 
     void tooltips() {
-        Host host(QString(), std::nullopt, std::nullopt);
+        PresetMenuHost host(QString(), std::nullopt, std::nullopt);
         QCOMPARE(host.dropdown->calendarButton()->toolTip(), QStringLiteral("Date Filter (F2)"));
         QCOMPARE(host.dropdown->calendarButton()->width(), 40);
     }

@@ -2,6 +2,8 @@
 // window (placement, outside clicks, picks), and the look and formatters of the search box.
 #include "support/test_registry.h"
 
+#include "corvane/widget_filters/filters_test_support.h"
+
 #include "corvane/widget/chevron_icon.h"
 #include "corvane/widget/custom_search_dropdown.h"
 #include "corvane/widget/custom_search_field.h"
@@ -25,13 +27,6 @@ using corvane::FieldListOverlay;
 
 namespace {
 
-void drain() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 QList<DropdownItem> employees(int count) {
     QList<DropdownItem> list;
     for (int i = 0; i < count; ++i)
@@ -41,14 +36,14 @@ QList<DropdownItem> employees(int count) {
 }
 
 // A window 700 high with a select box `fieldTop` from the top and a button under the box.
-struct Host {
+struct SelectBoxHost {
     QWidget window;
     CustomSearchDropdown* box;
     QPushButton* below;
     QList<QVariant> changes;
     int clears = 0;
-    explicit Host(int fieldTop = 40, QList<DropdownItem> items = employees(3),
-                  QVariant value = {}) {
+    explicit SelectBoxHost(int fieldTop = 40, QList<DropdownItem> items = employees(3),
+                           QVariant value = {}) {
         window.resize(400, 700);
         auto* column = new QVBoxLayout(&window);
         column->setContentsMargins(20, fieldTop, 20, 0);
@@ -65,17 +60,17 @@ struct Host {
     void show() {
         window.show();
         QApplication::setActiveWindow(&window);
-        drain();
+        filtertest::drain();
     }
     void finishGrowing() {
         if (box->overlay() != nullptr)
             box->overlay()->expandAnimation()->setCurrentTime(FieldListOverlay::growDurationMs);
-        drain();
+        filtertest::drain();
     }
     // A click through the window system at `point` of the window (as a user's click arrives).
     void clickWindowAt(QPoint point) {
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
-        drain();
+        filtertest::drain();
     }
 };
 
@@ -120,7 +115,7 @@ private slots:
         QFETCH(bool, clearShown);
         QFETCH(bool, trailing);
         QFETCH(int, marked);
-        Host host(40, employees(itemCount), value);
+        SelectBoxHost host(40, employees(itemCount), value);
         host.box->setPrefixIcon(QStringLiteral("person"));
         host.box->setShowArrow(showArrow);
         if (withClear)
@@ -161,7 +156,7 @@ private slots:
             avatar->setObjectName(QStringLiteral("avatar"));
             return avatar;
         };
-        Host host(40, items, QStringLiteral("e2"));
+        SelectBoxHost host(40, items, QStringLiteral("e2"));
         host.box->setPrefixIcon(QStringLiteral("person"));
         host.show();
         QVERIFY(host.box->leadingArea()->findChild<QLabel*>(QStringLiteral("avatar")));
@@ -186,7 +181,7 @@ private slots:
         QFETCH(std::optional<int>, height);
         QFETCH(int, padding);
         QFETCH(int, fieldHeight);
-        Host host;
+        SelectBoxHost host;
         host.box->setHeight(height);
         host.show();
         QCOMPARE(host.box->verticalPadding(), padding);
@@ -196,7 +191,7 @@ private slots:
     }
 
     void newValueShowsAtOnce() {
-        Host host(40, employees(3), QStringLiteral("e1"));
+        SelectBoxHost host(40, employees(3), QStringLiteral("e1"));
         host.show();
         QCOMPARE(host.box->text(), QStringLiteral("Employee 1"));
         host.box->setValue(QStringLiteral("e3"));
@@ -206,7 +201,7 @@ private slots:
     }
 
     void captionShowsTheHintInCapitals() {
-        Host host;
+        SelectBoxHost host;
         host.box->setShowLabel(true);
         host.show();
         QVERIFY(host.box->caption()->isVisible());
@@ -217,7 +212,7 @@ private slots:
     // The clear click runs onClear and does not open the list, not even when the same click
     // reaches the field.
     void clearClickLeavesTheListClosed() {
-        Host host(40, employees(3), QStringLiteral("e2"));
+        SelectBoxHost host(40, employees(3), QStringLiteral("e2"));
         host.box->setOnClear([&host] {
             ++host.clears;
             host.box->setValue(QVariant());
@@ -228,7 +223,7 @@ private slots:
         QVERIFY(host.box->isClearing());
         host.box->toggleDropdown(); // the field's share of the same click
         QVERIFY(!host.box->isDropdownOpen());
-        drain();
+        filtertest::drain();
         QVERIFY(!host.box->isClearing());
         QCOMPARE(host.box->text(), QString());
         QVERIFY(!host.box->clearButton()->isVisible());
@@ -239,7 +234,7 @@ private slots:
     }
 
     void rowClickReportsTheValueAndCloses() {
-        Host host;
+        SelectBoxHost host;
         host.show();
         QTest::mouseClick(host.box->editor(), Qt::LeftButton);
         QVERIFY(host.box->isDropdownOpen());
@@ -251,14 +246,14 @@ private slots:
         QVERIFY(!host.box->isDropdownOpen());
         QVERIFY(!host.box->arrow()->isOpen());
         QVERIFY(!host.box->editor()->hasFocus());
-        drain();
+        filtertest::drain();
         QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
 
     // A click outside the list closes it, reports nothing and does not reach the widget under
     // it; a click on the field itself only closes too.
     void outsideClickClosesAndIsSwallowed() {
-        Host host;
+        SelectBoxHost host;
         int underneath = 0;
         QObject::connect(host.below, &QPushButton::clicked, [&underneath] { ++underneath; });
         host.window.resize(400, 700);
@@ -276,7 +271,7 @@ private slots:
         host.finishGrowing();
         host.clickWindowAt(host.box->field()->mapTo(&host.window, QPoint(30, 10)));
         QVERIFY(!host.box->isDropdownOpen());
-        drain();
+        filtertest::drain();
         QVERIFY(!host.box->isDropdownOpen());
 
         // A button that the list does not cover gets no click while the list is open.
@@ -303,7 +298,7 @@ private slots:
     void listPlacement() {
         QFETCH(int, fieldTop);
         QFETCH(bool, upward);
-        Host host(fieldTop, employees(8));
+        SelectBoxHost host(fieldTop, employees(8));
         host.show();
         host.box->toggleDropdown();
         host.finishGrowing();
@@ -326,13 +321,13 @@ private slots:
 
     // The list follows its field when the window lays it out anew.
     void listFollowsTheField() {
-        Host host(40);
+        SelectBoxHost host(40);
         host.show();
         host.box->toggleDropdown();
         host.finishGrowing();
         auto* layout = static_cast<QVBoxLayout*>(host.window.layout());
         layout->setContentsMargins(60, 100, 20, 0);
-        drain();
+        filtertest::drain();
         QWidget* field = host.box->field();
         QWidget* panel = host.box->overlay()->panel();
         QCOMPARE(panel->mapToGlobal(QPoint()).x(), field->mapToGlobal(QPoint()).x());
@@ -365,12 +360,12 @@ private slots:
     }
 
     void hidingTheFieldClosesTheList() {
-        Host host;
+        SelectBoxHost host;
         host.show();
         host.box->toggleDropdown();
         QVERIFY(host.box->isDropdownOpen());
         host.box->hide();
-        drain();
+        filtertest::drain();
         QVERIFY(!host.box->isDropdownOpen());
         QVERIFY(host.changes.isEmpty());
     }

@@ -3,6 +3,8 @@
 // picked photos and documents go to the upload.
 #include "support/test_registry.h"
 
+#include "corvane/widget_garage_shop/garage_shop_metatypes.h"
+
 #include "corvane/utils/validation_rx_bool.h"
 #include "corvane/widget/screen/generic_profile_and_business_new/garage_shop_edit_rules.h"
 #include "corvane/widget/screen/generic_profile_and_business_new/garage_shop_field_style.h"
@@ -54,8 +56,6 @@ using Docs = QList<std::optional<DocumentImage>>;
 
 Q_DECLARE_METATYPE(Rule)
 Q_DECLARE_METATYPE(Look)
-Q_DECLARE_METATYPE(OptionField)
-Q_DECLARE_METATYPE(Opt)
 Q_DECLARE_METATYPE(Slots)
 Q_DECLARE_METATYPE(Docs)
 

@@ -6,6 +6,7 @@
 
 #include "corvane/widget_choices/choices_test_support.h"
 #include "corvane/widget_garage_shop/garage_shop_fixture.h"
+#include "corvane/widget_garage_shop/garage_shop_metatypes.h"
 #include "corvane/widget_history/panels_fixture.h"
 
 #include "corvane/widget/border_text_field.h"
@@ -20,9 +21,6 @@ using corvane::ChoiceListSheet;
 using corvane::GenericGarageShopForm;
 using OptionField = corvane::GarageShopEditRules::OptionField;
 using Opt = std::optional<QString>;
-
-Q_DECLARE_METATYPE(OptionField)
-Q_DECLARE_METATYPE(Opt)
 
 class GarageShopSheetsTest : public QObject {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "support/test_registry.h"
 
+#include "history_metatypes.h"
+
 #include "corvane/widget/cards/activity/activity_card.h"
 
 #include <QLabel>
@@ -13,8 +15,6 @@ using Opt = std::optional<QString>;
 using Texts = GenericActivityCard::Texts;
 
 } // namespace
-
-Q_DECLARE_METATYPE(Opt)
 
 class ActivityCardTest : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "support/test_registry.h"
 
+#include "history_metatypes.h"
 #include "panels_fixture.h"
 
 #include "corvane/utils/helper/card_action_helper.h"
@@ -62,7 +63,6 @@ bool nothingOpens(Environment& env, logouttest::AppWindow& app) {
 } // namespace
 
 Q_DECLARE_METATYPE(Card)
-Q_DECLARE_METATYPE(Opt)
 
 class CardSheetOpenersTest : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "support/test_registry.h"
 
+#include "history_metatypes.h"
 #include "panels_fixture.h"
 
 #include "corvane/widget/screen/history/customer_history_widget.h"
@@ -46,7 +47,6 @@ std::unique_ptr<HistoryWidget> openVehicle(const QString& id) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Opt)
 Q_DECLARE_METATYPE(OptKm)
 Q_DECLARE_METATYPE(OptAmount)
 

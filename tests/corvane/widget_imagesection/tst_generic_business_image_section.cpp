@@ -2,6 +2,7 @@
 // removal and error rules, the size steps of a pick, and the strip driven with mouse and keys
 // against the API double (fake picker, crop and compressor).
 #include "image_section_fixture.h"
+#include "image_section_metatypes.h"
 
 #include "support/run_task.h"
 #include "support/test_registry.h"
@@ -24,14 +25,13 @@ using corvane::GenericBusinessImageSection;
 using imagesectiontest::Env;
 using testsupport::runTask;
 
-Q_DECLARE_METATYPE(QList<BusinessImageApiData>)
 Q_DECLARE_METATYPE(std::optional<QStringList>)
 Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 
-BusinessImageApiData stored(const QString& id, const QString& url, const QString& status,
-                            const QString& createdAt = {}) {
+BusinessImageApiData storedImage(const QString& id, const QString& url, const QString& status,
+                                 const QString& createdAt = {}) {
     return BusinessImageApiData::fromEntry(
         id, url, status, createdAt.isEmpty() ? std::nullopt : std::optional(createdAt));
 }
@@ -57,7 +57,7 @@ QStringList otherStatuses(GenericBusinessImageSection& section) {
 }
 
 // A section in the window, with the parent's flags and counters.
-struct Placed {
+struct PlacedBusinessSection {
     platform::state::Rx<bool> showValidation{false};
     platform::state::Rx<bool> isLoading{false};
     platform::state::Rx<bool> firstPhotoError{false};
@@ -69,9 +69,10 @@ struct Placed {
     QWidget* holder = nullptr;
     GenericBusinessImageSection* section = nullptr;
 
-    explicit Placed(QWidget* parent, std::optional<QStringList> labels = std::nullopt,
-                    std::optional<QList<BusinessImage>> initial = std::nullopt,
-                    bool parentDelete = false) {
+    explicit PlacedBusinessSection(QWidget* parent,
+                                   std::optional<QStringList> labels = std::nullopt,
+                                   std::optional<QList<BusinessImage>> initial = std::nullopt,
+                                   bool parentDelete = false) {
         GenericBusinessImageSection::Params params;
         params.photoLabels = std::move(labels);
         params.initialImages = std::move(initial);
@@ -98,7 +99,7 @@ struct Placed {
             holder->show();
         }
     }
-    ~Placed() { delete holder; }
+    ~PlacedBusinessSection() { delete holder; }
 
     QWidget* tileBox(int index) const {
         const auto tiles = section->tiles();
@@ -122,10 +123,11 @@ private:
             return false;
         return env.settle();
     }
-    static bool pickIntoSlot(Env& env, Placed& placed, int slot, const QString& file) {
+    static bool pickIntoSlot(Env& env, PlacedBusinessSection& placed, int slot,
+                             const QString& file) {
         return pickAfterClick(env, placed.tileBox(slot), file);
     }
-    static bool pickOther(Env& env, Placed& placed, const QString& file) {
+    static bool pickOther(Env& env, PlacedBusinessSection& placed, const QString& file) {
         auto* add = placed.section->addTile();
         return pickAfterClick(env, add != nullptr ? add->child() : nullptr, file);
     }
@@ -142,25 +144,28 @@ private slots:
         cardAndInside[0] = QStringLiteral("u/card.jpg");
         cardAndInside[2] = QStringLiteral("u/in.jpg");
         QTest::newRow("labels in other spellings")
-            << QList{stored("1", "u/card.jpg", "Card_Board"), stored("2", " u/in.jpg ", "Inside_L")}
+            << QList{storedImage("1", "u/card.jpg", "Card_Board"),
+                     storedImage("2", " u/in.jpg ", "Inside_L")}
             << cardAndInside << QStringList();
         QTest::newRow("other and other business are numbered")
-            << QList{stored("3", "u/a.jpg", "other"), stored("4", "u/b.jpg", "other business")}
+            << QList{storedImage("3", "u/a.jpg", "other"),
+                     storedImage("4", "u/b.jpg", "other business")}
             << none
             << QStringList{QStringLiteral("Other Business 1"), QStringLiteral("Other Business 2")};
         QTest::newRow("a named other photo keeps its status")
-            << QList{stored("5", "u/c.jpg", "Other Front")} << none
+            << QList{storedImage("5", "u/c.jpg", "Other Front")} << none
             << QStringList{QStringLiteral("Other Front")};
         QTest::newRow("documents, PDFs, strangers and entries without URL are left out")
-            << QList{stored("6", "u/d.jpg", "other document"), stored("7", "u/e.PDF", "other"),
-                     stored("8", "u/f.jpg", "gst"), stored("9", "  ", "Outside")}
+            << QList{storedImage("6", "u/d.jpg", "other document"),
+                     storedImage("7", "u/e.PDF", "other"), storedImage("8", "u/f.jpg", "gst"),
+                     storedImage("9", "  ", "Outside")}
             << none << QStringList();
     }
     void loadFromApi() {
         QFETCH(QList<BusinessImageApiData>, entries);
         QFETCH(QStringList, fixed);
         QFETCH(QStringList, others);
-        Placed placed(nullptr);
+        PlacedBusinessSection placed(nullptr);
         placed.section->loadFromApi(entries);
         QCOMPARE(fixedTexts(*placed.section), fixed);
         QCOMPARE(otherStatuses(*placed.section), others);
@@ -173,11 +178,11 @@ private slots:
 
     void loadFromApiKeepsPhotosPickedHere() {
         Env env;
-        Placed placed(&env.window);
+        PlacedBusinessSection placed(&env.window);
         QVERIFY(pickIntoSlot(env, placed, 0, env.fileOf("front.jpg", 2048)));
         QVERIFY(placed.section->getFixedImagesList().at(0)->file.has_value());
-        const QList entries{stored("1", "u/card.jpg", "card_board"),
-                            stored("2", "u/out.jpg", "Outside")};
+        const QList entries{storedImage("1", "u/card.jpg", "card_board"),
+                            storedImage("2", "u/out.jpg", "Outside")};
         placed.section->loadFromApi(entries);
         placed.section->loadFromApi(std::nullopt);
         placed.section->loadFromApi(QList<BusinessImageApiData>{});
@@ -191,7 +196,7 @@ private slots:
 
     void statusesAfterPicks() {
         Env env;
-        Placed placed(&env.window);
+        PlacedBusinessSection placed(&env.window);
         QVERIFY(pickIntoSlot(env, placed, 0, env.fileOf("a.jpg", 2048)));
         QVERIFY(pickIntoSlot(env, placed, 2, env.fileOf("b.jpg", 2048)));
         QVERIFY(pickOther(env, placed, env.fileOf("c.jpg", 2048)));
@@ -206,7 +211,7 @@ private slots:
 
     void renumberingAfterDeletes() {
         Env env;
-        Placed placed(&env.window);
+        PlacedBusinessSection placed(&env.window);
         QVERIFY(pickOther(env, placed, env.fileOf("a.jpg", 2048)));
         QVERIFY(pickOther(env, placed, env.fileOf("b.jpg", 2048)));
         QCOMPARE(otherStatuses(*placed.section),
@@ -245,7 +250,7 @@ private slots:
         if (hasFile)
             image.file = QStringLiteral("/tmp/x.jpg");
         if (hasApi)
-            image.apiData = stored("1", "u/x.jpg", "Outside");
+            image.apiData = storedImage("1", "u/x.jpg", "Outside");
         QCOMPARE(GenericBusinessImageSection::fixedRemovalAllowed(slot, image), allowed);
         QCOMPARE(GenericBusinessImageSection::fixedRemovalAllowed(slot, std::nullopt), false);
         if (slot != 0)
@@ -274,11 +279,11 @@ private slots:
         QFETCH(bool, loading);
         QFETCH(bool, error);
         Env env;
-        Placed placed(&env.window);
+        PlacedBusinessSection placed(&env.window);
         if (entry == QLatin1String("file"))
             QVERIFY(pickIntoSlot(env, placed, 0, env.fileOf("a.jpg", 2048)));
         if (entry == QLatin1String("stored"))
-            placed.section->loadFromApi(QList{stored("1", "u/card.jpg", "Card/Board")});
+            placed.section->loadFromApi(QList{storedImage("1", "u/card.jpg", "Card/Board")});
         placed.showValidation.set(showValidation);
         placed.firstPhotoError.set(firstPhotoError);
         placed.isLoading.set(loading);
@@ -292,7 +297,7 @@ private slots:
 
     void removingFirstPickedPhotoMarksIt() {
         Env env;
-        Placed placed(&env.window);
+        PlacedBusinessSection placed(&env.window);
         placed.showValidation.set(true);
         placed.firstPhotoError.set(true);
         QVERIFY(pickIntoSlot(env, placed, 0, env.fileOf("a.jpg", 2048)));
@@ -308,8 +313,8 @@ private slots:
     void serverDeleteOfFirstSlotLeavesMarks() {
         Env env;
         env.answer(QStringLiteral("business_image_delete"), R"({"success":1})");
-        Placed placed(&env.window);
-        placed.section->loadFromApi(QList{stored("41", "u/card.jpg", "Card/Board")});
+        PlacedBusinessSection placed(&env.window);
+        placed.section->loadFromApi(QList{storedImage("41", "u/card.jpg", "Card/Board")});
         runTask(placed.section->deleteFixed(0));
         QVERIFY(!placed.section->getFixedImagesList().at(0).has_value());
         QCOMPARE(env.server.requestsTo(QStringLiteral("/api/business_image_delete")).size(), 1);
@@ -343,7 +348,7 @@ private slots:
         env.croppedBytes = cropped;
         env.fakes.imageCompressor->setScript(
             {platform::services::FakeCompressStep::ofBytes(100 * 1024)});
-        Placed placed(&env.window);
+        PlacedBusinessSection placed(&env.window);
         QVERIFY(pickIntoSlot(env, placed, 1, env.fileOf("big.jpg", picked)));
         QCOMPARE(env.cropCalls, crops);
         QCOMPARE(int(env.fakes.imageCompressor->requests().size()), compressions);
@@ -376,7 +381,7 @@ private slots:
         first.status = QStringLiteral("Other Business 1");
         BusinessImage second;
         second.imageUrl = QStringLiteral("u/b.jpg");
-        Placed placed(&env.window, labels, QList{first, second});
+        PlacedBusinessSection placed(&env.window, labels, QList{first, second});
         QStringList shown;
         for (const auto* tile : placed.section->tiles())
             shown.append(tile->params().label);
@@ -392,7 +397,7 @@ private slots:
 
     void pickIntoEmptyFixedTile() {
         Env env;
-        Placed placed(&env.window);
+        PlacedBusinessSection placed(&env.window);
         QVERIFY(pickIntoSlot(env, placed, 0, env.fileOf("front.jpg", 4096)));
         QCOMPARE(env.fakes.filePicker->requests().size(), 1);
         const auto& tile = placed.section->tiles().at(0)->params();
@@ -433,7 +438,7 @@ private slots:
 
     void addTileTwiceGivesTwoOtherPhotos() {
         Env env;
-        Placed placed(&env.window);
+        PlacedBusinessSection placed(&env.window);
         QVERIFY(pickOther(env, placed, env.fileOf("a.jpg", 2048)));
         QVERIFY(pickOther(env, placed, env.fileOf("b.jpg", 2048)));
         QCOMPARE(otherStatuses(*placed.section),
@@ -460,7 +465,7 @@ private slots:
         Env env;
         env.croppedBytes = cropped;
         env.fakes.imageCompressor->setFailing(compressorFails);
-        Placed placed(&env.window);
+        PlacedBusinessSection placed(&env.window);
         QVERIFY(pickIntoSlot(env, placed, 0, env.fileOf("a.jpg", picked)));
         QCOMPARE(placed.section->getImageCount(), 0);
         QCOMPARE(placed.changes, 0);
@@ -474,7 +479,7 @@ private slots:
         auto* sheet = new QWidget;
         sheet->setMinimumSize(500, 300);
         auto* layout = new QVBoxLayout(sheet);
-        Placed placed(nullptr);
+        PlacedBusinessSection placed(nullptr);
         layout->addWidget(placed.holder);
         placed.holder = nullptr; // the sheet owns it now
         env.overlays->showSheet(sheet);
@@ -493,7 +498,7 @@ private slots:
 
     void cancelledAddThenFixedTileFillsTheSlot() {
         Env env;
-        Placed placed(&env.window);
+        PlacedBusinessSection placed(&env.window);
         QVERIFY(pickOther(env, placed, QString())); // cancelled in the file dialog
         QCOMPARE(placed.section->getImageCount(), 0);
         QVERIFY(placed.section->pendingAddOther());
@@ -512,7 +517,7 @@ private slots:
         QFETCH(bool, addTile);
         QFETCH(int, key);
         Env env;
-        Placed placed(&env.window);
+        PlacedBusinessSection placed(&env.window);
         env.window.activateWindow();
         QWidget* stop = addTile ? static_cast<QWidget*>(placed.section->addTile())
                                 : placed.section->tiles().at(2)->slotStop();
@@ -540,9 +545,9 @@ private slots:
         Env env;
         env.answer(QStringLiteral("business_image_delete"),
                    QStringLiteral(R"({"success":%1})").arg(success).toUtf8());
-        Placed placed(&env.window);
+        PlacedBusinessSection placed(&env.window);
         placed.section->loadFromApi(
-            QList{stored("77", "u/o.jpg", "other business", "2024-03-01 10:00")});
+            QList{storedImage("77", "u/o.jpg", "other business", "2024-03-01 10:00")});
         auto* tile = placed.section->tiles().at(6);
         QCOMPARE(tile->params().subtitle,
                  std::optional<QString>(QStringLiteral("2024-03-01 10:00")));
@@ -561,9 +566,9 @@ private slots:
 
     void parentsOwnDeleteSendsNoRequest() {
         Env env;
-        Placed placed(&env.window, std::nullopt, std::nullopt, true);
+        PlacedBusinessSection placed(&env.window, std::nullopt, std::nullopt, true);
         placed.deleteAnswer = true;
-        placed.section->loadFromApi(QList{stored("12", "u/out.jpg", "Outside")});
+        placed.section->loadFromApi(QList{storedImage("12", "u/out.jpg", "Outside")});
         QTest::mouseClick(placed.section->tiles().at(1)->badgeStop()->child(), Qt::LeftButton);
         QTRY_VERIFY(!placed.section->getFixedImagesList().at(1).has_value());
         QCOMPARE(placed.deletedIds, QStringList{QStringLiteral("12")});
@@ -572,8 +577,8 @@ private slots:
 
     void previewReplacementDropsStoredCopy() {
         Env env;
-        Placed placed(&env.window);
-        placed.section->loadFromApi(QList{stored("12", "u/out.jpg", "Outside")});
+        PlacedBusinessSection placed(&env.window);
+        placed.section->loadFromApi(QList{storedImage("12", "u/out.jpg", "Outside")});
         QTest::mouseClick(placed.tileBox(1), Qt::LeftButton);
         QTRY_VERIFY(qobject_cast<corvane::ImagePreviewScreen*>(env.navigator.currentPage()));
         auto* preview = qobject_cast<corvane::ImagePreviewScreen*>(env.navigator.currentPage());

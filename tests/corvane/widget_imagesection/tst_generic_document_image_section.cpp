@@ -3,6 +3,7 @@
 // mouse against the API double (fake picker, crop and compressor): picks, the callback form,
 // and deletes locally and on the server.
 #include "image_section_fixture.h"
+#include "image_section_metatypes.h"
 
 #include "support/run_task.h"
 #include "support/test_registry.h"
@@ -30,7 +31,6 @@ using corvane::GenericDocumentImageSection;
 using imagesectiontest::Env;
 using testsupport::runTask;
 
-Q_DECLARE_METATYPE(QList<BusinessImageApiData>)
 Q_DECLARE_METATYPE(std::optional<BusinessImageApiData>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
@@ -38,7 +38,8 @@ namespace {
 
 using Thumb = CommonImageThumbnail;
 
-BusinessImageApiData stored(std::optional<QString> id, const QString& url, const QString& status) {
+BusinessImageApiData storedDocument(std::optional<QString> id, const QString& url,
+                                    const QString& status) {
     return BusinessImageApiData::fromEntry(std::move(id), url, status);
 }
 
@@ -54,7 +55,7 @@ struct Slot {
 
 // A section over the five parts Aadhaar, PAN, Driving License, Light Bill, GST (in this
 // order), with the parent's flags; `withCallback` routes picks to onDocumentChanged.
-struct Placed {
+struct PlacedDocumentSection {
     static inline const QStringList kTitles = {"Aadhaar Card", "PAN", "Driving License",
                                                "Light Bill", "GST"};
     std::array<Slot, 5> parts;
@@ -64,7 +65,8 @@ struct Placed {
     QWidget* holder = nullptr;
     GenericDocumentImageSection* section = nullptr;
 
-    explicit Placed(QWidget* parent, bool withCallback = false, bool required = true) {
+    explicit PlacedDocumentSection(QWidget* parent, bool withCallback = false,
+                                   bool required = true) {
         GenericDocumentImageSection::Params params;
         params.title = QStringLiteral("KYC Documents");
         for (int i = 0; i < 5; ++i) {
@@ -95,7 +97,7 @@ struct Placed {
             holder->show();
         }
     }
-    ~Placed() { delete holder; }
+    ~PlacedDocumentSection() { delete holder; }
 
     [[nodiscard]] const DocumentConfig& config(int slot) const {
         return section->getFixedDocuments().at(slot);
@@ -129,7 +131,7 @@ struct Placed {
 };
 
 // Clicks a slot and closes the picker sheet it opened: the slot is the pending target.
-bool makePending(Env& env, Placed& placed, int slot) {
+bool makePending(Env& env, PlacedDocumentSection& placed, int slot) {
     QTest::mouseClick(placed.tileBox(slot), Qt::LeftButton);
     if (!QTest::qWaitFor([&env] { return env.pickerSheet() != nullptr; }, 3000))
         return false;
@@ -192,42 +194,47 @@ private slots:
         QTest::addColumn<QStringList>("others");
         const QStringList noUrls = {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty};
         QTest::newRow("extra words: PAN Card fills pan")
-            << QList{stored("1", "u/pan.jpg", "PAN Card")} << -1
+            << QList{storedDocument("1", "u/pan.jpg", "PAN Card")} << -1
             << QStringList{"", "u/pan.jpg", "", "", ""} << QStringList{"", "1", "", "", ""}
             << QStringList();
         QTest::newRow("blanks and underscores")
-            << QList{stored("2", "u/dl.jpg", " Driving_ License "),
-                     stored("3", "u/lb.jpg", "light bill")}
+            << QList{storedDocument("2", "u/dl.jpg", " Driving_ License "),
+                     storedDocument("3", "u/lb.jpg", "light bill")}
             << -1 << QStringList{"", "", "u/dl.jpg", "u/lb.jpg", ""}
             << QStringList{"", "", "2", "3", ""} << QStringList();
         QTest::newRow("a key inside the slot's: gs fills gst")
-            << QList{stored("4", "u/g.jpg", "GS")} << -1 << QStringList{"", "", "", "", "u/g.jpg"}
-            << QStringList{"", "", "", "", "4"} << QStringList();
+            << QList{storedDocument("4", "u/g.jpg", "GS")} << -1
+            << QStringList{"", "", "", "", "u/g.jpg"} << QStringList{"", "", "", "", "4"}
+            << QStringList();
         QTest::newRow("near miss matches nothing and is dropped")
-            << QList{stored("5", "u/x.jpg", "driving_licence")} << -1 << noUrls << noUrls
+            << QList{storedDocument("5", "u/x.jpg", "driving_licence")} << -1 << noUrls << noUrls
             << QStringList();
         QTest::newRow("empty status takes no slot")
-            << QList{stored("6", "u/x.jpg", ""), stored("7", "u/y.jpg", "  ")} << -1 << noUrls
-            << noUrls << QStringList();
+            << QList{storedDocument("6", "u/x.jpg", ""), storedDocument("7", "u/y.jpg", "  ")} << -1
+            << noUrls << noUrls << QStringList();
         QTest::newRow("upload and other become other documents")
-            << QList{stored("8", "u/a.jpg", " Upload Doc "), stored("9", "u/b.pdf", "Other")} << -1
-            << noUrls << noUrls << QStringList{"Upload Doc", "Other"};
+            << QList{storedDocument("8", "u/a.jpg", " Upload Doc "),
+                     storedDocument("9", "u/b.pdf", "Other")}
+            << -1 << noUrls << noUrls << QStringList{"Upload Doc", "Other"};
         QTest::newRow("with business they are dropped")
-            << QList{stored("8", "u/a.jpg", "upload business"),
-                     stored("9", "u/b.jpg", "Other Business")}
+            << QList{storedDocument("8", "u/a.jpg", "upload business"),
+                     storedDocument("9", "u/b.jpg", "Other Business")}
             << -1 << noUrls << noUrls << QStringList();
         QTest::newRow("a slot holding a picked file keeps it")
-            << QList{stored("1", "u/pan.jpg", "pan")} << 1 << noUrls << noUrls << QStringList();
+            << QList{storedDocument("1", "u/pan.jpg", "pan")} << 1 << noUrls << noUrls
+            << QStringList();
         QTest::newRow("two for one slot: the later wins")
-            << QList{stored("1", "u/p1.jpg", "pan"), stored("2", "u/p2.jpg", "PAN card")} << -1
-            << QStringList{"", "u/p2.jpg", "", "", ""} << QStringList{"", "2", "", "", ""}
+            << QList{storedDocument("1", "u/p1.jpg", "pan"),
+                     storedDocument("2", "u/p2.jpg", "PAN card")}
+            << -1 << QStringList{"", "u/p2.jpg", "", "", ""} << QStringList{"", "2", "", "", ""}
             << QStringList();
         QTest::newRow("a later copy without id leaves no id behind")
-            << QList{stored("1", "u/p1.jpg", "pan"), stored(std::nullopt, "u/p2.jpg", "pan")} << -1
-            << QStringList{"", "u/p2.jpg", "", "", ""} << noUrls << QStringList();
+            << QList{storedDocument("1", "u/p1.jpg", "pan"),
+                     storedDocument(std::nullopt, "u/p2.jpg", "pan")}
+            << -1 << QStringList{"", "u/p2.jpg", "", "", ""} << noUrls << QStringList();
         QTest::newRow("entries without an address are skipped")
-            << QList{stored("1", "  ", "pan"), stored("2", QString(), "other")} << -1 << noUrls
-            << noUrls << QStringList();
+            << QList{storedDocument("1", "  ", "pan"), storedDocument("2", QString(), "other")}
+            << -1 << noUrls << noUrls << QStringList();
     }
     void loadFromApi() {
         QFETCH(QList<BusinessImageApiData>, entries);
@@ -236,7 +243,7 @@ private slots:
         QFETCH(QStringList, ids);
         QFETCH(QStringList, others);
         Env env;
-        Placed placed(&env.window);
+        PlacedDocumentSection placed(&env.window);
         if (picked >= 0)
             placed.parts.at(picked).imageFile.set(env.fileOf(QStringLiteral("p.jpg"), 1024));
         placed.section->loadFromApi(entries);
@@ -250,14 +257,14 @@ private slots:
 
     void loadFromApiReplacesServerOthersAndNamesFiles() {
         Env env;
-        Placed placed(&env.window);
+        PlacedDocumentSection placed(&env.window);
         placed.section->getOtherDocumentsList().add(corvane::DocumentImage{
             env.fileOf(QStringLiteral("mine.jpg"), 10), {}, {}, {}, {}, {}, {}});
-        placed.section->loadFromApi(QList{stored("1", "https://h/a/b/gst_2024.PDF", "gst"),
-                                          stored("2", "u/o1.jpg", "other")});
+        placed.section->loadFromApi(QList{storedDocument("1", "https://h/a/b/gst_2024.PDF", "gst"),
+                                          storedDocument("2", "u/o1.jpg", "other")});
         QCOMPARE(placed.parts.at(4).fileName.get(), QStringLiteral("gst_2024.PDF"));
         QVERIFY(placed.tile(4)->params().isNetworkPdf);
-        placed.section->loadFromApi(QList{stored("3", "u/o2.jpg", "other document")});
+        placed.section->loadFromApi(QList{storedDocument("3", "u/o2.jpg", "other document")});
         // The picked document stays; the earlier server one is replaced.
         QCOMPARE(placed.otherNames(), (QStringList{QString(), QStringLiteral("other document")}));
         const auto& server = placed.section->getOtherDocumentsList().at(1);
@@ -282,7 +289,7 @@ private slots:
         QTest::newRow("object without id")
             << std::optional(BusinessImageApiData::fromMap(JsonObject{{"status", "pan"}}))
             << std::optional<QString>();
-        QTest::newRow("model") << std::optional(stored("9", "u", "pan"))
+        QTest::newRow("model") << std::optional(storedDocument("9", "u", "pan"))
                                << std::optional<QString>(QStringLiteral("9"));
         QTest::newRow("nothing") << std::optional<BusinessImageApiData>()
                                  << std::optional<QString>();
@@ -341,10 +348,10 @@ private slots:
         QFETCH(int, picture);
         QFETCH(int, badge);
         Env env;
-        Placed placed(&env.window, false, required);
+        PlacedDocumentSection placed(&env.window, false, required);
         Slot& pan = placed.parts.at(1);
         if (content.startsWith(QLatin1String("url")) || content == QLatin1String("photoOverUrl"))
-            placed.section->loadFromApi(QList{stored(
+            placed.section->loadFromApi(QList{storedDocument(
                 "5", content == QLatin1String("urlPdf") ? "u/pan.pdf" : "u/pan.jpg", "pan")});
         if (content == QLatin1String("photo") || content == QLatin1String("both") ||
             content == QLatin1String("photoOverUrl"))
@@ -364,8 +371,8 @@ private slots:
 
     void otherTileRules() {
         Env env;
-        Placed placed(&env.window);
-        placed.section->loadFromApi(QList{stored("3", "u/o.pdf", "other.pdf")});
+        PlacedDocumentSection placed(&env.window);
+        placed.section->loadFromApi(QList{storedDocument("3", "u/o.pdf", "other.pdf")});
         placed.section->getOtherDocumentsList().add(corvane::DocumentImage{
             env.fileOf(QStringLiteral("mine.jpg"), 10), {}, {}, {}, {}, {}, {}});
         const Thumb::Params server = placed.tile(5)->params();
@@ -421,7 +428,7 @@ private slots:
         else
             env.fakes.imageCompressor->setScript(
                 {platform::services::FakeCompressStep::ofBytes(100 * 1024)});
-        Placed placed(&env.window);
+        PlacedDocumentSection placed(&env.window);
         Slot& pan = placed.parts.at(1);
         QVERIFY(makePending(env, placed, 1));
         runTask(placed.section->processKycImage(env.fileOf(QStringLiteral("pan.jpg"), picked)));
@@ -448,7 +455,7 @@ private slots:
         QFETCH(qint64, bytes);
         QFETCH(bool, stored);
         Env env;
-        Placed placed(&env.window);
+        PlacedDocumentSection placed(&env.window);
         QVERIFY(makePending(env, placed, 3));
         placed.section->processKycPdf(env.fileOf(QStringLiteral("bill.pdf"), bytes));
         QCOMPARE(placed.parts.at(3).pdfFile.get().has_value(), stored);
@@ -460,7 +467,7 @@ private slots:
 
     void clickEmptySlotOpensTitledSheet() {
         Env env;
-        Placed placed(&env.window);
+        PlacedDocumentSection placed(&env.window);
         QTest::mouseClick(placed.tileBox(1), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&env] { return env.pickerSheet() != nullptr; }, 3000));
         QCOMPARE(env.pickerSheet()->findChild<QLabel*>(QStringLiteral("imagePickerTitle"))->text(),
@@ -477,7 +484,7 @@ private slots:
 
     void galleryPickFillsSlot() {
         Env env;
-        Placed placed(&env.window);
+        PlacedDocumentSection placed(&env.window);
         env.fakes.filePicker->queueResult({env.fileOf(QStringLiteral("a.jpg"), 4096)});
         QTest::mouseClick(placed.tileBox(0), Qt::LeftButton);
         QVERIFY(env.chooseGallery());
@@ -517,7 +524,7 @@ private slots:
         auto* sheet = new QWidget;
         sheet->setMinimumSize(560, 300);
         auto* layout = new QVBoxLayout(sheet);
-        Placed placed(nullptr);
+        PlacedDocumentSection placed(nullptr);
         layout->addWidget(placed.holder);
         placed.holder = nullptr; // the sheet owns it now
         env.overlays->showSheet(sheet);
@@ -535,7 +542,7 @@ private slots:
 
     void pdfPickReplacesPhoto() {
         Env env;
-        Placed placed(&env.window);
+        PlacedDocumentSection placed(&env.window);
         Slot& gst = placed.parts.at(4);
         const QString pdf = env.fileOf(QStringLiteral("gst.pdf"), 2048);
         env.fakes.filePicker->queueResult({pdf});
@@ -557,7 +564,7 @@ private slots:
 
     void callbackTakesPicksInsteadOfSlot() {
         Env env;
-        Placed placed(&env.window, true);
+        PlacedDocumentSection placed(&env.window, true);
         env.fakes.filePicker->queueResult({env.fileOf(QStringLiteral("a.jpg"), 4096)});
         QTest::mouseClick(placed.tileBox(2), Qt::LeftButton);
         QVERIFY(env.chooseGallery());
@@ -605,11 +612,11 @@ private slots:
             platform::state::Registry::instance().lazyPut<corvane::CustomAddUpdateController>(
                 [] { return nullptr; });
         }
-        Placed placed(&env.window);
+        PlacedDocumentSection placed(&env.window);
         Slot& pan = placed.parts.at(1);
-        placed.section->loadFromApi(
-            QList{stored(kind == QLatin1String("noId") ? std::nullopt : std::optional<QString>("5"),
-                         "u/pan.jpg", "pan")});
+        placed.section->loadFromApi(QList{storedDocument(
+            kind == QLatin1String("noId") ? std::nullopt : std::optional<QString>("5"), "u/pan.jpg",
+            "pan")});
         if (kind == QLatin1String("overPicked"))
             pan.imageFile.set(env.fileOf(QStringLiteral("p.jpg"), 10));
         pan.imageBytes.set(std::nullopt);
@@ -632,7 +639,7 @@ private slots:
 
     void deleteLocalClearsBytes() {
         Env env;
-        Placed placed(&env.window);
+        PlacedDocumentSection placed(&env.window);
         Slot& aadhar = placed.parts.at(0);
         aadhar.pdfFile.set(env.fileOf(QStringLiteral("a.pdf"), 10));
         aadhar.imageBytes.set(QByteArray("img"));
@@ -659,14 +666,14 @@ private slots:
         QFETCH(int, left);
         Env env;
         env.answer(QStringLiteral("business_image_delete"), R"({"success":1})");
-        Placed placed(&env.window);
+        PlacedDocumentSection placed(&env.window);
         if (kind == QLatin1String("local"))
             placed.section->getOtherDocumentsList().add(corvane::DocumentImage{
                 env.fileOf(QStringLiteral("mine.jpg"), 10), {}, {}, {}, {}, {}, {}});
         else
-            placed.section->loadFromApi(QList{
-                stored(kind == QLatin1String("noId") ? std::nullopt : std::optional<QString>("44"),
-                       "u/o.jpg", "other")});
+            placed.section->loadFromApi(QList{storedDocument(
+                kind == QLatin1String("noId") ? std::nullopt : std::optional<QString>("44"),
+                "u/o.jpg", "other")});
         QTest::mouseClick(placed.tile(5)->badgeStop()->child(), Qt::LeftButton);
         if (requests > 0)
             QVERIFY(env.server.waitForRequestsTo(QStringLiteral("/api/business_image_delete"), 1));
@@ -679,8 +686,8 @@ private slots:
 
     void serverCopyPreviewCannotEdit() {
         Env env;
-        Placed placed(&env.window);
-        placed.section->loadFromApi(QList{stored("5", "u/doc.pdf", "pan")});
+        PlacedDocumentSection placed(&env.window);
+        placed.section->loadFromApi(QList{storedDocument("5", "u/doc.pdf", "pan")});
         placed.parts.at(1).imageBytes.set(QByteArray("bytes"));
         QTest::mouseClick(placed.tileBox(1), Qt::LeftButton);
         QTRY_VERIFY(qobject_cast<corvane::ImagePreviewScreen*>(env.navigator.currentPage()));

@@ -1,6 +1,7 @@
 // The round profile photo: filling from a record, the size steps of a pick with their messages,
 // deletes locally and on the server, and the circle driven with keys against the API double.
 #include "image_section_fixture.h"
+#include "image_section_metatypes.h"
 
 #include "support/refused_port.h"
 #include "support/run_task.h"
@@ -19,22 +20,20 @@ using corvane::GenericProfileImageSection;
 using imagesectiontest::Env;
 using testsupport::runTask;
 
-Q_DECLARE_METATYPE(QList<BusinessImageApiData>)
-
 namespace {
 
 BusinessImageApiData entry(std::optional<QString> id, const QString& url, const QString& status) {
     return BusinessImageApiData::fromEntry(std::move(id), url, status);
 }
 
-struct Placed {
+struct PlacedProfileSection {
     platform::state::Rx<std::optional<QString>> imageFile{std::nullopt};
     platform::state::Rx<QString> imageUrl{QString()};
     QStringList calls;
     std::unique_ptr<QWidget> holder;
     GenericProfileImageSection* section = nullptr;
 
-    explicit Placed(QWidget* parent) {
+    explicit PlacedProfileSection(QWidget* parent) {
         GenericProfileImageSection::Params params;
         params.imageFile = &imageFile;
         params.imageUrl = &imageUrl;
@@ -78,7 +77,7 @@ private slots:
         QFETCH(QList<BusinessImageApiData>, entries);
         QFETCH(QString, url);
         Env env;
-        Placed placed(&env.window);
+        PlacedProfileSection placed(&env.window);
         placed.imageUrl.set(QStringLiteral("u/old.jpg"));
         placed.section->loadFromApi(entries);
         QCOMPARE(placed.imageUrl.get(), url);
@@ -88,7 +87,7 @@ private slots:
 
     void clearTellsOnlyTheBytesOwner() {
         Env env;
-        Placed placed(&env.window);
+        PlacedProfileSection placed(&env.window);
         placed.section->loadFromApi(QList{entry("5", "u/p.jpg", "profile")});
         placed.section->clear();
         QCOMPARE(placed.imageUrl.get(), QString());
@@ -124,7 +123,7 @@ private slots:
         else
             env.fakes.imageCompressor->setScript(
                 {platform::services::FakeCompressStep::ofBytes(100 * 1024)});
-        Placed placed(&env.window);
+        PlacedProfileSection placed(&env.window);
         const QString picked = env.fileOf(QStringLiteral("face.jpg"), bytes);
         runTask(placed.section->processSelectedImage(picked));
         QCOMPARE(int(env.fakes.imageCompressor->requests().size()), compressions);
@@ -180,7 +179,7 @@ private slots:
             QVERIFY(refused.port() != 0);
             unreachable.emplace(refused.baseUrl(), refused.baseUrl());
         }
-        Placed placed(&env.window);
+        PlacedProfileSection placed(&env.window);
         if (kind == QLatin1String("local"))
             placed.imageFile.set(env.fileOf(QStringLiteral("face.jpg"), 1024));
         else if (kind == QLatin1String("noId"))
@@ -207,7 +206,7 @@ private slots:
 
     void keyboardPickAndDelete() {
         Env env;
-        Placed placed(&env.window);
+        PlacedProfileSection placed(&env.window);
         env.window.activateWindow();
         QVERIFY(placed.section->deleteStop() == nullptr);
         QImage face(64, 64, QImage::Format_RGB32);
@@ -236,7 +235,7 @@ private slots:
 
     void cancelledPickSaysSo() {
         Env env;
-        Placed placed(&env.window);
+        PlacedProfileSection placed(&env.window);
         runTask(placed.section->takeAsset(corvane::CustomImageSource::gallery));
         QCOMPARE(env.toast(), GenericProfileImageSection::kPickFailed);
         QVERIFY(!placed.section->hasPhoto());

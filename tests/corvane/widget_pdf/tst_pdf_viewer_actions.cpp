@@ -5,6 +5,8 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include "corvane/widget_pdf/pdf_test_support.h"
+
 #include "corvane/api/document_request.h"
 #include "corvane/core/constants.h"
 #include "corvane/core/session.h"
@@ -46,13 +48,6 @@ QByteArray onePagePdf() {
         painter.drawText(100, 100, QStringLiteral("Bill 9"));
     }
     return bytes;
-}
-
-void drain() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
 }
 
 } // namespace
@@ -115,7 +110,7 @@ private slots:
         window->takeCentralWidget();
         navigator.reset();
         window.reset();
-        drain();
+        pdftest::drain();
         config.reset();
         server.reset();
         corvane::Session::forgetAccessToken();

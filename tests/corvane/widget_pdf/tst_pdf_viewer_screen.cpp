@@ -2,6 +2,8 @@
 #include "support/log_capture.h"
 #include "support/test_registry.h"
 
+#include "corvane/widget_pdf/pdf_test_support.h"
+
 #include "corvane/api/document_request.h"
 #include "corvane/core/constants.h"
 #include "corvane/core/session.h"
@@ -54,13 +56,6 @@ QByteArray smallPdf() {
     return bytes;
 }
 
-void drain() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 bool waitSettled(PDFViewerScreen* screen) {
     return QTest::qWaitFor([screen] { return !screen->isLoading(); }, 5000);
 }
@@ -105,7 +100,7 @@ private slots:
     void cleanup() {
         corvane::DocumentRequest::setTransferTimeLimit(
             corvane::DocumentRequest::kTransferTimeLimit);
-        drain();
+        pdftest::drain();
         config.reset();
         other.reset();
         server.reset();
@@ -209,9 +204,9 @@ private slots:
         server->setAnswer("/slow", FakeAnswer::silent());
         auto screen = open(url("/slow"));
         QVERIFY(server->waitForRequestsTo("/slow", 1));
-        drain();
+        pdftest::drain();
         clock->advance(499);
-        drain();
+        pdftest::drain();
         QVERIFY(screen->isLoading());
         clock->advance(1);
         QVERIFY(waitSettled(screen.get()));
@@ -226,7 +221,7 @@ private slots:
         screen.reset();
         QVERIFY(server->releaseHeld("/doc"));
         QVERIFY(server->roundTrip());
-        drain();
+        pdftest::drain();
         QVERIFY(log.withStart(QStringLiteral("PDFViewerScreen: Response Status")).isEmpty());
     }
 
@@ -333,7 +328,7 @@ private slots:
         const int depth = navigator.depth();
         QTest::mouseClick(screen->findChild<QToolButton*>(QStringLiteral("pdfBack")),
                           Qt::LeftButton);
-        drain();
+        pdftest::drain();
         QCOMPARE(navigator.depth(), depth - 1);
     }
 

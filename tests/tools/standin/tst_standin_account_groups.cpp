@@ -3,6 +3,7 @@
 // a system group, another business's group and a group in use refused.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "signed_in_standin.h"
 
 #include "corvane/models/entity/account_master_entity.h"
@@ -13,11 +14,14 @@ using corvane::AccountMasterData;
 using corvane::AccountMasterEntity;
 using platform::json::JsonObject;
 using standintest::SignedInStandin;
+using standintest::statusOf;
 
 namespace {
 
-struct Fixture : SignedInStandin {
-    explicit Fixture(const char* phone = "9123456793") { signIn(QString::fromLatin1(phone)); }
+struct AccountGroupsFixture : SignedInStandin {
+    explicit AccountGroupsFixture(const char* phone = "9123456793") {
+        signIn(QString::fromLatin1(phone));
+    }
 
     JsonObject post(const char* endpoint, JsonObject body = {}) {
         return client->post(QString::fromLatin1(endpoint), body);
@@ -39,17 +43,13 @@ struct Fixture : SignedInStandin {
     }
 };
 
-qint64 statusOf(const JsonObject& answer) {
-    return answer.at("status").to_number<qint64>();
-}
-
 } // namespace
 
 class StandinAccountGroupsTest : public QObject {
     Q_OBJECT
 private slots:
     void ownGroupsJoinTheSystemGroups() {
-        Fixture f;
+        AccountGroupsFixture f;
         QCOMPARE(f.groups().size(), 10);
         QVERIFY(!f.groups().first().isEditable.value_or(false));
         const std::string id = f.add("WORKSHOP TOOLS");
@@ -91,7 +91,7 @@ private slots:
     }
     void refusals() {
         QFETCH(QString, what);
-        Fixture f;
+        AccountGroupsFixture f;
         const std::string id = f.add("TOOLS");
         JsonObject answer;
         if (what == QLatin1String("duplicate")) {
@@ -113,9 +113,9 @@ private slots:
     }
 
     void anotherBusinessesGroupIsNotFound() {
-        Fixture f;
+        AccountGroupsFixture f;
         const std::string id = f.add("TOOLS");
-        Fixture other("9123456794");
+        AccountGroupsFixture other("9123456794");
         QCOMPARE(statusOf(other.post("group_name_delete", {{"group_id", id}})), 0);
         QCOMPARE(other.groups().size(), 10);
     }

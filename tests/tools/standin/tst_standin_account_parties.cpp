@@ -17,8 +17,8 @@ using standintest::textAt;
 
 namespace {
 
-struct Fixture : SignedInStandin {
-    Fixture() { signIn(QStringLiteral("9123456785")); }
+struct AccountPartiesFixture : SignedInStandin {
+    AccountPartiesFixture() { signIn(QStringLiteral("9123456785")); }
 
     JsonObject post(const char* endpoint, JsonObject body) {
         return client->post(QString::fromLatin1(endpoint), body);
@@ -48,7 +48,7 @@ class StandinAccountPartiesTest : public QObject {
     Q_OBJECT
 private slots:
     void aBusinessStartsWithCashBankAndExpenseAccounts() {
-        Fixture f;
+        AccountPartiesFixture f;
         const QStringList cashBank = f.names("cash_bank");
         QCOMPARE(cashBank.first(), QStringLiteral("Cash")); // the first stays the cash account
         QVERIFY(cashBank.contains(QStringLiteral("HDFC Bank")));
@@ -83,7 +83,7 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, type);
         QFETCH(QString, other);
-        Fixture f;
+        AccountPartiesFixture f;
         const JsonObject saved =
             f.post("account_party_add_update", {{"name", "Shree Auto Parts"},
                                                 {"company_name", "Shree Auto Parts"},
@@ -102,7 +102,7 @@ private slots:
     }
 
     void anAccountIsEditedAndDeleted() {
-        Fixture f;
+        AccountPartiesFixture f;
         f.post("account_party_add_update", {{"name", "Old Name"}, {"group_name_id", "3"}});
         const qint64 id = f.idOf("account_customer", QStringLiteral("Old Name"));
         QVERIFY(id > 0);
@@ -119,7 +119,7 @@ private slots:
     }
 
     void unknownAccountsAndGroupsAreRefused() {
-        Fixture f;
+        AccountPartiesFixture f;
         QCOMPARE(
             textAt(f.post("account_party_add_update", {{"name", "X"}, {"group_name_id", "4242"}}),
                    "status"),
@@ -129,13 +129,13 @@ private slots:
     }
 
     void theCustomersAreAccountCustomersToo() {
-        Fixture f;
+        AccountPartiesFixture f;
         f.post("customer_add_update", {{"name", "Leela Rao"}, {"mobile_number", "9822003344"}});
         QVERIFY(f.names("account_customer").contains(QStringLiteral("Leela Rao")));
     }
 
     void aBankAccountWithItsBankStaysWithTheBankScreen() {
-        Fixture f;
+        AccountPartiesFixture f;
         f.post("account_party_add_update", {{"name", "Axis Current"},
                                             {"group_name_id", "4"},
                                             {"bank_name", "Axis Bank"},

@@ -5,6 +5,7 @@
 // and narrows by the top-level search.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "signed_in_standin.h"
 
 #include "standin/paise.h"
@@ -15,14 +16,16 @@
 using platform::json::Json;
 using platform::json::JsonObject;
 using standintest::intAt;
+using standintest::paiseOf;
+using standintest::rowsOf;
 using standintest::SignedInStandin;
 using standintest::textAt;
 
 namespace {
 
-struct Garage : SignedInStandin {
+struct AccountingReportsGarage : SignedInStandin {
     qint64 job = 0;
-    Garage() {
+    AccountingReportsGarage() {
         QString error;
         if (!server.seedJobCards(3, &error))
             qFatal("seeding failed: %s", qPrintable(error));
@@ -49,18 +52,6 @@ struct Garage : SignedInStandin {
     }
 };
 
-qint64 paiseOf(const JsonObject& record, const char* key) {
-    const Json* value = record.if_contains(key);
-    return value ? standin::Paise::fromJson(*value).value_or(-1) : -1;
-}
-
-QList<JsonObject> rowsOf(const JsonObject& answer) {
-    QList<JsonObject> out;
-    for (const Json& row : answer.at("data").as_array())
-        out.append(row.as_object());
-    return out;
-}
-
 JsonObject filtered(qint64 page, const char* search, const char* start, const char* end) {
     JsonObject body;
     body["page"] = page;
@@ -82,7 +73,7 @@ class StandinAccountingReportsTest : public QObject {
     Q_OBJECT
 private slots:
     void booksSplitByHowItWasPaid() {
-        Garage g;
+        AccountingReportsGarage g;
         g.pay(QStringLiteral("Received Payment"), QStringLiteral("Cash"), 10025,
               QStringLiteral("2024-03-10 10:00:00"));
         g.pay(QStringLiteral("Advance Payment"), QStringLiteral("UPI"), 50000,
@@ -122,7 +113,7 @@ private slots:
     }
 
     void bookPagesAndNarrows() {
-        Garage g;
+        AccountingReportsGarage g;
         for (int day = 1; day <= 12; ++day)
             g.pay(QStringLiteral("Received Payment"), QStringLiteral("Cash"), 100 * day,
                   QStringLiteral("2024-03-%1 09:00:00").arg(day, 2, 10, QLatin1Char('0')));
@@ -149,7 +140,7 @@ private slots:
     }
 
     void journalSeededAndNarrowed() {
-        Garage g;
+        AccountingReportsGarage g;
         JsonObject body;
         body["page"] = 1;
         const JsonObject all = g.report("journal_report", body);

@@ -17,18 +17,12 @@ using platform::json::JsonObject;
 using standin::AmcEndpoints;
 using standin::StandinServer;
 using standintest::StandinClient;
+using standintest::textAt;
 
 namespace {
 
-QString textAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    if (!value || value->is_null())
-        return {};
-    return platform::json::anyAsText(*value);
-}
-
 // A stand-in in this process with one business signed in and two plans.
-struct Fixture {
+struct AmcFixture {
     platform::async::FakeClock clock{standintest::standinStart()};
     StandinServer server{{.databasePath = QStringLiteral(":memory:"),
                           .filesFolder = {},
@@ -40,7 +34,7 @@ struct Fixture {
     qint64 gold = 0;
     qint64 silver = 0;
 
-    Fixture() {
+    AmcFixture() {
         QObject::connect(&server, &StandinServer::codeSent,
                          [this](const QString&, const QString& code) { lastCode = code; });
         QString error;
@@ -78,7 +72,7 @@ class StandinAmcTest : public QObject {
     Q_OBJECT
 private slots:
     void planListPricesAndHeldPlans() {
-        Fixture f;
+        AmcFixture f;
         JsonArray plans = f.plans();
         QCOMPARE(plans.size(), std::size_t(2));
         const JsonObject& gold = plans.at(0).as_object();
@@ -103,7 +97,7 @@ private slots:
     }
 
     void soldPlanIsASubscriptionOfThisShop() {
-        Fixture f;
+        AmcFixture f;
         JsonObject sale;
         sale["amc_plan_id"] = f.gold;
         sale["customer_id"] = 44;
@@ -135,7 +129,7 @@ private slots:
     void amountIsThePriceNotWhatWasPaid() {
         QFETCH(qint64, paid);
         QFETCH(QString, paymentStatus);
-        Fixture f;
+        AmcFixture f;
         JsonObject sale;
         sale["amc_plan_id"] = f.gold;
         sale["customer_id"] = 44;
@@ -158,7 +152,7 @@ private slots:
     void purchaseRefusals() {
         QFETCH(qint64, planId);
         QFETCH(qint64, customerId);
-        Fixture f;
+        AmcFixture f;
         JsonObject sale;
         sale["amc_plan_id"] = planId ? planId : f.gold;
         sale["customer_id"] = customerId;
@@ -170,7 +164,7 @@ private slots:
     // The revenue report sums what was paid per plan; the list pages ten at a time, newest
     // first, with the days left and the invoice's address.
     void revenueReportAndPagedSubscriptions() {
-        Fixture f;
+        AmcFixture f;
         for (int i = 0; i < 11; ++i) {
             JsonObject sale;
             sale["amc_plan_id"] = i < 10 ? f.gold : f.silver;
@@ -222,7 +216,7 @@ private slots:
 
     // A plan made, changed and retired as the plan form sends it.
     void planCreateUpdateAndRetire() {
-        Fixture f;
+        AmcFixture f;
         const JsonObject types = f.client->post(QStringLiteral("amc_type_list"), {});
         QVERIFY(types.at("package_types").as_array().size() >= 2);
         JsonObject plan;

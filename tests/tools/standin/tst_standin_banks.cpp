@@ -19,8 +19,8 @@ using standintest::textAt;
 namespace {
 
 // A stand-in in this process, signed in as a garage through the sign-in steps.
-struct Fixture : SignedInStandin {
-    Fixture() { signIn(QStringLiteral("9123456784")); }
+struct BanksFixture : SignedInStandin {
+    BanksFixture() { signIn(QStringLiteral("9123456784")); }
 
     JsonObject save(JsonObject body) {
         return client->post(QStringLiteral("account_party_add_update"), body);
@@ -53,7 +53,7 @@ class StandinBanksTest : public QObject {
     Q_OBJECT
 private slots:
     void savedAccountsAreListedWithTheirBankDetails() {
-        Fixture f;
+        BanksFixture f;
         QVERIFY(f.bankRows().empty());
         const JsonObject first = f.save(f.account("Ravi Kumar", "HDFC Bank", "501002345678", kUpi));
         QCOMPARE(textAt(first, "status"), QStringLiteral("1"));
@@ -113,7 +113,7 @@ private slots:
     void refusedSaves() {
         QFETCH(QString, field);
         QFETCH(QString, value);
-        Fixture f;
+        BanksFixture f;
         JsonObject body = f.account("Ravi", "HDFC Bank", "501002345678", kUpi);
         const QByteArray key = field.toLatin1();
         body[std::string_view(key.constData(), std::size_t(key.size()))] =
@@ -126,7 +126,7 @@ private slots:
     // sent, and through the party record the screens hold.
     void partyRowsReadAsAccounts() {
         using corvane::AccountCustomerData;
-        Fixture f;
+        BanksFixture f;
         f.save(f.account("Ravi Kumar", "HDFC Bank", "501002345678", kUpi));
         JsonObject customer;
         customer["name"] = "Anil Rao";
@@ -172,7 +172,7 @@ private slots:
     }
 
     void bankSuggestionsMatchAnyPartOfTheName() {
-        Fixture f;
+        BanksFixture f;
         JsonObject body;
         body["search"] = "india";
         const JsonObject answer = f.client->post(QStringLiteral("bank_suggestion"), body);

@@ -58,7 +58,7 @@ struct BranchFixture : SignedInStandin {
     }
 };
 
-QStringList namesOf(const JsonObject& answer) {
+QStringList branchNamesOf(const JsonObject& answer) {
     QStringList out;
     for (const Json& row : answer.at("branchs").as_array())
         out.append(textAt(row.as_object(), "business_name"));
@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(textAt(saved, "message"), u"Branch business profile updated successfully"_qs);
 
         JsonObject answer = f.list(1);
-        QCOMPARE(namesOf(answer), (QStringList{u"Sharma Motors"_qs, u"Sharma Motors North"_qs}));
+        QCOMPARE(branchNamesOf(answer),
+                 (QStringList{u"Sharma Motors"_qs, u"Sharma Motors North"_qs}));
         JsonObject branch = answer.at("branchs").as_array().at(1).as_object();
         QCOMPARE(branch.at("id").to_number<qint64>(), manager);
         QCOMPARE(textAt(branch, "pan_number"), u"ABCDE1234F"_qs);
@@ -106,7 +107,8 @@ private slots:
                 {QStringLiteral("bussiness_image_status"), QStringLiteral("Card/Board")}},
                {{QStringLiteral("bussiness_image[]"), QStringLiteral("card2.jpg"), "jpg"}});
         answer = f.list(1);
-        QCOMPARE(namesOf(answer), (QStringList{u"Sharma Motors"_qs, u"Sharma Motors West"_qs}));
+        QCOMPARE(branchNamesOf(answer),
+                 (QStringList{u"Sharma Motors"_qs, u"Sharma Motors West"_qs}));
         branch = answer.at("branchs").as_array().at(1).as_object();
         QCOMPARE(textAt(branch, "website"), u"north.example"_qs);
         QCOMPARE(branch.at("business_image").as_array().size(), std::size_t(2));
@@ -122,11 +124,11 @@ private slots:
                    {{QStringLiteral("business_name"),
                      QStringLiteral("%1 Hub %2").arg(i % 2 ? u"North"_qs : u"South"_qs).arg(i)}});
         }
-        QCOMPARE(namesOf(f.list(1)).size(), 10);
-        QCOMPARE(namesOf(f.list(2)), (QStringList{u"South Hub 10"_qs, u"North Hub 11"_qs}));
-        QVERIFY(namesOf(f.list(3)).isEmpty());
-        QCOMPARE(namesOf(f.list(1, u"north"_qs)).size(), 6);
-        QCOMPARE(namesOf(f.list(1, u"Sharma"_qs)), QStringList{u"Sharma Motors"_qs});
+        QCOMPARE(branchNamesOf(f.list(1)).size(), 10);
+        QCOMPARE(branchNamesOf(f.list(2)), (QStringList{u"South Hub 10"_qs, u"North Hub 11"_qs}));
+        QVERIFY(branchNamesOf(f.list(3)).isEmpty());
+        QCOMPARE(branchNamesOf(f.list(1, u"north"_qs)).size(), 6);
+        QCOMPARE(branchNamesOf(f.list(1, u"Sharma"_qs)), QStringList{u"Sharma Motors"_qs});
     }
 
     void refusals_data() {

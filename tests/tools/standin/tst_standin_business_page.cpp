@@ -18,11 +18,11 @@ using standintest::textAt;
 namespace {
 
 // Signed in as a customer; business 1 is a garage and business 2 a shop of other users.
-struct Fixture : SignedInStandin {
+struct BusinessPageFixture : SignedInStandin {
     qint64 garage = 0;
     qint64 shop = 0;
 
-    Fixture() {
+    BusinessPageFixture() {
         signIn(QStringLiteral("9123456785"));
         auto& store = server.store();
         store.exec(QStringLiteral("UPDATE users SET login_type = 'customer', username = 'Meera'"
@@ -64,7 +64,7 @@ class StandinBusinessPageTest : public QObject {
     Q_OBJECT
 private slots:
     void oneBusinessById() {
-        Fixture f;
+        BusinessPageFixture f;
         const JsonObject found = f.business(f.shop);
         QCOMPARE(textAt(found, "business_name"), QStringLiteral("Nisha Spares"));
         QCOMPARE(textAt(found, "review_add_by_check"), QStringLiteral("0"));
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, rating);
         QFETCH(QString, message);
         QFETCH(bool, accepted);
-        Fixture f;
+        BusinessPageFixture f;
         const JsonObject answer =
             f.review(f.garage, rating.toUtf8().constData(), message.toUtf8().constData());
         QCOMPARE(standintest::intAt(answer, "status"), accepted ? 1 : 0);
@@ -119,7 +119,7 @@ private slots:
     void refusals() {
         QFETCH(int, which);
         QFETCH(QString, message);
-        Fixture f;
+        BusinessPageFixture f;
         JsonObject answer;
         if (which == 0) {
             QCOMPARE(standintest::intAt(f.review(f.garage, "4.0"), "status"), 1);
@@ -140,7 +140,7 @@ private slots:
 
     // The writer changes the stars and text of the own review; another user's id is refused.
     void changeTheOwnReview() {
-        Fixture f;
+        BusinessPageFixture f;
         QCOMPARE(standintest::intAt(f.review(f.garage, "4.0"), "status"), 1);
         const qint64 id = standintest::intAt(
             f.business(f.garage).at("garage_reviews").as_array().at(0).as_object(), "id");

@@ -18,8 +18,8 @@ namespace {
 // A signed-in business with 12 bookings (two of them "Accept", one made on 2024-01-05), three
 // access requests, and orders: 11 of its products bought by user 900, one it bought itself
 // from shop 900, one between two other users.
-struct Fixture : SignedInStandin {
-    Fixture() {
+struct BusinessTabsFixture : SignedInStandin {
+    BusinessTabsFixture() {
         signIn(QStringLiteral("9123456785"));
         server.businessTabs().ensureTables();
         auto& store = server.store();
@@ -74,7 +74,7 @@ class StandinBusinessTabsTest : public QObject {
 private slots:
     // Ten a page, newest first, with the page count; status lists and date ranges filter.
     void appointmentsPageAndFilter() {
-        Fixture f;
+        BusinessTabsFixture f;
         JsonObject first = f.post("garage_shop_book_appointment_list", {{"page", 1}});
         QCOMPARE(intAt(first, "status"), 1);
         QCOMPARE(intAt(first, "total_pages"), 2);
@@ -122,7 +122,7 @@ private slots:
         QFETCH(QString, endpoint);
         QFETCH(QString, idKey);
         QFETCH(QString, status);
-        Fixture f;
+        BusinessTabsFixture f;
         const QString table = endpoint.startsWith(QLatin1String("order"))
                                   ? QStringLiteral("shop_orders")
                               : endpoint.startsWith(QLatin1String("garage_request"))
@@ -149,7 +149,7 @@ private slots:
     }
 
     void accessRequests() {
-        Fixture f;
+        BusinessTabsFixture f;
         const JsonArray rows = f.rows("salesmen_access_list", "salesmen", {{"page", "1"}});
         QCOMPARE(rows.size(), std::size_t{3});
         const JsonObject& first = rows.front().as_object();
@@ -168,7 +168,7 @@ private slots:
     // Received orders are the shop's; "my_order" the ones it placed; others' never show, and
     // another pair's order cannot be moved.
     void ordersBySide() {
-        Fixture f;
+        BusinessTabsFixture f;
         const JsonObject received = f.post("order_list", {{"page", 1}, {"order_type", "order"}});
         QCOMPARE(received.at("orders").as_array().size(), std::size_t{10});
         QCOMPARE(intAt(received, "total_pages"), 2);

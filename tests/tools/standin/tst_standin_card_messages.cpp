@@ -16,12 +16,12 @@ namespace {
 
 // A signed-in business "Auto Hub" with a customer, that customer's job card JC-0007 of
 // Rs. 1500.50 with Rs. 500 paid, and a job card of another business.
-struct Fixture : SignedInStandin {
+struct CardMessagesFixture : SignedInStandin {
     qint64 customer = 0;
     qint64 jobCard = 0;
     qint64 othersJobCard = 0;
 
-    Fixture() {
+    CardMessagesFixture() {
         signIn(QStringLiteral("9123456785"));
         auto& store = server.store();
         const QString now = server.nowText();
@@ -96,7 +96,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, record);
         QFETCH(QString, status);
-        Fixture f;
+        CardMessagesFixture f;
         const qint64 id = record == u"customer" ? f.customer
                           : record == u"job"    ? f.jobCard
                           : record == u"others" ? f.othersJobCard

@@ -19,8 +19,8 @@ using standintest::textAt;
 namespace {
 
 // A stand-in in this process with a garage signed in.
-struct Fixture : SignedInStandin {
-    Fixture() { signInGarage(QStringLiteral("9123456790")); }
+struct CatalogueFixture : SignedInStandin {
+    CatalogueFixture() { signInGarage(QStringLiteral("9123456790")); }
 
     JsonObject post(const char* endpoint, JsonObject body = {}) {
         return client->post(QString::fromLatin1(endpoint), body);
@@ -50,7 +50,7 @@ private slots:
     }
     void createThenUpdate() {
         QFETCH(bool, services);
-        Fixture f;
+        CatalogueFixture f;
         JsonObject item;
         item["name"] = "Nitrogen Fill";
         item["selling_price"] = "99.50";
@@ -81,7 +81,7 @@ private slots:
     }
 
     void multipartCreate() {
-        Fixture f;
+        CatalogueFixture f;
         const JsonObject created =
             f.client->multipart(QStringLiteral("product_create"),
                                 {{QStringLiteral("name"), QStringLiteral("Valve Cap")},
@@ -119,7 +119,7 @@ private slots:
         QFETCH(QString, price);
         QFETCH(QString, id);
         QFETCH(QString, message);
-        Fixture f;
+        CatalogueFixture f;
         JsonObject item;
         item["name"] = platform::json::toJsonString(name);
         item["selling_price"] = platform::json::toJsonString(price);

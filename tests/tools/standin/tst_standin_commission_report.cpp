@@ -3,6 +3,7 @@
 // counts when the employee works on it), search and dates.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "signed_in_standin.h"
 
 #include "standin/paise.h"
@@ -13,13 +14,14 @@
 using platform::json::Json;
 using platform::json::JsonObject;
 using standintest::intAt;
+using standintest::paiseOf;
 using standintest::SignedInStandin;
 using standintest::textAt;
 
 namespace {
 
-struct Garage : SignedInStandin {
-    Garage() {
+struct CommissionReportGarage : SignedInStandin {
+    CommissionReportGarage() {
         QString error;
         if (!server.seedJobCards(12, &error))
             qFatal("seeding failed: %s", qPrintable(error));
@@ -32,11 +34,6 @@ struct Garage : SignedInStandin {
         return client->post(QStringLiteral("garage_shop_employee_commission_report"), body);
     }
 };
-
-qint64 paiseOf(const JsonObject& record, const char* key) {
-    const Json* value = record.if_contains(key);
-    return value ? standin::Paise::fromJson(*value).value_or(-1) : -1;
-}
 
 QList<JsonObject> listOf(const JsonObject& answer, const char* key) {
     QList<JsonObject> out;
@@ -51,7 +48,7 @@ class StandinCommissionReportTest : public QObject {
     Q_OBJECT
 private slots:
     void totalsAddUp() {
-        Garage g;
+        CommissionReportGarage g;
         qint64 billed = 0;
         qint64 commission = 0;
         int rows = 0;
@@ -88,7 +85,7 @@ private slots:
     }
 
     void narrowsToOneEmployee() {
-        Garage g;
+        CommissionReportGarage g;
         const JsonObject all = g.report();
         const JsonObject employee = listOf(all, "employeeWiseCount").first();
         const qint64 id = intAt(employee, "employee_id");

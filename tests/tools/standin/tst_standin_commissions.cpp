@@ -3,6 +3,7 @@
 // refuses without changing anything.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "commission_saves.h"
 #include "signed_in_standin.h"
 
@@ -16,17 +17,18 @@
 
 using platform::json::JsonArray;
 using platform::json::JsonObject;
+using standintest::first;
 using standintest::SignedInStandin;
 using standintest::textAt;
 
 namespace {
 
-struct Fixture : SignedInStandin {
+struct CommissionsFixture : SignedInStandin {
     qint64 service = 0;
     qint64 part = 0;
     qint64 ravi = 0;
 
-    Fixture() {
+    CommissionsFixture() {
         signInGarage(QStringLiteral("9123456785"));
         // The catalogue is seeded on its first list.
         client->post(QStringLiteral("service_list"), {});
@@ -59,10 +61,6 @@ struct Fixture : SignedInStandin {
     }
 };
 
-const JsonObject& first(const JsonObject& answer, const char* key) {
-    return answer.at(key).as_array().at(0).as_object();
-}
-
 } // namespace
 
 class StandinCommissionsTest : public QObject {
@@ -70,7 +68,7 @@ class StandinCommissionsTest : public QObject {
 
 private slots:
     void anEmployeesCommissionIsSavedAndListed() {
-        Fixture f;
+        CommissionsFixture f;
         const JsonObject saved =
             f.post(QStringLiteral("garage_shop_employee_commission_add_update"),
                    standintest::employeeCommissionSave(f.ravi, f.service, "150.0", f.part, "20.555",
@@ -128,7 +126,7 @@ private slots:
         QFETCH(bool, general);
         QFETCH(QString, which);
         QFETCH(QString, message);
-        Fixture f;
+        CommissionsFixture f;
         f.post(QStringLiteral("general_commission_add_update"),
                standintest::generalCommissionSave(f.service, "10", f.part, "5", "1.00"));
         f.post(QStringLiteral("garage_shop_employee_commission_add_update"),
@@ -154,7 +152,7 @@ private slots:
     }
 
     void theGeneralTableIsSavedAndListed() {
-        Fixture f;
+        CommissionsFixture f;
         f.post(QStringLiteral("general_commission_add_update"),
                standintest::generalCommissionSave(f.service, "150.5", f.part, "20", "2.50"));
         const JsonObject table =

@@ -47,13 +47,13 @@ using JobCardList = corvane::GarageShopCustomerEmployeeReminderJobCardListEntity
 // A garage with two job cards (one in "Parts Pending" with a reminder, an advance, a received
 // payment and a discount; one paid in full), a review, a remark on the first card, a garment,
 // an AMC plan sold part-paid and a product in its cart.
-struct Fixture : SignedInStandin {
+struct ContractFixture : SignedInStandin {
     qint64 customer = 0;
     qint64 vehicle = 0;
     qint64 due = 0;
     qint64 paid = 0;
 
-    Fixture() {
+    ContractFixture() {
         signInGarage(QStringLiteral("9123400002"));
         auto& store = server.store();
         const QString now = server.nowText();
@@ -130,7 +130,7 @@ struct Fixture : SignedInStandin {
     }
 };
 
-const JsonArray& listAt(const JsonObject& object, const char* key) {
+const JsonArray& listOrEmpty(const JsonObject& object, const char* key) {
     static const JsonArray none;
     const Json* value = platform::json::find(object, key);
     return value != nullptr && value->is_array() ? value->get_array() : none;
@@ -152,7 +152,7 @@ QStringList garageStatuses() {
 }
 
 // One job card record as the app reads it, against what the fixture stored.
-void checkJobCard(const Fixture& f, const JsonObject& card) {
+void checkJobCard(const ContractFixture& f, const JsonObject& card) {
     QVERIFY2(garageStatuses().contains(textAt(card, "status")), qPrintable(textAt(card, "status")));
     QVERIFY(standintest::isWordedAge(textAt(card, "time_ago")));
     QCOMPARE(textAt(card, "created_date"),
@@ -170,15 +170,16 @@ void checkJobCard(const Fixture& f, const JsonObject& card) {
              f.clock.now().date().addMonths(3).toString(QStringLiteral("dd-MM-yyyy")));
     for (const char* list : {"jobsheet_advance_payments", "jobsheet_received_payments",
                              "jobsheet_discount_payments"}) {
-        QCOMPARE(listAt(card, list).size(), std::size_t(1));
-        const QString date = textAt(listAt(card, list).at(0).as_object(), "payment_date");
+        QCOMPARE(listOrEmpty(card, list).size(), std::size_t(1));
+        const QString date = textAt(listOrEmpty(card, list).at(0).as_object(), "payment_date");
         QVERIFY2(standintest::isPaymentDate(date), qPrintable(date));
     }
-    QCOMPARE(textAt(listAt(card, "jobsheet_advance_payments").at(0).as_object(), "payment_date"),
-             QStringLiteral("05-03-2024 02:05 PM"));
+    QCOMPARE(
+        textAt(listOrEmpty(card, "jobsheet_advance_payments").at(0).as_object(), "payment_date"),
+        QStringLiteral("05-03-2024 02:05 PM"));
 }
 
-using Check = std::function<void(const Fixture&, const JsonObject& answer)>;
+using Check = std::function<void(const ContractFixture&, const JsonObject& answer)>;
 
 } // namespace
 
@@ -194,32 +195,32 @@ private slots:
 
         QTest::newRow("job card list")
             << "garage_shop_jobcard_list"
-            << "{}" << Check([](const Fixture& f, const JsonObject& raw) {
+            << "{}" << Check([](const ContractFixture& f, const JsonObject& raw) {
                    const JsonObject read = asAppReads<JobCardList>(raw);
                    QCOMPARE(intAt(read, "total_page"), 1);
-                   QCOMPARE(listAt(read, "data").size(), std::size_t(2));
-                   for (const Json& card : listAt(read, "data"))
+                   QCOMPARE(listOrEmpty(read, "data").size(), std::size_t(2));
+                   for (const Json& card : listOrEmpty(read, "data"))
                        checkJobCard(f, card.as_object());
                });
         QTest::newRow("due payment list")
             << "garage_shop_jobcard_due_payment_list"
-            << "{}" << Check([](const Fixture& f, const JsonObject& raw) {
+            << "{}" << Check([](const ContractFixture& f, const JsonObject& raw) {
                    const JsonObject read = asAppReads<JobCardList>(raw);
                    QCOMPARE(intAt(read, "total_page"), 1);
-                   QCOMPARE(listAt(read, "data").size(), std::size_t(1));
-                   checkJobCard(f, listAt(read, "data").at(0).as_object());
+                   QCOMPARE(listOrEmpty(read, "data").size(), std::size_t(1));
+                   checkJobCard(f, listOrEmpty(read, "data").at(0).as_object());
                });
         QTest::newRow("reminder list")
             << "garage_shop_jobcard_reminder_list"
-            << "{}" << Check([](const Fixture& f, const JsonObject& raw) {
+            << "{}" << Check([](const ContractFixture& f, const JsonObject& raw) {
                    const JsonObject read = asAppReads<JobCardList>(raw);
                    QCOMPARE(intAt(read, "total_page"), 1);
-                   QVERIFY(withId(listAt(read, "data"), f.due) != nullptr);
-                   checkJobCard(f, *withId(listAt(read, "data"), f.due));
+                   QVERIFY(withId(listOrEmpty(read, "data"), f.due) != nullptr);
+                   checkJobCard(f, *withId(listOrEmpty(read, "data"), f.due));
                });
         QTest::newRow("dashboard")
             << "garage_shop_dashboard_overview"
-            << "{}" << Check([](const Fixture&, const JsonObject& raw) {
+            << "{}" << Check([](const ContractFixture&, const JsonObject& raw) {
                    const auto read = corvane::GarageShopDashBoardOverViewEntity::fromJson(raw);
                    QCOMPARE(read.totalJobsheet.value_or(-1), 2);
                    QCOMPARE(read.totalDuePaymentJobsheetCount.value_or(-1), 1);
@@ -236,10 +237,11 @@ private slots:
                });
         QTest::newRow("repair history")
             << "repair_history_list"
-            << "{\"vehicle_id\":\"VEHICLE\"}" << Check([](const Fixture& f, const JsonObject& raw) {
+            << "{\"vehicle_id\":\"VEHICLE\"}"
+            << Check([](const ContractFixture& f, const JsonObject& raw) {
                    const JsonObject read = asAppReads<corvane::JobCardHistoryListEntity>(raw);
                    QCOMPARE(intAt(read, "total_page"), 1);
-                   const JsonObject* row = withId(listAt(read, "repair_history"), f.due);
+                   const JsonObject* row = withId(listOrEmpty(read, "repair_history"), f.due);
                    QVERIFY(row != nullptr);
                    QCOMPARE(textAt(*row, "invoice_number"), QStringLiteral("JC-0001"));
                    QCOMPARE(paiseAt(*row, "total_amount"), 100000);
@@ -251,59 +253,61 @@ private slots:
                });
         QTest::newRow("amc subscriptions")
             << "amc_subscription_list"
-            << "{}" << Check([](const Fixture&, const JsonObject& raw) {
+            << "{}" << Check([](const ContractFixture&, const JsonObject& raw) {
                    const JsonObject read = asAppReads<corvane::AmcSubscriptionListResponse>(raw);
-                   const JsonObject& sold = listAt(read, "amc_list").at(0).as_object();
+                   const JsonObject& sold = listOrEmpty(read, "amc_list").at(0).as_object();
                    QCOMPARE(textAt(sold, "amount"), QStringLiteral("2999"));
                    QCOMPARE(textAt(sold, "paid_amount"), QStringLiteral("1000"));
                    QCOMPARE(textAt(sold, "payment_status"), QStringLiteral("partial"));
                });
         QTest::newRow("reviews")
             << "garage_shop_review_list"
-            << "{}" << Check([](const Fixture&, const JsonObject& raw) {
+            << "{}" << Check([](const ContractFixture&, const JsonObject& raw) {
                    const JsonObject read = asAppReads<corvane::ReviewListEntity>(raw);
                    QCOMPARE(intAt(read, "total_page"), 1);
-                   const JsonObject& review = listAt(read, "review").at(0).as_object();
+                   const JsonObject& review = listOrEmpty(read, "review").at(0).as_object();
                    QCOMPARE(intAt(review, "rating"), 4);
                    QVERIFY(standintest::isWordedAge(textAt(review, "time_ago")));
                });
         QTest::newRow("activity") << "garage_shop_activity_list"
                                   << "{\"jobsheet_id\":\"DUE\"}"
-                                  << Check([](const Fixture&, const JsonObject& raw) {
+                                  << Check([](const ContractFixture&, const JsonObject& raw) {
                                          const JsonObject read =
                                              asAppReads<corvane::ActivityCardListEntity>(raw);
                                          QCOMPARE(intAt(read, "total_page"), 1);
                                          QCOMPARE(intAt(read, "current_page"), 1);
-                                         QVERIFY2(!listAt(read, "data").empty(),
+                                         QVERIFY2(!listOrEmpty(read, "data").empty(),
                                                   qPrintable(platform::json::compactJson(raw)));
                                      });
         QTest::newRow("garments") << "garment_list"
-                                  << "{}" << Check([](const Fixture&, const JsonObject& raw) {
+                                  << "{}"
+                                  << Check([](const ContractFixture&, const JsonObject& raw) {
                                          const JsonObject read =
                                              asAppReads<corvane::GarmentListResponse>(raw);
                                          QCOMPARE(intAt(read, "totalPages"), 1);
-                                         QCOMPARE(listAt(read, "garments").size(), std::size_t(1));
+                                         QCOMPARE(listOrEmpty(read, "garments").size(),
+                                                  std::size_t(1));
                                      });
         QTest::newRow("hsn search")
             << "hsn_code_search"
-            << "{\"search\":\"\"}" << Check([](const Fixture&, const JsonObject& raw) {
+            << "{\"search\":\"\"}" << Check([](const ContractFixture&, const JsonObject& raw) {
                    const JsonObject read = asAppReads<corvane::HsnCodeEntity>(raw);
                    QVERIFY(intAt(read, "totalPages") >= 1);
-                   QVERIFY(!listAt(read, "data").empty());
+                   QVERIFY(!listOrEmpty(read, "data").empty());
                });
         QTest::newRow("cart") << "cart_product_list"
-                              << "{}" << Check([](const Fixture&, const JsonObject& raw) {
+                              << "{}" << Check([](const ContractFixture&, const JsonObject& raw) {
                                      const JsonObject read =
                                          asAppReads<corvane::DashboardShopProductListEntity>(raw);
                                      QCOMPARE(intAt(read, "totalPages"), 1);
-                                     QCOMPARE(listAt(read, "items").size(), std::size_t(1));
+                                     QCOMPARE(listOrEmpty(read, "items").size(), std::size_t(1));
                                  });
     }
     void answersReadByTheApp() {
         QFETCH(QString, endpoint);
         QFETCH(QString, body);
         QFETCH(Check, check);
-        Fixture f;
+        ContractFixture f;
         body.replace(QStringLiteral("VEHICLE"), QString::number(f.vehicle));
         body.replace(QStringLiteral("DUE"), QString::number(f.due));
         const JsonObject answer =

@@ -17,7 +17,7 @@ using standintest::textAt;
 
 namespace {
 
-QStringList namesOf(const JsonObject& answer) {
+QStringList customerNamesOf(const JsonObject& answer) {
     QStringList out;
     for (const Json& row : answer.at("data").as_array())
         out.append(textAt(row.as_object(), "name"));
@@ -25,8 +25,8 @@ QStringList namesOf(const JsonObject& answer) {
 }
 
 // A stand-in in this process, signed in as a garage through the sign-in steps.
-struct Fixture : SignedInStandin {
-    Fixture() { signIn(QStringLiteral("9123456783")); }
+struct CustomerBookFixture : SignedInStandin {
+    CustomerBookFixture() { signIn(QStringLiteral("9123456783")); }
 
     qint64 addCustomer(const char* name, const char* mobile) {
         JsonObject body;
@@ -55,13 +55,13 @@ private slots:
     void groupsAreSearchedByName() {
         QFETCH(QString, search);
         QFETCH(QStringList, names);
-        Fixture f;
+        CustomerBookFixture f;
         JsonObject body;
         if (!search.isEmpty())
             body["search"] = platform::json::toJsonString(search);
         const JsonObject answer = f.client->post(QStringLiteral("group_name_list"), body);
         QCOMPARE(textAt(answer, "status"), QStringLiteral("1"));
-        const QStringList found = namesOf(answer);
+        const QStringList found = customerNamesOf(answer);
         if (search.isEmpty()) {
             QVERIFY(found.contains(QStringLiteral("Customer")));
             QVERIFY(found.contains(QStringLiteral("Bank Accounts")));
@@ -74,16 +74,16 @@ private slots:
     }
 
     void registrationTypesHoldTheUnregisteredAndTheRegularType() {
-        Fixture f;
+        CustomerBookFixture f;
         const JsonObject answer = f.client->post(QStringLiteral("registration_type_list"), {});
         QCOMPARE(textAt(answer, "status"), QStringLiteral("1"));
         const JsonArray& data = answer.at("data").as_array();
-        QCOMPARE(namesOf(answer).first(), QStringLiteral("UNREGISTERED"));
+        QCOMPARE(customerNamesOf(answer).first(), QStringLiteral("UNREGISTERED"));
         QCOMPARE(textAt(data.at(2).as_object(), "id"), QStringLiteral("3"));
     }
 
     void aCustomerIsListedByIdAndDeleted() {
-        Fixture f;
+        CustomerBookFixture f;
         const qint64 id = f.addCustomer("Ravi Kumar", "9876543210");
         f.addCustomer("Anil", "9876543211");
         JsonObject byId;
@@ -107,7 +107,7 @@ private slots:
     }
 
     void theListFiltersByCityAndTheSettingsAllowNoImport() {
-        Fixture f;
+        CustomerBookFixture f;
         f.addCustomer("Ravi Kumar", "9876543210");
         JsonObject inPune;
         inPune["name"] = "Anil";
@@ -133,7 +133,7 @@ private slots:
     }
 
     void aCustomerWithAVehicleIsKept() {
-        Fixture f;
+        CustomerBookFixture f;
         const qint64 id = f.addCustomer("Ravi Kumar", "9876543210");
         f.server.store().exec(
             QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"

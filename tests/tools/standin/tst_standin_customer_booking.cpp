@@ -15,8 +15,8 @@ using standintest::textAt;
 
 namespace {
 
-struct Fixture : SignedInStandin {
-    Fixture() { signIn(QStringLiteral("9123456783")); }
+struct CustomerBookingFixture : SignedInStandin {
+    CustomerBookingFixture() { signIn(QStringLiteral("9123456783")); }
 
     // A garage or shop named `name` at the position given ("" for none), in category 1.
     qint64 addBusiness(const QString& name, const QString& phone, const char* latitude,
@@ -77,7 +77,7 @@ class StandinCustomerBookingTest : public QObject {
 
 private slots:
     void nearestFirstWithTheDistance() {
-        Fixture f;
+        CustomerBookingFixture f;
         f.addBusiness(QStringLiteral("Far Garage"), QStringLiteral("9000000101"), "23.2156",
                       "72.6369");
         f.addBusiness(QStringLiteral("No Position Shop"), QStringLiteral("9000000102"), "", "");
@@ -92,7 +92,7 @@ private slots:
         body["latitude"] = "23.0225";
         body["longitude"] = "72.5714";
         const JsonObject answer = f.list(body);
-        QCOMPARE(Fixture::names(answer),
+        QCOMPARE(CustomerBookingFixture::names(answer),
                  (QStringList{"Near Garage", "Far Garage", "No Position Shop"}));
         const auto& rows = answer.at("garage").as_array();
         const JsonObject& first = rows.at(0).as_object();
@@ -108,11 +108,11 @@ private slots:
     }
 
     void withoutAPositionNoDistance() {
-        Fixture f;
+        CustomerBookingFixture f;
         f.addBusiness(QStringLiteral("Near Garage"), QStringLiteral("9000000103"), "23.0225",
                       "72.5714");
         const JsonObject answer = f.list(JsonObject{{"page", 1}});
-        QCOMPARE(Fixture::names(answer), QStringList{"Near Garage"});
+        QCOMPARE(CustomerBookingFixture::names(answer), QStringList{"Near Garage"});
         QVERIFY(!answer.at("garage").as_array().at(0).as_object().contains("distance_km"));
     }
 
@@ -126,26 +126,26 @@ private slots:
     void searchMatchesTheNameLiterally() {
         QFETCH(QString, search);
         QFETCH(QStringList, names);
-        Fixture f;
+        CustomerBookingFixture f;
         f.addBusiness(QStringLiteral("Near Garage"), QStringLiteral("9000000103"), "", "");
         f.addBusiness(QStringLiteral("100% Auto"), QStringLiteral("9000000104"), "", "");
         JsonObject body;
         body["search"] = search.toStdString();
-        QCOMPARE(Fixture::names(f.list(body)), names);
+        QCOMPARE(CustomerBookingFixture::names(f.list(body)), names);
     }
 
     void pagesOfTen() {
-        Fixture f;
+        CustomerBookingFixture f;
         for (int i = 1; i <= 12; ++i)
             f.addBusiness(QStringLiteral("Garage %1").arg(i, 2, 10, QLatin1Char('0')),
                           QStringLiteral("90000002%1").arg(i, 2, 10, QLatin1Char('0')), "", "");
         const JsonObject second = f.list(JsonObject{{"page", 2}});
-        QCOMPARE(Fixture::names(second), (QStringList{"Garage 11", "Garage 12"}));
+        QCOMPARE(CustomerBookingFixture::names(second), (QStringList{"Garage 11", "Garage 12"}));
         QCOMPARE(standintest::intAt(second, "total_page"), qint64(2));
     }
 
     void draftsAreTheCustomersOwn() {
-        Fixture f;
+        CustomerBookingFixture f;
         const qint64 garage =
             f.addBusiness(QStringLiteral("Demo Garage"), QStringLiteral("9000000101"), "", "");
         const qint64 car = f.addOwnCar(garage);
@@ -206,7 +206,7 @@ private slots:
     }
 
     void ownVehiclesWithoutACustomerId() {
-        Fixture f;
+        CustomerBookingFixture f;
         const qint64 garage =
             f.addBusiness(QStringLiteral("Demo Garage"), QStringLiteral("9000000101"), "", "");
         const qint64 car = f.addOwnCar(garage);

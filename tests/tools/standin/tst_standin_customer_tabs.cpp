@@ -3,6 +3,7 @@
 // "Created" or "Accept", never another user's); a business still lists its own leads and orders.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "signed_in_standin.h"
 
 #include "standin/demo_customer_seed.h"
@@ -14,13 +15,14 @@
 
 using platform::json::JsonObject;
 using standintest::intAt;
+using standintest::listAt;
 using standintest::SignedInStandin;
 using standintest::textAt;
 
 namespace {
 
-struct Seeded : SignedInStandin {
-    Seeded() {
+struct SignedInCustomer : SignedInStandin {
+    SignedInCustomer() {
         QString error;
         if (!server.seedJobCards(6, &error))
             qFatal("seeding failed: %s", qPrintable(error));
@@ -39,17 +41,14 @@ struct Seeded : SignedInStandin {
             ->value(QStringLiteral("status"))
             .toString();
     }
-    JsonObject cancel(standintest::StandinClient& who, qint64 appointment, const char* status = "Cancel") {
+    JsonObject cancel(standintest::StandinClient& who, qint64 appointment,
+                      const char* status = "Cancel") {
         JsonObject body;
         body["appointment_id"] = platform::json::toJsonString(QString::number(appointment));
         body["status"] = status;
         return who.post(QStringLiteral("customer_book_appointment_status_update"), body);
     }
 };
-
-const platform::json::JsonArray& rowsOf(const JsonObject& answer, const char* key) {
-    return answer.at(key).as_array();
-}
 
 } // namespace
 
@@ -58,11 +57,11 @@ class StandinCustomerTabsTest : public QObject {
 
 private slots:
     void theDemoCustomerSeesOneRowOnEachList() {
-        Seeded s;
+        SignedInCustomer s;
         const JsonObject appointments =
             s.client->post(QStringLiteral("customer_garage_book_appointment_list"), {});
-        QCOMPARE(rowsOf(appointments, "appointment_lists").size(), std::size_t(1));
-        const JsonObject& booked = rowsOf(appointments, "appointment_lists").at(0).as_object();
+        QCOMPARE(listAt(appointments, "appointment_lists").size(), std::size_t(1));
+        const JsonObject& booked = listAt(appointments, "appointment_lists").at(0).as_object();
         QCOMPARE(textAt(booked, "status"), QStringLiteral("Created"));
         QCOMPARE(textAt(booked.at("draft_Job_Sheet").as_object(), "vehicle_number"),
                  QString::fromLatin1(standin::DemoCustomerSeed::kCarNumber));
@@ -72,12 +71,12 @@ private slots:
         JsonObject page;
         page["page"] = "1";
         const JsonObject leads = s.client->post(QStringLiteral("lead_list"), page);
-        QCOMPARE(rowsOf(leads, "leads").size(), std::size_t(1));
-        QCOMPARE(textAt(rowsOf(leads, "leads").at(0).as_object(), "inquiry"),
+        QCOMPARE(listAt(leads, "leads").size(), std::size_t(1));
+        QCOMPARE(textAt(listAt(leads, "leads").at(0).as_object(), "inquiry"),
                  QStringLiteral("Brake noise on the Swift"));
         const JsonObject orders = s.client->post(QStringLiteral("order_list"), {});
-        QCOMPARE(rowsOf(orders, "orders").size(), std::size_t(1));
-        const JsonObject& order = rowsOf(orders, "orders").at(0).as_object();
+        QCOMPARE(listAt(orders, "orders").size(), std::size_t(1));
+        const JsonObject& order = listAt(orders, "orders").at(0).as_object();
         QCOMPARE(textAt(order, "name"), QStringLiteral("Engine Oil 5W-30 1 L"));
         QCOMPARE(textAt(order, "selling_price"), QStringLiteral("450.00"));
         QCOMPARE(intAt(order, "user_id"), s.me);
@@ -85,16 +84,16 @@ private slots:
 
     // The garage keeps its own lists: the inquiry it recorded and the order it received.
     void aBusinessStillListsItsOwnRows() {
-        Seeded s;
+        SignedInCustomer s;
         const qint64 garage = s.garage();
         const JsonObject leads = s.server.callAs(garage, QStringLiteral("lead_list"), {});
         bool recorded = false;
-        for (const auto& lead : rowsOf(leads, "leads"))
+        for (const auto& lead : listAt(leads, "leads"))
             recorded = recorded || textAt(lead.as_object(), "inquiry") ==
                                        QStringLiteral("Brake noise on the Swift");
         QVERIFY(recorded);
         const JsonObject orders = s.server.callAs(garage, QStringLiteral("order_list"), {});
-        QCOMPARE(rowsOf(orders, "orders").size(), std::size_t(1));
+        QCOMPARE(listAt(orders, "orders").size(), std::size_t(1));
     }
 
     void cancelRules_data() {
@@ -118,7 +117,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, asked);
         QFETCH(bool, accepted);
-        Seeded s;
+        SignedInCustomer s;
         const qint64 id = s.appointment();
         s.server.store().exec(QStringLiteral("UPDATE appointments SET status = ? WHERE id = ?"),
                               {from, id});
@@ -128,10 +127,10 @@ private slots:
     }
 
     void anotherUsersAppointmentIsRefused() {
-        Seeded s;
+        SignedInCustomer s;
         const qint64 id = s.appointment();
         auto other = s.signedInClient(QStringLiteral("9123456784"));
-        QVERIFY(rowsOf(other->post(QStringLiteral("customer_garage_book_appointment_list"), {}),
+        QVERIFY(listAt(other->post(QStringLiteral("customer_garage_book_appointment_list"), {}),
                        "appointment_lists")
                     .empty());
         QCOMPARE(intAt(s.cancel(*other, id), "status"), 0);

@@ -19,8 +19,8 @@ using standintest::textAt;
 
 namespace {
 
-struct Seeded : SignedInStandin {
-    Seeded() { seed(); }
+struct SeededStandin : SignedInStandin {
+    SeededStandin() { seed(); }
     void seed() {
         QString error;
         if (!server.seedJobCards(6, &error))
@@ -47,7 +47,7 @@ class StandinDemoCustomerTest : public QObject {
 
 private slots:
     void signsInAsACompleteCustomer() {
-        Seeded s;
+        SeededStandin s;
         const JsonObject verified = s.verify();
         QCOMPARE(textAt(verified, "register_step"), QStringLiteral("3"));
         QCOMPARE(textAt(verified, "login_type"), QStringLiteral("customer"));
@@ -56,7 +56,7 @@ private slots:
     }
 
     void findsItsCarDraftsAndAppointment() {
-        Seeded s;
+        SeededStandin s;
         s.verify();
         JsonObject search;
         search["search"] = "GJ01";
@@ -100,7 +100,7 @@ private slots:
     // with its advance, the money due and the next service; the delivered card paid in full
     // with its invoice, which the delivery report lists and the stand-in serves as a PDF.
     void seesItsThreeJobCards() {
-        Seeded s;
+        SeededStandin s;
         s.verify();
         JsonObject page;
         page["page"] = 1;
@@ -150,7 +150,7 @@ private slots:
     }
 
     void seedingTwiceKeepsOne() {
-        Seeded s;
+        SeededStandin s;
         const qint64 garage = s.count(
             QStringLiteral("SELECT id FROM users WHERE login_type = 'garage' ORDER BY id LIMIT 1"));
         const qint64 first = standin::DemoCustomerSeed(s.server).run(garage);

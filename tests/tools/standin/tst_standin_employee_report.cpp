@@ -3,6 +3,7 @@
 // search; a type that is no report type is refused.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "signed_in_standin.h"
 
 #include "standin/paise.h"
@@ -14,13 +15,15 @@
 using platform::json::Json;
 using platform::json::JsonObject;
 using standintest::intAt;
+using standintest::paiseOf;
+using standintest::rowsOf;
 using standintest::SignedInStandin;
 using standintest::textAt;
 
 namespace {
 
-struct Garage : SignedInStandin {
-    Garage() {
+struct EmployeeReportGarage : SignedInStandin {
+    EmployeeReportGarage() {
         QString error;
         if (!server.seedJobCards(12, &error))
             qFatal("seeding failed: %s", qPrintable(error));
@@ -34,25 +37,13 @@ struct Garage : SignedInStandin {
     }
 };
 
-qint64 paiseOf(const JsonObject& record, const char* key) {
-    const Json* value = record.if_contains(key);
-    return value ? standin::Paise::fromJson(*value).value_or(-1) : -1;
-}
-
-QList<JsonObject> rowsOf(const JsonObject& answer) {
-    QList<JsonObject> out;
-    for (const Json& row : answer.at("data").as_array())
-        out.append(row.as_object());
-    return out;
-}
-
 } // namespace
 
 class StandinEmployeeReportTest : public QObject {
     Q_OBJECT
 private slots:
     void rowsAddUpToTheSummary() {
-        Garage g;
+        EmployeeReportGarage g;
         g.server.store().exec(QStringLiteral("UPDATE job_cards SET status = 'Delivered'"));
         const JsonObject answer = g.report();
         QCOMPARE(intAt(answer, "status"), 1);
@@ -82,7 +73,7 @@ private slots:
     }
 
     void narrowsByEmployeeAndSearch() {
-        Garage g;
+        EmployeeReportGarage g;
         const QList<JsonObject> rows = rowsOf(g.report());
         // The employee who signs in has an account, so an id to be chosen by.
         const auto chosen = std::find_if(rows.begin(), rows.end(), [](const JsonObject& row) {

@@ -29,11 +29,11 @@ using Fields = QList<QPair<QString, QString>>;
 
 const QString kPhone = QStringLiteral("9812345678");
 
-struct Fixture : SignedInStandin {
+struct EmployeesFixture : SignedInStandin {
     qint64 verified = 0;
     qint64 unverified = 0;
 
-    Fixture() {
+    EmployeesFixture() {
         signInGarage(QStringLiteral("9123456785"));
         server.store().exec(QStringLiteral("UPDATE users SET login_type = 'garage' WHERE id = ?"),
                             {me});
@@ -111,7 +111,7 @@ QStringList grants(const Json& groups) {
     return out;
 }
 
-QStringList statuses(const JsonObject& profile) {
+QStringList imageStatuses(const JsonObject& profile) {
     QStringList out;
     for (const Json& image : profile.at("user_images").as_array())
         out << textAt(image.as_object(), "status");
@@ -125,8 +125,9 @@ class StandinEmployeesTest : public QObject {
 private slots:
     // The list page by page with its search, and each row's e-mail, age and job title.
     void listPagesAndSearches() {
-        Fixture f;
-        QCOMPARE(textAt(f.save(Fixture::fields(f.verified)), "status"), QStringLiteral("1"));
+        EmployeesFixture f;
+        QCOMPARE(textAt(f.save(EmployeesFixture::fields(f.verified)), "status"),
+                 QStringLiteral("1"));
         for (int i = 0; i < 11; ++i)
             f.server.store().insert(
                 QStringLiteral("INSERT INTO employees (owner_id, name, country_code, phone,"
@@ -169,8 +170,9 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, known);
         QFETCH(int, answer);
-        Fixture f;
-        QCOMPARE(textAt(f.save(Fixture::fields(f.verified)), "status"), QStringLiteral("1"));
+        EmployeesFixture f;
+        QCOMPARE(textAt(f.save(EmployeesFixture::fields(f.verified)), "status"),
+                 QStringLiteral("1"));
         const qint64 id = f.listedId();
         const QString before =
             f.server.store()
@@ -192,7 +194,7 @@ private slots:
 
     // The form's lists: job titles, and the same groups and types "check_permission" names.
     void offeredLists() {
-        Fixture f;
+        EmployeesFixture f;
         const JsonObject titles = f.client->post(QStringLiteral("employee_job_title_list"));
         QCOMPARE(textAt(titles, "status"), QStringLiteral("1"));
         QVERIFY(titles.at("employee_job_title").as_array().size() >= 3);
@@ -220,8 +222,8 @@ private slots:
     // A new employee is stored with its documents and permissions, answers in the one-employee
     // form, and signs in with exactly the ticked permissions.
     void addLoadAndSignIn() {
-        Fixture f;
-        const JsonObject saved = f.save(Fixture::fields(f.verified));
+        EmployeesFixture f;
+        const JsonObject saved = f.save(EmployeesFixture::fields(f.verified));
         QCOMPARE(textAt(saved, "status"), QStringLiteral("1"));
         const qint64 id = f.listedId();
         QVERIFY(id > 0);
@@ -234,7 +236,7 @@ private slots:
         QCOMPARE(textAt(profile, "aadhar_number"), QStringLiteral("123412341234"));
         QCOMPARE(textAt(profile, "pin_code"), QStringLiteral("411001"));
         QCOMPARE(textAt(profile, "joining_date"), QStringLiteral("2023-01-02"));
-        QCOMPARE(statuses(profile), (QStringList{"profile", "aadhar"}));
+        QCOMPARE(imageStatuses(profile), (QStringList{"profile", "aadhar"}));
         const QString photo =
             textAt(profile.at("user_images").as_array().front().as_object(), "image_url");
         int http = 0;
@@ -267,7 +269,7 @@ private slots:
     void verifiedByCodesThenSavedSignsIn() {
         QFETCH(QString, ownerType);
         QFETCH(QString, employeeType);
-        Fixture f;
+        EmployeesFixture f;
         f.server.store().exec(QStringLiteral("UPDATE users SET login_type = ? WHERE id = ?"),
                               {ownerType, f.me});
         const QString phone = QStringLiteral("9700000011");
@@ -292,11 +294,11 @@ private slots:
         email["otp"] = platform::json::toJsonString(f.lastCode);
         QCOMPARE(textAt(post("verify_email", email), "status"), u"1"_qs);
 
-        Fields sent = Fixture::fields(person, {{"phoneno", phone},
-                                               {"username", "Kiran Rao"},
-                                               {"email", "kiran@example.com"},
-                                               {"status", "profile"}});
-        const JsonObject saved = f.save(sent, {Fixture::files().first()});
+        Fields sent = EmployeesFixture::fields(person, {{"phoneno", phone},
+                                                        {"username", "Kiran Rao"},
+                                                        {"email", "kiran@example.com"},
+                                                        {"status", "profile"}});
+        const JsonObject saved = f.save(sent, {EmployeesFixture::files().first()});
         QCOMPARE(textAt(saved, "status"), u"1"_qs);
         const JsonObject list = f.client->post(QStringLiteral("garage_shop_employee_list"));
         QCOMPARE(list.at("data").as_array().size(), std::size_t(1));
@@ -308,8 +310,9 @@ private slots:
     }
 
     void update() {
-        Fixture f;
-        QCOMPARE(textAt(f.save(Fixture::fields(f.verified)), "status"), QStringLiteral("1"));
+        EmployeesFixture f;
+        QCOMPARE(textAt(f.save(EmployeesFixture::fields(f.verified)), "status"),
+                 QStringLiteral("1"));
         const qint64 id = f.listedId();
         const JsonObject updated =
             f.save({{"employee_id", QString::number(id)},
@@ -327,7 +330,7 @@ private slots:
         QCOMPARE(textAt(profile, "aadhar_number"), QString());
         QCOMPARE(textAt(profile, "salary"), QStringLiteral("19000"));
         QCOMPARE(textAt(profile, "address"), QStringLiteral("12 Market Road"));
-        QCOMPARE(statuses(profile), (QStringList{"aadhar", "profile"}));
+        QCOMPARE(imageStatuses(profile), (QStringList{"aadhar", "profile"}));
         QStringList on = grants(record.at("permission")).filter(QStringLiteral("=1"));
         QCOMPARE(on, QStringList{"ADD VEHICLES=1"});
         // An id of another business's list is no update.
@@ -360,12 +363,12 @@ private slots:
         QFETCH(QString, who);
         QFETCH(Fields, changes);
         QFETCH(int, files);
-        Fixture f;
+        EmployeesFixture f;
         const qint64 id = who == QLatin1String("unverified") ? f.unverified
                           : who == QLatin1String("owner")    ? f.me
                                                              : f.verified;
         const JsonObject answer =
-            f.save(Fixture::fields(id, changes), Fixture::files().mid(0, files));
+            f.save(EmployeesFixture::fields(id, changes), EmployeesFixture::files().mid(0, files));
         QCOMPARE(textAt(answer, "status"), QStringLiteral("0"));
         QVERIFY(!textAt(answer, "message").isEmpty());
         QCOMPARE(f.employeeCount(), qint64(0));

@@ -22,7 +22,6 @@ using platform::json::Json;
 using platform::json::JsonObject;
 using standintest::EndpointContract;
 using standintest::Form;
-using standintest::Reader;
 
 namespace {
 
@@ -85,15 +84,15 @@ bool keepsForm(const QString& text, Form form) {
     return false;
 }
 
-QString readerName(Reader reader) {
+QString readerName(standintest::Reader reader) {
     switch (reader) {
-    case Reader::Model:
+    case standintest::Reader::Model:
         return QStringLiteral("model");
-    case Reader::Envelope:
+    case standintest::Reader::Envelope:
         return QStringLiteral("envelope");
-    case Reader::Raw:
+    case standintest::Reader::Raw:
         return QStringLiteral("controller");
-    case Reader::None:
+    case standintest::Reader::None:
         return QStringLiteral("no app reader yet");
     }
     return {};
@@ -144,7 +143,7 @@ private slots:
         QVERIFY2(!answer.empty() &&
                      (!answer.contains("status") || standintest::intAt(answer, "status") == 1),
                  qPrintable(platform::json::compactJson(answer).left(600)));
-        if (contract.reader == Reader::None)
+        if (contract.reader == standintest::Reader::None)
             return;
 
         JsonObject kept;

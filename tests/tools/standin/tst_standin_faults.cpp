@@ -28,11 +28,11 @@ Q_DECLARE_METATYPE(standin::FaultKind)
 namespace {
 
 // The late answers wait on the stand-in's clock (`clock`), which only the test moves.
-struct Fixture : SignedInStandin {
+struct FaultsFixture : SignedInStandin {
     QNetworkAccessManager network;
     QStringList console;
 
-    Fixture() {
+    FaultsFixture() {
         signInGarage(QStringLiteral("9123456784"));
         QObject::connect(&server, &standin::StandinServer::consoleLine, &server,
                          [this](const QString& line) { console << line; });
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, answerStatus);
         QFETCH(int, saved);
 
-        Fixture f;
+        FaultsFixture f;
         const QString phone = QStringLiteral("9822003344");
         f.server.faults().forceNext(kind);
         QNetworkReply* reply =
@@ -148,7 +148,7 @@ private slots:
     // access of the app sends a request again once when its connection closes before any
     // answer, so this is seen on the socket itself.)
     void dropAnswersNothing() {
-        Fixture f;
+        FaultsFixture f;
         f.server.faults().forceNext(FaultKind::DropConnection);
         const QByteArray body =
             R"json({"name":"Leela Rao","mobile_number":"9822003344","countryCode":"+91"})json";

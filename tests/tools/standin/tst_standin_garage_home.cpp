@@ -18,14 +18,14 @@ namespace {
 
 // A stand-in in this process with a signed-in garage owner, two of its employees, one
 // employee of another business and one job card of each business.
-struct Fixture : SignedInStandin {
+struct GarageHomeFixture : SignedInStandin {
     qint64 ravi = 0;
     qint64 asha = 0;
     qint64 stranger = 0;
     qint64 myCard = 0;
     qint64 otherCard = 0;
 
-    Fixture() {
+    GarageHomeFixture() {
         signIn(QStringLiteral("9123456785"));
         auto& store = server.store();
         store.exec(QStringLiteral("UPDATE users SET login_type = 'garage' WHERE id = ?"), {me});
@@ -79,7 +79,7 @@ private slots:
     void assignment() {
         QFETCH(int, pattern);
         QFETCH(QString, stored);
-        Fixture f;
+        GarageHomeFixture f;
         f.assign(f.myCard, QStringLiteral("%1").arg(f.ravi));
         const QString r = QString::number(f.ravi);
         const QString a = QString::number(f.asha);
@@ -117,7 +117,7 @@ private slots:
     void refusals() {
         QFETCH(bool, ownCard);
         QFETCH(bool, strangerEmployee);
-        Fixture f;
+        GarageHomeFixture f;
         const JsonObject answer = f.assign(ownCard ? f.myCard : f.otherCard,
                                            QString::number(strangerEmployee ? f.stranger : f.ravi));
         QCOMPARE(textAt(answer, "status"), QStringLiteral("0"));

@@ -23,8 +23,8 @@ using standintest::textAt;
 namespace {
 
 // A stand-in in this process with a signed-in business.
-struct Fixture : SignedInStandin {
-    Fixture() { signIn(QStringLiteral("9123456785")); }
+struct GarmentsFixture : SignedInStandin {
+    GarmentsFixture() { signIn(QStringLiteral("9123456785")); }
     JsonArray garments(StandinClient& who) {
         const JsonObject answer = who.post(QStringLiteral("garment_list"));
         const Json* list = platform::json::find(answer, "garments");
@@ -39,7 +39,7 @@ class StandinGarmentsTest : public QObject {
 
 private slots:
     void createListAndUpdate() {
-        Fixture f;
+        GarmentsFixture f;
         JsonObject created = f.client->multipart(
             QStringLiteral("garment_create"),
             {{"name", " Coat "},
@@ -90,7 +90,7 @@ private slots:
     void refusals() {
         QFETCH(QString, endpoint);
         QFETCH(QStringList, fields);
-        Fixture f;
+        GarmentsFixture f;
         QList<QPair<QString, QString>> pairs;
         for (const QString& entry : fields)
             pairs.append(
@@ -102,7 +102,7 @@ private slots:
     }
 
     void anotherBusinessSeesAndChangesNothing() {
-        Fixture f;
+        GarmentsFixture f;
         f.client->multipart(QStringLiteral("garment_create"), {{"name", "Coat"}});
         const QString id = textAt(f.garments(*f.client).at(0).as_object(), "id");
         auto other = f.signedInClient(QStringLiteral("9123456786"));
@@ -125,7 +125,7 @@ private slots:
     void masterLists() {
         QFETCH(QString, endpoint);
         QFETCH(QString, first);
-        Fixture f;
+        GarmentsFixture f;
         const JsonObject answer = f.client->post(endpoint);
         QCOMPARE(textAt(answer, "status"), QStringLiteral("1"));
         const JsonArray data = answer.at("data").as_array();

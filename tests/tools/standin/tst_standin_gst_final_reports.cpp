@@ -5,6 +5,7 @@
 // two sides meet.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "signed_in_standin.h"
 
 #include "standin/paise.h"
@@ -17,13 +18,14 @@
 using platform::json::Json;
 using platform::json::JsonObject;
 using standintest::intAt;
+using standintest::paiseOf;
 using standintest::SignedInStandin;
 
 namespace {
 
-struct Garage : SignedInStandin {
+struct GstFinalReportsGarage : SignedInStandin {
     qint64 owner = 0;
-    Garage() {
+    GstFinalReportsGarage() {
         QString error;
         if (!server.seedJobCards(1, &error))
             qFatal("seeding failed: %s", qPrintable(error));
@@ -50,11 +52,6 @@ struct Garage : SignedInStandin {
         return client->post(QString::fromLatin1(endpoint), boost::json::parse(body).as_object());
     }
 };
-
-qint64 paiseOf(const JsonObject& record, const char* key) {
-    const Json* value = record.if_contains(key);
-    return value ? standin::Paise::fromJson(*value).value_or(-1) : -1;
-}
 
 QStringList numbersOf(const JsonObject& answer) {
     QStringList out;
@@ -104,7 +101,7 @@ private slots:
         QFETCH(QStringList, numbers);
         QFETCH(qint64, gst);
         QFETCH(qint64, net);
-        Garage g;
+        GstFinalReportsGarage g;
         const QByteArray text = body.toUtf8();
         const JsonObject answer = g.post("gst_report", text.constData());
         QCOMPARE(intAt(answer, "status"), 1);
@@ -115,7 +112,7 @@ private slots:
     }
 
     void gstRowOfTheJobCard() {
-        Garage g;
+        GstFinalReportsGarage g;
         const JsonObject answer = g.post("gst_report", R"json({"page":1,"type":"sales"})json");
         const JsonObject row = answer.at("data").as_array().at(0).as_object();
         QCOMPARE(QString::fromUtf8(row.at("entry_type").as_string().c_str()),
@@ -132,7 +129,7 @@ private slots:
 
     // The job card's services and parts are the sales; the result line closes each account.
     void finalAccountsCarryTheJobCard() {
-        Garage g;
+        GstFinalReportsGarage g;
         const JsonObject pl = g.post("profit_loss_report", "{}");
         const JsonObject sales = groupOf(pl, "credit", "Sales Accounts");
         QCOMPARE(paiseOf(sales, "amount"), qint64(25050));

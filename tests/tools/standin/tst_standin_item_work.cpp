@@ -3,6 +3,7 @@
 // detail; an employee who is not on the item has no work to tick.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "signed_in_standin.h"
 
 #include "standin/standin_server.h"
@@ -16,6 +17,7 @@ using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
+using standintest::fields;
 using standintest::SignedInStandin;
 using standintest::textAt;
 
@@ -24,21 +26,14 @@ namespace {
 const QString kChange = QStringLiteral("garage_shop_jobsheet_service_part_assign_employee_change");
 const QString kCheck = QStringLiteral("garage_shop_jobsheet_check_work");
 
-JsonObject fields(std::initializer_list<std::pair<const char*, QString>> pairs) {
-    JsonObject body;
-    for (const auto& [key, value] : pairs)
-        body[key] = platform::json::toJsonString(value);
-    return body;
-}
-
 // A signed-in garage with two employees and one job card holding service 1 and part 8, both
 // with employee A on them.
-struct Fixture : SignedInStandin {
+struct ItemWorkFixture : SignedInStandin {
     QString a;
     QString b;
     QString jobsheet;
 
-    Fixture() {
+    ItemWorkFixture() {
         signIn(QStringLiteral("9123456781"));
         const qint64 owner = me;
         const auto employee = [&](const char* name) {
@@ -115,7 +110,7 @@ private slots:
         QFETCH(QString, itemKey);
         QFETCH(QString, itemId);
         QFETCH(QString, list);
-        Fixture f;
+        ItemWorkFixture f;
         const std::string key = itemKey.toStdString();
         JsonObject body = fields(
             {{"jobsheet_id", f.jobsheet}, {"employee_id", f.a}, {"is_check", QStringLiteral("1")}});
@@ -144,7 +139,7 @@ private slots:
     // The employees of one item are replaced by the ids sent, with the commissions sent for
     // that item; the other item keeps its own.
     void changeEmployees() {
-        Fixture f;
+        ItemWorkFixture f;
         const JsonObject entryB = fields({{"employee_id", f.b},
                                           {"service_id", QStringLiteral("1")},
                                           {"commission", QStringLiteral("35")},
@@ -204,7 +199,7 @@ private slots:
         QFETCH(QString, itemKey);
         QFETCH(QString, itemId);
         QFETCH(QString, message);
-        Fixture f;
+        ItemWorkFixture f;
         JsonObject body = fields({{"jobsheet_id", jobsheet.isEmpty() ? f.jobsheet : jobsheet},
                                   {"employee_id", employees}});
         if (!itemKey.isEmpty())

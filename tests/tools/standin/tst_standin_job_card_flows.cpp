@@ -5,6 +5,7 @@
 // dashboard's sums leave discounts out of the money paid and agree with the due payment list.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "job_card_contract.h"
 #include "signed_in_standin.h"
 
@@ -24,7 +25,9 @@ using platform::json::JsonArray;
 using platform::json::JsonObject;
 using platform::json::toJsonString;
 using standintest::asAppReads;
+using standintest::first;
 using standintest::jsonAt;
+using standintest::listAt;
 using standintest::paiseAt;
 using standintest::SignedInStandin;
 using standintest::textAt;
@@ -42,23 +45,15 @@ QStringList valuesOf(const QList<corvane::StatusEntry>& list) {
     return values;
 }
 
-const JsonArray& listAt(const JsonObject& object, const char* key) {
-    return object.at(key).as_array();
-}
-
-const JsonObject& first(const JsonObject& object, const char* key) {
-    return listAt(object, key).at(0).as_object();
-}
-
 // A garage owner with a customer, a vehicle, two employees and a garment of its own.
-struct Fixture : SignedInStandin {
+struct JobCardFlowsFixture : SignedInStandin {
     qint64 customer = 0;
     qint64 vehicle = 0;
     qint64 ravi = 0;
     qint64 asha = 0;
     qint64 shirt = 0;
 
-    Fixture() {
+    JobCardFlowsFixture() {
         signInGarage(QStringLiteral("9123400001"));
         auto& store = server.store();
         const QString now = server.nowText();
@@ -153,7 +148,7 @@ QString items(const JsonArray& list) {
 }
 
 // The fields of a save for `flow`, as the job sheet form of that flow sends them.
-QList<QPair<QString, QString>> saveFields(const Fixture& f, const QString& flow) {
+QList<QPair<QString, QString>> saveFields(const JobCardFlowsFixture& f, const QString& flow) {
     QList<QPair<QString, QString>> fields;
     const auto add = [&fields](const char* key, const QString& value) {
         fields.append({QString::fromLatin1(key), value});
@@ -349,7 +344,7 @@ private slots:
         QFETCH(bool, laundry);
         QFETCH(QString, status);
         QFETCH(QString, chip);
-        Fixture f;
+        JobCardFlowsFixture f;
         const qint64 id = f.card(QStringLiteral("Ready"));
         JsonObject body;
         body["jobsheet_id"] = toJsonString(QString::number(id));
@@ -379,7 +374,7 @@ private slots:
     }
     void unknownStatusesAreRefused() {
         QFETCH(QString, status);
-        Fixture f;
+        JobCardFlowsFixture f;
         const qint64 id = f.card(QStringLiteral("Created"));
         JsonObject body;
         body["jobsheet_id"] = toJsonString(QString::number(id));
@@ -400,7 +395,7 @@ private slots:
     }
     void savedJobCardComesBack() {
         QFETCH(QString, flow);
-        Fixture f;
+        JobCardFlowsFixture f;
         if (flow != QLatin1String("garage"))
             f.server.store().exec(QStringLiteral("UPDATE users SET login_type = 'shop' WHERE"
                                                  " id = ?"),
@@ -523,7 +518,7 @@ private slots:
     }
     void badGarmentsAreRefused() {
         QFETCH(QString, garment);
-        Fixture f;
+        JobCardFlowsFixture f;
         const JsonObject answer =
             f.client->multipart(QStringLiteral("garage_shop_jobcard_create"),
                                 {{QStringLiteral("jobsheet_garment"), garment},
@@ -536,7 +531,7 @@ private slots:
     // amount is the bill less both, and the due payment list holds exactly the cards the
     // dashboard counts as due, over its pages.
     void dashboardSumsAndTheDueList() {
-        Fixture f;
+        JobCardFlowsFixture f;
         const qint64 partPaid = f.card(QStringLiteral("Ready"), 100050);
         f.pay(partPaid, QStringLiteral("Advance Payment"), QStringLiteral("200.25"));
         f.pay(partPaid, QStringLiteral("Discount"), QStringLiteral("100"));
@@ -589,7 +584,7 @@ private slots:
     void paymentDates() {
         QFETCH(QString, sent);
         QFETCH(QString, answered);
-        Fixture f;
+        JobCardFlowsFixture f;
         const qint64 id = f.card(QStringLiteral("Ready"), 100000);
         f.pay(id, QStringLiteral("Advance Payment"), QStringLiteral("10"), sent);
         const QString date =
@@ -599,7 +594,7 @@ private slots:
             QCOMPARE(date, answered);
     }
     void storedDatesAnswerInThePaymentForm() {
-        Fixture f;
+        JobCardFlowsFixture f;
         const qint64 id = f.card(QStringLiteral("Ready"), 100000);
         f.server.store().exec(QStringLiteral("INSERT INTO payments (job_card_id, payment_type,"
                                              " payment_by, amount_paise, payment_date) VALUES"
@@ -615,7 +610,7 @@ private slots:
     // The reminder list counts the next service from the meter reading and the kilometres
     // sent, and a reminder nobody has followed up has no status yet.
     void reminderListKilometres() {
-        Fixture f;
+        JobCardFlowsFixture f;
         const JsonObject created = f.client->multipart(QStringLiteral("garage_shop_jobcard_create"),
                                                        saveFields(f, QStringLiteral("garage")));
         const qint64 id = standintest::intAt(created.at("garage_jobsheet").as_object(), "id");
@@ -631,7 +626,7 @@ private slots:
     // The history sheet's row of a job card: its number, its date and age, and the bill with
     // what was paid and what is due in whole rupees.
     void repairHistoryRow() {
-        Fixture f;
+        JobCardFlowsFixture f;
         const qint64 id = f.card(QStringLiteral("Delivered"), 100050);
         f.server.store().exec(QStringLiteral("UPDATE job_cards SET vehicle_id = ?,"
                                              " meter_reading = '45210', reminder_km = 5000"

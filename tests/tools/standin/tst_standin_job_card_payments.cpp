@@ -3,6 +3,7 @@
 // nothing.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "signed_in_standin.h"
 #include "standin_client.h"
 
@@ -17,28 +18,16 @@ using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
+using standintest::fields;
 using standintest::StandinClient;
+using standintest::textAt;
 
 namespace {
 
 const QString kDelete = QStringLiteral("garage_shop_jobcard_payment_delete");
 
-QString textAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    if (!value || value->is_null())
-        return {};
-    return platform::json::anyAsText(*value);
-}
-
-JsonObject fields(std::initializer_list<std::pair<const char*, QString>> pairs) {
-    JsonObject body;
-    for (const auto& [key, value] : pairs)
-        body[key] = platform::json::toJsonString(value);
-    return body;
-}
-
 // A signed-in garage with one job card: a service of 1000 and an advance of 300.
-struct Fixture {
+struct JobCardPaymentsFixture {
     platform::async::FakeClock clock{standintest::standinStart()};
     StandinServer server{{.databasePath = QStringLiteral(":memory:"),
                           .filesFolder = {},
@@ -48,7 +37,7 @@ struct Fixture {
     std::unique_ptr<StandinClient> client;
     QString jobsheet;
 
-    Fixture() {
+    JobCardPaymentsFixture() {
         QObject::connect(&server, &StandinServer::codeSent,
                          [this](const QString&, const QString& code) { lastCode = code; });
         QString error;
@@ -98,7 +87,7 @@ class StandinJobCardPaymentsTest : public QObject {
 
 private slots:
     void deleteRemovesThePayment() {
-        Fixture f;
+        JobCardPaymentsFixture f;
         const QStringList ids = f.advanceIds();
         QCOMPARE(ids.size(), 1);
         const QString dueBefore = textAt(f.detail(), "due_amount");
@@ -124,7 +113,7 @@ private slots:
     void refusals() {
         QFETCH(QString, jobsheet);
         QFETCH(QString, payment);
-        Fixture f;
+        JobCardPaymentsFixture f;
         const QString own = f.advanceIds().value(0);
         JsonObject body;
         if (!jobsheet.isEmpty())

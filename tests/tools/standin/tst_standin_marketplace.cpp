@@ -19,11 +19,11 @@ namespace {
 
 // A signed-in stand-in whose catalogue holds the seeded shared products and 25 more of
 // business 800, plus one product of the signed-in business.
-struct Fixture : SignedInStandin {
+struct MarketplaceFixture : SignedInStandin {
     qint64 mine = 0;
     qint64 products = 0;
 
-    Fixture() {
+    MarketplaceFixture() {
         signIn(QStringLiteral("9123456785"));
         auto& store = server.store();
         for (int i = 1; i <= 25; ++i)
@@ -55,7 +55,7 @@ private slots:
     // Ten products a page, every business's (own ones tagged "Own"), searchable, and only the
     // caller's with "Own".
     void marketplacePagesAndSearch() {
-        Fixture f;
+        MarketplaceFixture f;
         qint64 listed = 0;
         bool ownSeen = false;
         for (int page = 1; page <= 5; ++page) {
@@ -94,7 +94,7 @@ private slots:
     }
     void shelvesToggle() {
         QFETCH(QString, kind);
-        Fixture f;
+        MarketplaceFixture f;
         const std::string toggle = (kind + QStringLiteral("_add_remove")).toStdString();
         const std::string list = (kind + QStringLiteral("_product_list")).toStdString();
         const char* flag = kind == QLatin1String("cart") ? "is_cart" : "is_wishlist";

@@ -20,8 +20,8 @@ using standintest::textAt;
 namespace {
 
 // A stand-in in this process with one user signed in through the sign-in steps.
-struct Fixture : SignedInStandin {
-    Fixture() { signIn(QStringLiteral("9123456785")); }
+struct PermissionsFixture : SignedInStandin {
+    PermissionsFixture() { signIn(QStringLiteral("9123456785")); }
     void loginAs(const char* type) {
         server.store().exec(QStringLiteral("UPDATE users SET login_type = ? WHERE id = ?"),
                             {QString::fromLatin1(type), me});
@@ -66,7 +66,7 @@ private slots:
         QFETCH(QStringList, grants);
         QFETCH(QString, addJobCard);
         QFETCH(QString, editJobCard);
-        Fixture f;
+        PermissionsFixture f;
         f.loginAs(qPrintable(login));
         f.server.permissions().grant(f.me, grants);
         const QStringList answered = f.granted();
@@ -77,7 +77,7 @@ private slots:
     }
 
     void signedOutIsRefused() {
-        Fixture f;
+        PermissionsFixture f;
         f.client->token.clear();
         const JsonObject answer = f.client->post(QStringLiteral("check_permission"), {});
         QVERIFY(textAt(answer, "status") != QLatin1String("1"));

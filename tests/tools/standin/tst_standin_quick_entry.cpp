@@ -3,6 +3,7 @@
 // deleted; an account of no cash or bank kind, a wrong type, amount or date is refused.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "signed_in_standin.h"
 
 #include "corvane/widget/screen/account/models/quick_entry_entity.h"
@@ -14,11 +15,12 @@ using corvane::QuickEntryEntity;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standintest::SignedInStandin;
+using standintest::statusOf;
 
 namespace {
 
-struct Fixture : SignedInStandin {
-    Fixture() { signIn(QStringLiteral("9123456791")); }
+struct QuickEntryFixture : SignedInStandin {
+    QuickEntryFixture() { signIn(QStringLiteral("9123456791")); }
 
     JsonObject post(const char* endpoint, JsonObject body = {}) {
         return client->post(QString::fromLatin1(endpoint), body);
@@ -46,20 +48,16 @@ struct Fixture : SignedInStandin {
     }
 };
 
-qint64 statusOf(const JsonObject& answer) {
-    return answer.at("status").to_number<qint64>();
-}
-
 } // namespace
 
 class StandinQuickEntryTest : public QObject {
     Q_OBJECT
 private slots:
     void entriesAreKeptInPaiseAndListedNewestFirst() {
-        Fixture f;
+        QuickEntryFixture f;
         const qint64 cash = f.cashAccount();
-        QCOMPARE(statusOf(f.add(Fixture::entry(cash, "250.50"))), 1);
-        QCOMPARE(statusOf(f.add(Fixture::entry(cash, "0.1", "2025-04-07", "Tea"))), 1);
+        QCOMPARE(statusOf(f.add(QuickEntryFixture::entry(cash, "250.50"))), 1);
+        QCOMPARE(statusOf(f.add(QuickEntryFixture::entry(cash, "0.1", "2025-04-07", "Tea"))), 1);
         const QuickEntryEntity page = f.list({{"page", "1"}});
         QCOMPARE(page.totalPage, std::optional<qint64>(1));
         QCOMPARE(page.totalAmount, std::optional<QString>(QStringLiteral("250.60")));
@@ -73,11 +71,11 @@ private slots:
     }
 
     void filtersAndPages() {
-        Fixture f;
+        QuickEntryFixture f;
         const qint64 cash = f.cashAccount();
         for (int i = 0; i < 12; ++i)
-            f.add(Fixture::entry(cash, "10", i < 3 ? "2025-03-31" : "2025-04-10",
-                                 i == 5 ? "Diesel" : "Misc"));
+            f.add(QuickEntryFixture::entry(cash, "10", i < 3 ? "2025-03-31" : "2025-04-10",
+                                           i == 5 ? "Diesel" : "Misc"));
         QCOMPARE(f.list({{"page", "1"}}).totalPage, std::optional<qint64>(2));
         QCOMPARE(f.list({{"page", "2"}}).data->size(), 2);
         QCOMPARE(f.list({{"search", "dies"}}).data->size(), 1);
@@ -88,11 +86,12 @@ private slots:
     }
 
     void updateAndDelete() {
-        Fixture f;
+        QuickEntryFixture f;
         const qint64 cash = f.cashAccount();
-        const JsonObject added = f.add(Fixture::entry(cash, "99"));
+        const JsonObject added = f.add(QuickEntryFixture::entry(cash, "99"));
         const std::string id = std::to_string(added.at("quick_entry_id").to_number<qint64>());
-        JsonObject changed = Fixture::entry(cash, "120.25", "2025-04-06", "Changed", "Payment");
+        JsonObject changed =
+            QuickEntryFixture::entry(cash, "120.25", "2025-04-06", "Changed", "Payment");
         QCOMPARE(statusOf(f.post("quick_entry_update",
                                  {{"entries", JsonArray{changed}}, {"quick_entry_id", id}})),
                  1);
@@ -113,9 +112,9 @@ private slots:
     }
     void badEntriesAreRefused() {
         QFETCH(QString, what);
-        Fixture f;
+        QuickEntryFixture f;
         const qint64 cash = f.cashAccount();
-        JsonObject one = Fixture::entry(cash, "10");
+        JsonObject one = QuickEntryFixture::entry(cash, "10");
         if (what == QLatin1String("account"))
             one["cash_bank_account_id"] = "424242";
         else if (what == QLatin1String("type"))
@@ -131,10 +130,10 @@ private slots:
     }
 
     void anotherBusinessesEntryIsNotFound() {
-        Fixture f;
-        const JsonObject added = f.add(Fixture::entry(f.cashAccount(), "10"));
+        QuickEntryFixture f;
+        const JsonObject added = f.add(QuickEntryFixture::entry(f.cashAccount(), "10"));
         const std::string id = std::to_string(added.at("quick_entry_id").to_number<qint64>());
-        Fixture other;
+        QuickEntryFixture other;
         other.signIn(QStringLiteral("9123456792"));
         QCOMPARE(statusOf(other.post("quick_entry_delete", {{"quick_entry_id", id}})), 0);
     }

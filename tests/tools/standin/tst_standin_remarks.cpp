@@ -21,8 +21,8 @@ namespace {
 // A stand-in in this process, signed in through the sign-in steps, whose business has two job
 // cards for vehicle 4 (customer 9) and one for vehicle 5; another business has one for
 // vehicle 4.
-struct Fixture : SignedInStandin {
-    Fixture() {
+struct RemarksFixture : SignedInStandin {
+    RemarksFixture() {
         signIn(QStringLiteral("9123456785"));
         auto& store = server.store();
         const QString sql = QStringLiteral(
@@ -56,7 +56,7 @@ class StandinRemarksTest : public QObject {
     Q_OBJECT
 private slots:
     void repairHistoryOfAVehicleOrCustomer() {
-        Fixture f;
+        RemarksFixture f;
         JsonObject vehicle{{"vehicle_id", "4"}, {"page", 1}};
         const JsonObject answer = f.post("repair_history_list", vehicle);
         const JsonArray& rows = answer.at("repair_history").as_array();
@@ -76,7 +76,7 @@ private slots:
     }
 
     void remarkThreadsAndTheirTrail() {
-        Fixture f;
+        RemarksFixture f;
         JsonObject blank{{"jobsheet_id", "12"}, {"remark", "  "}};
         QCOMPARE(textAt(f.post("garage_shop_customer_jobsheet_remark_add_update", blank), "status"),
                  QStringLiteral("0"));

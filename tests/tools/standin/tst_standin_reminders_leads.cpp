@@ -3,6 +3,7 @@
 // saved with an inquiry, the lead list's filters and the lead status update.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "signed_in_standin.h"
 
 #include "standin/standin_store.h"
@@ -14,6 +15,7 @@
 
 using platform::json::JsonObject;
 using standin::StandinServer;
+using standintest::fields;
 using standintest::intAt;
 using standintest::SignedInStandin;
 using standintest::textAt;
@@ -23,13 +25,6 @@ namespace {
 // `days` before `today`, at 10:00, as the stand-in stores a time.
 QString daysAgo(const QDate& today, int days) {
     return today.addDays(-days).toString(Qt::ISODate) + QStringLiteral(" 10:00:00");
-}
-
-JsonObject fields(std::initializer_list<std::pair<const char*, QString>> pairs) {
-    JsonObject body;
-    for (const auto& [key, value] : pairs)
-        body[key] = platform::json::toJsonString(value);
-    return body;
 }
 
 // The ids of a list answer's rows under `key`, in order.
@@ -50,14 +45,14 @@ JsonObject rowOf(const JsonObject& answer, const char* key, qsizetype index) {
 // A signed-in garage with four job cards: one due in about three weeks ("1 Month" from ten
 // days ago), one overdue, one with a KM reminder on a vehicle with a PUC date, one without a
 // reminder; and a reminder of another business.
-struct Fixture : SignedInStandin {
+struct RemindersLeadsFixture : SignedInStandin {
     qint64 due = 0;
     qint64 overdue = 0;
     qint64 byKm = 0;
     qint64 none = 0;
     qint64 foreign = 0;
 
-    Fixture() {
+    RemindersLeadsFixture() {
         signIn(QStringLiteral("9123456790"));
         auto& store = server.store();
         const qint64 ravi = store.insert(
@@ -140,7 +135,7 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, value);
         QFETCH(QString, listed);
-        Fixture f;
+        RemindersLeadsFixture f;
         JsonObject body = fields({{"page", QStringLiteral("1")}});
         if (!filter.isEmpty())
             body[filter.toStdString()] = platform::json::toJsonString(value);
@@ -156,7 +151,7 @@ private slots:
 
     // A listed reminder is the job card's record with its reminder figures.
     void reminderRecord() {
-        Fixture f;
+        RemindersLeadsFixture f;
         const JsonObject answer = f.reminders(fields({{"page", QStringLiteral("1")}}));
         const JsonObject km = rowOf(answer, "data", 0);
         // Nobody has followed it up: no status yet.
@@ -172,7 +167,7 @@ private slots:
 
     // A status update is kept and filtered on; unknown and foreign job cards are refused.
     void reminderStatusUpdate() {
-        Fixture f;
+        RemindersLeadsFixture f;
         const auto update = [&f](qint64 id) {
             return f.client->post(QStringLiteral("garage_shop_jobcard_reminder_status_update"),
                                   fields({{"jobsheet_id", QString::number(id)},
@@ -195,7 +190,7 @@ private slots:
     // A customer saved with an inquiry records a lead (its status, else "New Lead"), one
     // saved without none; the list filters by status and search and carries the vehicles.
     void leadsFromSavedCustomers() {
-        Fixture f;
+        RemindersLeadsFixture f;
         const auto save = [&f](const QString& name, const QString& inquiry, const QString& status) {
             return f.client->post(QStringLiteral("customer_add_update"),
                                   fields({{"name", name},
@@ -238,7 +233,7 @@ private slots:
     }
 
     void leadStatusUpdate() {
-        Fixture f;
+        RemindersLeadsFixture f;
         f.client->post(QStringLiteral("customer_add_update"),
                        fields({{"name", QStringLiteral("Meera Nair")},
                                {"inquiry", QStringLiteral("Brake noise")}}));

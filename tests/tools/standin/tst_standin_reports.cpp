@@ -3,6 +3,7 @@
 // lists the cards that received money, each total the sum of its payments.
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "signed_in_standin.h"
 
 #include "standin/paise.h"
@@ -13,13 +14,15 @@
 using platform::json::Json;
 using platform::json::JsonObject;
 using standintest::intAt;
+using standintest::paiseOf;
+using standintest::rowsOf;
 using standintest::SignedInStandin;
 using standintest::textAt;
 
 namespace {
 
-struct Garage : SignedInStandin {
-    Garage() {
+struct ReportsGarage : SignedInStandin {
+    ReportsGarage() {
         QString error;
         if (!server.seedJobCards(12, &error))
             qFatal("seeding failed: %s", qPrintable(error));
@@ -33,25 +36,13 @@ struct Garage : SignedInStandin {
     }
 };
 
-qint64 paiseOf(const JsonObject& record, const char* key) {
-    const Json* value = record.if_contains(key);
-    return value ? standin::Paise::fromJson(*value).value_or(-1) : -1;
-}
-
-QList<JsonObject> rowsOf(const JsonObject& answer) {
-    QList<JsonObject> out;
-    for (const Json& row : answer.at("data").as_array())
-        out.append(row.as_object());
-    return out;
-}
-
 } // namespace
 
 class StandinReportsTest : public QObject {
     Q_OBJECT
 private slots:
     void deliveryReportPagesAndNarrows() {
-        Garage g;
+        ReportsGarage g;
         g.server.store().exec(QStringLiteral("UPDATE job_cards SET status = 'Delivered'"));
         QList<JsonObject> all;
         qint64 earning = 0;
@@ -95,7 +86,7 @@ private slots:
     }
 
     void paymentReportSumsPayments() {
-        Garage g;
+        ReportsGarage g;
         const JsonObject answer = g.report("receive_payment_report", JsonObject{});
         QCOMPARE(intAt(answer, "status"), 1);
         QVERIFY(!rowsOf(answer).isEmpty());

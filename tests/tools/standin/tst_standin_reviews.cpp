@@ -21,11 +21,11 @@ namespace {
 // A stand-in in this process, signed in through the sign-in steps, with one review of the
 // signed-in user's business (by user 900) and one review written by the signed-in user about
 // business 800, which has replied to it.
-struct Fixture : SignedInStandin {
+struct ReviewsFixture : SignedInStandin {
     qint64 aboutMe = 0;
     qint64 byMe = 0;
 
-    Fixture() {
+    ReviewsFixture() {
         signIn(QStringLiteral("9123456784"));
         auto& store = server.store();
         const QString now = server.nowText();
@@ -59,7 +59,7 @@ class StandinReviewsTest : public QObject {
 private slots:
     // A business replies, edits and deletes its reply; the list shows it and its check.
     void businessRepliesToItsReview() {
-        Fixture f;
+        ReviewsFixture f;
         JsonArray list = f.reviews();
         QCOMPARE(list.size(), std::size_t{1});
         QCOMPARE(textAt(list.at(0).as_object(), "user_name"), QStringLiteral("Asha"));
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QByteArray, endpoint);
         QFETCH(QByteArray, key);
         QFETCH(bool, customer);
-        Fixture f;
+        ReviewsFixture f;
         if (customer)
             f.becomeCustomer();
         const qint64 replyOf800 = f.server.store().number(
@@ -121,7 +121,7 @@ private slots:
 
     // A customer lists their own reviews and deletes one with its replies.
     void customerDeletesTheirReview() {
-        Fixture f;
+        ReviewsFixture f;
         f.becomeCustomer();
         JsonArray list = f.reviews();
         QCOMPARE(list.size(), std::size_t{1});

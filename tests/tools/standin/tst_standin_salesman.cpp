@@ -20,14 +20,14 @@ namespace {
 
 const QString kSalesmanPhone = QStringLiteral("9000000003");
 
-QList<qint64> idsOf(const JsonObject& answer) {
+QList<qint64> garageIdsOf(const JsonObject& answer) {
     QList<qint64> ids;
     for (const auto& row : answer.at("garage").as_array())
         ids.append(intAt(row.as_object(), "id"));
     return ids;
 }
 
-QStringList namesOf(const JsonObject& answer) {
+QStringList garageNamesOf(const JsonObject& answer) {
     QStringList names;
     for (const auto& row : answer.at("garage").as_array())
         names.append(textAt(row.as_object(), "business_name"));
@@ -101,18 +101,18 @@ private slots:
         SignedInStandin s;
         s.signIn(kSalesmanPhone);
         const JsonObject first = s.client->post(QStringLiteral("garage_shop_add_list"), page(1));
-        const QList<qint64> firstIds = idsOf(first);
+        const QList<qint64> firstIds = garageIdsOf(first);
         QVERIFY(firstIds.size() >= 6);
         QVERIFY(firstIds.size() <= 10);
         const JsonObject second = s.client->post(QStringLiteral("garage_shop_add_list"), page(2));
-        for (qint64 id : idsOf(second))
+        for (qint64 id : garageIdsOf(second))
             QVERIFY(!firstIds.contains(id));
         const JsonObject leads =
             s.client->post(QStringLiteral("garage_shop_with_out_otp_list"), page(1));
-        QVERIFY(idsOf(leads).size() >= 3);
+        QVERIFY(garageIdsOf(leads).size() >= 3);
         const JsonObject followUps =
             s.client->post(QStringLiteral("garage_shop_follow_up_list"), page(1));
-        QVERIFY(!idsOf(followUps).isEmpty());
+        QVERIFY(!garageIdsOf(followUps).isEmpty());
         for (const auto& row : followUps.at("garage").as_array())
             QVERIFY(row.as_object().contains("last_followup"));
     }
@@ -128,7 +128,7 @@ private slots:
         body["latitude"] = "23.0225";
         body["longitude"] = "72.5714";
         const JsonObject all = s.client->post(QStringLiteral("garage_shop_nearby_list"), body);
-        QCOMPARE(idsOf(all).size(), 10);
+        QCOMPARE(garageIdsOf(all).size(), 10);
         double last = -1;
         for (const auto& row : all.at("garage").as_array()) {
             const double distance = row.as_object().at("distance").to_number<double>();
@@ -139,14 +139,14 @@ private slots:
         JsonObject searched = page(1, QStringLiteral("krishna"));
         const JsonObject narrowed =
             s.client->post(QStringLiteral("garage_shop_nearby_list"), searched);
-        QCOMPARE(namesOf(narrowed), QStringList{QStringLiteral("Krishna Motors")});
+        QCOMPARE(garageNamesOf(narrowed), QStringList{QStringLiteral("Krishna Motors")});
         // By the partner's phone, and the signed-up garage is listed with itself as partner.
-        QCOMPARE(namesOf(s.client->post(QStringLiteral("garage_shop_nearby_list"),
-                                        page(1, QStringLiteral("9811000006")))),
+        QCOMPARE(garageNamesOf(s.client->post(QStringLiteral("garage_shop_nearby_list"),
+                                              page(1, QStringLiteral("9811000006")))),
                  QStringList{QStringLiteral("Patel Appliance Point")});
         const JsonObject own = s.client->post(QStringLiteral("garage_shop_nearby_list"),
                                               page(1, QStringLiteral("Ravi Garage")));
-        QCOMPARE(namesOf(own), QStringList{QStringLiteral("Ravi Garage")});
+        QCOMPARE(garageNamesOf(own), QStringList{QStringLiteral("Ravi Garage")});
         QCOMPARE(intAt(own.at("garage")
                            .as_array()
                            .at(0)

@@ -44,7 +44,7 @@ qint64 paise(double rupees) {
     return std::llround(rupees * 100.0);
 }
 
-void settle() {
+void processPendingEvents() {
     for (int i = 0; i < 8; ++i)
         QCoreApplication::processEvents();
 }
@@ -97,7 +97,7 @@ struct App {
             platform::state::Registry::instance().put<corvane::AccountSettingController>(
                 [] { return std::make_shared<corvane::AccountSettingController>(); });
         testsupport::runTask(settings->fetchAccountSettingList());
-        settle();
+        processPendingEvents();
     }
     ~App() {
         controller.reset();
@@ -124,9 +124,9 @@ private slots:
         for (const JobCard& row : garage.cards) {
             const QString id = QString::number(*row.id);
             testsupport::runTask(c.fetchJobListDetail(id));
-            settle();
+            processPendingEvents();
             c.recalculateTotalsPublic();
-            settle();
+            processPendingEvents();
             const QString card = QStringLiteral("job card ") + row.jobCardNumber.value_or(id);
             QVERIFY2(c.selectedJobsheetId.get() == id, qPrintable(card + " did not load"));
             const auto same = [&](const char* what, platform::number::Money shown,

@@ -1,5 +1,6 @@
 #include "support/test_registry.h"
 
+#include "answer_helpers.h"
 #include "signed_in_standin.h"
 
 #include "standin/standin_server.h"
@@ -21,23 +22,13 @@ using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standin::StandinServer;
 using standintest::FilePart;
+using standintest::intAt;
+using standintest::listAt;
 using standintest::SignedInStandin;
 using standintest::StandinClient;
+using standintest::textAt;
 
 namespace {
-
-qint64 intAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    return value && value->is_int64() ? value->get_int64() : -1;
-}
-
-QString textAt(const JsonObject& object, const char* key) {
-    const Json* value = platform::json::find(object, key);
-    if (!value || value->is_null())
-        return {};
-    return value->is_string() ? platform::json::toQString(value->get_string())
-                              : platform::json::anyAsText(*value);
-}
 
 double numberAt(const JsonObject& object, const char* key) {
     const Json* value = platform::json::find(object, key);
@@ -52,15 +43,11 @@ const JsonObject& objectAt(const JsonObject& object, const char* key) {
     return object.at(key).as_object();
 }
 
-const JsonArray& listAt(const JsonObject& object, const char* key) {
-    return object.at(key).as_array();
-}
-
 // A stand-in in this process with an in-memory database, the codes it sent and its console.
-struct Fixture : SignedInStandin {
+struct ServerFixture : SignedInStandin {
     QStringList console;
 
-    Fixture() {
+    ServerFixture() {
         QObject::connect(&server, &StandinServer::consoleLine,
                          [this](const QString& line) { console.append(line); });
     }
@@ -112,7 +99,7 @@ class StandinServerTest : public QObject {
 
 private slots:
     void signInRoundTripWithTheGeneratedCode() {
-        Fixture f;
+        ServerFixture f;
         const JsonObject sent = f.phoneStep(QStringLiteral("9876543210"));
         QCOMPARE(intAt(sent, "status"), 1);
         QVERIFY(intAt(sent, "user_id") > 0);
@@ -184,7 +171,7 @@ private slots:
     }
     void phoneNumbersThatAreNotIndianMobilesAreRefused() {
         QFETCH(QString, phone);
-        Fixture f;
+        ServerFixture f;
         const JsonObject answer = f.phoneStep(phone);
         QCOMPARE(intAt(answer, "status"), 0);
         QVERIFY(f.lastCode.isEmpty());
@@ -207,7 +194,7 @@ private slots:
     void callsWithoutAValidTokenGetTheExpiryAnswer() {
         QFETCH(QString, token);
         QFETCH(QString, endpoint);
-        Fixture f;
+        ServerFixture f;
         f.signInGarage(QStringLiteral("9123456780"));
         if (token == QLatin1String("logged-out"))
             QCOMPARE(intAt(f.client->post(QStringLiteral("logout")), "status"), 1);
@@ -221,7 +208,7 @@ private slots:
     }
 
     void anUnmodelledEndpointAnswersAnEmptyPageAndIsNamed() {
-        Fixture f;
+        ServerFixture f;
         f.signInGarage(QStringLiteral("9123456781"));
         const JsonObject answer = f.client->post(QStringLiteral("made_up_endpoint"));
         QCOMPARE(intAt(answer, "status"), 1);
@@ -232,7 +219,7 @@ private slots:
 
     // Other machines cannot reach the stand-in: it listens on the loopback address only.
     void listensOnTheLoopbackAddressOnly() {
-        Fixture f;
+        ServerFixture f;
         QVERIFY(f.server.baseUrl().startsWith(QStringLiteral("http://127.0.0.1:")));
         QHostAddress outside;
         for (const QHostAddress& address : QNetworkInterface::allAddresses())
@@ -246,7 +233,7 @@ private slots:
     }
 
     void aJobCardComesBackAsSentToThePaisa() {
-        Fixture f;
+        ServerFixture f;
         f.signInGarage(QStringLiteral("9123456782"));
         JsonObject vehicle;
         vehicle["name"] = "Sunita Rao";
@@ -407,7 +394,7 @@ private slots:
 
     // The commissions and work ticks sent with a job card come back on their items.
     void employeeCommissionsComeBackOnTheirItems() {
-        Fixture f;
+        ServerFixture f;
         f.signInGarage(QStringLiteral("9123456783"));
         const qint64 garageId =
             f.server.store().number(QStringLiteral("SELECT id FROM users WHERE login_type ="
@@ -479,7 +466,7 @@ private slots:
     // Seeding a new database makes a demo garage; the console names the number that signs in
     // to it, and that number reaches its home with the job cards.
     void seedingANewDatabaseMakesAGarageToSignInTo() {
-        Fixture f;
+        ServerFixture f;
         QString error;
         QVERIFY2(f.server.seedJobCards(5, &error), qPrintable(error));
         const QRegularExpression seeded(QStringLiteral("^Seeded 5 job cards .*\\+91 ([0-9]{10})"));
@@ -497,7 +484,7 @@ private slots:
     }
 
     void theJobCardListPagesAndFilters() {
-        Fixture f;
+        ServerFixture f;
         f.signInGarage(QStringLiteral("9123456783"));
         QString error;
         QVERIFY2(f.server.seedJobCards(25, &error), qPrintable(error));
@@ -540,7 +527,7 @@ private slots:
     // The user's and the administrators' notifications come in two lists; one or all are
     // marked read, and another user's notification is not found.
     void notificationsAreListedAndMarkedRead() {
-        Fixture f;
+        ServerFixture f;
         f.signInGarage(QStringLiteral("9123456785"));
         standin::StandinStore& store = f.server.store();
         const qint64 user =
@@ -587,7 +574,7 @@ private slots:
     // The selection writes a changed price, GST switch, GST rate or HSN code back to the
     // catalogue; the lists then carry it.
     void catalogueWriteBacksAreListedAfterwards() {
-        Fixture f;
+        ServerFixture f;
         f.signInGarage(QStringLiteral("9123456784"));
         JsonObject service;
         service["service_id"] = "2";
@@ -644,7 +631,7 @@ private slots:
     }
 
     void catalogueListsCarryTheCatalogueRowsAndDeleteHidesAnItem() {
-        Fixture f;
+        ServerFixture f;
         f.signInGarage(QStringLiteral("9123456785"));
         JsonObject oneService;
         oneService["service_id"] = "6";
@@ -688,7 +675,7 @@ private slots:
     }
 
     void catalogueFormLookups() {
-        Fixture f;
+        ServerFixture f;
         f.signInGarage(QStringLiteral("9123456787"));
         JsonObject search;
         search["search"] = "87";
@@ -822,7 +809,7 @@ private slots:
         QFETCH(QByteArray, contentType);
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
-        Fixture f;
+        ServerFixture f;
         f.signInGarage(QStringLiteral("9123456784"));
         // One job card to change, with a photo.
         const JsonObject created = f.client->multipart(

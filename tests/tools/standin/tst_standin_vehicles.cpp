@@ -27,11 +27,11 @@ QStringList namesOf(const JsonObject& answer, const char* list, const char* key 
 }
 
 // A stand-in in this process with a garage signed in and two of its vehicles.
-struct Fixture : SignedInStandin {
+struct VehiclesFixture : SignedInStandin {
     qint64 swift = 0;
     qint64 city = 0;
 
-    Fixture() {
+    VehiclesFixture() {
         signInGarage(QStringLiteral("9123456790"));
         swift = addVehicle("MH12AB1234", "Swift", "Maruti", "VXI", "2");
         city = addVehicle("MH12CD5678", "City", "Honda", "ZX", "2");
@@ -72,7 +72,7 @@ class StandinVehiclesTest : public QObject {
 
 private slots:
     void suggestionsComeFromTheRegisteredVehicles() {
-        Fixture f;
+        VehiclesFixture f;
         QVERIFY(f.swift > 0 && f.city > 0);
         JsonObject search;
         search["search"] = "sw";
@@ -105,7 +105,7 @@ private slots:
     }
 
     void deletingAVehicle() {
-        Fixture f;
+        VehiclesFixture f;
         JsonObject body;
         body["vehicle_id"] = platform::json::toJsonString(QString::number(f.city));
         const JsonObject deleted = f.post("garage_vehicle_delete", body);
@@ -119,7 +119,7 @@ private slots:
     }
 
     void aVehicleWithJobSheetsStays() {
-        Fixture f;
+        VehiclesFixture f;
         const JsonObject created =
             f.client->multipart(QStringLiteral("garage_shop_jobcard_create"),
                                 {{QStringLiteral("vehicle_id"), QString::number(f.swift)},

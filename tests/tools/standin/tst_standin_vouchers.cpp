@@ -17,8 +17,8 @@ using standintest::SignedInStandin;
 
 namespace {
 
-struct Fixture : SignedInStandin {
-    Fixture() { signIn(QStringLiteral("9123456785")); }
+struct VouchersFixture : SignedInStandin {
+    VouchersFixture() { signIn(QStringLiteral("9123456785")); }
 
     JsonObject post(const char* endpoint, JsonObject body = {}) {
         return client->post(QString::fromLatin1(endpoint), body);
@@ -85,7 +85,7 @@ class StandinVouchersTest : public QObject {
     Q_OBJECT
 private slots:
     void numberSettingsOfEveryVoucherType() {
-        Fixture f;
+        VouchersFixture f;
         const auto settings = corvane::VoucherNumberSettingListEntity::fromJson(
             f.post("voucher_number_setting_list"));
         QCOMPARE(settings.status, std::optional<qint64>(1));
@@ -107,7 +107,7 @@ private slots:
     }
 
     void journalsAreKeptAndBalanced() {
-        Fixture f;
+        VouchersFixture f;
         const auto line = [](const char* side, std::int64_t account, double debit, double credit) {
             return platform::json::Json(JsonObject{{"party_user_id", account},
                                                    {"entry_type", side},
@@ -146,7 +146,7 @@ private slots:
     // Every kind is added with its lines in paise and updated by its id key; an unknown id is
     // refused.
     void vouchersOfEveryKindAreKept() {
-        Fixture f;
+        VouchersFixture f;
         for (const QString& stem : kStems) {
             const JsonObject added = f.post(stem + "_add", voucherBody(stem));
             QCOMPARE(standintest::intAt(added, "status"), 1);
@@ -179,7 +179,7 @@ private slots:
 
     // What slips past the app is refused with status 0 and a message.
     void refusals() {
-        Fixture f;
+        VouchersFixture f;
         JsonObject noParty = voucherBody("sale");
         noParty.erase("party_user_id");
         const JsonObject refused = f.post("sale_add", noParty);
@@ -206,7 +206,7 @@ private slots:
     // The lists: pages of 10 of the kind's vouchers with the search and the dates, "total_page"
     // and the totals of the whole filtered list; one voucher by its id; a delete.
     void listsPageSearchAndDelete() {
-        Fixture f;
+        VouchersFixture f;
         for (int i = 1; i <= 12; ++i) {
             JsonObject body = voucherBody("sale", qPrintable(QStringLiteral("SI-%1").arg(i)));
             body["inv_date"] = i <= 6 ? "2025-04-01" : "2025-04-20";
@@ -265,7 +265,7 @@ private slots:
     // A return note takes its lines back from the bill it returns: what it took is listed on
     // the bill's lines, and a note asking for more than is still open is refused.
     void returnsTakeBackOpenQuantities() {
-        Fixture f;
+        VouchersFixture f;
         JsonObject sale = voucherBody("sale", "SI-1");
         sale["items"] = platform::json::JsonArray{JsonObject{{"item_name", "Pads"},
                                                              {"quantity", 2.5},
@@ -336,7 +336,7 @@ private slots:
 
     // Journals come in pages of 10 with the search, and the sums of the whole filtered list.
     void journalPages() {
-        Fixture f;
+        VouchersFixture f;
         for (int i = 1; i <= 11; ++i) {
             const double amount = 100.25 * i;
             const auto line = [amount](const char* side, bool debit) {
@@ -369,7 +369,7 @@ private slots:
 
     // Seeding fills the first garage with sales invoices, purchases and cash entries.
     void seedingFillsLongLists() {
-        Fixture f;
+        VouchersFixture f;
         QString error;
         QVERIFY2(f.server.seedJobCards(3, &error), qPrintable(error));
         standin::StandinStore& store = f.server.store();
@@ -382,7 +382,7 @@ private slots:
 
     // The supplier of an imported bill is created as a party of its own.
     void vendorPartyIsCreated() {
-        Fixture f;
+        VouchersFixture f;
         const JsonObject created =
             f.post("customer_add_update", JsonObject{{"type", "vendor"},
                                                      {"name", "Acme Parts"},

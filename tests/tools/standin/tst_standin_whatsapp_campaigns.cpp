@@ -5,6 +5,7 @@
 #include "support/test_registry.h"
 
 #include "signed_in_standin.h"
+#include "whatsapp_customers.h"
 
 #include "corvane/whatsapp_integration/models/whatsapp_campaign_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_list_entity.h"
@@ -15,6 +16,7 @@
 using corvane::WhatsAppCampaignData;
 using corvane::WhatsAppCampaignListEntity;
 using platform::json::JsonObject;
+using standintest::addCustomer;
 using standintest::intAt;
 using standintest::SignedInStandin;
 
@@ -26,14 +28,14 @@ QList<WhatsAppCampaignData> campaignsOf(SignedInStandin& s) {
 }
 
 // Title to status.
-QMap<QString, QString> statuses(SignedInStandin& s) {
+QMap<QString, QString> campaignStatuses(SignedInStandin& s) {
     QMap<QString, QString> out;
     for (const WhatsAppCampaignData& c : campaignsOf(s))
         out.insert(c.campaignTitle.value_or(QString()), c.status.value_or(QString()));
     return out;
 }
 
-qint64 idOf(SignedInStandin& s, const QString& title) {
+qint64 campaignIdOf(SignedInStandin& s, const QString& title) {
     for (const WhatsAppCampaignData& c : campaignsOf(s))
         if (c.campaignTitle == title)
             return c.id.value_or(0);
@@ -47,13 +49,6 @@ qint64 templateId(SignedInStandin& s, const char* status) {
         if (t.templateStatus == QLatin1String(status))
             return t.id.value_or(0);
     return 0;
-}
-
-qint64 addCustomer(SignedInStandin& s, const char* name, const char* phone) {
-    return s.server.store().insert(
-        QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone, created_at)"
-                       " VALUES (?, ?, '+91', ?, '2024-03-01 10:00:00')"),
-        {s.me, QString::fromLatin1(name), QString::fromLatin1(phone)});
 }
 
 JsonObject createBody(SignedInStandin& s, const char* title, const char* type) {
@@ -80,21 +75,21 @@ private slots:
     void seededAndToggled() {
         SignedInStandin s;
         s.signInGarage(QStringLiteral("9123457101"));
-        QCOMPARE(statuses(s), (QMap<QString, QString>{{"Monsoon check-up", "completed"},
-                                                      {"Diwali offer", "running"},
-                                                      {"Service week", "paused"},
-                                                      {"New year greetings", "pending"}}));
+        QCOMPARE(campaignStatuses(s), (QMap<QString, QString>{{"Monsoon check-up", "completed"},
+                                                              {"Diwali offer", "running"},
+                                                              {"Service week", "paused"},
+                                                              {"New year greetings", "pending"}}));
         JsonObject pause;
-        pause["campaign_id"] = idOf(s, QStringLiteral("Diwali offer"));
+        pause["campaign_id"] = campaignIdOf(s, QStringLiteral("Diwali offer"));
         pause["status"] = "pause";
         QCOMPARE(intAt(s.client->post(QStringLiteral("whatsapp_campaign_status_update"), pause),
                        "status"),
                  1);
         JsonObject start;
-        start["campaign_id"] = idOf(s, QStringLiteral("New year greetings"));
+        start["campaign_id"] = campaignIdOf(s, QStringLiteral("New year greetings"));
         start["status"] = "start";
         s.client->post(QStringLiteral("whatsapp_campaign_status_update"), start);
-        const auto after = statuses(s);
+        const auto after = campaignStatuses(s);
         QCOMPARE(after.value(QStringLiteral("Diwali offer")), QStringLiteral("paused"));
         QCOMPARE(after.value(QStringLiteral("New year greetings")), QStringLiteral("running"));
     }
@@ -107,14 +102,15 @@ private slots:
         JsonObject later = createBody(s, "Spring", "later");
         later["schedule_at"] = "2025-03-07 21:05:00";
         QCOMPARE(intAt(s.client->post(QStringLiteral("campaign_create"), later), "status"), 1);
-        QCOMPARE(statuses(s).value(QStringLiteral("Spring")), QStringLiteral("pending"));
+        QCOMPARE(campaignStatuses(s).value(QStringLiteral("Spring")), QStringLiteral("pending"));
         QCOMPARE(logRows(s), 0);
         // Sent now to every customer, then to one chosen customer.
         QCOMPARE(intAt(s.client->post(QStringLiteral("campaign_create"),
                                       createBody(s, "Everyone", "now")),
                        "status"),
                  1);
-        QCOMPARE(statuses(s).value(QStringLiteral("Everyone")), QStringLiteral("completed"));
+        QCOMPARE(campaignStatuses(s).value(QStringLiteral("Everyone")),
+                 QStringLiteral("completed"));
         QCOMPARE(logRows(s), 2);
         JsonObject one = createBody(s, "Just Meera", "now");
         one["direct_contact"] = QString::number(a).toStdString();
@@ -139,11 +135,11 @@ private slots:
         SignedInStandin s;
         s.signInGarage(QStringLiteral("9123457103"));
         addCustomer(s, "Meera", "9820011111");
-        const auto before = statuses(s);
+        const auto before = campaignStatuses(s);
         JsonObject answer;
         if (kind == 0) {
             JsonObject body;
-            body["campaign_id"] = idOf(s, QStringLiteral("Monsoon check-up"));
+            body["campaign_id"] = campaignIdOf(s, QStringLiteral("Monsoon check-up"));
             body["status"] = "start";
             answer = s.client->post(QStringLiteral("whatsapp_campaign_status_update"), body);
         } else {
@@ -154,7 +150,7 @@ private slots:
             answer = s.client->post(QStringLiteral("campaign_create"), body);
         }
         QCOMPARE(intAt(answer, "status"), 0);
-        QCOMPARE(statuses(s), before);
+        QCOMPARE(campaignStatuses(s), before);
         QCOMPARE(logRows(s), 0);
     }
 };

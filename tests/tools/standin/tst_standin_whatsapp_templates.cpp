@@ -6,6 +6,7 @@
 #include "support/test_registry.h"
 
 #include "signed_in_standin.h"
+#include "whatsapp_customers.h"
 
 #include "corvane/whatsapp_integration/models/whatsapp_message_log_entity.h"
 #include "corvane/whatsapp_integration/models/whatsapp_template_entity.h"
@@ -18,25 +19,26 @@
 using corvane::WhatsAppTemplateListItem;
 using corvane::WhatsAppTemplateListResponse;
 using platform::json::JsonObject;
+using standintest::addCustomer;
 using standintest::intAt;
 using standintest::SignedInStandin;
 
 namespace {
 
-WhatsAppTemplateListResponse listOf(SignedInStandin& s, const JsonObject& body = {}) {
+WhatsAppTemplateListResponse listTemplates(SignedInStandin& s, const JsonObject& body = {}) {
     return WhatsAppTemplateListResponse::fromJson(
         s.client->post(QStringLiteral("whatsapp_template_list"), body));
 }
 
 // Name to status of every listed template.
-QMap<QString, QString> statuses(const WhatsAppTemplateListResponse& list) {
+QMap<QString, QString> templateStatuses(const WhatsAppTemplateListResponse& list) {
     QMap<QString, QString> out;
     for (const WhatsAppTemplateListItem& t : list.data.value_or(QList<WhatsAppTemplateListItem>()))
         out.insert(t.templateName.value_or(QString()), t.templateStatus.value_or(QString()));
     return out;
 }
 
-qint64 idOf(const WhatsAppTemplateListResponse& list, const QString& name) {
+qint64 templateIdOf(const WhatsAppTemplateListResponse& list, const QString& name) {
     for (const WhatsAppTemplateListItem& t : list.data.value_or(QList<WhatsAppTemplateListItem>()))
         if (t.templateName == name)
             return t.id.value_or(0);
@@ -56,13 +58,6 @@ JsonObject saveBody(const char* name) {
     return body;
 }
 
-qint64 addCustomer(SignedInStandin& s, const char* name, const char* phone) {
-    return s.server.store().insert(
-        QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone, created_at)"
-                       " VALUES (?, ?, '+91', ?, '2024-03-01 10:00:00')"),
-        {s.me, QString::fromLatin1(name), QString::fromLatin1(phone)});
-}
-
 } // namespace
 
 class StandinWhatsAppTemplatesTest : public QObject {
@@ -71,13 +66,13 @@ private slots:
     void seededTemplatesReadByTheApp() {
         SignedInStandin s;
         s.signInGarage(QStringLiteral("9123457001"));
-        const auto list = listOf(s);
+        const auto list = listTemplates(s);
         QCOMPARE(list.status, 1);
         QCOMPARE(list.totalPage, 1);
         QVERIFY(list.summary.has_value());
-        QCOMPARE(statuses(list), (QMap<QString, QString>{{"service_reminder", "APPROVED"},
-                                                         {"festive_offer", "PENDING"},
-                                                         {"bill_ready", "REJECTED"}}));
+        QCOMPARE(templateStatuses(list), (QMap<QString, QString>{{"service_reminder", "APPROVED"},
+                                                                 {"festive_offer", "PENDING"},
+                                                                 {"bill_ready", "REJECTED"}}));
         for (const WhatsAppTemplateListItem& t : *list.data) {
             QVERIFY(t.messageButtons.has_value() && !t.messageButtons->isEmpty());
             QVERIFY(!t.bodySamples.isEmpty());
@@ -91,25 +86,26 @@ private slots:
         const auto created = corvane::WhatsAppTemplateEntity::fromJson(
             s.client->post(QStringLiteral("whatsapp_template_create"), saveBody("car_ready")));
         QCOMPARE(created.status, 1);
-        QCOMPARE(statuses(listOf(s)).value(QStringLiteral("car_ready")), QStringLiteral("PENDING"));
+        QCOMPARE(templateStatuses(listTemplates(s)).value(QStringLiteral("car_ready")),
+                 QStringLiteral("PENDING"));
         // An update of the rejected one sends it for review again.
         JsonObject update = saveBody("bill_ready_v2");
-        update["id"] = idOf(listOf(s), QStringLiteral("bill_ready"));
+        update["id"] = templateIdOf(listTemplates(s), QStringLiteral("bill_ready"));
         QCOMPARE(
             intAt(s.client->post(QStringLiteral("whatsapp_template_update"), update), "status"), 1);
-        QCOMPARE(statuses(listOf(s)).value(QStringLiteral("bill_ready_v2")),
+        QCOMPARE(templateStatuses(listTemplates(s)).value(QStringLiteral("bill_ready_v2")),
                  QStringLiteral("PENDING"));
         QCOMPARE(intAt(s.client->post(QStringLiteral("whatsapp_template_sync")), "status"), 1);
-        const auto synced = statuses(listOf(s));
+        const auto synced = templateStatuses(listTemplates(s));
         QCOMPARE(synced.value(QStringLiteral("car_ready")), QStringLiteral("APPROVED"));
         QCOMPARE(synced.value(QStringLiteral("festive_offer")), QStringLiteral("APPROVED"));
         QCOMPARE(synced.value(QStringLiteral("bill_ready_v2")), QStringLiteral("APPROVED"));
         // A delete takes it off the list.
         JsonObject gone;
-        gone["id"] = idOf(listOf(s), QStringLiteral("car_ready"));
+        gone["id"] = templateIdOf(listTemplates(s), QStringLiteral("car_ready"));
         QCOMPARE(intAt(s.client->post(QStringLiteral("whatsapp_template_delete"), gone), "success"),
                  1);
-        QVERIFY(!statuses(listOf(s)).contains(QStringLiteral("car_ready")));
+        QVERIFY(!templateStatuses(listTemplates(s)).contains(QStringLiteral("car_ready")));
     }
 
     void searchAndPages() {
@@ -120,12 +116,12 @@ private slots:
                            saveBody(QStringLiteral("promo_%1").arg(i).toUtf8().constData()));
         JsonObject second;
         second["page"] = 2;
-        const auto page2 = listOf(s, second);
+        const auto page2 = listTemplates(s, second);
         QCOMPARE(page2.totalPage, 2);
         QCOMPARE(page2.data->size(), 2);
         JsonObject search;
         search["search"] = "PROMO_3";
-        QCOMPARE(statuses(listOf(s, search)).keys(), QStringList({"promo_3"}));
+        QCOMPARE(templateStatuses(listTemplates(s, search)).keys(), QStringList({"promo_3"}));
     }
 
     // The report of a template lists its sent messages; a sync moves each one step on.
@@ -134,7 +130,8 @@ private slots:
         s.signInGarage(QStringLiteral("9123457006"));
         const qint64 a = addCustomer(s, "Meera", "9820011111");
         const qint64 b = addCustomer(s, "Arjun", "9820022222");
-        const QString id = QString::number(idOf(listOf(s), QStringLiteral("service_reminder")));
+        const QString id =
+            QString::number(templateIdOf(listTemplates(s), QStringLiteral("service_reminder")));
         JsonObject send;
         send["customer_id"] = QStringLiteral("%1,%2").arg(a).arg(b).toStdString();
         send["template_id"] = id.toStdString();
@@ -165,11 +162,11 @@ private slots:
         s.signInGarage(QStringLiteral("9123457004"));
         const qint64 a = addCustomer(s, "Meera", "9820011111");
         const qint64 b = addCustomer(s, "Arjun", "9820022222");
-        const auto list = listOf(s);
+        const auto list = listTemplates(s);
         JsonObject send;
         send["customer_id"] = QStringLiteral("%1,%2").arg(a).arg(b).toStdString();
         send["template_id"] =
-            QString::number(idOf(list, QStringLiteral("service_reminder"))).toStdString();
+            QString::number(templateIdOf(list, QStringLiteral("service_reminder"))).toStdString();
         QCOMPARE(intAt(s.client->post(QStringLiteral("user_whatsapp_template_send_msg"), send),
                        "status"),
                  1);
@@ -183,7 +180,7 @@ private slots:
         QCOMPARE(rows.at(1).value(QStringLiteral("message")).toString(),
                  QStringLiteral("Dear Arjun, your vehicle MH12AB1234 is due for service. Reply to "
                                 "book a slot."));
-        const auto summary = *listOf(s).summary;
+        const auto summary = *listTemplates(s).summary;
         QCOMPARE(summary.sent, 2);
         QCOMPARE(summary.total, 2);
         QCOMPARE(summary.totalCharge.toFixed2(), QStringLiteral("0.70"));
@@ -213,7 +210,8 @@ private slots:
         JsonObject send;
         send["customer_id"] = QStringLiteral("%1,%2").arg(a).arg(b).toStdString();
         send["template_id"] =
-            QString::number(idOf(listOf(s), QStringLiteral("service_reminder"))).toStdString();
+            QString::number(templateIdOf(listTemplates(s), QStringLiteral("service_reminder")))
+                .toStdString();
         s.client->post(QStringLiteral("user_whatsapp_template_send_msg"), send);
         const auto answer = corvane::WhatsAppMessageLogListEntity::fromJson(
             s.client->post(QStringLiteral("whatsapp_message_log_list"),
@@ -255,18 +253,18 @@ private slots:
         QFETCH(QString, body);
         SignedInStandin s;
         s.signInGarage(QStringLiteral("9123457005"));
-        const auto list = listOf(s);
+        const auto list = listTemplates(s);
         const qint64 customer = addCustomer(s, "Meera", "9820011111");
         QString filled = body;
         filled.replace(QLatin1String("CUSTOMER"), QString::number(customer));
         filled.replace(QLatin1String("\"PENDING\""),
-                       QString::number(idOf(list, QStringLiteral("festive_offer"))));
+                       QString::number(templateIdOf(list, QStringLiteral("festive_offer"))));
         filled.replace(QLatin1String("\"APPROVED\""),
-                       QString::number(idOf(list, QStringLiteral("service_reminder"))));
+                       QString::number(templateIdOf(list, QStringLiteral("service_reminder"))));
         const JsonObject answer =
             s.client->post(endpoint, platform::json::parseJsonObject(filled.toStdString()));
         QCOMPARE(intAt(answer, "status"), 0);
-        QCOMPARE(statuses(listOf(s)).size(), 3);
+        QCOMPARE(templateStatuses(listTemplates(s)).size(), 3);
         QVERIFY(s.server.store()
                     .rows(QStringLiteral("SELECT id FROM whatsapp_message_logs"))
                     .isEmpty());
