@@ -32,6 +32,9 @@ using testsupport::FakeAnswer;
 inline const QString kServices = QStringLiteral("service_list");
 inline const QString kParts = QStringLiteral("product_list");
 inline const QString kComplaints = QStringLiteral("complaint_list");
+// Where a changed price, commission, GST % or HSN code of a picked item is written back.
+inline const QString kServiceWrite = QStringLiteral("service_price_add_update");
+inline const QString kPartWrite = QStringLiteral("part_price_add_update");
 
 struct Env {
     platform::services::FakeServices fakes;
@@ -168,6 +171,17 @@ inline QByteArray page(const char* key, const QList<QByteArray>& rows) {
         json += rows.at(i);
     }
     return json + "]}";
+}
+
+// A service list answer with the given rows.
+inline QByteArray services(const QList<QByteArray>& rows) {
+    return page("services", rows);
+}
+
+// The text of the input kept for id, or "<none>" when there is no input for it.
+inline QString textOf(const GenericServiceSelectionController::TextFields& fields, qint64 id) {
+    const auto field = fields.value(id);
+    return field ? field->text() : QStringLiteral("<none>");
 }
 
 template <class T>

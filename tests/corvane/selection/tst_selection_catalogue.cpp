@@ -23,15 +23,12 @@ using selectiontest::kParts;
 using selectiontest::kServices;
 using selectiontest::page;
 using selectiontest::row;
+using selectiontest::services;
 
 namespace {
 
 const QString kServiceCreate = QStringLiteral("service_create");
 const QString kPartCreate = QStringLiteral("product_create");
-
-QByteArray services(const QList<QByteArray>& rows) {
-    return page("services", rows);
-}
 
 QByteArray parts(const QList<QByteArray>& rows) {
     return page("vehicle_parts", rows);

@@ -18,14 +18,11 @@ using selectiontest::kParts;
 using selectiontest::kServices;
 using selectiontest::page;
 using selectiontest::row;
+using selectiontest::services;
 
 using ListFetch = GenericServiceSelectionController::ListFetch;
 
 namespace {
-
-QByteArray services(const QList<QByteArray>& rows) {
-    return page("services", rows);
-}
 
 QList<QString> names(const QList<ServiceListVehicleService>& rows) {
     QList<QString> out;

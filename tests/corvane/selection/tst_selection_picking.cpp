@@ -17,15 +17,7 @@ using selectiontest::Commissions;
 using selectiontest::Env;
 using selectiontest::partRow;
 using selectiontest::serviceRow;
-
-namespace {
-
-QString textOf(const GenericServiceSelectionController::TextFields& fields, qint64 id) {
-    const auto field = fields.value(id);
-    return field ? field->text() : QStringLiteral("<none>");
-}
-
-} // namespace
+using selectiontest::textOf;
 
 class SelectionPickingTest : public QObject {
     Q_OBJECT

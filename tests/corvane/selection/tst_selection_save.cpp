@@ -17,11 +17,11 @@ using corvane::AmcListPlans;
 using corvane::GenericServiceSelectionController;
 using corvane::SelectionSaveOptions;
 using selectiontest::Env;
+using selectiontest::kPartWrite;
+using selectiontest::kServiceWrite;
 
 namespace {
 
-const QString kServiceWrite = QStringLiteral("service_price_add_update");
-const QString kPartWrite = QStringLiteral("part_price_add_update");
 const QString kPurchase = QStringLiteral("purchase_amc");
 
 AmcListPlans plan(qint64 id, const QString& effectivePrice) {

@@ -13,18 +13,14 @@
 
 using corvane::GenericServiceSelectionController;
 using selectiontest::Env;
+using selectiontest::kPartWrite;
+using selectiontest::kServiceWrite;
+using selectiontest::textOf;
 using testsupport::FakeAnswer;
 
 namespace {
 
-const QString kServiceWrite = QStringLiteral("service_price_add_update");
-const QString kPartWrite = QStringLiteral("part_price_add_update");
 const QString kHsn = QStringLiteral("hsn_code_search");
-
-QString textOf(const GenericServiceSelectionController::TextFields& fields, qint64 id) {
-    const auto field = fields.value(id);
-    return field ? field->text() : QStringLiteral("<none>");
-}
 
 } // namespace
 

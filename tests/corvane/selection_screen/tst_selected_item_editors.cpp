@@ -2,6 +2,7 @@
 // labels, the lone "0" rule, the commission and quantity rules, the write-back on leaving the
 // price, separate commissions of a service and a part with one id, the GST % picker, the
 // HSN/SAC suggestions and the layouts with and without GST and commission.
+#include "selection_screen_metatypes.h"
 #include "selection_tab_fixture.h"
 
 #include "corvane/widget/border_text_field.h"
@@ -26,11 +27,11 @@ using corvane::GenericServiceSelectionController;
 using corvane::SelectionItemRow;
 using corvane::SelectionListTab;
 using selectiontest::Env;
+using selectiontest::kServiceWrite;
 using selectiontest::TabFixture;
 
 namespace {
 
-const QString kServiceWrite = QStringLiteral("service_price_add_update");
 using HsnField = corvane::ModernSuggestionField<corvane::HsnCodeData>;
 
 } // namespace

@@ -1,5 +1,7 @@
 // The texts of the selection rows and editors: the basic price in GST mode, the stock badge of
 // a spare part and the price a picked item starts from.
+#include "selection_screen_metatypes.h"
+
 #include "corvane/selection/selection_rows.h"
 
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_texts.h"
@@ -8,8 +10,6 @@
 #include <QTest>
 
 using corvane::SelectionItemTexts;
-
-Q_DECLARE_METATYPE(std::optional<double>)
 
 class SelectionItemTextsTest : public QObject {
     Q_OBJECT
@@ -106,7 +106,6 @@ private slots:
         QCOMPARE(SelectionItemTexts::startingPriceText(partRow, purchaseEntry), part);
     }
 };
-
 
 VELKORA_TEST(SelectionItemTextsTest)
 

@@ -27,11 +27,11 @@ using corvane::GenericServiceSelectionController;
 using corvane::GenericServiceSelectionScreen;
 using corvane::SelectionFlow;
 using selectiontest::Env;
+using selectiontest::kPartWrite;
+using selectiontest::kServiceWrite;
 
 namespace {
 
-const QString kServiceWrite = QStringLiteral("service_price_add_update");
-const QString kPartWrite = QStringLiteral("part_price_add_update");
 const QString kPurchase = QStringLiteral("purchase_amc");
 const QString kSettingUpdate = QStringLiteral("account_setting_update");
 

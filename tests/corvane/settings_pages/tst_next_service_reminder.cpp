@@ -44,12 +44,12 @@ RemindermonthListReminderMonth month(qint64 id, const char* name) {
     return option;
 }
 
-struct Fixture {
+struct ReminderFixture {
     hometest::ApiEnvironment env;
     hometest::AppWindow window;
     std::shared_ptr<NextServiceReminderController> c;
 
-    Fixture() {
+    ReminderFixture() {
         env.answer(QStringLiteral("reminder_km_list"), kKm);
         env.answer(QStringLiteral("reminder_month_list"), kMonths);
         env.answer(QStringLiteral("profile_setting_list"), kSetting);
@@ -105,7 +105,7 @@ private slots:
     }
 
     void firstLoadFetchesOnlyWhatIsMissing() {
-        Fixture f;
+        ReminderFixture f;
         auto lists = platform::state::Registry::instance().put<CustomListController>(
             [] { return std::make_shared<CustomListController>(); });
         lists->reminderKmList.assignAll({km(2, "5,000 KM")});
@@ -118,7 +118,7 @@ private slots:
     }
 
     void lateListsStillPreselect() {
-        Fixture f;
+        ReminderFixture f;
         auto lists = platform::state::Registry::instance().put<CustomListController>(
             [] { return std::make_shared<CustomListController>(); });
         // Another screen's month fetch is under way: this page's fetch returns at once.
@@ -134,7 +134,7 @@ private slots:
     }
 
     void aPickBeforeTheListsArriveIsKept() {
-        Fixture f;
+        ReminderFixture f;
         f.env.server.setAnswer(QStringLiteral("/api/profile_setting_list"),
                                testsupport::FakeAnswer::json(kSetting).heldBack());
         auto c = platform::state::Registry::instance().put<NextServiceReminderController>(
@@ -155,7 +155,7 @@ private slots:
     void saveBody() {
         QFETCH(bool, withKm);
         QFETCH(QStringList, keys);
-        Fixture f;
+        ReminderFixture f;
         f.env.answer(QStringLiteral("profile_setting_list"),
                      R"({"status":1,"profile_setting":{}})");
         NextServiceReminderController* c = f.make();
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, saved);
         QFETCH(QString, toast);
-        Fixture f;
+        ReminderFixture f;
         if (answer == QLatin1String("500"))
             f.env.answer(QStringLiteral("profile_setting_update"), R"({"status":1})", 500);
         else if (answer == QLatin1String("text"))
@@ -217,7 +217,7 @@ private slots:
     }
 
     void oneSaveAtATime() {
-        Fixture f;
+        ReminderFixture f;
         NextServiceReminderController* c = f.make();
         f.env.server.setAnswer(QStringLiteral("/api/profile_setting_update"),
                                testsupport::FakeAnswer::json(R"({"status":1})").heldBack());
@@ -230,7 +230,7 @@ private slots:
     }
 
     void missingMonthBlocksUntilPicked() {
-        Fixture f;
+        ReminderFixture f;
         f.env.answer(QStringLiteral("profile_setting_list"),
                      R"({"status":1,"profile_setting":{"reminder_month_id":42}})");
         NextServiceReminderController* c = f.make();
@@ -250,7 +250,7 @@ private slots:
     }
 
     void pageByKeysSavesAndCloses() {
-        Fixture f;
+        ReminderFixture f;
         f.window.navigator.push([](const auto&) { return new NextServiceReminderForm(); },
                                 QStringLiteral("jobCardSetting"));
         f.window.window.resize(480, 800);

@@ -38,11 +38,11 @@ const QStringList kKeys{"job_card",
                         "employee_notification_mute",
                         "business_profile_like_mute"};
 
-struct Fixture {
+struct NotificationFixture {
     hometest::ApiEnvironment env;
     hometest::AppWindow window;
 
-    explicit Fixture(const QByteArray& list = kSettings) {
+    explicit NotificationFixture(const QByteArray& list = kSettings) {
         env.answer(QStringLiteral("notification_setting_list"), list);
         env.answer(QStringLiteral("notification_setting_update"), R"({"status":1})");
     }
@@ -87,7 +87,7 @@ private slots:
     void rowsByLoginType() {
         QFETCH(QString, loginType);
         QFETCH(int, rows);
-        Fixture f;
+        NotificationFixture f;
         NotificationSettingPage* page = f.open(loginType);
         QCOMPARE(page->rows().size(), rows);
     }
@@ -120,7 +120,7 @@ private slots:
         QFETCH(bool, loaded);
         QFETCH(QList<bool>, enabled);
         QFETCH(bool, reviewMuted);
-        Fixture f;
+        NotificationFixture f;
         f.env.answer(QStringLiteral("notification_setting_list"), answer, http);
         NotificationSettingPage* page = f.open(QStringLiteral("garage"));
         NotificationSettingController* c = page->controller();
@@ -135,7 +135,7 @@ private slots:
     }
 
     void failedLoadSendsNothingUntilRetry() {
-        Fixture f;
+        NotificationFixture f;
         f.env.answer(QStringLiteral("notification_setting_list"), kSettings, 500);
         NotificationSettingPage* page = f.open(QStringLiteral("garage"));
         NotificationSettingController* c = page->controller();
@@ -153,7 +153,7 @@ private slots:
     }
 
     void rowSwitchSavesTheWholeSetAtOnce() {
-        Fixture f;
+        NotificationFixture f;
         NotificationSettingPage* page = f.open(QStringLiteral("garage"));
         NotificationRow* review = page->rows().at(Kind::CustomerReview);
         QVERIFY(review->showsMutedBadge());
@@ -171,7 +171,7 @@ private slots:
     }
 
     void mutingEveryRowLocksTheMuteSwitches() {
-        Fixture f;
+        NotificationFixture f;
         NotificationSettingPage* page = f.open(QStringLiteral("garage"));
         NotificationSettingController* c = page->controller();
         c->enableAllNotifications(true);
@@ -212,7 +212,7 @@ private slots:
     void bulkActionsWithinThePauseSendOnce() {
         QFETCH(QString, loginType);
         QFETCH(QString, review);
-        Fixture f;
+        NotificationFixture f;
         NotificationSettingPage* page = f.open(loginType);
         QTest::mouseClick(page->enableAllButton(), Qt::LeftButton);
         f.env.clock.advance(200);
@@ -235,7 +235,7 @@ private slots:
     }
 
     void aChangeDuringASaveIsSentAfterIt() {
-        Fixture f;
+        NotificationFixture f;
         NotificationSettingPage* page = f.open(QStringLiteral("garage"));
         NotificationSettingController* c = page->controller();
         f.env.server.setAnswer(QStringLiteral("/api/notification_setting_update"),
@@ -274,7 +274,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(int, http);
         QFETCH(QString, toast);
-        Fixture f;
+        NotificationFixture f;
         NotificationSettingPage* page = f.open(QStringLiteral("garage"));
         NotificationSettingController* c = page->controller();
         f.env.server.setAnswer(QStringLiteral("/api/notification_setting_update"),
@@ -295,7 +295,7 @@ private slots:
     }
 
     void aPendingBulkSaveIsSentWhenThePageCloses() {
-        Fixture f;
+        NotificationFixture f;
         NotificationSettingPage* page = f.open(QStringLiteral("garage"));
         QTest::mouseClick(page->disableAllButton(), Qt::LeftButton);
         QCOMPARE(f.saves().size(), 0);
@@ -310,7 +310,7 @@ private slots:
     }
 
     void keyboardReachesEveryControl() {
-        Fixture f;
+        NotificationFixture f;
         NotificationSettingPage* page = f.open(QStringLiteral("garage"));
         page->enableAllButton()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(page->enableAllButton(), Qt::Key_Tab);

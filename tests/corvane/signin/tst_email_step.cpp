@@ -2,6 +2,7 @@
 // screen opens, the name and address checks, "step2", then "verifyemail" and "step2_resendotp"
 // on the code screen, which always ends on the business type selection.
 #include "sign_in_app.h"
+#include "sign_in_bodies.h"
 
 #include "corvane/core/app_logger.h"
 #include "corvane/core/constants.h"
@@ -31,22 +32,9 @@ using corvane::EmailOtp;
 using corvane::EmailOtpController;
 using signintest::q;
 using signintest::SignInApp;
+using signintest::textOf;
+using signintest::valueOf;
 using testsupport::FakeAnswer;
-
-namespace {
-
-const boost::json::value* valueOf(const boost::json::value& body, const char* key) {
-    return body.is_object() ? body.as_object().if_contains(key) : nullptr;
-}
-
-QString textOf(const boost::json::value& body, const char* key) {
-    const boost::json::value* value = valueOf(body, key);
-    return value != nullptr && value->is_string()
-               ? QString::fromStdString(std::string(value->as_string()))
-               : QString();
-}
-
-} // namespace
 
 class EmailStepTest : public QObject {
     Q_OBJECT

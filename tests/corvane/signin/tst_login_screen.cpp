@@ -1,5 +1,6 @@
 // The phone number screen driven as a user does: keys into the field, a click on "Send OTP".
 #include "sign_in_app.h"
+#include "sign_in_bodies.h"
 
 #include "corvane/screens/register/login.h"
 #include "corvane/screens/register/login_controller.h"
@@ -22,18 +23,8 @@
 using corvane::Login;
 using signintest::q;
 using signintest::SignInApp;
+using signintest::textOf;
 using testsupport::FakeAnswer;
-
-namespace {
-
-QString textOf(const boost::json::value& body, const char* key) {
-    const boost::json::value* value = body.as_object().if_contains(key);
-    return value != nullptr && value->is_string()
-               ? QString::fromStdString(std::string(value->as_string()))
-               : QString();
-}
-
-} // namespace
 
 class LoginScreenTest : public QObject {
     Q_OBJECT

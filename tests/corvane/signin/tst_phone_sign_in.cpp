@@ -2,6 +2,7 @@
 // "verifyphone" and "step1_resendotp" on the code screen, with the session it stores and where
 // the user goes next.
 #include "sign_in_app.h"
+#include "sign_in_bodies.h"
 
 #include "corvane/core/app_logger.h"
 #include "corvane/core/constants.h"
@@ -39,17 +40,10 @@ using corvane::LoginOtp;
 using corvane::LoginOtpController;
 using signintest::q;
 using signintest::SignInApp;
+using signintest::textOf;
 using testsupport::FakeAnswer;
 
 namespace {
-
-QString textOf(const boost::json::value& body, const char* key) {
-    const boost::json::object& object = body.as_object();
-    const auto* value = object.if_contains(key);
-    return value != nullptr && value->is_string()
-               ? QString::fromStdString(std::string(value->as_string()))
-               : QString();
-}
 
 bool hasKey(const boost::json::value& body, const char* key) {
     return body.is_object() && body.as_object().contains(key);

@@ -2,6 +2,7 @@
 // step fetched on opening, a card's sub-categories, a sub-category's services, the checks of
 // Submit and "step3" with what it stores and where it leads.
 #include "sign_in_app.h"
+#include "sign_in_bodies.h"
 
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
@@ -33,20 +34,11 @@ using corvane::Selection;
 using corvane::SelectionController;
 using signintest::q;
 using signintest::SignInApp;
+using signintest::textOf;
+using signintest::valueOf;
 using testsupport::FakeAnswer;
 
 namespace {
-
-const boost::json::value* valueOf(const boost::json::value& body, const char* key) {
-    return body.is_object() ? body.as_object().if_contains(key) : nullptr;
-}
-
-QString textOf(const boost::json::value& body, const char* key) {
-    const boost::json::value* value = valueOf(body, key);
-    return value != nullptr && value->is_string()
-               ? QString::fromStdString(std::string(value->as_string()))
-               : QString();
-}
 
 const char* kCategories = "{'status':1,'data':[{'id':5,'name':'Garage'},{'id':6,'name':'Shop'},"
                           "{'id':8,'name':'Laundry'}]}";

@@ -2,6 +2,7 @@
 // the focus when a screen opens, a click on the code boxes lets the user type the code, Enter
 // runs the form's main action, and the number's errors wait until the field is left.
 #include "sign_in_app.h"
+#include "sign_in_bodies.h"
 
 #include "corvane/core/constants.h"
 #include "corvane/screens/register/email.h"
@@ -37,18 +38,12 @@ using corvane::OtpCodeController;
 using corvane::OtpCodePanel;
 using signintest::q;
 using signintest::SignInApp;
+using signintest::textOf;
 using testsupport::FakeAnswer;
 
 namespace {
 
 enum class Screen { Login, Email, PhoneCode, EmailCode };
-
-QString textOf(const boost::json::value& body, const char* key) {
-    const boost::json::value* value = body.as_object().if_contains(key);
-    return value != nullptr && value->is_string()
-               ? QString::fromStdString(std::string(value->as_string()))
-               : QString();
-}
 
 } // namespace
 

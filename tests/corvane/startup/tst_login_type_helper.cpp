@@ -1,4 +1,5 @@
 #include "startup_fixture.h"
+#include "startup_metatypes.h"
 
 #include "corvane/core/constants.h"
 #include "corvane/utils/helper/employee_helper.h"
@@ -63,8 +64,6 @@ struct PlainWindow {
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class LoginTypeHelperTest : public QObject {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "startup_fixture.h"
+#include "startup_metatypes.h"
 
 #include "corvane/core/constants.h"
 #include "corvane/utils/app_share_helper.h"
@@ -26,8 +27,6 @@ QString channel() {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class ReferralTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,8 @@
 // The bill arithmetic of a job sheet: item GST breakdowns, sums, round-off, dues and the
 // round-off check, exact to the paisa. Breakdowns are compared as the JSON they are sent as;
 // amounts as two-decimal texts.
+#include "utils_helper_metatypes.h"
+
 #include "support/test_registry.h"
 
 #include "corvane/utils/helper/jobsheet_bill_calculator.h"
@@ -16,8 +18,6 @@ using corvane::JobsheetBillCalculator;
 using platform::number::GstRate;
 using platform::number::Money;
 using platform::number::Quantity;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

@@ -1,4 +1,6 @@
 // The lookup tables of the activity cards and of the vehicle forms.
+#include "utils_helper_metatypes.h"
+
 #include "support/test_registry.h"
 
 #include "corvane/utils/helper/activity_action_helper.h"
@@ -12,8 +14,6 @@
 using corvane::ActionIconAndColor;
 using corvane::ActivityActionHelper;
 using corvane::VehicleFieldHelper;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

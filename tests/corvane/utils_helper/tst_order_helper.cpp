@@ -1,5 +1,7 @@
 // "Order Now" from a product card: the order line, the seller, the total text, the toasts and
 // the guard against a second press.
+#include "utils_helper_metatypes.h"
+
 #include "support/test_registry.h"
 
 #include "corvane/controllers_home/home_test_support.h"
@@ -19,8 +21,6 @@ using hometest::answerOf;
 using hometest::ApiEnvironment;
 using hometest::AppWindow;
 using testsupport::runTask;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

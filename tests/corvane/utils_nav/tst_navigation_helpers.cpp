@@ -1,3 +1,5 @@
+#include "nav_test_events.h"
+
 #include "support/refused_port.h"
 #include "support/test_registry.h"
 
@@ -26,15 +28,9 @@ using corvane::AppNavigation;
 using corvane::BackButtonHandler;
 using corvane::WebShortcutConfig;
 using corvane::WebShortcutHelper;
+using navtest::drainEvents;
 
 namespace {
-
-void drainEvents() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 platform::nav::RouteEntry plainRoute(const QString& name) {
     platform::nav::RouteEntry entry;

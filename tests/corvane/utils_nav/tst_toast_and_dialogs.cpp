@@ -1,3 +1,5 @@
+#include "nav_test_events.h"
+
 #include "support/test_registry.h"
 
 #include "corvane/utils/app_theme.h"
@@ -25,16 +27,10 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 using corvane::AppDialogHelper;
 using corvane::ModernToast;
 using corvane::ToastOptions;
+using navtest::drainEvents;
 using platform::ui::OverlayHost;
 
 namespace {
-
-void drainEvents() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 // A main window with a navigator and an overlay host, as the host program sets them up.
 struct AppWindow {

@@ -1,29 +1,23 @@
 #include "support/test_registry.h"
 
 #include "vehicle_fixture.h"
+#include "vehicle_lists.h"
+#include "vehicle_metatypes.h"
 #include "vehicle_records.h"
 
 #include <QTest>
 
 using vehicletest::Fixture;
 using vehicletest::GenericVehicleController;
+using vehicletest::kTypes;
+using vehicletest::kVariants;
+using vehicletest::master;
 
 namespace {
 
-const QString kTypes = QStringLiteral("vehicle_typelist");
-const QString kVariants = QStringLiteral("vehicle_variant_suggestion");
-
-template <typename T>
-T master(qint64 id, const QString& name) {
-    T entry;
-    entry.id = id;
-    entry.name = name;
-    return entry;
-}
-
 // The shared master lists of the form: category 2, types 5 and 6, fuel 1, gear 2, colour 3,
 // plate colour 1, reminder month 6, reminder KM 9 ("5,000 KM") and 10 ("10,000 KM").
-void fillMasters(corvane::CustomListController& l) {
+void fillDetailMasters(corvane::CustomListController& l) {
     l.vehicleCategoryList.assignAll(
         {master<corvane::VehicleCategoryVehicleCategory>(2, QStringLiteral("Car"))});
     l.fuelTypeList.assignAll({master<corvane::FuelTypeFuelType>(1, QStringLiteral("Petrol"))});
@@ -171,7 +165,7 @@ private slots:
     void fullRecordFillsEveryField() {
         Fixture f;
         auto& c = f.ready();
-        fillMasters(f.lists());
+        fillDetailMasters(f.lists());
         f.answer(kTypes, vehicletest::kTypesOfCategory2);
         f.answer(kVariants, vehicletest::kVariantsOfType5);
         load(f, c);
@@ -274,7 +268,7 @@ private slots:
         QFETCH(qint64, expected);
         Fixture f;
         auto& c = f.ready();
-        fillMasters(f.lists());
+        fillDetailMasters(f.lists());
         f.lists().selectedReminderKm.set(f.lists().reminderKmList.get().at(1));
         load(f, c, change);
         const auto chosen = f.lists().selectedReminderKm.get();
@@ -284,7 +278,7 @@ private slots:
     void reminderMonthByNameText() {
         Fixture f;
         auto& c = f.ready();
-        fillMasters(f.lists());
+        fillDetailMasters(f.lists());
         load(f, c, R"({"reminder_month_id":null,"reminder_month_name":"6"})");
         QCOMPARE(f.lists().selectedReminderMonth.get()->id, std::optional<qint64>(6));
         load(f, c, R"({"reminder_month_id":null,"reminder_month_name":"Six"})");
@@ -328,7 +322,7 @@ private slots:
         Fixture f;
         auto& c = f.ready();
         auto& l = f.lists();
-        fillMasters(l);
+        fillDetailMasters(l);
         f.answer(kTypes, vehicletest::kTypesOfCategory2);
         f.answer(kVariants, vehicletest::kVariantsOfType5);
         if (typesLoaded)

@@ -1,31 +1,25 @@
 #include "support/test_registry.h"
 
 #include "vehicle_fixture.h"
+#include "vehicle_lists.h"
 #include "vehicle_records.h"
 
 #include <QTest>
 
 using vehicletest::Fixture;
 using vehicletest::GenericVehicleController;
+using vehicletest::kCustomers;
+using vehicletest::kTypes;
+using vehicletest::kVariants;
+using vehicletest::master;
 
 namespace {
 
 const QString kNames = QStringLiteral("vehicle_name_suggestion");
 const QString kCompanies = QStringLiteral("vehicle_company_suggestion");
-const QString kTypes = QStringLiteral("vehicle_typelist");
-const QString kVariants = QStringLiteral("vehicle_variant_suggestion");
 const QString kGroups = QStringLiteral("group_name_list");
-const QString kCustomers = QStringLiteral("customer_list");
 
-template <typename T>
-T master(qint64 id, const QString& name) {
-    T entry;
-    entry.id = id;
-    entry.name = name;
-    return entry;
-}
-
-void fillMasters(corvane::CustomListController& l) {
+void fillHandlerMasters(corvane::CustomListController& l) {
     l.vehicleCategoryList.assignAll(
         {master<corvane::VehicleCategoryVehicleCategory>(2, QStringLiteral("Car"))});
     l.vehicleTypeList.assignAll(
@@ -56,7 +50,7 @@ private slots:
         Fixture f;
         auto& c = f.ready();
         auto& l = f.lists();
-        fillMasters(l);
+        fillHandlerMasters(l);
         f.answer(kNames, R"({"status":1,"v_name":[]})");
         c.brandController.setText(QStringLiteral("Maruti"));
         c.variantController.setText(QStringLiteral("VXI"));
@@ -140,7 +134,7 @@ private slots:
         Fixture f;
         auto& c = f.ready();
         auto& l = f.lists();
-        fillMasters(l);
+        fillHandlerMasters(l);
         l.vehicleNameList.add(corvane::FetchVehicleNameVName{});
         f.answer(kCompanies, R"({"status":1,"company":[{"name":"Maruti"}]})");
         f.answer(kTypes, vehicletest::kTypesOfCategory2);
@@ -278,7 +272,7 @@ private slots:
         Fixture f;
         auto& c = f.ready();
         auto& l = f.lists();
-        fillMasters(l);
+        fillHandlerMasters(l);
         l.selectedReminderKm.set(l.reminderKmList.get().at(1));
         corvane::ProfileSettingListProfileSetting setting;
         setting.reminderKm = km;

@@ -1,6 +1,7 @@
 #include "support/test_registry.h"
 
 #include "vehicle_fixture.h"
+#include "vehicle_lists.h"
 
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "platform/config/app_config.h"
@@ -10,21 +11,14 @@
 
 using vehicletest::Fixture;
 using vehicletest::GenericVehicleController;
+using vehicletest::kCustomers;
+using vehicletest::master;
 
 namespace {
 
 const QString kRegister = QStringLiteral("vehicle_registration");
 const QString kUpdate = QStringLiteral("vehicle_reg_update");
 const QString kDelete = QStringLiteral("garage_vehicle_delete");
-const QString kCustomers = QStringLiteral("customer_list");
-
-template <typename T>
-T master(qint64 id, const QString& name) {
-    T entry;
-    entry.id = id;
-    entry.name = name;
-    return entry;
-}
 
 corvane::CustomerListData owner(qint64 id, const QString& phone) {
     corvane::CustomerListData one;

@@ -1,6 +1,7 @@
 #include "support/test_registry.h"
 
 #include "vehicle_fixture.h"
+#include "vehicle_metatypes.h"
 
 #include "corvane/utils/logout_cleanup.h"
 
@@ -8,8 +9,6 @@
 
 using vehicletest::Fixture;
 using vehicletest::GenericVehicleController;
-
-Q_DECLARE_METATYPE(std::optional<QDate>)
 
 namespace {
 

@@ -19,7 +19,7 @@ using corvane::VoucherSettingUpdate;
 
 namespace {
 
-const QByteArray kList =
+const QByteArray kSalesAndBankSettings =
     R"({"status":1,"voucher_number_settings":[)"
     R"({"id":1,"voucher_type":"sales_invoice","prefix":"INV","start_number":1},)"
     R"({"id":2,"voucher_type":"bank_voucher","prefix":"BV"}]})";
@@ -30,7 +30,7 @@ struct Fixture {
     std::shared_ptr<VoucherNumberSettingController> c;
 
     Fixture() {
-        env.answer(QStringLiteral("voucher_number_setting_list"), kList);
+        env.answer(QStringLiteral("voucher_number_setting_list"), kSalesAndBankSettings);
         env.answer(QStringLiteral("voucher_number_setting_update"),
                    R"({"status":1,"message":"Saved."})");
     }
@@ -97,10 +97,10 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("http");
         QTest::addColumn<int>("rows");
-        QTest::newRow("status 1 with records") << kList << 200 << 2;
+        QTest::newRow("status 1 with records") << kSalesAndBankSettings << 200 << 2;
         QTest::newRow("status 0 empties") << QByteArray(R"({"status":0})") << 200 << 0;
         QTest::newRow("no array empties") << QByteArray(R"({"status":1})") << 200 << 0;
-        QTest::newRow("HTTP 500 empties") << kList << 500 << 0;
+        QTest::newRow("HTTP 500 empties") << kSalesAndBankSettings << 500 << 0;
         QTest::newRow("unreadable keeps") << QByteArray(R"({"status":"1"})") << 200 << 2;
     }
     void fetch() {
@@ -164,7 +164,7 @@ private slots:
         else
             f.env.answer(QStringLiteral("voucher_number_setting_update"), answer.toUtf8());
         // A loaded sequence cache: emptied by an accepted save only.
-        f.env.answer(QStringLiteral("voucher_number_setting_list"), kList);
+        f.env.answer(QStringLiteral("voucher_number_setting_list"), kSalesAndBankSettings);
         auto* page = new QLabel(QStringLiteral("page"), &f.window.window);
         QCOMPARE(testsupport::runTask(c->updateVoucherSetting(update(1, QStringLiteral("SI")),
                                                               QPointer<QWidget>(page))),
@@ -220,7 +220,7 @@ private slots:
         Fixture f;
         VoucherNumberSettingController* c = f.make();
         f.env.server.setAnswer(QStringLiteral("/api/voucher_number_setting_list"),
-                               testsupport::FakeAnswer::json(kList).heldBack());
+                               testsupport::FakeAnswer::json(kSalesAndBankSettings).heldBack());
         auto first = c->refreshData();
         QVERIFY(f.env.server.waitForHeld(QStringLiteral("/api/voucher_number_setting_list"), 1));
         auto second = c->refreshData();

@@ -1,6 +1,8 @@
 // Voucher numbering: the next number from a numbering setting on the fake clock, the number read
 // out of a voucher number, applying a setting to a new and an edited voucher, and the settings
 // cache (one load for concurrent callers, failed loads retried, emptied on demand and at logout).
+#include "voucher_numbering_metatypes.h"
+
 #include "support/test_registry.h"
 
 #include "corvane/card_actions/card_action_fixture.h"
@@ -25,7 +27,6 @@ using corvane::VoucherNumberSettingData;
 using platform::state::Rx;
 using testsupport::FakeAnswer;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {

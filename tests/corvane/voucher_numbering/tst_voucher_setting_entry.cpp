@@ -1,6 +1,8 @@
 // The voucher setting entry: a voucher kind resolved to its numbering setting (the first rule
 // that applies decides), the setting types that name the same voucher, and the settings page
 // opened with its arguments, the caller told when it closes.
+#include "voucher_numbering_metatypes.h"
+
 #include "support/test_registry.h"
 
 #include "corvane/logout/app_window_fixture.h"
@@ -15,7 +17,6 @@
 using corvane::VoucherSettingEntryConfig;
 using corvane::VoucherSettingEntryHelper;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<bool>)
 
 namespace {

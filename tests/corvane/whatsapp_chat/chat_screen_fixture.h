@@ -18,10 +18,9 @@
 namespace chatscreentest {
 
 using gatewaytest::gw;
+using gatewaytest::kChats;
+using gatewaytest::kStatus;
 using testsupport::FakeAnswer;
-
-inline const QString kStatus = gw(QStringLiteral("status/profile_42"));
-inline const QString kChats = gw(QStringLiteral("chats/profile_42"));
 
 struct Chat {
     QString name;

@@ -10,6 +10,9 @@
 
 namespace messagetest {
 
+// The chat the message tests open.
+inline const QString kChat = QStringLiteral("c1@c.example");
+
 inline QString messagesPath(const QString& chatId) {
     return gatewaytest::gw(QStringLiteral("messages/profile_42/")) + chatId;
 }

@@ -11,14 +11,13 @@
 
 using corvane::WhatsAppChatListController;
 using gatewaytest::gw;
+using gatewaytest::kChats;
+using gatewaytest::kStatus;
 using testsupport::FakeAnswer;
 
 namespace {
 
-const QString kStatus = gw(QStringLiteral("status/profile_42"));
-const QString kChats = gw(QStringLiteral("chats/profile_42"));
-
-QByteArray page(const QStringList& names, bool hasMore, int totalPages) {
+QByteArray chatsPage(const QStringList& names, bool hasMore, int totalPages) {
     QByteArray chats;
     for (const QString& name : names)
         chats += (chats.isEmpty() ? "" : ",") + QByteArray(R"({"id":")") + name.toUtf8() +
@@ -63,7 +62,8 @@ private slots:
         QCOMPARE(env->gateway.requestsTo(kChats).size(), 0);
         // The 4 s test finds the link and loads the chats.
         env->gateway.setAnswer(kStatus, FakeAnswer::json(R"({"connection_status":"connected"})"));
-        env->gateway.setAnswer(kChats, FakeAnswer::json(page({QStringLiteral("Ravi")}, false, 1)));
+        env->gateway.setAnswer(kChats,
+                               FakeAnswer::json(chatsPage({QStringLiteral("Ravi")}, false, 1)));
         env->clock.advance(WhatsAppChatListController::kStatusCheckMs);
         QTRY_COMPARE_WITH_TIMEOUT(names(*c), QStringList{QStringLiteral("Ravi")}, 5000);
         QCOMPARE(c->errorMessage.get(), QString());
@@ -80,7 +80,8 @@ private slots:
     }
 
     void pagesAndSearch() {
-        env->gateway.setAnswer(kChats, FakeAnswer::json(page({QStringLiteral("A")}, false, 3)));
+        env->gateway.setAnswer(kChats,
+                               FakeAnswer::json(chatsPage({QStringLiteral("A")}, false, 3)));
         const auto c = started();
         auto first = env->gateway.requestsTo(kChats);
         QCOMPARE(first.size(), 1);
@@ -88,7 +89,8 @@ private slots:
         QCOMPARE(first[0].query.queryItemValue(QStringLiteral("limit")), QStringLiteral("20"));
         // "hasMore" false but more pages in all: there is more.
         QVERIFY(c->hasMore.get());
-        env->gateway.setAnswer(kChats, FakeAnswer::json(page({QStringLiteral("B")}, false, 2)));
+        env->gateway.setAnswer(kChats,
+                               FakeAnswer::json(chatsPage({QStringLiteral("B")}, false, 2)));
         testsupport::runTask(c->loadMore());
         QCOMPARE(names(*c), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
         QVERIFY(!c->hasMore.get());
@@ -98,7 +100,7 @@ private slots:
 
         // Three bursts of typing 300 ms apart: one request, 400 ms after the last.
         env->gateway.setAnswer(kChats,
-                               FakeAnswer::json(page({QStringLiteral("Ravi K")}, false, 1)));
+                               FakeAnswer::json(chatsPage({QStringLiteral("Ravi K")}, false, 1)));
         const int before = int(env->gateway.requestsTo(kChats).size());
         c->onSearchChanged(QStringLiteral("Ra"));
         env->clock.advance(300);
@@ -121,7 +123,7 @@ private slots:
     }
 
     void serviceFailureKeepsTheList() {
-        env->gateway.setAnswer(kChats, FakeAnswer::json(page({QStringLiteral("A")}, true, 3)));
+        env->gateway.setAnswer(kChats, FakeAnswer::json(chatsPage({QStringLiteral("A")}, true, 3)));
         const auto c = started();
         env->gateway.setAnswer(kChats, FakeAnswer::json("{}", 500));
         testsupport::runTask(c->loadMore());
@@ -134,14 +136,16 @@ private slots:
     }
 
     void olderSearchAnswerIsDropped() {
-        env->gateway.setAnswer(kChats, FakeAnswer::json(page({QStringLiteral("All")}, false, 1)));
+        env->gateway.setAnswer(kChats,
+                               FakeAnswer::json(chatsPage({QStringLiteral("All")}, false, 1)));
         const auto c = started();
         env->gateway.setAnswer(
-            kChats, FakeAnswer::json(page({QStringLiteral("Old")}, false, 1)).heldBack());
+            kChats, FakeAnswer::json(chatsPage({QStringLiteral("Old")}, false, 1)).heldBack());
         c->searchQuery.set(QStringLiteral("o"));
         QCoro::Task<> older = c->fetchChats(true);
         QVERIFY(env->gateway.waitForHeld(kChats, 1));
-        env->gateway.setAnswer(kChats, FakeAnswer::json(page({QStringLiteral("New")}, false, 1)));
+        env->gateway.setAnswer(kChats,
+                               FakeAnswer::json(chatsPage({QStringLiteral("New")}, false, 1)));
         c->searchQuery.set(QStringLiteral("n"));
         testsupport::runTask(c->fetchChats(true));
         QCOMPARE(names(*c), QStringList{QStringLiteral("New")});
@@ -153,7 +157,8 @@ private slots:
     }
 
     void logoutEmptiesAndASendReloads() {
-        env->gateway.setAnswer(kChats, FakeAnswer::json(page({QStringLiteral("A")}, false, 1)));
+        env->gateway.setAnswer(kChats,
+                               FakeAnswer::json(chatsPage({QStringLiteral("A")}, false, 1)));
         const auto c = started();
         emit corvane::WhatsAppGatewayEvents::instance().accountLoggedOut();
         QVERIFY(c->chats.isEmpty());
@@ -167,7 +172,7 @@ private slots:
 
     // A status check while linked asks nothing.
     void linkedCheckWithoutForceAsksNothing() {
-        env->gateway.setAnswer(kChats, FakeAnswer::json(page({}, false, 1)));
+        env->gateway.setAnswer(kChats, FakeAnswer::json(chatsPage({}, false, 1)));
         const auto c = started();
         const int before = int(env->gateway.requestsTo(kStatus).size());
         QVERIFY(testsupport::runTask(c->checkWhatsAppConnected(false)));

@@ -16,7 +16,7 @@ using corvane::WhatsAppMessageListModel;
 
 namespace {
 
-constexpr int kRowWidth = 600;
+constexpr int kBubbleRowWidth = 600;
 
 WhatsAppMessageData textMessage(const QString& id, const QString& text, bool fromMe) {
     WhatsAppMessageData message;
@@ -33,7 +33,7 @@ QImage painted(const WhatsAppMessageData& message) {
     rows.setMessages({message}, false);
     const WhatsAppMessageBubble bubble;
     QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, kRowWidth, 0);
+    option.rect = QRect(0, 0, kBubbleRowWidth, 0);
     const QModelIndex index = rows.index(0);
     option.rect.setHeight(bubble.sizeHint(option, index).height());
     QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
@@ -128,7 +128,7 @@ private slots:
                 textMessage(QStringLiteral("t%1").arg(i), QStringLiteral("."), fromMe);
             message.formattedTime = times.at(i);
             const int timeWidth = metrics.horizontalAdvance(times.at(i)) + (fromMe ? 20 : 0);
-            const QRect frame = bubble.frameRect(message, QRect(0, 0, kRowWidth, 100));
+            const QRect frame = bubble.frameRect(message, QRect(0, 0, kBubbleRowWidth, 100));
             QCOMPARE(frame.width(), timeWidth + 16);
         }
     }
@@ -160,7 +160,7 @@ private slots:
         message.formattedTime.clear();
         QImage expected = painted(message);
         const WhatsAppMessageBubble bubble;
-        const QRect frame = bubble.frameRect(message, QRect(0, 0, kRowWidth, drawn.height()));
+        const QRect frame = bubble.frameRect(message, QRect(0, 0, kBubbleRowWidth, drawn.height()));
         QPainter painter(&expected);
         painter.setRenderHint(QPainter::Antialiasing);
         QFont small;

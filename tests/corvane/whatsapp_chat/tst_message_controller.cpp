@@ -15,15 +15,14 @@
 #include <QTest>
 
 using corvane::WhatsAppMessageController;
+using gatewaytest::kSend;
 using messagetest::chat;
+using messagetest::kChat;
 using messagetest::messagesPath;
 using messagetest::page;
 using testsupport::FakeAnswer;
 
 namespace {
-
-const QString kSend = gatewaytest::gw(QStringLiteral("send"));
-const QString kChat = QStringLiteral("c1@c.example");
 
 QStringList texts(const WhatsAppMessageController& c) {
     QStringList out;

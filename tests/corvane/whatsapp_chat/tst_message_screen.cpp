@@ -19,15 +19,14 @@ using corvane::BubbleAction;
 using corvane::WhatsAppMessageBubble;
 using corvane::WhatsAppMessageData;
 using corvane::WhatsAppMessageScreen;
+using gatewaytest::kSend;
 using messagetest::chat;
+using messagetest::kChat;
 using messagetest::messagesPath;
 using messagetest::page;
 using testsupport::FakeAnswer;
 
 namespace {
-
-const QString kChat = QStringLiteral("c1@c.example");
-const QString kSend = gatewaytest::gw(QStringLiteral("send"));
 
 QStringList numbered(int count, const QString& stem) {
     QStringList out;

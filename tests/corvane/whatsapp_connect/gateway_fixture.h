@@ -25,6 +25,13 @@ inline QString gw(const QString& call) {
     return QStringLiteral("/api/whatsapp/") + call;
 }
 
+// The gateway calls of business profile 42 that the tests answer and count.
+inline const QString kStatus = gw(QStringLiteral("status/profile_42"));
+inline const QString kQr = gw(QStringLiteral("qr/profile_42"));
+inline const QString kPairing = gw(QStringLiteral("pairing-code"));
+inline const QString kChats = gw(QStringLiteral("chats/profile_42"));
+inline const QString kSend = gw(QStringLiteral("send"));
+
 struct Environment {
     platform::services::FakeServices fakes = platform::services::Services::installFakes();
     platform::async::FakeClock clock;

@@ -15,13 +15,13 @@
 
 using corvane::WhatsappWebConnectController;
 using gatewaytest::gw;
+using gatewaytest::kPairing;
+using gatewaytest::kQr;
+using gatewaytest::kStatus;
 using testsupport::FakeAnswer;
 
 namespace {
 
-const QString kStatus = gw(QStringLiteral("status/profile_42"));
-const QString kQr = gw(QStringLiteral("qr/profile_42"));
-const QString kPairing = gw(QStringLiteral("pairing-code"));
 const QByteArray kQrReady = R"({"status":1,"connection_status":"QR_READY"})";
 
 std::shared_ptr<WhatsappWebConnectController> started() {

@@ -19,13 +19,12 @@
 using corvane::WhatsappWebConnectController;
 using corvane::WhatsappWebConnectScreen;
 using gatewaytest::gw;
+using gatewaytest::kPairing;
+using gatewaytest::kQr;
+using gatewaytest::kStatus;
 using testsupport::FakeAnswer;
 
 namespace {
-
-const QString kStatus = gw(QStringLiteral("status/profile_42"));
-const QString kQr = gw(QStringLiteral("qr/profile_42"));
-const QString kPairing = gw(QStringLiteral("pairing-code"));
 
 QByteArray pngBase64() {
     QImage image(20, 20, QImage::Format_RGB32);

@@ -10,12 +10,11 @@
 
 using corvane::DirectWhatsappWebSendHelper;
 using gatewaytest::gw;
+using gatewaytest::kSend;
+using gatewaytest::kStatus;
 using testsupport::FakeAnswer;
 
 namespace {
-
-const QString kStatus = gw(QStringLiteral("status/profile_42"));
-const QString kSend = gw(QStringLiteral("send"));
 
 bool send() {
     return testsupport::runTask(DirectWhatsappWebSendHelper::sendViaWhatsappWeb(

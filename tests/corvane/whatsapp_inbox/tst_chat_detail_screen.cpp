@@ -40,7 +40,7 @@ namespace {
 
 const QString kList = QStringLiteral("whatsapp_chat_contact_messages_list");
 
-WhatsAppMessageLog read(const QByteArray& json) {
+WhatsAppMessageLog readMessageLog(const QByteArray& json) {
     return WhatsAppMessageLog::fromJson(platform::json::parseJsonObject(json));
 }
 
@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, time);
         QFETCH(QString, date);
         hometest::ApiEnvironment env; // the clock's today is not 7 March 2025
-        const WhatsAppMessageLog m = read(json);
+        const WhatsAppMessageLog m = readMessageLog(json);
         QCOMPARE(WhatsAppChatDetailText::shortTime(m), time);
         QCOMPARE(WhatsAppChatDetailText::dateString(m), date);
     }
@@ -136,8 +136,9 @@ private slots:
         hometest::ApiEnvironment env;
         const QDateTime now = env.clock.now();
         const auto at = [](const QDateTime& t) {
-            return read(QByteArray(R"({"messaged_at":")") +
-                        t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() + "\"}");
+            return readMessageLog(QByteArray(R"({"messaged_at":")") +
+                                  t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() +
+                                  "\"}");
         };
         QCOMPARE(WhatsAppChatDetailText::dateString(at(now)), QStringLiteral("Today"));
         QCOMPARE(WhatsAppChatDetailText::dateString(at(now.addDays(-1))),
@@ -177,7 +178,8 @@ private slots:
         const WhatsAppMessageLog& both = messages.at(1);
         QVERIFY(WhatsAppChatDetailText::templateHtml(both).contains(QLatin1String("<b>bill</b>")));
         QVERIFY(!WhatsAppChatDetailText::templateHtml(both).contains(QLatin1String("plain text")));
-        QCOMPARE(WhatsAppChatDetailText::templateHtml(read(R"({"message":"x"})")), QString());
+        QCOMPARE(WhatsAppChatDetailText::templateHtml(readMessageLog(R"({"message":"x"})")),
+                 QString());
     }
 
     // The text is laid out as plain text: it shows the characters, line breaks and links the
@@ -311,9 +313,10 @@ private slots:
         WhatsAppChatDetailRows rows;
         // Newest first: the tested message, one that shows nothing, two plain ones of the day.
         rows.setMessages(
-            {read(record), read(R"({"_id":2,"message":"   ","messaged_at":"2025-03-07 09:10:00"})"),
-             read(R"({"_id":1,"message":"plain","messaged_at":"2025-03-07 09:05:00"})"),
-             read(R"({"_id":0,"message":"first","messaged_at":"2025-03-07 09:00:00"})")});
+            {readMessageLog(record),
+             readMessageLog(R"({"_id":2,"message":"   ","messaged_at":"2025-03-07 09:10:00"})"),
+             readMessageLog(R"({"_id":1,"message":"plain","messaged_at":"2025-03-07 09:05:00"})"),
+             readMessageLog(R"({"_id":0,"message":"first","messaged_at":"2025-03-07 09:00:00"})")});
         QCOMPARE(rows.rowCount(), 3);
         QCOMPARE(rows.messageAt(2)->id, 3);
         QVERIFY(rows.hasHeader(0));
@@ -347,8 +350,9 @@ private slots:
         QFETCH(bool, childOfRow);
         QFETCH(bool, valid);
         WhatsAppChatDetailRows rows;
-        rows.setMessages({read(R"({"_id":2,"message":"b","messaged_at":"2025-03-07 09:10:00"})"),
-                          read(R"({"_id":1,"message":"a","messaged_at":"2025-03-07 09:00:00"})")});
+        rows.setMessages(
+            {readMessageLog(R"({"_id":2,"message":"b","messaged_at":"2025-03-07 09:10:00"})"),
+             readMessageLog(R"({"_id":1,"message":"a","messaged_at":"2025-03-07 09:00:00"})")});
         const QModelIndex index =
             rows.index(row, column, childOfRow ? rows.index(0) : QModelIndex());
         QCOMPARE(index.isValid(), valid);

@@ -27,7 +27,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-WhatsAppContact read(const QByteArray& json) {
+WhatsAppContact readContact(const QByteArray& json) {
     return WhatsAppContact::fromJson(platform::json::parseJsonObject(json));
 }
 
@@ -125,7 +125,7 @@ private slots:
         QFETCH(std::optional<QString>, preview);
         QFETCH(QString, tick);
         QFETCH(std::optional<QString>, time);
-        const WhatsAppContact c = read(json);
+        const WhatsAppContact c = readContact(json);
         QCOMPARE(WhatsAppContactRowText::name(c), name);
         QCOMPARE(WhatsAppContactRowText::initials(c), initials);
         QCOMPARE(WhatsAppContactRowText::preview(c), preview);

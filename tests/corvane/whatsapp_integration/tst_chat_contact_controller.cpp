@@ -17,7 +17,7 @@ using testsupport::FakeAnswer;
 
 namespace {
 
-const QString kPath = QStringLiteral("/api/whatsapp_chat_contact_list");
+const QString kContactListPath = QStringLiteral("/api/whatsapp_chat_contact_list");
 
 // A page of contacts named `names`, with "total_page" written as given (empty: none).
 QByteArray page(const QStringList& names, const QByteArray& totalPage = {}) {
@@ -77,12 +77,13 @@ private slots:
         QFETCH(QByteArray, totalPage);
         QFETCH(int, pages);
         QFETCH(QString, error);
-        env->server.setAnswer(kPath, FakeAnswer::json(page({"Ravi", "Priya"}, totalPage)));
+        env->server.setAnswer(kContactListPath,
+                              FakeAnswer::json(page({"Ravi", "Priya"}, totalPage)));
         const auto c = started();
         QCOMPARE(c->totalPages.get(), pages);
         QCOMPARE(c->errorMessage.get(), error);
         QCOMPARE(c->contacts.size(), error.isEmpty() ? 2 : 0);
-        const auto first = env->server.requestsTo(kPath).at(0);
+        const auto first = env->server.requestsTo(kContactListPath).at(0);
         QCOMPARE(field(first, "page"), QStringLiteral("1"));
         // An empty search is left out of the body.
         QCOMPARE(field(first, "search"), QStringLiteral("<none>"));
@@ -90,7 +91,7 @@ private slots:
     }
 
     void pagesUntilAnEmptyPageAndAFailedPageIsAskedAgain() {
-        env->server.queueAnswers(kPath,
+        env->server.queueAnswers(kContactListPath,
                                  {FakeAnswer::json(page({"A"})), FakeAnswer::json("{}", 500),
                                   FakeAnswer::json(page({"B"})), FakeAnswer::json(page({}))});
         const auto c = started();
@@ -98,14 +99,15 @@ private slots:
         QCOMPARE(c->errorMessage.get(), WhatsAppChatContactListController::kSomethingWrong);
         QCOMPARE(c->currentPage.get(), 1);
         testsupport::runTask(c->loadMore());
-        QCOMPARE(field(env->server.requestsTo(kPath).at(2), "page"), QStringLiteral("2"));
+        QCOMPARE(field(env->server.requestsTo(kContactListPath).at(2), "page"),
+                 QStringLiteral("2"));
         QCOMPARE(names(*c), (QStringList{"A", "B"}));
         testsupport::runTask(c->loadMore());
         QCOMPARE(c->totalPages.get(), 3);
         QCOMPARE(c->currentPage.get(), 3);
         // The empty page ended the paging.
         testsupport::runTask(c->loadMore());
-        QCOMPARE(env->server.requestsTo(kPath).size(), 4);
+        QCOMPARE(env->server.requestsTo(kContactListPath).size(), 4);
         c->close();
     }
 
@@ -122,9 +124,9 @@ private slots:
     void refusedAnswers() {
         QFETCH(QByteArray, answer);
         QFETCH(QString, error);
-        env->server.setAnswer(kPath, FakeAnswer::json(page({"Ravi"})));
+        env->server.setAnswer(kContactListPath, FakeAnswer::json(page({"Ravi"})));
         const auto c = started();
-        env->server.setAnswer(kPath, FakeAnswer::json(answer));
+        env->server.setAnswer(kContactListPath, FakeAnswer::json(answer));
         testsupport::runTask(c->refreshContacts());
         QCOMPARE(c->errorMessage.get(), error);
         QCOMPARE(names(*c), QStringList{"Ravi"});
@@ -215,22 +217,23 @@ private slots:
     }
 
     void searchWaitsAndTheNewestLoadWins() {
-        env->server.setAnswer(kPath, FakeAnswer::json(page({"Ravi", "Priya"})));
+        env->server.setAnswer(kContactListPath, FakeAnswer::json(page({"Ravi", "Priya"})));
         const auto c = started();
-        env->server.setAnswer(kPath, FakeAnswer::json(page({"Slow"})).heldBack());
+        env->server.setAnswer(kContactListPath, FakeAnswer::json(page({"Slow"})).heldBack());
         auto refreshing = c->refreshContacts();
-        QVERIFY(env->server.waitForHeld(kPath, 1));
-        env->server.setAnswer(kPath, FakeAnswer::json(page({"Priya"})));
+        QVERIFY(env->server.waitForHeld(kContactListPath, 1));
+        env->server.setAnswer(kContactListPath, FakeAnswer::json(page({"Priya"})));
         c->updateSearch(QStringLiteral("ab"));
         env->clock.advance(300);
         c->updateSearch(QStringLiteral("abc"));
         env->clock.advance(WhatsAppChatContactListController::kSearchDebounceMs - 1);
         QVERIFY(env->server.roundTrip());
-        QCOMPARE(env->server.requestsTo(kPath).size(), 2);
+        QCOMPARE(env->server.requestsTo(kContactListPath).size(), 2);
         env->clock.advance(1);
         QTRY_COMPARE_WITH_TIMEOUT(names(*c), QStringList{"Priya"}, 5000);
-        QCOMPARE(field(env->server.requestsTo(kPath).last(), "search"), QStringLiteral("abc"));
-        QVERIFY(env->server.releaseHeld(kPath));
+        QCOMPARE(field(env->server.requestsTo(kContactListPath).last(), "search"),
+                 QStringLiteral("abc"));
+        QVERIFY(env->server.releaseHeld(kContactListPath));
         testsupport::runTask(std::move(refreshing));
         QCOMPARE(names(*c), QStringList{"Priya"});
         QVERIFY(!c->isLoading.get());
@@ -238,7 +241,7 @@ private slots:
     }
 
     void linkingReloadsPageOne() {
-        env->server.queueAnswers(kPath,
+        env->server.queueAnswers(kContactListPath,
                                  {FakeAnswer::json(page({"A"})), FakeAnswer::json(page({"B"})),
                                   FakeAnswer::json(page({"A2"}))});
         const auto c = started();
@@ -246,19 +249,20 @@ private slots:
         QCOMPARE(names(*c), (QStringList{"A", "B"}));
         emit corvane::WhatsAppGatewayEvents::instance().accountLinked();
         QTRY_COMPARE_WITH_TIMEOUT(names(*c), QStringList{"A2"}, 5000);
-        QCOMPARE(field(env->server.requestsTo(kPath).last(), "page"), QStringLiteral("1"));
+        QCOMPARE(field(env->server.requestsTo(kContactListPath).last(), "page"),
+                 QStringLiteral("1"));
         QCOMPARE(c->currentPage.get(), 1);
         c->close();
     }
 
     void closingCancelsAPendingSearch() {
-        env->server.setAnswer(kPath, FakeAnswer::json(page({"A"})));
+        env->server.setAnswer(kContactListPath, FakeAnswer::json(page({"A"})));
         const auto c = started();
         c->updateSearch(QStringLiteral("x"));
         c->close();
         env->clock.advance(WhatsAppChatContactListController::kSearchDebounceMs * 2);
         QVERIFY(env->server.roundTrip());
-        QCOMPARE(env->server.requestsTo(kPath).size(), 1);
+        QCOMPARE(env->server.requestsTo(kContactListPath).size(), 1);
     }
 };
 

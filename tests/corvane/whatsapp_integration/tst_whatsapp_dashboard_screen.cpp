@@ -14,8 +14,8 @@
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,7 +25,7 @@ using testsupport::FakeAnswer;
 
 namespace {
 
-const QString kPath = QStringLiteral("/api/whatsapp_dashboard_report");
+const QString kDashboardPath = QStringLiteral("/api/whatsapp_dashboard_report");
 
 QString tileValue(corvane::StatCard* card) {
     return card ? card->accessibleName() : QString();
@@ -49,7 +49,7 @@ class WhatsAppDashboardScreenTest : public QObject {
         hometest::spinUntil([] { return false; }, 50);
         return screen;
     }
-    int asked() const { return int(env->server.requestsTo(kPath).size()); }
+    int asked() const { return int(env->server.requestsTo(kDashboardPath).size()); }
 
 private slots:
     void init() {
@@ -77,16 +77,17 @@ private slots:
     }
 
     void opensOnSettingsWithZerosThenTheAnswer() {
-        env->server.setAnswer(kPath, FakeAnswer::json(R"({"status":1,"totoal_templates":6,)"
-                                                      R"("sent":12,"sent_charge":"3.5"})")
-                                         .heldBack());
+        env->server.setAnswer(kDashboardPath,
+                              FakeAnswer::json(R"({"status":1,"totoal_templates":6,)"
+                                               R"("sent":12,"sent_charge":"3.5"})")
+                                  .heldBack());
         WhatsAppDashboardScreen* screen = open();
         QCOMPARE(screen->currentTab(), int(WhatsAppDashboardScreen::Settings));
         QCOMPARE(screen->title(), QStringLiteral("Settings"));
-        QVERIFY(env->server.waitForHeld(kPath, 1));
+        QVERIFY(env->server.waitForHeld(kDashboardPath, 1));
         screen->tile(QStringLiteral("Sent"))->refresh();
         QVERIFY(tileValue(screen->tile(QStringLiteral("Sent"))).contains(QStringLiteral("0")));
-        QVERIFY(env->server.releaseHeld(kPath));
+        QVERIFY(env->server.releaseHeld(kDashboardPath));
         QTRY_VERIFY_WITH_TIMEOUT(
             tileValue(screen->tile(QStringLiteral("Sent"))).contains(QStringLiteral("12 - ₹3.50")),
             5000);
@@ -98,22 +99,22 @@ private slots:
         env->clock.setDateTime(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
         env->answer(QStringLiteral("whatsapp_dashboard_report"), R"({"status":1})");
         WhatsAppDashboardScreen* screen = open();
-        QVERIFY(env->server.waitForRequestsTo(kPath, 1));
+        QVERIFY(env->server.waitForRequestsTo(kDashboardPath, 1));
         screen->dateFilter()->openMenu();
         QTRY_VERIFY_WITH_TIMEOUT(screen->dateFilter()->menu() != nullptr, 5000);
         for (corvane::WebMenuItem* item : screen->dateFilter()->menuItems())
             if (item->label() == QLatin1String("Last 7 Days"))
                 item->click();
-        QVERIFY(env->server.waitForRequestsTo(kPath, 2));
-        QCOMPARE(QString::fromUtf8(env->server.requestsTo(kPath).last().body),
+        QVERIFY(env->server.waitForRequestsTo(kDashboardPath, 2));
+        QCOMPARE(QString::fromUtf8(env->server.requestsTo(kDashboardPath).last().body),
                  QStringLiteral(R"({"start_date":"2026-03-04","end_date":"2026-03-10"})"));
         QTRY_VERIFY_WITH_TIMEOUT(screen->dateFilter()->hasSelection(), 5000);
         // Closed and opened again: the same controller asks again with its range.
         QVERIFY(app->navigator.back());
         hometest::spinUntil([] { return false; }, 50);
         open();
-        QVERIFY(env->server.waitForRequestsTo(kPath, 3));
-        QCOMPARE(QString::fromUtf8(env->server.requestsTo(kPath).last().body),
+        QVERIFY(env->server.waitForRequestsTo(kDashboardPath, 3));
+        QCOMPARE(QString::fromUtf8(env->server.requestsTo(kDashboardPath).last().body),
                  QStringLiteral(R"({"start_date":"2026-03-04","end_date":"2026-03-10"})"));
     }
 
@@ -124,7 +125,7 @@ private slots:
         env->clock.setDateTime(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
         env->answer(QStringLiteral("whatsapp_dashboard_report"), R"({"status":1})");
         WhatsAppDashboardScreen* screen = open();
-        QVERIFY(env->server.waitForRequestsTo(kPath, 1));
+        QVERIFY(env->server.waitForRequestsTo(kDashboardPath, 1));
         const auto openPicker = [&] {
             platform::ui::DateRangePickerDialog* picker = nullptr;
             screen->dateFilter()->openMenu();
@@ -148,8 +149,8 @@ private slots:
         picker->chooseStart(QDate(2026, 2, 1));
         picker->chooseEnd(QDate(2026, 2, 15));
         QTest::mouseClick(picker->okButton(), Qt::LeftButton);
-        QVERIFY(env->server.waitForRequestsTo(kPath, 2));
-        QCOMPARE(QString::fromUtf8(env->server.requestsTo(kPath).last().body),
+        QVERIFY(env->server.waitForRequestsTo(kDashboardPath, 2));
+        QCOMPARE(QString::fromUtf8(env->server.requestsTo(kDashboardPath).last().body),
                  QStringLiteral(R"({"start_date":"2026-02-01","end_date":"2026-02-15"})"));
         WhatsAppDashboardController* c = screen->controller();
         QCOMPARE(c->selectedPresetLabel.get(), QStringLiteral("Custom Range"));
@@ -171,7 +172,7 @@ private slots:
     void onlyTheBarChangesThePage() {
         env->answer(QStringLiteral("whatsapp_dashboard_report"), R"({"status":1})");
         WhatsAppDashboardScreen* screen = open();
-        QVERIFY(env->server.waitForRequestsTo(kPath, 1));
+        QVERIFY(env->server.waitForRequestsTo(kDashboardPath, 1));
         const QStringList labels = WhatsAppDashboardScreen::tabLabels();
         QCOMPARE(labels, (QStringList{"Chats", "Calls", "Updates", "Settings"}));
         // The app bar's three buttons do nothing.
@@ -196,7 +197,7 @@ private slots:
     void onlyTheMenuRowsFetchAfterTrue() {
         env->answer(QStringLiteral("whatsapp_dashboard_report"), R"({"status":1})");
         WhatsAppDashboardScreen* screen = open();
-        QVERIFY(env->server.waitForRequestsTo(kPath, 1));
+        QVERIFY(env->server.waitForRequestsTo(kDashboardPath, 1));
         const auto closeWithTrue = [this] {
             auto* button = app->navigator.currentPage()->findChild<QToolButton*>(
                 QStringLiteral("closeWithTrue"));
@@ -216,7 +217,7 @@ private slots:
             ->click();
         hometest::spinUntil([] { return false; }, 50);
         closeWithTrue();
-        QVERIFY(env->server.waitForRequestsTo(kPath, 2));
+        QVERIFY(env->server.waitForRequestsTo(kDashboardPath, 2));
         qobject_cast<QAbstractButton*>(screen->menuRow(QStringLiteral("Campaigns")))->click();
         hometest::spinUntil([] { return false; }, 50);
         QVERIFY(app->navigator.back());

@@ -35,7 +35,7 @@ using testsupport::FakeAnswer;
 
 namespace {
 
-const QString kList = QStringLiteral("customer_list");
+const QString kCustomerList = QStringLiteral("customer_list");
 
 } // namespace
 
@@ -125,7 +125,7 @@ class CustomerSelectDialogTest : public QObject {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
-    QList<testsupport::RecordedRequest> requests() const { return env->requestsTo(kList); }
+    QList<testsupport::RecordedRequest> requests() const { return env->requestsTo(kCustomerList); }
     static Qt::CheckState checkOf(WhatsAppCustomerSelectDialog* dialog, int row) {
         return Qt::CheckState(dialog->rows()->index(row).data(Qt::CheckStateRole).toInt());
     }
@@ -144,7 +144,7 @@ private slots:
         app->window.resize(600, 900);
         app->window.show();
         corvane::AppDialogHelper::resetLock();
-        env->answer(kList, customertest::page(3));
+        env->answer(kCustomerList, customertest::page(3));
     }
     void cleanup() {
         app.reset();
@@ -214,12 +214,12 @@ private slots:
         dialog->setTicked(2, false);
         dialog->setTicked(2, true); // unticked and ticked again: last
         QCOMPARE(dialog->countLabel()->text(), QStringLiteral("3 customer(s) selected"));
-        env->answer(kList, customertest::page(2, 50));
+        env->answer(kCustomerList, customertest::page(2, 50));
         dialog->chooseType(QStringLiteral("customer_lead"));
         settle();
         QCOMPARE(dialog->loadedCount(), 2);
         QCOMPARE(dialog->result(), QStringLiteral("1,2,3"));
-        env->answer(kList, customertest::page(3, 2));
+        env->answer(kCustomerList, customertest::page(3, 2));
         dialog->chooseType(QString());
         settle();
         // Ids 2, 3 and 4: the two ticked before show ticked.
@@ -263,7 +263,7 @@ private slots:
     }
 
     void selectAllSkipsTheCustomerWithoutAnId() {
-        env->answer(kList, customertest::page(3, 1, true));
+        env->answer(kCustomerList, customertest::page(3, 1, true));
         WhatsAppCustomerSelectDialog* dialog = open();
         QCOMPARE(dialog->loadedCount(), 3); // the one without an id is never shown
         dialog->setTicked(1, true);
@@ -275,7 +275,7 @@ private slots:
     // The last page is followed by one request; its empty answer ends paging and the spinner row
     // (whose ring turned while it showed) goes.
     void pagingEndsOnAnEmptyPage() {
-        env->answer(kList, customertest::page(30));
+        env->answer(kCustomerList, customertest::page(30));
         WhatsAppCustomerSelectDialog* dialog = open();
         QCOMPARE(requests().size(), 1);
         QVERIFY(dialog->hasMore());
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(dialog->spinnerTurns());
         QCOMPARE(dialog->rows()->rowCount(), 31);
         QVERIFY(dialog->rows()->index(30).data(CustomerChoiceModel::IsLoadingRowRole).toBool());
-        env->answer(kList, customertest::kEmpty);
+        env->answer(kCustomerList, customertest::kEmpty);
         dialog->layoutNow();
         QScrollBar* bar = dialog->list()->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
@@ -304,7 +304,7 @@ private slots:
     // An older search's answer lands after a newer one: it neither appends nor ends paging.
     void anOlderResetAnswerIsDropped() {
         WhatsAppCustomerSelectDialog* dialog = open();
-        const QString path = QStringLiteral("/api/") + kList;
+        const QString path = QStringLiteral("/api/") + kCustomerList;
         env->server.queueAnswer(path, FakeAnswer::json(customertest::kEmpty).heldBack());
         env->server.queueAnswer(path, FakeAnswer::json(customertest::page(2, 70)));
         dialog->chooseType(QStringLiteral("account_customer"));
@@ -332,7 +332,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(bool, afterAReload);
         QFETCH(bool, listShown);
-        const QString path = QStringLiteral("/api/") + kList;
+        const QString path = QStringLiteral("/api/") + kCustomerList;
         if (!afterAReload)
             env->server.setAnswer(path, FakeAnswer::json(answer).heldBack());
         WhatsAppCustomerSelectDialog* dialog = openUnsettled();
@@ -370,7 +370,7 @@ private slots:
     // way, in the very look the rows' paint asks for: the frame the page lands in draws every
     // box from that picture, and a tick adds the one other look.
     void theFirstRowsDrawTheBoxKeptWhenTheDialogShowed() {
-        const QString path = QStringLiteral("/api/") + kList;
+        const QString path = QStringLiteral("/api/") + kCustomerList;
         env->server.setAnswer(path, FakeAnswer::json(customertest::page(3)).heldBack());
         WhatsAppCustomerSelectDialog* dialog = openUnsettled();
         QVERIFY(dialog);
@@ -407,7 +407,7 @@ private slots:
         QFETCH(int, customers);
         QFETCH(QList<int>, scrollSteps);
         QFETCH(int, tickedRow);
-        const QString path = QStringLiteral("/api/") + kList;
+        const QString path = QStringLiteral("/api/") + kCustomerList;
         env->server.setAnswer(path, FakeAnswer::json(customertest::page(customers)).heldBack());
         WhatsAppCustomerSelectDialog* dialog = openUnsettled();
         QVERIFY(dialog);
@@ -461,7 +461,7 @@ private slots:
         app->window.activateWindow();
         dialog->list()->setFocus();
         QVERIFY(dialog->list()->hasFocus());
-        const QString path = QStringLiteral("/api/") + kList;
+        const QString path = QStringLiteral("/api/") + kCustomerList;
         env->server.setAnswer(path, FakeAnswer::json(answer).heldBack());
         dialog->chooseType(QString());
         QVERIFY(env->server.waitForHeld(path, 1));

@@ -40,7 +40,7 @@ namespace {
 
 const QString kDelete = QStringLiteral("whatsapp_template_delete");
 const QString kSend = QStringLiteral("user_whatsapp_template_send_msg");
-const QString kSync = QStringLiteral("whatsapp_template_sync");
+const QString kTemplateSync = QStringLiteral("whatsapp_template_sync");
 
 } // namespace
 
@@ -365,14 +365,14 @@ private slots:
     void syncShowsTheSpinnerUntilItEnds() {
         QFETCH(int, status);
         f->env.server.setAnswer(
-            QStringLiteral("/api/") + kSync,
+            QStringLiteral("/api/") + kTemplateSync,
             FakeAnswer::json(R"({"status":1,"message":"ok"})", status).heldBack());
         WhatsAppTemplateListScreen* screen = open();
         QVERIFY(screen->syncButton()->isVisible());
         QTest::mouseClick(qobject_cast<QAbstractButton*>(screen->syncButton()), Qt::LeftButton);
         QVERIFY(hometest::spinUntil([screen] { return screen->syncSpinner()->isVisible(); }));
         QVERIFY(!screen->syncButton()->isVisible());
-        QVERIFY(f->env.server.waitForRequestsTo(QStringLiteral("/api/") + kSync, 1));
+        QVERIFY(f->env.server.waitForRequestsTo(QStringLiteral("/api/") + kTemplateSync, 1));
         hometest::spinUntil([this] { return f->env.server.releaseHeld(); });
         QVERIFY(hometest::spinUntil([screen] { return !screen->controller()->isSyncing.get(); }));
         QVERIFY(hometest::spinUntil([screen] { return screen->syncButton()->isVisible(); }));

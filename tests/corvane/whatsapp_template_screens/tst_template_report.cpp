@@ -25,7 +25,7 @@ using testsupport::FakeAnswer;
 namespace {
 
 const QString kReport = QStringLiteral("whatsapp_template_campaign_user_report_list");
-const QString kSync = QStringLiteral("whatsapp_template_user_sync_status");
+const QString kUserSyncStatus = QStringLiteral("whatsapp_template_user_sync_status");
 
 QStringList namesOf(const WhatsAppTemplateReportController& c) {
     QStringList out;
@@ -155,11 +155,11 @@ private slots:
         QFETCH(QString, toast);
         QFETCH(int, reloads);
         auto c = loaded(std::nullopt, 4);
-        env->answer(kSync, answer, status);
+        env->answer(kUserSyncStatus, answer, status);
         testsupport::runTask(c->syncStatus());
         QCOMPARE(app->toast(), toast);
         QCOMPARE(int(env->requestsTo(kReport).size()), 1 + reloads);
-        QCOMPARE(hometest::jsonText(hometest::bodyOf(env->requestsTo(kSync).first())),
+        QCOMPARE(hometest::jsonText(hometest::bodyOf(env->requestsTo(kUserSyncStatus).first())),
                  QByteArray(R"({"template_id":"4"})"));
         QVERIFY(!c->isSyncing.get());
         QCOMPARE(namesOf(*c), QStringList({"Ravi", "Asha"}));
@@ -167,7 +167,7 @@ private slots:
 
     void aSuccessfulSyncWhoseReloadFailsKeepsTheReport() {
         auto c = loaded(std::nullopt, 4);
-        env->answer(kSync, reporttest::kSyncOkNoMessage);
+        env->answer(kUserSyncStatus, reporttest::kSyncOkNoMessage);
         env->answer(kReport, reporttest::kRefused);
         testsupport::runTask(c->syncStatus());
         QCOMPARE(app->toast(), QStringLiteral("Success: Sync successful"));
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(hometest::spinUntil([screen] { return !screen->controller()->isLoading.get(); }));
         QVERIFY(!screen->showsSpinner());
         QVERIFY(screen->syncButton()->isVisible());
-        env->answer(kSync, reporttest::kSyncOkNoMessage);
+        env->answer(kUserSyncStatus, reporttest::kSyncOkNoMessage);
         env->server.setAnswer(QStringLiteral("/api/") + kReport,
                               FakeAnswer::json(reporttest::kOneRowNoSummary).heldBack());
         screen->syncButton()->click();
@@ -197,7 +197,7 @@ private slots:
         // A second sync while one runs: nothing.
         platform::async::fireAndForget(screen->controller()->syncStatus());
         env->server.roundTrip();
-        QCOMPARE(int(env->requestsTo(kSync).size()), 1);
+        QCOMPARE(int(env->requestsTo(kUserSyncStatus).size()), 1);
         QVERIFY(screen->controller()->isSyncing.get());
         env->server.releaseHeld();
         QVERIFY(hometest::spinUntil([screen] { return !screen->controller()->isSyncing.get(); }));
