@@ -24,6 +24,9 @@
 #include <QTest>
 
 using cardtest::Environment;
+using cardtest::kWhatsApp;
+using cardtest::none;
+using cardtest::Opt;
 using cardtest::text;
 using corvane::CardActionHelper;
 using corvane::CardRecord;
@@ -32,9 +35,6 @@ using testsupport::FakeAnswer;
 
 namespace {
 
-using Opt = std::optional<QString>;
-const Opt none;
-const QString kWhatsApp(platform::services::host_channel::whatsappShare);
 const QString kPayUrl = QStringLiteral("upi://pay?pa=ravi@okbank&pn=Ravi%20Motors&am=1500");
 
 QImage render(const Opt& name, std::optional<double> amount, const Opt& place,
@@ -102,8 +102,6 @@ corvane::GetAllProfileProfile loadedProfile(const Opt& category, const Opt& subC
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class QrCardTest : public QObject {
     Q_OBJECT
