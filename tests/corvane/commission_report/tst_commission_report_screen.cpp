@@ -22,11 +22,10 @@
 #include <QTest>
 #include <QToolButton>
 
+using commissiontest::kReport;
 using corvane::CommissionReport;
 
 namespace {
-
-const QString kReport = QStringLiteral("garage_shop_employee_commission_report");
 
 void drain() {
     for (int i = 0; i < 8; ++i)
