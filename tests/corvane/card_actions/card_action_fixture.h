@@ -19,8 +19,6 @@
 #include "platform/services/services.h"
 #include "support/fake_api_server.h"
 
-#include <QMetaType>
-
 #include <memory>
 #include <optional>
 
@@ -70,5 +68,3 @@ struct Environment {
 };
 
 } // namespace cardtest
-
-Q_DECLARE_METATYPE(std::optional<QString>)

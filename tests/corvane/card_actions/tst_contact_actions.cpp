@@ -4,6 +4,7 @@
 #include "support/test_registry.h"
 
 #include "card_action_fixture.h"
+#include "card_metatypes.h"
 
 #include "corvane/utils/helper/whatsapp_business_dialog.h"
 #include "corvane/utils/helper/whatsapp_url_helper.h"

@@ -4,6 +4,7 @@
 #include "support/test_registry.h"
 
 #include "card_action_fixture.h"
+#include "card_metatypes.h"
 
 #include "platform/services/desktop_host_channels.h"
 #include "platform/services/fakes/fake_desktop_paths.h"

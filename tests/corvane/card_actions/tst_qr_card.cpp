@@ -4,6 +4,7 @@
 #include "support/test_registry.h"
 
 #include "card_action_fixture.h"
+#include "card_metatypes.h"
 
 #include "corvane/models/entity/get_all_profile_profile.h"
 #include "corvane/widget/card_actions/card_action_business_details.h"

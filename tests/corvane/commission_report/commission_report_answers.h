@@ -1,14 +1,10 @@
-// The route of the commission report and answers of its tests: two job cards (one with a
-// vehicle, services and a product, one without a vehicle), the totals and the employees'
-// figures (one without an id).
+// Answers of the commission report tests: two job cards (one with a vehicle, services and a
+// product, one without a vehicle), the totals and the employees' figures (one without an id).
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 namespace commissiontest {
-
-inline const QString kReport = QStringLiteral("garage_shop_employee_commission_report");
 
 inline const QByteArray kTwoCards = R"json({"status":1,"total_page":2,"total_amount":1500,
   "total_commission":1250.5,"total_jobsheet":2,

@@ -3,7 +3,7 @@
 // runs after it, equal calls join) and the reload of the route opened again.
 #include "support/test_registry.h"
 
-#include "corvane/commission_report/commission_report_answers.h"
+#include "corvane/commission_report/commission_report_route.h"
 #include "corvane/report_controllers/report_test_support.h"
 
 #include "corvane/utils/report_force_refresh_helper.h"
@@ -14,7 +14,7 @@
 
 #include <QTest>
 
-using commissiontest::kReport;
+using commissionreporttest::kReport;
 using corvane::GenericCommissionReportController;
 using corvane::ReportEmployeeChoice;
 using testsupport::FakeAnswer;

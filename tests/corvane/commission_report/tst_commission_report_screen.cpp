@@ -5,6 +5,7 @@
 #include "support/test_registry.h"
 
 #include "corvane/commission_report/commission_report_answers.h"
+#include "corvane/commission_report/commission_report_route.h"
 #include "corvane/report_controllers/report_test_support.h"
 
 #include "corvane/models/entity/employee_list_entity.h"
@@ -22,7 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 
-using commissiontest::kReport;
+using commissionreporttest::kReport;
 using corvane::CommissionReport;
 
 namespace {
