@@ -10,15 +10,11 @@
 #include <QTest>
 
 using namespace corvane;
-using platform::number::Money;
+using vouchertest::fixed;
 using vouchertest::Fixture;
 using vouchertest::money;
 
 namespace {
-
-QString fixed(const std::optional<double>& value) {
-    return Money::fromNumberOrZero(value).toFixed2();
-}
 
 // The lines as "name:type:id:taxable:total", in order.
 QStringList linesOf(const GenericEntryController& c) {

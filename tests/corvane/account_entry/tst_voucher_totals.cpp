@@ -15,16 +15,13 @@
 
 using namespace corvane;
 using platform::number::Money;
+using vouchertest::fixed;
 using vouchertest::Fixture;
 using vouchertest::money;
 
 namespace {
 
 using vouchertest::pick;
-
-QString fixed(const std::optional<double>& value) {
-    return Money::fromNumberOrZero(value).toFixed2();
-}
 
 // A line's split as "taxable|sgst %|cgst %|igst %|total".
 QString lineSplit(const AccountingEntryItem& line) {

@@ -36,6 +36,11 @@ inline Money money(const char* text) {
     return *Money::fromText(QString::fromLatin1(text));
 }
 
+// An amount as fixed two-decimal text, absent as "0.00".
+inline QString fixed(const std::optional<double>& value) {
+    return Money::fromNumberOrZero(value).toFixed2();
+}
+
 struct Fixture {
     customertest::Environment env;
     platform::state::Registry& registry = platform::state::Registry::instance();

@@ -1,5 +1,6 @@
 // The reading rules of the accounting records, value kind by value kind, and how a chain of
 // keys picks its key.
+#include "corvane/account_models/shown_value.h"
 #include "corvane/models/model_support/model_test_support.h"
 #include "corvane/widget/screen/account/models/accounting_entry_data.h"
 #include "platform/json/rules.h"
@@ -7,32 +8,17 @@
 
 #include <QTest>
 
-#include <type_traits>
-
 namespace json = platform::json;
 namespace rules = platform::json::rules;
+using accountmodeltest::kNone;
+using accountmodeltest::shown;
 using corvane::AccountingEntryData;
 using modeltest::object;
 using modeltest::writtenAt;
 
 namespace {
 
-const QString kNone = QStringLiteral("<none>");
 const QString kFails = QStringLiteral("<fails>");
-
-template <class T>
-QString shown(const std::optional<T>& value) {
-    if (!value)
-        return kNone;
-    if constexpr (std::is_same_v<T, QString>)
-        return *value;
-    else if constexpr (std::is_same_v<T, double>)
-        return QString::fromStdString(json::decimalText(*value));
-    else if constexpr (std::is_same_v<T, json::Json>)
-        return json::compactJson(*value);
-    else
-        return QString::number(*value);
-}
 
 template <class F>
 QString applied(F rule, const json::Json& value) {

@@ -1,5 +1,6 @@
 // One voucher line: its type, its amount and account id taken from the journal keys, the
 // editor's marks after a read, and the wire form the save requests send.
+#include "corvane/account_models/shown_value.h"
 #include "corvane/models/model_support/model_test_support.h"
 #include "corvane/widget/screen/account/models/accounting_entry_item.h"
 #include "support/test_registry.h"
@@ -7,22 +8,10 @@
 #include <QTest>
 
 namespace json = platform::json;
+using accountmodeltest::kNone;
+using accountmodeltest::shown;
 using corvane::AccountingEntryItem;
 using modeltest::object;
-
-namespace {
-
-const QString kNone = QStringLiteral("<none>");
-
-QString shown(const std::optional<QString>& text) {
-    return text ? *text : kNone;
-}
-
-QString shown(const std::optional<double>& number) {
-    return number ? QString::fromStdString(json::decimalText(*number)) : kNone;
-}
-
-} // namespace
 
 class AccountingEntryItemTest final : public QObject {
     Q_OBJECT

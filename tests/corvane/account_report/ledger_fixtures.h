@@ -5,12 +5,17 @@
 #include "corvane/controllers_home/home_test_support.h"
 
 #include <QList>
+#include <QString>
 #include <optional>
 
 namespace ledgertest {
 
 using hometest::JsonArray;
 using hometest::JsonObject;
+
+// The routes of the account ledger and of the personal ledger.
+inline const QString kAccounts = QStringLiteral("account_ledger_report");
+inline const QString kLedger = QStringLiteral("personal_ledger_report");
 
 // One account {"id", "account_name", "city", "group", the four amounts}; id 0: no id.
 inline JsonObject account(int id, const char* name = "Ravi Traders") {

@@ -5,6 +5,7 @@
 
 #include "corvane/account_report/book_fixtures.h"
 #include "corvane/account_report/report_fixture.h"
+#include "corvane/account_report/report_test_helpers.h"
 
 #include "corvane/pages/app_pages.h"
 #include "corvane/utils/app_colors.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QTest>
 
+using areporttest::bodyAt;
+using areporttest::settled;
 using corvane::CashBankReportController;
 using corvane::CashBankReportRows;
 using corvane::JournalReportController;
@@ -27,20 +30,6 @@ using corvane::JournalReportRows;
 using testsupport::FakeAnswer;
 
 namespace {
-
-QString bodyAt(hometest::ApiEnvironment& env, const QString& endpoint, int index) {
-    const auto requests = env.requestsTo(endpoint);
-    if (index >= requests.size())
-        return QStringLiteral("(none)");
-    return QString::fromUtf8(hometest::jsonText(hometest::bodyOf(requests.at(index))));
-}
-
-bool settled(hometest::ApiEnvironment& env, const QString& endpoint, int count) {
-    if (!env.server.waitForRequestsTo(QStringLiteral("/api/") + endpoint, count))
-        return false;
-    areporttest::settle(env.server);
-    return env.requestsTo(endpoint).size() == count;
-}
 
 std::shared_ptr<CashBankReportController> book(const QString& type) {
     auto c = std::make_shared<CashBankReportController>(type);

@@ -7,6 +7,7 @@
 
 #include "corvane/account_report/ledger_fixtures.h"
 #include "corvane/account_report/report_fixture.h"
+#include "corvane/account_report/report_test_helpers.h"
 
 #include "corvane/models/entity/account_master_data.h"
 #include "corvane/utils/app_navigation.h"
@@ -43,65 +44,24 @@
 
 #include <functional>
 
+using areporttest::drain;
+using areporttest::FormDouble;
+using areporttest::openScreen;
+using areporttest::settled;
 using corvane::AccountLedgerScreen;
 using corvane::PersonalLedgerScreen;
 using corvane::account_report::VoucherFormOpener;
 using corvane::account_report::VoucherKind;
+using ledgertest::kAccounts;
+using ledgertest::kLedger;
 using testsupport::FakeAnswer;
 
 namespace {
 
-const QString kAccounts = QStringLiteral("account_ledger_report");
-const QString kLedger = QStringLiteral("personal_ledger_report");
-
-void drain() {
-    for (int i = 0; i < 8; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-template <typename Screen, typename Make>
-Screen* open(hometest::AppWindow& app, const QString& name, Make make) {
-    Screen* screen = nullptr;
-    app.navigator.push(
-        [&screen, &make](const platform::nav::RouteSettings&) -> QWidget* {
-            screen = make();
-            return screen;
-        },
-        name);
-    app.window.resize(900, 700);
-    app.window.show();
-    drain();
-    return screen;
-}
-
-bool settled(hometest::ApiEnvironment& env, const QString& endpoint, int count) {
-    if (!env.server.waitForRequestsTo(QStringLiteral("/api/") + endpoint, count))
-        return false;
-    areporttest::settle(env.server);
-    return env.requestsTo(endpoint).size() == count;
-}
-
-// The voucher form page, a double that records what it was opened with.
-struct FormDouble {
-    QList<std::pair<VoucherKind, std::shared_ptr<corvane::GenericEntryController>>> opened;
-    QList<std::optional<qint64>> ids;
-    FormDouble() {
-        VoucherFormOpener::setFormPage(
-            [this](VoucherKind kind, std::shared_ptr<corvane::GenericEntryController> controller,
-                   const std::optional<corvane::AccountingEntryData>& stub) -> QWidget* {
-                opened.append({kind, std::move(controller)});
-                ids.append(stub ? stub->id : std::nullopt);
-                return new QLabel(QStringLiteral("voucher form"));
-            });
-    }
-    ~FormDouble() { VoucherFormOpener::setFormPage({}); }
-};
-
 PersonalLedgerScreen* openLedger(hometest::AppWindow& app, qint64 id, const QString& name) {
-    return open<PersonalLedgerScreen>(app, QStringLiteral("/personalLedger"),
-                                      [id, name] { return new PersonalLedgerScreen(id, name); });
+    return openScreen<PersonalLedgerScreen>(app, QStringLiteral("/personalLedger"), [id, name] {
+        return new PersonalLedgerScreen(id, name);
+    });
 }
 
 void clickRow(corvane::HeaderListView* list, int row) {
@@ -131,8 +91,8 @@ private slots:
         debtors.id = 7;
         debtors.name = QStringLiteral("Sundry Debtors");
         lists->groupNameList.assignAll({debtors});
-        auto* screen = open<AccountLedgerScreen>(app, QStringLiteral("/accountLedger"),
-                                                 [] { return new AccountLedgerScreen(); });
+        auto* screen = openScreen<AccountLedgerScreen>(app, QStringLiteral("/accountLedger"),
+                                                       [] { return new AccountLedgerScreen(); });
         QVERIFY(settled(env, kAccounts, 1));
         QTRY_COMPARE(screen->footerTitles(),
                      (QStringList{"Opening", "Credit", "Debit", "Closing"}));
@@ -218,7 +178,7 @@ private slots:
                     c->load.list.items.clear();
             };
         } else {
-            auto* accountsScreen = open<AccountLedgerScreen>(
+            auto* accountsScreen = openScreen<AccountLedgerScreen>(
                 app, QStringLiteral("/accountLedger"), [] { return new AccountLedgerScreen(); });
             QVERIFY(settled(env, kAccounts, 1));
             screen = accountsScreen;
@@ -277,8 +237,8 @@ private slots:
         env.answer(kAccounts, ledgertest::accounts({0, 42}, 1));
         env.answer(kLedger, ledgertest::ledger(ledgertest::lines({1})));
         hometest::AppWindow app;
-        auto* screen = open<AccountLedgerScreen>(app, QStringLiteral("/accountLedger"),
-                                                 [] { return new AccountLedgerScreen(); });
+        auto* screen = openScreen<AccountLedgerScreen>(app, QStringLiteral("/accountLedger"),
+                                                       [] { return new AccountLedgerScreen(); });
         QVERIFY(settled(env, kAccounts, 1));
         corvane::PagedListView* list = screen->list();
         list->layoutNow();

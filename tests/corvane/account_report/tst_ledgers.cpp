@@ -6,6 +6,7 @@
 
 #include "corvane/account_report/ledger_fixtures.h"
 #include "corvane/account_report/report_fixture.h"
+#include "corvane/account_report/report_test_helpers.h"
 
 #include "corvane/models/entity/account_master_data.h"
 #include "corvane/utils/app_navigation.h"
@@ -20,31 +21,18 @@
 
 #include <QTest>
 
+using areporttest::bodyAt;
+using areporttest::settled;
 using corvane::AccountLedgerController;
 using corvane::PersonalLedgerController;
+using ledgertest::kAccounts;
+using ledgertest::kLedger;
 using testsupport::FakeAnswer;
 
 namespace {
 
-const QString kAccounts = QStringLiteral("account_ledger_report");
 const QString kAccountsPath = QStringLiteral("/api/account_ledger_report");
-const QString kLedger = QStringLiteral("personal_ledger_report");
 const QString kLedgerPath = QStringLiteral("/api/personal_ledger_report");
-
-QString bodyAt(hometest::ApiEnvironment& env, const QString& endpoint, int index) {
-    const auto requests = env.requestsTo(endpoint);
-    if (index >= requests.size())
-        return QStringLiteral("(none)");
-    return QString::fromUtf8(hometest::jsonText(hometest::bodyOf(requests.at(index))));
-}
-
-// Waits for `count` requests in all and lets their answers land.
-bool settled(hometest::ApiEnvironment& env, const QString& endpoint, int count) {
-    if (!env.server.waitForRequestsTo(QStringLiteral("/api/") + endpoint, count))
-        return false;
-    areporttest::settle(env.server);
-    return env.requestsTo(endpoint).size() == count;
-}
 
 std::shared_ptr<AccountLedgerController> accountLedger() {
     return platform::state::Registry::instance().put<AccountLedgerController>(

@@ -5,6 +5,7 @@
 
 #include "corvane/account_report/register_fixtures.h"
 #include "corvane/account_report/report_fixture.h"
+#include "corvane/account_report/report_test_helpers.h"
 
 #include "corvane/pages/app_pages.h"
 #include "corvane/utils/app_colors.h"
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+using areporttest::drain;
 using corvane::RegisterReportController;
 using corvane::RegisterReportScreen;
 using corvane::RegisterType;
@@ -47,7 +49,8 @@ QString pathOf(RegisterType type) {
     return QStringLiteral("/api/") + RegisterTypes::of(type).endpoint;
 }
 
-bool settled(hometest::ApiEnvironment& env, const QString& path, int count) {
+// Waits for `count` requests to `path` in all and lets their answers land.
+bool settledAt(hometest::ApiEnvironment& env, const QString& path, int count) {
     if (!env.server.waitForRequestsTo(path, count))
         return false;
     areporttest::settle(env.server);
@@ -61,16 +64,10 @@ QList<qint64> idsOf(const RegisterReportController& c) {
     return out;
 }
 
-QString bodyAt(hometest::ApiEnvironment& env, const QString& path, int index) {
+// The body of request `index` to `path` as JSON text.
+QString bodyAtPath(hometest::ApiEnvironment& env, const QString& path, int index) {
     return QString::fromUtf8(
         hometest::jsonText(hometest::bodyOf(env.server.requestsTo(path).at(index))));
-}
-
-void drain() {
-    for (int i = 0; i < 8; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
 }
 
 } // namespace
@@ -134,7 +131,7 @@ private slots:
                 return new RegisterReportScreen(*type);
             },
             route);
-        QVERIFY(settled(env, QStringLiteral("/api/") + endpoint, 1));
+        QVERIFY(settledAt(env, QStringLiteral("/api/") + endpoint, 1));
         auto& registry = platform::state::Registry::instance();
         QVERIFY(registry.isRegistered<RegisterReportController>(tag));
         // The answer is read after the request was counted; on a loaded machine it can come
@@ -153,11 +150,11 @@ private slots:
         auto sales = registerOf(RegisterType::sales);
         auto purchase = registerOf(RegisterType::purchase);
         QVERIFY(sales != purchase);
-        QVERIFY(settled(env, pathOf(RegisterType::purchase), 1));
+        QVERIFY(settledAt(env, pathOf(RegisterType::purchase), 1));
         sales->onSearchChanged(QStringLiteral("ravi"));
         env.clock.advance(500);
-        QVERIFY(settled(env, pathOf(RegisterType::sales), 2));
-        QCOMPARE(bodyAt(env, pathOf(RegisterType::sales), 1),
+        QVERIFY(settledAt(env, pathOf(RegisterType::sales), 2));
+        QCOMPARE(bodyAtPath(env, pathOf(RegisterType::sales), 1),
                  QStringLiteral(R"json({"page":1,"search":"ravi"})json"));
         QCOMPARE(purchase->filters.searchText->get(), QString());
         QTRY_COMPARE(idsOf(*sales), QList<qint64>{1});
@@ -174,15 +171,15 @@ private slots:
         env.server.queueAnswer(path, FakeAnswer::json(registertest::page({})));
         env.server.queueAnswer(path, FakeAnswer::json(R"json({"status":0,"message":"no"})json"));
         auto c = registerOf(RegisterType::sales);
-        QVERIFY(settled(env, path, 1));
+        QVERIFY(settledAt(env, path, 1));
         // A further page is asked for once page 1 is read.
         QTRY_VERIFY(c->canLoadMore());
         testsupport::runTask(c->loadMore());
-        QCOMPARE(bodyAt(env, path, 1), QStringLiteral(R"json({"page":2})json"));
+        QCOMPARE(bodyAtPath(env, path, 1), QStringLiteral(R"json({"page":2})json"));
         QCOMPARE(idsOf(*c), (QList<qint64>{1, 2}));
         QVERIFY(c->canLoadMore());
         testsupport::runTask(c->loadMore());
-        QCOMPARE(bodyAt(env, path, 2), QStringLiteral(R"json({"page":3})json"));
+        QCOMPARE(bodyAtPath(env, path, 2), QStringLiteral(R"json({"page":3})json"));
         QVERIFY(!c->canLoadMore());
         testsupport::runTask(c->loadMore());
         QCOMPARE(env.server.requestsTo(path).size(), 3);
@@ -202,14 +199,14 @@ private slots:
         env.server.queueAnswer(path, FakeAnswer::json("not json"));
         env.server.queueAnswer(path, FakeAnswer::json(registertest::page({3})));
         auto c = registerOf(RegisterType::purchase);
-        QVERIFY(settled(env, path, 1));
+        QVERIFY(settledAt(env, path, 1));
         QTRY_VERIFY(c->canLoadMore());
         testsupport::runTask(c->loadMore());
         QCOMPARE(idsOf(*c), (QList<qint64>{1, 2}));
         QVERIFY(c->canLoadMore());
         testsupport::runTask(c->loadMore());
-        QCOMPARE(bodyAt(env, path, 1), QStringLiteral(R"json({"page":2})json"));
-        QCOMPARE(bodyAt(env, path, 2), QStringLiteral(R"json({"page":2})json"));
+        QCOMPARE(bodyAtPath(env, path, 1), QStringLiteral(R"json({"page":2})json"));
+        QCOMPARE(bodyAtPath(env, path, 2), QStringLiteral(R"json({"page":2})json"));
         QCOMPARE(idsOf(*c), (QList<qint64>{1, 2, 3}));
     }
 
@@ -229,7 +226,7 @@ private slots:
         env.server.queueAnswer(path, FakeAnswer::json(registertest::page({1})));
         env.server.queueAnswer(path, FakeAnswer::json(answer));
         auto c = registerOf(RegisterType::sales);
-        QVERIFY(settled(env, path, 1));
+        QVERIFY(settledAt(env, path, 1));
         QTRY_COMPARE(idsOf(*c), QList<qint64>{1});
         testsupport::LogCapture log;
         testsupport::runTask(c->forceRefreshOnOpen());
@@ -250,7 +247,7 @@ private slots:
         QVERIFY(env.server.waitForHeld(path, 1));
         c->onSearchChanged(QStringLiteral("INV-5"));
         env.clock.advance(500);
-        QVERIFY(settled(env, path, 2));
+        QVERIFY(settledAt(env, path, 2));
         QCOMPARE(hometest::textOf(env.server.requestsTo(path).at(1), "search"),
                  QStringLiteral("INV-5"));
         QTRY_COMPARE(idsOf(*c), QList<qint64>{5});
@@ -314,7 +311,7 @@ private slots:
         auto* screen = new RegisterReportScreen(RegisterType::sales);
         app.navigator.push([screen](const platform::nav::RouteSettings&) { return screen; },
                            QStringLiteral("/salesRegisterReport"));
-        QVERIFY(settled(env, pathOf(RegisterType::sales), 1));
+        QVERIFY(settledAt(env, pathOf(RegisterType::sales), 1));
         QTRY_COMPARE(screen->footerTitles(), (QStringList{"Taxable", "State Tax", "Central Tax",
                                                           "Int. Tax", "Bill Amount"}));
         QCOMPARE(screen->footerValues().at(4), shown);
@@ -350,7 +347,7 @@ private slots:
         app.window.resize(900, 700);
         app.window.show();
         drain();
-        QVERIFY(settled(env, path, 1));
+        QVERIFY(settledAt(env, path, 1));
         QTRY_COMPARE(screen->controller()->list.items.size(), 12);
         auto* row = screen->searchRow();
         QVERIFY(row->filterButton() != nullptr);
@@ -358,8 +355,8 @@ private slots:
         drain();
         const QList<corvane::WebMenuItem*> items = row->dateControl()->dropdown()->menuItems();
         QTest::mouseClick(items.at(1), Qt::LeftButton); // "Yesterday"
-        QVERIFY(settled(env, path, 2));
-        QCOMPARE(bodyAt(env, path, 1),
+        QVERIFY(settledAt(env, path, 2));
+        QCOMPARE(bodyAtPath(env, path, 1),
                  QStringLiteral(
                      R"json({"page":1,"start_date":"2024-03-14","end_date":"2024-03-14"})json"));
         QTRY_COMPARE(screen->controller()->list.items.size(), 12);
@@ -369,7 +366,7 @@ private slots:
         QScrollBar* bar = list->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
-        QVERIFY(settled(env, path, 3));
+        QVERIFY(settledAt(env, path, 3));
         QCOMPARE(hometest::textOf(env.server.requestsTo(path).at(2), "page"), QStringLiteral("2"));
     }
 };

@@ -7,6 +7,7 @@
 
 #include "corvane/account_report/book_fixtures.h"
 #include "corvane/account_report/report_fixture.h"
+#include "corvane/account_report/report_test_helpers.h"
 
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/helper/card_action_helper.h"
@@ -25,31 +26,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+using areporttest::drain;
+using areporttest::openScreen;
 using testsupport::FakeAnswer;
 
 namespace {
-
-void drain() {
-    for (int i = 0; i < 8; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-template <typename Screen, typename Make>
-Screen* open(hometest::AppWindow& app, const QString& name, Make make) {
-    Screen* screen = nullptr;
-    app.navigator.push(
-        [&screen, &make](const platform::nav::RouteSettings&) -> QWidget* {
-            screen = make();
-            return screen;
-        },
-        name);
-    app.window.resize(900, 700);
-    app.window.show();
-    drain();
-    return screen;
-}
 
 QAbstractButton* buttonNamed(QWidget* root, const QString& name) {
     if (root == nullptr)
@@ -76,10 +57,11 @@ private slots:
         env.clock.setDateTime(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         env.answer(QStringLiteral("cash_report"), booktest::cashPage(3, 1, "1"));
         hometest::AppWindow app;
-        auto* screen = open<corvane::CashBankReportScreen>(app, QStringLiteral("/cashReport"), [] {
-            return new corvane::CashBankReportScreen(QStringLiteral("Cash Report"),
-                                                     QStringLiteral("cash"));
-        });
+        auto* screen =
+            openScreen<corvane::CashBankReportScreen>(app, QStringLiteral("/cashReport"), [] {
+                return new corvane::CashBankReportScreen(QStringLiteral("Cash Report"),
+                                                         QStringLiteral("cash"));
+            });
         QVERIFY(env.server.waitForRequestsTo(QStringLiteral("/api/cash_report"), 1));
         areporttest::settle(env.server);
         auto* row = screen->findChild<corvane::GenericSearchFilterRow*>();
@@ -107,10 +89,11 @@ private slots:
         env.server.queueAnswer(path, FakeAnswer::json(booktest::cashPage(10, 1, "3")));
         env.server.queueAnswer(path, FakeAnswer::json(booktest::cashPage(10, 11, "3")).heldBack());
         hometest::AppWindow app;
-        auto* screen = open<corvane::CashBankReportScreen>(app, QStringLiteral("/cashReport"), [] {
-            return new corvane::CashBankReportScreen(QStringLiteral("Cash Report"),
-                                                     QStringLiteral("cash"));
-        });
+        auto* screen =
+            openScreen<corvane::CashBankReportScreen>(app, QStringLiteral("/cashReport"), [] {
+                return new corvane::CashBankReportScreen(QStringLiteral("Cash Report"),
+                                                         QStringLiteral("cash"));
+            });
         QVERIFY(env.server.waitForRequestsTo(path, 1));
         QTRY_COMPARE(screen->controller()->load.list.items.size(), 10);
         QTRY_VERIFY(!screen->controller()->load.list.loading.get());
@@ -139,10 +122,11 @@ private slots:
                 return new QLabel(QStringLiteral("viewer"));
             });
         hometest::AppWindow app;
-        auto* screen = open<corvane::CashBankReportScreen>(app, QStringLiteral("/bankReport"), [] {
-            return new corvane::CashBankReportScreen(QStringLiteral("Bank Report"),
-                                                     QStringLiteral("bank"));
-        });
+        auto* screen =
+            openScreen<corvane::CashBankReportScreen>(app, QStringLiteral("/bankReport"), [] {
+                return new corvane::CashBankReportScreen(QStringLiteral("Bank Report"),
+                                                         QStringLiteral("bank"));
+            });
         QVERIFY(env.server.waitForRequestsTo(QStringLiteral("/api/bank_report"), 1));
         QTRY_COMPARE(screen->controller()->load.list.items.size(), 2);
         corvane::PagedListView* list = screen->list();
@@ -172,7 +156,7 @@ private slots:
         hometest::ApiEnvironment env;
         env.answer(QStringLiteral("journal_report"), booktest::kJournalPage);
         hometest::AppWindow app;
-        auto* screen = open<corvane::JournalReportScreen>(
+        auto* screen = openScreen<corvane::JournalReportScreen>(
             app, QStringLiteral("/journalReport"), [] { return new corvane::JournalReportScreen; });
         QVERIFY(env.server.waitForRequestsTo(QStringLiteral("/api/journal_report"), 1));
         QTRY_COMPARE(screen->controller()->load.list.items.size(), 2);
@@ -204,7 +188,7 @@ private slots:
         const QString path = QStringLiteral("/api/journal_report");
         env.answer(QStringLiteral("journal_report"), booktest::kJournalPage);
         hometest::AppWindow app;
-        auto* screen = open<corvane::JournalReportScreen>(
+        auto* screen = openScreen<corvane::JournalReportScreen>(
             app, QStringLiteral("/journalReport"), [] { return new corvane::JournalReportScreen; });
         QVERIFY(env.server.waitForRequestsTo(path, 1));
         areporttest::settle(env.server);

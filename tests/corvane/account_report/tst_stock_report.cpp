@@ -5,6 +5,7 @@
 #include "support/test_registry.h"
 
 #include "corvane/account_report/report_fixture.h"
+#include "corvane/account_report/report_test_helpers.h"
 #include "corvane/account_report/stock_fixtures.h"
 
 #include "corvane/utils/app_navigation.h"
@@ -33,6 +34,10 @@
 #include <QPushButton>
 #include <QTest>
 
+using areporttest::drain;
+using areporttest::FormDouble;
+using areporttest::openScreen;
+using areporttest::settled;
 using corvane::StockProductLedgerController;
 using corvane::StockProductLedgerData;
 using corvane::StockProductLedgerEntity;
@@ -50,24 +55,11 @@ namespace {
 
 const QString kList = QStringLiteral("stock_product_list");
 const QString kListPath = QStringLiteral("/api/stock_product_list");
-const QString kLedger = QStringLiteral("stock_product_ledger");
+const QString kStockLedger = QStringLiteral("stock_product_ledger");
 const QString kDelete = QStringLiteral("account_entry_delete");
 
-void drain() {
-    for (int i = 0; i < 8; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-bool settled(hometest::ApiEnvironment& env, const QString& endpoint, int count) {
-    if (!env.server.waitForRequestsTo(QStringLiteral("/api/") + endpoint, count))
-        return false;
-    areporttest::settle(env.server);
-    return env.requestsTo(endpoint).size() == count;
-}
-
-QString bodyAt(hometest::ApiEnvironment& env, const QString& endpoint, int index) {
+// The body of request `index` to `endpoint` as JSON text; the request must have been sent.
+QString requestBody(hometest::ApiEnvironment& env, const QString& endpoint, int index) {
     return QString::fromUtf8(
         hometest::jsonText(hometest::bodyOf(env.requestsTo(endpoint).at(index))));
 }
@@ -84,38 +76,8 @@ QList<qint64> idsOf(const StockReportController& c) {
     return out;
 }
 
-// The voucher form page, a double that records the controllers it was handed.
-struct FormDouble {
-    QList<std::pair<VoucherKind, std::shared_ptr<corvane::GenericEntryController>>> opened;
-    QList<std::optional<qint64>> ids;
-    FormDouble() {
-        VoucherFormOpener::setFormPage(
-            [this](VoucherKind kind, std::shared_ptr<corvane::GenericEntryController> controller,
-                   const std::optional<corvane::AccountingEntryData>& stub) -> QWidget* {
-                opened.append({kind, std::move(controller)});
-                ids.append(stub ? stub->id : std::nullopt);
-                return new QLabel(QStringLiteral("voucher form"));
-            });
-    }
-    ~FormDouble() { VoucherFormOpener::setFormPage({}); }
-};
-
-template <typename Screen, typename Make>
-Screen* open(hometest::AppWindow& app, const QString& name, Make make) {
-    Screen* screen = nullptr;
-    app.navigator.push(
-        [&screen, &make](const platform::nav::RouteSettings&) -> QWidget* {
-            screen = make();
-            return screen;
-        },
-        name);
-    app.window.resize(900, 700);
-    app.window.show();
-    drain();
-    return screen;
-}
-
-QAbstractButton* buttonNamed(QWidget* root, const QString& name) {
+// The shown button whose accessible name or text is `name`.
+QAbstractButton* buttonNamedOrTitled(QWidget* root, const QString& name) {
     for (auto* button : root->findChildren<QAbstractButton*>())
         if (button->isVisible() && (button->accessibleName() == name || button->text() == name))
             return button;
@@ -169,7 +131,7 @@ private slots:
             QVERIFY(c->filters.choosePreset(preset));
             QVERIFY(settled(env, kList, ++count));
         }
-        QCOMPARE(bodyAt(env, kList, count - 1), body);
+        QCOMPARE(requestBody(env, kList, count - 1), body);
     }
 
     // A full body: search, group, the status, dates and places in their order.
@@ -189,7 +151,7 @@ private slots:
         c->filters.setPresetToday();
         QVERIFY(settled(env, kList, 3));
         QCOMPARE(
-            bodyAt(env, kList, 2),
+            requestBody(env, kList, 2),
             QStringLiteral(
                 R"json({"page":"1","search":"oil","customer_group_id":"4","stock_status":"With Stock","start_date":"2024-03-15","end_date":"2024-03-15","city":"Pune","country":"India"})json"));
     }
@@ -219,15 +181,15 @@ private slots:
         hometest::ApiEnvironment env;
         env.answer(kList, stocktest::products({1}));
         hometest::AppWindow app;
-        auto* screen = open<StockReportScreen>(app, QStringLiteral("/stockReport"),
-                                               [] { return new StockReportScreen; });
+        auto* screen = openScreen<StockReportScreen>(app, QStringLiteral("/stockReport"),
+                                                     [] { return new StockReportScreen; });
         QVERIFY(settled(env, kList, 1));
         QTest::mouseClick(screen->searchRow()->filterButton(), Qt::LeftButton);
         drain();
         auto* sheet = app.window.findChild<corvane::GenericFilterSheet*>();
         QVERIFY(sheet != nullptr);
         QCOMPARE(sheet->config().title, QStringLiteral("Filter Stock Report"));
-        QAbstractButton* without = buttonNamed(sheet, QStringLiteral("Without Stock"));
+        QAbstractButton* without = buttonNamedOrTitled(sheet, QStringLiteral("Without Stock"));
         QVERIFY(without != nullptr);
         QTest::mouseClick(without, Qt::LeftButton);
         drain();
@@ -245,9 +207,10 @@ private slots:
         drain();
         sheet = app.window.findChild<corvane::GenericFilterSheet*>();
         QVERIFY(sheet != nullptr);
-        QTest::mouseClick(buttonNamed(sheet, QStringLiteral("With Stock")), Qt::LeftButton);
+        QTest::mouseClick(buttonNamedOrTitled(sheet, QStringLiteral("With Stock")), Qt::LeftButton);
         drain();
-        QTest::mouseClick(buttonNamed(sheet, QStringLiteral("Without Stock")), Qt::LeftButton);
+        QTest::mouseClick(buttonNamedOrTitled(sheet, QStringLiteral("Without Stock")),
+                          Qt::LeftButton);
         drain();
         QTest::mouseClick(sheet->applyButton(), Qt::LeftButton);
         QVERIFY(settled(env, kList, 3));
@@ -261,10 +224,10 @@ private slots:
         hometest::ApiEnvironment env;
         hometest::JsonArray rows{stocktest::product(1, 0), stocktest::product(2, 77)};
         env.answer(kList, hometest::answerOf({{"status", 1}, {"data", rows}}));
-        env.answer(kLedger, stocktest::ledger());
+        env.answer(kStockLedger, stocktest::ledger());
         hometest::AppWindow app;
-        auto* screen = open<StockReportScreen>(app, QStringLiteral("/stockReport"),
-                                               [] { return new StockReportScreen; });
+        auto* screen = openScreen<StockReportScreen>(app, QStringLiteral("/stockReport"),
+                                                     [] { return new StockReportScreen; });
         QVERIFY(settled(env, kList, 1));
         QTRY_COMPARE(screen->controller()->load.list.items.size(), 2);
         screen->openLedger(0);
@@ -278,8 +241,9 @@ private slots:
         auto* ledger = qobject_cast<StockProductLedgerScreen*>(app.navigator.currentPage());
         QVERIFY(ledger != nullptr);
         QCOMPARE(ledger->controller()->productId, 77);
-        QVERIFY(settled(env, kLedger, 1));
-        QCOMPARE(bodyAt(env, kLedger, 0), QStringLiteral(R"json({"product_id":"77"})json"));
+        QVERIFY(settled(env, kStockLedger, 1));
+        QCOMPARE(requestBody(env, kStockLedger, 0),
+                 QStringLiteral(R"json({"product_id":"77"})json"));
         QVERIFY(corvane::AppNavigation::back());
         QVERIFY(settled(env, kList, 2));
     }
@@ -290,14 +254,14 @@ private slots:
         env.answer(kList, stocktest::products({1}));
         FormDouble form;
         hometest::AppWindow app;
-        auto* screen = open<StockReportScreen>(app, QStringLiteral("/stockReport"),
-                                               [] { return new StockReportScreen; });
+        auto* screen = openScreen<StockReportScreen>(app, QStringLiteral("/stockReport"),
+                                                     [] { return new StockReportScreen; });
         QVERIFY(settled(env, kList, 1));
         for (const QString& entry :
              {QStringLiteral("Purchase Entry"), QStringLiteral("Sales Invoice")}) {
             QTest::mouseClick(screen->addButton(), Qt::LeftButton);
             drain();
-            QAbstractButton* button = buttonNamed(&app.window, entry);
+            QAbstractButton* button = buttonNamedOrTitled(&app.window, entry);
             QVERIFY2(button != nullptr, qPrintable(entry));
             QTest::mouseClick(button, Qt::LeftButton);
             drain();
@@ -369,12 +333,12 @@ private slots:
     void ledgerEmptyStates() {
         QFETCH(QByteArray, json);
         hometest::ApiEnvironment env;
-        env.answer(kLedger, json);
+        env.answer(kStockLedger, json);
         hometest::AppWindow app;
         auto* screen =
-            open<StockProductLedgerScreen>(app, QStringLiteral("StockProductLedgerScreen"),
-                                           [] { return new StockProductLedgerScreen(5); });
-        QVERIFY(settled(env, kLedger, 1));
+            openScreen<StockProductLedgerScreen>(app, QStringLiteral("StockProductLedgerScreen"),
+                                                 [] { return new StockProductLedgerScreen(5); });
+        QVERIFY(settled(env, kStockLedger, 1));
         QTRY_COMPARE(screen->list()->shown(), corvane::PagedListView::Shown::Empty);
         QVERIFY(screen->footerTitles().isEmpty());
         QVERIFY(screen->controller()->list.items.isEmpty());
@@ -402,7 +366,7 @@ private slots:
         QFETCH(QString, deleteType);
         QCOMPARE(StockProductLedgerController::deleteTypeFor(type), deleteType);
         hometest::ApiEnvironment env;
-        env.answer(kLedger, stocktest::ledger());
+        env.answer(kStockLedger, stocktest::ledger());
         FormDouble form;
         hometest::AppWindow app;
         auto c = std::make_shared<StockProductLedgerController>(5);
@@ -435,13 +399,13 @@ private slots:
         QFETCH(QString, shown);
         hometest::ApiEnvironment env;
         const QByteArray text = closing.value_or(QString()).toLatin1();
-        env.answer(kLedger,
+        env.answer(kStockLedger,
                    closing ? stocktest::ledger(text.constData()) : stocktest::ledger(std::nullopt));
         hometest::AppWindow app;
         auto* screen =
-            open<StockProductLedgerScreen>(app, QStringLiteral("StockProductLedgerScreen"),
-                                           [] { return new StockProductLedgerScreen(5); });
-        QVERIFY(settled(env, kLedger, 1));
+            openScreen<StockProductLedgerScreen>(app, QStringLiteral("StockProductLedgerScreen"),
+                                                 [] { return new StockProductLedgerScreen(5); });
+        QVERIFY(settled(env, kStockLedger, 1));
         QTRY_COMPARE(screen->footerTitles(),
                      (QStringList{"Inward", "Outward", "Closing", "Inward Amt", "Outward Amt",
                                   "Closing Amt"}));
@@ -471,14 +435,14 @@ private slots:
         QFETCH(QString, toast);
         QFETCH(int, reloads);
         hometest::ApiEnvironment env;
-        env.answer(kLedger, stocktest::ledger());
+        env.answer(kStockLedger, stocktest::ledger());
         if (!answer.isEmpty())
             env.answer(kDelete, answer);
         hometest::AppWindow app;
         auto* screen =
-            open<StockProductLedgerScreen>(app, QStringLiteral("StockProductLedgerScreen"),
-                                           [] { return new StockProductLedgerScreen(5); });
-        QVERIFY(settled(env, kLedger, 1));
+            openScreen<StockProductLedgerScreen>(app, QStringLiteral("StockProductLedgerScreen"),
+                                                 [] { return new StockProductLedgerScreen(5); });
+        QVERIFY(settled(env, kStockLedger, 1));
         corvane::PagedListView* list = screen->list();
         list->layoutNow();
         QTRY_VERIFY(list->cardAt(1) != nullptr);
@@ -496,14 +460,14 @@ private slots:
         areporttest::settle(env.server);
         if (!confirm) {
             QVERIFY(env.requestsTo(kDelete).isEmpty());
-            QCOMPARE(env.requestsTo(kLedger).size(), 1);
+            QCOMPARE(env.requestsTo(kStockLedger).size(), 1);
             return;
         }
         QTRY_COMPARE(env.requestsTo(kDelete).size(), 1);
-        QCOMPARE(bodyAt(env, kDelete, 0),
+        QCOMPARE(requestBody(env, kDelete, 0),
                  QStringLiteral(R"json({"entry_id":42,"type":"sale"})json"));
         areporttest::settle(env.server);
-        QTRY_COMPARE(env.requestsTo(kLedger).size(), 1 + reloads);
+        QTRY_COMPARE(env.requestsTo(kStockLedger).size(), 1 + reloads);
         if (!toast.isEmpty())
             QTRY_COMPARE(app.toast(), toast);
         QCOMPARE(screen->controller()->list.items.size(), 2);
@@ -530,13 +494,13 @@ private slots:
                  QStringLiteral("Outward"));
 
         hometest::ApiEnvironment env;
-        env.answer(kLedger, stocktest::ledger());
+        env.answer(kStockLedger, stocktest::ledger());
         FormDouble form;
         hometest::AppWindow app;
         auto* screen =
-            open<StockProductLedgerScreen>(app, QStringLiteral("StockProductLedgerScreen"),
-                                           [] { return new StockProductLedgerScreen(5); });
-        QVERIFY(settled(env, kLedger, 1));
+            openScreen<StockProductLedgerScreen>(app, QStringLiteral("StockProductLedgerScreen"),
+                                                 [] { return new StockProductLedgerScreen(5); });
+        QVERIFY(settled(env, kStockLedger, 1));
         corvane::PagedListView* list = screen->list();
         list->layoutNow();
         QTRY_VERIFY(list->cardAt(0) != nullptr);

@@ -30,9 +30,9 @@ struct Opened {
     bool stubGiven = false;
 };
 
-struct FormDouble {
+struct StubFormDouble {
     QList<Opened> opened;
-    FormDouble() {
+    StubFormDouble() {
         VoucherFormOpener::setFormPage(
             [this](VoucherKind kind, std::shared_ptr<GenericEntryController> controller,
                    const std::optional<corvane::AccountingEntryData>& stub) -> QWidget* {
@@ -41,7 +41,7 @@ struct FormDouble {
                 return new QLabel(QStringLiteral("voucher form"));
             });
     }
-    ~FormDouble() { VoucherFormOpener::setFormPage({}); }
+    ~StubFormDouble() { VoucherFormOpener::setFormPage({}); }
 };
 
 // Starts an opening; *result holds its answer once it ended.
@@ -49,7 +49,8 @@ QCoro::Task<> track(QCoro::Task<bool> opening, std::shared_ptr<std::optional<boo
     *result = co_await std::move(opening);
 }
 
-void drain() {
+// Runs what was posted, the deferred deletions included.
+void runPosted() {
     for (int i = 0; i < 6; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -127,11 +128,11 @@ private slots:
         QFETCH(QString, paymentType);
         vouchertest::Fixture f;
         f.env.app->navigator.replaceAllNamed(QStringLiteral("/garage"));
-        drain();
-        FormDouble form;
+        runPosted();
+        StubFormDouble form;
         auto result = std::make_shared<std::optional<bool>>();
         platform::async::fireAndForget(track(VoucherFormOpener::openByType(type, 42), result));
-        drain();
+        runPosted();
         QCOMPARE(form.opened.size(), 1);
         const Opened& opened = form.opened.first();
         QVERIFY(opened.controller != nullptr);
@@ -143,7 +144,7 @@ private slots:
         QVERIFY(!result->has_value());
 
         f.env.app->navigator.back(true);
-        drain();
+        runPosted();
         QCOMPARE(*result, std::optional<bool>(true));
     }
 
@@ -158,16 +159,16 @@ private slots:
         QFETCH(QVariant, closing);
         vouchertest::Fixture f;
         f.env.app->navigator.replaceAllNamed(QStringLiteral("/garage"));
-        drain();
-        FormDouble form;
+        runPosted();
+        StubFormDouble form;
         auto result = std::make_shared<std::optional<bool>>();
         platform::async::fireAndForget(
             track(VoucherFormOpener::open(VoucherKind::Sales, std::nullopt), result));
-        drain();
+        runPosted();
         QCOMPARE(form.opened.size(), 1);
         QVERIFY(!form.opened.first().stubGiven);
         f.env.app->navigator.back(closing);
-        drain();
+        runPosted();
         QCOMPARE(*result, std::optional<bool>(false));
     }
 
@@ -176,17 +177,17 @@ private slots:
     void oneControllerPerKind() {
         vouchertest::Fixture f;
         f.env.app->navigator.replaceAllNamed(QStringLiteral("/garage"));
-        drain();
-        FormDouble form;
+        runPosted();
+        StubFormDouble form;
         auto sales = f.make<corvane::SalesEntryController>(QStringLiteral("Sales"));
         auto first = std::make_shared<std::optional<bool>>();
         auto second = std::make_shared<std::optional<bool>>();
         platform::async::fireAndForget(
             track(VoucherFormOpener::openByType(QStringLiteral("Sales Invoice"), 1), first));
-        drain();
+        runPosted();
         platform::async::fireAndForget(
             track(VoucherFormOpener::openByType(QStringLiteral("Purchase"), 2), second));
-        drain();
+        runPosted();
         QCOMPARE(form.opened.size(), 2);
         QCOMPARE(form.opened.at(0).controller.get(),
                  static_cast<GenericEntryController*>(sales.get()));
@@ -196,7 +197,7 @@ private slots:
         QCOMPARE(sales->entryType, QStringLiteral("Sales"));
         f.env.app->navigator.back(false);
         f.env.app->navigator.back(false);
-        drain();
+        runPosted();
         // The purchase controller made for the form went with it; the list route's stays.
         QVERIFY(!f.registry.isRegistered<corvane::PurchaseEntryController>());
         QVERIFY(f.registry.isRegistered<corvane::SalesEntryController>());
@@ -216,12 +217,12 @@ private slots:
         QFETCH(QString, toast);
         vouchertest::Fixture f;
         f.env.app->navigator.replaceAllNamed(QStringLiteral("/garage"));
-        drain();
-        FormDouble form;
+        runPosted();
+        StubFormDouble form;
         const QString before = f.env.app->navigator.currentRoute();
         auto result = std::make_shared<std::optional<bool>>();
         platform::async::fireAndForget(track(VoucherFormOpener::openByType(type, 9), result));
-        drain();
+        runPosted();
         QCOMPARE(*result, std::optional<bool>(false));
         QVERIFY(form.opened.isEmpty());
         QCOMPARE(f.env.app->navigator.currentRoute(), before);

@@ -18,26 +18,17 @@
 #include <QVariantAnimation>
 
 using namespace corvane;
+using voucherformtest::clearEditor;
 using voucherformtest::Host;
+using voucherformtest::shows;
 
 namespace {
-
-bool shows(QWidget* root, const char* name) {
-    auto* widget = root->findChild<QWidget*>(QString::fromLatin1(name));
-    return widget != nullptr && widget->isVisibleTo(root);
-}
 
 BorderTextField* textField(QWidget* root, const char* name) {
     for (auto* field : root->findChildren<BorderTextField*>(QString::fromLatin1(name)))
         if (field->isVisibleTo(root))
             return field;
     return nullptr;
-}
-
-void clearEditor(FormattedLineEdit* editor) {
-    editor->setFocus();
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
 }
 
 } // namespace

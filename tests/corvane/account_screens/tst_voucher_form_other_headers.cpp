@@ -22,8 +22,10 @@
 #include <QToolButton>
 
 using namespace corvane;
+using voucherformtest::clearEditor;
 using voucherformtest::Host;
 using voucherformtest::okWith;
+using voucherformtest::run;
 
 namespace {
 
@@ -39,7 +41,7 @@ CustomerListData account(qint64 id, const QString& company, const QString& user)
     return a;
 }
 
-QStringList sectionTitles(QWidget* root) {
+QStringList headerSectionTitles(QWidget* root) {
     QStringList titles;
     for (const QLabel* label : root->findChildren<QLabel*>()) {
         const QString text = label->text();
@@ -52,7 +54,7 @@ QStringList sectionTitles(QWidget* root) {
 
 // The labels of the shown fields, in the order they stand; a field inside another (the cash or
 // bank account's box) counts once, by its owner's name.
-QStringList fieldLabels(QWidget* root) {
+QStringList headerFieldLabels(QWidget* root) {
     QStringList labels;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(root))
@@ -76,24 +78,9 @@ QString hintOf(QWidget* root, const char* name) {
     return QStringLiteral("<none>");
 }
 
-// Lets the fake clock run `ms` in steps, with the event loop turning between them.
-void run(Host& host, int ms) {
-    for (int step = 0; step < ms; step += 50) {
-        host.f.env.clock->advance(50);
-        customertest::settle();
-    }
-    customertest::settle();
-}
-
 void typeInto(FormattedLineEdit* editor, const QString& text) {
     editor->setFocus();
     QTest::keyClicks(editor, text);
-}
-
-void clearEditor(FormattedLineEdit* editor) {
-    editor->setFocus();
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
 }
 
 void clickChip(Host& host, QWidget* root, const QString& label) {
@@ -192,8 +179,8 @@ private slots:
         customertest::settle();
         QWidget* header = form->section(GenericEntryFormScreen::sectionsFor(kind).first());
         QVERIFY(header);
-        QCOMPARE(sectionTitles(header), titles);
-        QCOMPARE(fieldLabels(header), fields);
+        QCOMPARE(headerSectionTitles(header), titles);
+        QCOMPARE(headerFieldLabels(header), fields);
     }
 
     void hints_data() {

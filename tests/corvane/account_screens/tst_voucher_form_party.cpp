@@ -19,6 +19,8 @@
 using namespace corvane;
 using voucherformtest::Host;
 using voucherformtest::okWith;
+using voucherformtest::searchesOf;
+using voucherformtest::shows;
 
 namespace {
 
@@ -43,17 +45,8 @@ PartyField* partyField(GenericEntryFormScreen* form) {
     return dynamic_cast<PartyField*>(form->findChild<QWidget*>(QStringLiteral("partyField")));
 }
 
-QStringList searchesOf(const Host& host, const char* type) {
-    QStringList out;
-    for (const auto& request : host.f.env.requestsTo(QStringLiteral("customer_list"))) {
-        if (customertest::valueOf(request, "type") == QLatin1String(type))
-            out.append(customertest::valueOf(request, "search"));
-    }
-    return out;
-}
-
 // Lets the fake clock run `ms` in steps, with the event loop turning between them.
-void run(Host& host, int ms) {
+void runPartySearch(Host& host, int ms) {
     for (int step = 0; step < ms; step += 50) {
         host.f.env.clock->advance(50);
         customertest::settle(5);
@@ -69,11 +62,6 @@ bool allSent(Host& host) {
 void typeInto(PartyField* field, const QString& text) {
     field->editor()->setFocus();
     QTest::keyClicks(field->editor(), text);
-}
-
-bool shows(QWidget* root, const QString& name) {
-    auto* widget = root->findChild<QWidget*>(name);
-    return widget != nullptr && widget->isVisibleTo(root);
 }
 
 QStringList sectionTitles(QWidget* root) {
@@ -244,10 +232,10 @@ private slots:
         QVERIFY(field);
         typeInto(field, QStringLiteral("shar"));
         QCOMPARE(form->partyTextController().text(), QStringLiteral("SHAR"));
-        run(host, 1250);
+        runPartySearch(host, 1250);
         QVERIFY(allSent(host));
         QVERIFY(!searchesOf(host, "account_customer").contains(QStringLiteral("SHAR")));
-        run(host, 100);
+        runPartySearch(host, 100);
         QTRY_VERIFY(searchesOf(host, "account_customer").contains(QStringLiteral("SHAR")));
         QVERIFY(allSent(host));
         QCOMPARE(searchesOf(host, "account_customer").count(QStringLiteral("SHAR")), 1);
@@ -277,9 +265,9 @@ private slots:
         QCOMPARE(searchesOf(host, "account_customer").last(), QString());
 
         form->onPartyTextReported(QStringLiteral("ME"));
-        run(host, 200);
+        runPartySearch(host, 200);
         form->onPartyTextReported(QStringLiteral("MEH"));
-        run(host, 250);
+        runPartySearch(host, 250);
         QVERIFY(allSent(host));
         QCOMPARE(searchesOf(host, "account_customer").size(), before + 1);
 
@@ -288,7 +276,7 @@ private slots:
         QTest::mouseClick(field->findChild<QToolButton*>("partyClearButton"), Qt::LeftButton);
         QVERIFY(!sales->selectedParty.get());
         QVERIFY(form->partyTextController().text().isEmpty());
-        run(host, 600);
+        runPartySearch(host, 600);
         QVERIFY(allSent(host));
         const QStringList searches = searchesOf(host, "account_customer");
         QVERIFY(!searches.contains(QStringLiteral("MEH")));

@@ -17,12 +17,10 @@
 using namespace corvane;
 using platform::number::Money;
 using voucherformtest::Host;
+using voucherformtest::run;
+using vouchertest::money;
 
 namespace {
-
-Money money(const char* text) {
-    return *Money::fromText(QString::fromLatin1(text));
-}
 
 // A bill of two lines, the second without an HSN code, with its own totals.
 PurchasePdfExtractedEntity bill() {
@@ -57,15 +55,6 @@ std::shared_ptr<PurchaseEntryController> importedPurchase(Host& host) {
     purchase->applyPdfExtractedPurchaseData(read.toJson());
     PurchasePdfMappingService::applyExtractedDataToController(*purchase, read);
     return purchase;
-}
-
-// Lets the fake clock run `ms` in steps, with the event loop turning between them.
-void run(Host& host, int ms) {
-    for (int step = 0; step < ms; step += 50) {
-        host.f.env.clock->advance(50);
-        customertest::settle();
-    }
-    customertest::settle();
 }
 
 } // namespace

@@ -36,8 +36,8 @@ QStringList partyTypesAsked(const Host& host) {
     return types;
 }
 
-CustomerListData party(qint64 id, const QString& company, const QString& user,
-                       const QString& phone = {}) {
+CustomerListData chosenParty(qint64 id, const QString& company, const QString& user,
+                             const QString& phone = {}) {
     CustomerListData p;
     p.id = id;
     if (!company.isNull())
@@ -631,7 +631,7 @@ private slots:
         auto* form = host.open(sales, std::nullopt, std::nullopt, onSaved);
         QVERIFY(form != nullptr);
         sales->paymentType.set(QStringLiteral("Cash"));
-        sales->selectedParty.set(party(5, "Ravi Traders", "Ravi"));
+        sales->selectedParty.set(chosenParty(5, "Ravi Traders", "Ravi"));
         sales->invNumberController->setText(QStringLiteral("S-1"));
         vouchertest::pick(pickerOf(form), 1, "s|Wash|100|1|0|exc|off");
         QVERIFY(host.f.env.waitUntilAnswered());
@@ -677,7 +677,7 @@ private slots:
         auto* form = host.open(sales);
         QVERIFY(form != nullptr);
         sales->paymentType.set(QStringLiteral("Cash"));
-        sales->selectedParty.set(party(5, "Ravi Traders", "Ravi"));
+        sales->selectedParty.set(chosenParty(5, "Ravi Traders", "Ravi"));
         sales->invNumberController->setText(QStringLiteral("S-1"));
         vouchertest::pick(pickerOf(form), 1, "s|Wash|100|1|0|exc|off");
         customertest::settle();
@@ -752,7 +752,7 @@ private slots:
         QVERIFY(form != nullptr);
         QVERIFY(host.f.env.waitForHeld(QStringLiteral("customer_list"), 2));
         if (userPicked) {
-            sales->selectedParty.set(party(8, "Other Co", "Other"));
+            sales->selectedParty.set(chosenParty(8, "Other Co", "Other"));
             form->partyTextController().setText(QStringLiteral("Other Co"));
         }
         QVERIFY(host.f.env.release(QStringLiteral("customer_list")));
@@ -836,7 +836,7 @@ private slots:
         QFETCH(bool, userPicked);
         QFETCH(bool, storedVehicle);
         Host host(1, 1); // GST on: a new party record would choose its own invoice type
-        host.f.parties->accountCustomerList.add(party(5, "Ravi Traders", "Ravi"));
+        host.f.parties->accountCustomerList.add(chosenParty(5, "Ravi Traders", "Ravi"));
         boost::json::object customer{
             {"id", 5},
             {"company_name", "Ravi Traders"},
@@ -855,7 +855,7 @@ private slots:
         QVERIFY(form != nullptr);
         QVERIFY(host.f.env.waitForHeld(QStringLiteral("customer_list")));
         if (userPicked)
-            sales->selectedParty.set(party(8, "Other Co", "Other"));
+            sales->selectedParty.set(chosenParty(8, "Other Co", "Other"));
         else
             QCOMPARE(sales->selectedVehicleId.get(),
                      storedVehicle ? std::optional<qint64>(31) : std::nullopt);

@@ -20,6 +20,9 @@
 using namespace corvane;
 using voucherformtest::Host;
 using voucherformtest::okWith;
+using voucherformtest::run;
+using voucherformtest::searchesOf;
+using voucherformtest::shows;
 
 namespace {
 
@@ -59,29 +62,6 @@ QList<QPushButton*> vehicleRows(QWidget* form) {
 QString labelIn(QWidget* row, const char* name) {
     auto* label = row->findChild<QLabel*>(QString::fromLatin1(name));
     return label != nullptr ? label->text() : QStringLiteral("<none>");
-}
-
-bool shows(QWidget* root, const QString& name) {
-    auto* widget = root->findChild<QWidget*>(name);
-    return widget != nullptr && widget->isVisibleTo(root);
-}
-
-QStringList searchesOf(const Host& host, const char* type) {
-    QStringList out;
-    for (const auto& request : host.f.env.requestsTo(QStringLiteral("customer_list"))) {
-        if (customertest::valueOf(request, "type") == QLatin1String(type))
-            out.append(customertest::valueOf(request, "search"));
-    }
-    return out;
-}
-
-// Lets the fake clock run `ms` in steps, with the event loop turning between them.
-void run(Host& host, int ms) {
-    for (int step = 0; step < ms; step += 50) {
-        host.f.env.clock->advance(50);
-        customertest::settle();
-    }
-    customertest::settle();
 }
 
 VehicleForm* vehicleForm(Host& host) {

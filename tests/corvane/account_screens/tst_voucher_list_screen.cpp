@@ -29,12 +29,12 @@
 #include <QWheelEvent>
 
 using namespace corvane;
-using voucherlisttest::Host;
+using voucherlisttest::chooseInMenu;
 using voucherlisttest::kEmptyPage;
 
 namespace {
 
-QStringList partyTypesAsked(const Host& host) {
+QStringList partyTypeRequests(const voucherlisttest::Host& host) {
     QStringList types;
     for (const auto& request : host.f.env.requestsTo(QStringLiteral("customer_list")))
         types.append(customertest::valueOf(request, "type"));
@@ -67,21 +67,6 @@ void scrollToEnd(GenericEntryListScreen* screen) {
     QScrollBar* bar = screen->list()->verticalScrollBar();
     bar->setValue(bar->maximum());
     customertest::settle();
-}
-
-// Runs a card menu entry by its text.
-bool chooseInMenu(GenericAccountMobileCard* card, const QString& text) {
-    if (card == nullptr || card->actionMenu() == nullptr)
-        return false;
-    const QStringList values = card->actionMenu()->values();
-    const QList<QAction*> actions = card->actionMenu()->menu()->actions();
-    for (int i = 0; i < actions.size() && i < values.size(); ++i) {
-        if (actions.at(i)->text() == text) {
-            card->actionMenu()->select(values.at(i));
-            return true;
-        }
-    }
-    return false;
 }
 
 QMenu* openExportMenu(GenericEntryListScreen* screen) {
@@ -145,7 +130,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, label);
         QFETCH(bool, importSlot);
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.answer(endpoint, kEmptyPage);
         GenericEntryListScreen* screen = host.open(route, endpoint);
         QVERIFY(screen);
@@ -156,7 +141,7 @@ private slots:
         QCOMPARE(screen->emptyState()->shownText(), "No " + label + " entries found");
         QVERIFY(host.f.env.waitFor(QStringLiteral("customer_list"), 3));
         QVERIFY(host.f.env.server->roundTrip());
-        QCOMPARE(partyTypesAsked(host),
+        QCOMPARE(partyTypeRequests(host),
                  (QStringList{"account_customer", "cash_bank", "expenses_account"}));
         QCOMPARE(host.f.env.countOf(endpoint), 1);
         QCOMPARE(screen->importSlot() != nullptr, importSlot);
@@ -165,7 +150,7 @@ private slots:
     // Closing: the controller stays registered (the route owns it) and the shared list
     // cache's highlighted row is back at -1.
     void closingKeepsTheController() {
-        Host host;
+        voucherlisttest::Host host;
         auto& registry = platform::state::Registry::instance();
         const auto lists = registry.put<CustomListController>(
             [] { return std::make_shared<CustomListController>(); });
@@ -187,13 +172,13 @@ private slots:
 
     // The route shown again while its controller is registered reloads page 1.
     void openingAgainReloadsPageOne() {
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.answer(QStringLiteral("sale_list"), voucherlisttest::salesPage(10));
         GenericEntryListScreen* first = host.open("/salesEntry", "sale_list");
         QVERIFY(first);
         scrollToEnd(first);
         QVERIFY(host.f.env.waitFor(QStringLiteral("sale_list"), 2));
-        Host::settle(first);
+        voucherlisttest::Host::settle(first);
         GenericEntryListScreen* again = host.open("/salesEntry", "sale_list");
         QVERIFY(again);
         QCOMPARE(again->controller(), first->controller());
@@ -204,7 +189,7 @@ private slots:
     // words); the empty state
     // speaks of the search at once.
     void searchWaitsForTheLastKey() {
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.answer(QStringLiteral("sale_list"), kEmptyPage);
         GenericEntryListScreen* screen = host.open("/salesEntry", "sale_list");
         QVERIFY(screen);
@@ -234,7 +219,7 @@ private slots:
     // "Last Month" reloads at once with both dates; a cancelled custom range sends nothing; the
     // clear button reloads without dates.
     void presetMenu() {
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.answer(QStringLiteral("sale_list"), kEmptyPage);
         GenericEntryListScreen* screen = host.open("/salesEntry", "sale_list");
         QVERIFY(screen);
@@ -276,13 +261,13 @@ private slots:
 
     // Scrolling to the end asks for page 2 once; a short page ends paging.
     void pagingToTheEnd() {
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.queue(QStringLiteral("sale_list"), voucherlisttest::salesPage(10));
         host.f.env.queue(QStringLiteral("sale_list"), voucherlisttest::salesPage(3, 11));
         GenericEntryListScreen* screen = host.open("/salesEntry", "sale_list");
         QVERIFY(screen);
         QVERIFY(customertest::spinUntil([&] { return screen->list()->rowCount() == 10; }));
-        Host::settle(screen);
+        voucherlisttest::Host::settle(screen);
         QVERIFY(screen->list()->verticalScrollBar()->maximum() > 0);
         QVERIFY(host.f.env.server->roundTrip());
         QCOMPARE(host.f.env.countOf(QStringLiteral("sale_list")), 1);
@@ -290,7 +275,7 @@ private slots:
         scrollToEnd(screen);
         QVERIFY(host.f.env.waitFor(QStringLiteral("sale_list"), 2));
         QVERIFY(customertest::spinUntil([&] { return screen->list()->rowCount() == 13; }));
-        Host::settle(screen);
+        voucherlisttest::Host::settle(screen);
         QCOMPARE(host.pagesAsked(QStringLiteral("sale_list")), (QStringList{"1", "2"}));
         // The short page was the last: the end asks for nothing more.
         host.f.env.clock->advance(2000);
@@ -305,7 +290,7 @@ private slots:
     // While a further journal page loads the cards stay and a spinner row follows them; while
     // the first page loads only the spinner shows.
     void spinnerRowFollowsTheCards() {
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.queueHeld(QStringLiteral("journal_list"), voucherlisttest::salesPage(10));
         navigatorPush(host, "/journalEntry");
         QVERIFY(host.f.env.waitForHeld(QStringLiteral("journal_list")));
@@ -317,7 +302,7 @@ private slots:
         QVERIFY(screen->emptyState() == nullptr);
         QVERIFY(host.f.env.release(QStringLiteral("journal_list")));
         QVERIFY(customertest::spinUntil([&] { return screen->list()->rowCount() == 10; }));
-        Host::settle(screen);
+        voucherlisttest::Host::settle(screen);
         QVERIFY(screen->placeholder() == nullptr);
 
         host.f.env.queueHeld(QStringLiteral("journal_list"), voucherlisttest::salesPage(10, 11));
@@ -335,13 +320,13 @@ private slots:
 
     // A list shorter than the view asks for the next page on a wheel turn.
     void aShortListAsksOnAWheelTurn() {
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.app->window.resize(900, 3200);
         host.f.env.answer(QStringLiteral("sale_list"), voucherlisttest::salesPage(10));
         GenericEntryListScreen* screen = host.open("/salesEntry", "sale_list");
         QVERIFY(screen);
         QVERIFY(customertest::spinUntil([&] { return screen->list()->rowCount() == 10; }));
-        Host::settle(screen);
+        voucherlisttest::Host::settle(screen);
         QCOMPARE(screen->list()->verticalScrollBar()->maximum(), 0);
         host.f.env.clock->advance(2000);
         QWidget* viewport = screen->list()->viewport();
@@ -350,19 +335,19 @@ private slots:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
         QVERIFY(host.f.env.waitFor(QStringLiteral("sale_list"), 2));
-        Host::settle(screen);
+        voucherlisttest::Host::settle(screen);
         QCOMPARE(host.pagesAsked(QStringLiteral("sale_list")).value(1), QString("2"));
     }
 
     // Scrolling to the end while a forced reload runs asks for no page of the older list: the
     // list shows the reload's answer.
     void aReloadOvertakesPaging() {
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.queue(QStringLiteral("sale_list"), voucherlisttest::salesPage(10));
         GenericEntryListScreen* screen = host.open("/salesEntry", "sale_list");
         QVERIFY(screen);
         QVERIFY(customertest::spinUntil([&] { return screen->list()->rowCount() == 10; }));
-        Host::settle(screen);
+        voucherlisttest::Host::settle(screen);
         host.f.env.queueHeld(QStringLiteral("sale_list"), voucherlisttest::salesPage(10, 101));
         QTest::keyClick(screen, Qt::Key_F5);
         QVERIFY(host.f.env.waitForHeld(QStringLiteral("sale_list")));
@@ -414,14 +399,14 @@ private slots:
         QFETCH(bool, view);
         QFETCH(bool, share);
         QFETCH(QString, opened);
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.answer(endpoint, voucherlisttest::linkedVoucher(invoiceUrl, downloadUrl));
         GenericEntryListScreen* screen = host.open(route, endpoint);
         QVERIFY(screen);
         QVERIFY(customertest::spinUntil([&] { return screen->list()->rowCount() == 1; }));
-        GenericAccountMobileCard* card = Host::cardAt(screen, 0);
+        GenericAccountMobileCard* card = voucherlisttest::Host::cardAt(screen, 0);
         QVERIFY(card);
-        const QStringList entries = Host::menuTexts(card);
+        const QStringList entries = voucherlisttest::Host::menuTexts(card);
         QCOMPARE(entries.contains("View PDF") || entries.contains("View Invoice"), view);
         QCOMPARE(entries.contains("WhatsApp"), share);
         QVERIFY(entries.contains("Edit"));
@@ -439,7 +424,7 @@ private slots:
 
     // The share hands the party's name as the customer name of the shared file.
     void shareNamesTheParty() {
-        Host host;
+        voucherlisttest::Host host;
         auto& channels = *host.f.env.fakes.hostChannels;
         channels.setAnswer(platform::services::host_channel::pdfDownload,
                            QStringLiteral("downloadPdf"), QStringLiteral("/tmp/shared.pdf"));
@@ -448,7 +433,7 @@ private slots:
         GenericEntryListScreen* screen = host.open("/salesEntry", "sale_list");
         QVERIFY(screen);
         QVERIFY(customertest::spinUntil([&] { return screen->list()->rowCount() == 1; }));
-        QVERIFY(chooseInMenu(Host::cardAt(screen, 0), "WhatsApp"));
+        QVERIFY(chooseInMenu(voucherlisttest::Host::cardAt(screen, 0), "WhatsApp"));
         const auto downloadAsked = [&] {
             for (const auto& call : channels.calls()) {
                 if (call.method == QLatin1String("downloadPdf"))
@@ -484,7 +469,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, withId);
         QFETCH(int, deletes);
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.answer(QStringLiteral("sale_list"),
                           withId ? voucherlisttest::salesPage(1)
                                  : QByteArray(R"({"status":1,"data":[{"inv_number":"X"}]})"));
@@ -492,7 +477,7 @@ private slots:
         GenericEntryListScreen* screen = host.open("/salesEntry", "sale_list");
         QVERIFY(screen);
         QVERIFY(customertest::spinUntil([&] { return screen->list()->rowCount() == 1; }));
-        QVERIFY(chooseInMenu(Host::cardAt(screen, 0), "Delete"));
+        QVERIFY(chooseInMenu(voucherlisttest::Host::cardAt(screen, 0), "Delete"));
         customertest::settle();
         platform::ui::OverlayHost* overlays = host.f.env.app->overlays;
         auto* dialog = qobject_cast<CustomLogoutDialog*>(overlays->topModalContent());
@@ -526,7 +511,7 @@ private slots:
 
     // "Voucher Setting" opens the kind's settings page; the list reloads when it closes.
     void voucherSettingReloadsOnClose() {
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.answer(QStringLiteral("sale_list"), kEmptyPage);
         GenericEntryListScreen* screen = host.open("/salesEntry", "sale_list");
         QVERIFY(screen);
@@ -546,7 +531,7 @@ private slots:
     // The export entries reach the controller's export for the filtered list: the spreadsheet
     // is downloaded, the PDF opens in the viewer.
     void exportEntries() {
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.answer(QStringLiteral("sale_list"), kEmptyPage);
         GenericEntryListScreen* screen = host.open("/salesEntry", "sale_list");
         QVERIFY(screen);
@@ -573,15 +558,15 @@ private slots:
     // Tab reaches the search box, the preset menu, a card's menu and the add button; F5
     // refreshes.
     void keyboard() {
-        Host host;
+        voucherlisttest::Host host;
         host.f.env.answer(QStringLiteral("sale_list"), voucherlisttest::salesPage(2));
         GenericEntryListScreen* screen = host.open("/salesEntry", "sale_list");
         QVERIFY(screen);
         QVERIFY(customertest::spinUntil([&] { return screen->list()->rowCount() == 2; }));
-        Host::settle(screen);
+        voucherlisttest::Host::settle(screen);
         host.f.env.app->window.activateWindow();
         searchEditor(screen)->setFocus();
-        QWidget* menuButton = Host::cardAt(screen, 0)->actionMenu();
+        QWidget* menuButton = voucherlisttest::Host::cardAt(screen, 0)->actionMenu();
         bool presetsReached = false;
         bool cardMenuReached = false;
         bool addReached = false;
@@ -602,7 +587,7 @@ private slots:
     }
 
 private:
-    static void navigatorPush(Host& host, const char* route) {
+    static void navigatorPush(voucherlisttest::Host& host, const char* route) {
         host.navigator.pushNamed(QString::fromLatin1(route));
     }
 };

@@ -17,6 +17,7 @@
 #include <QTest>
 
 using namespace corvane;
+using voucherlisttest::chooseInMenu;
 
 namespace {
 
@@ -125,20 +126,6 @@ QStringList shownFields(GenericEntryFormScreen* form) {
               << platform::number::textWithoutPointZero(c.maxReturnQuantities.value(id, -1));
     }
     return shown;
-}
-
-bool chooseInMenu(GenericAccountMobileCard* card, const QString& text) {
-    if (card == nullptr || card->actionMenu() == nullptr)
-        return false;
-    const QStringList values = card->actionMenu()->values();
-    const QList<QAction*> actions = card->actionMenu()->menu()->actions();
-    for (int i = 0; i < actions.size() && i < values.size(); ++i) {
-        if (actions.at(i)->text() == text) {
-            card->actionMenu()->select(values.at(i));
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace

@@ -7,12 +7,15 @@
 #include "corvane/account_entry/voucher_fixture.h"
 
 #include "corvane/widget/controllers/invoice_sequence_helper.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/screen/account/generic/generic_entry_form_screen.h"
 #include "platform/async/pending_result.h"
 #include "platform/nav/navigator_host.h"
 #include "support/open_requests.h"
 
 #include <QLabel>
+#include <QStringList>
+#include <QTest>
 
 #include <boost/json/serialize.hpp>
 
@@ -100,5 +103,37 @@ struct Host {
         return qobject_cast<GenericEntryFormScreen*>(navigator.currentPage()) != nullptr;
     }
 };
+
+// Whether the child `name` of `root` is shown.
+inline bool shows(QWidget* root, const QString& name) {
+    auto* widget = root->findChild<QWidget*>(name);
+    return widget != nullptr && widget->isVisibleTo(root);
+}
+
+// Empties `editor` as a user does: select all, then Backspace.
+inline void clearEditor(corvane::FormattedLineEdit* editor) {
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+}
+
+// The searches sent for the party list of `type`, in order.
+inline QStringList searchesOf(const Host& host, const char* type) {
+    QStringList out;
+    for (const auto& request : host.f.env.requestsTo(QStringLiteral("customer_list"))) {
+        if (customertest::valueOf(request, "type") == QLatin1String(type))
+            out.append(customertest::valueOf(request, "search"));
+    }
+    return out;
+}
+
+// Lets the fake clock run `ms` in steps, with the event loop turning between them.
+inline void run(Host& host, int ms) {
+    for (int step = 0; step < ms; step += 50) {
+        host.f.env.clock->advance(50);
+        customertest::settle();
+    }
+    customertest::settle();
+}
 
 } // namespace voucherformtest

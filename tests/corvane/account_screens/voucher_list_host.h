@@ -157,4 +157,19 @@ struct Host {
     }
 };
 
+// Runs a card menu entry by its text.
+inline bool chooseInMenu(corvane::GenericAccountMobileCard* card, const QString& text) {
+    if (card == nullptr || card->actionMenu() == nullptr)
+        return false;
+    const QStringList values = card->actionMenu()->values();
+    const QList<QAction*> actions = card->actionMenu()->menu()->actions();
+    for (int i = 0; i < actions.size() && i < values.size(); ++i) {
+        if (actions.at(i)->text() == text) {
+            card->actionMenu()->select(values.at(i));
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace voucherlisttest

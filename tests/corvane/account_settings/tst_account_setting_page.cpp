@@ -1,6 +1,7 @@
 // The "Account Setting" page offscreen against the API double: the fresh load with its spinner,
 // the two rows by mouse and keyboard with the bodies they send, a change held at the server
 // that refuses a second one, and a refused change that goes back.
+#include "corvane/account_settings/setting_routes.h"
 #include "corvane/controllers_customer/customer_fixture.h"
 
 #include "corvane/utils/keyboard_focus_helper.h"
@@ -13,14 +14,13 @@
 #include <QApplication>
 #include <QTest>
 
+using accountsettingtest::kList;
+using accountsettingtest::kUpdate;
 using corvane::AccountSettingController;
 using corvane::AccountSettingPage;
 using customertest::spinUntil;
 
 namespace {
-
-const QString kList = QStringLiteral("account_setting_list");
-const QString kUpdate = QStringLiteral("account_setting_update");
 
 QByteArray settingsAnswer(const char* gst, int subGst, int cheque) {
     return QByteArray(R"({"status":1,"message":"","account_setting":{"id":4,"profile_id":4,)") +

@@ -1,5 +1,6 @@
 // Sending a changed accounting switch: what the answer decides (the result, the toast and its
 // title), the busy flag on every path, and the switches after a logout.
+#include "corvane/account_settings/setting_routes.h"
 #include "corvane/controllers_customer/customer_fixture.h"
 
 #include "corvane/utils/logout_cleanup.h"
@@ -11,10 +12,10 @@
 
 #include <QTest>
 
+using accountsettingtest::kUpdate;
 using corvane::AccountSettingController;
 
 namespace {
-const QString kUpdate = QStringLiteral("account_setting_update");
 
 boost::json::object gstOn() {
     boost::json::object changes;

@@ -24,7 +24,7 @@ AmcListPlans planOf(const QByteArray& json) {
     return AmcListPlans::fromJson(platform::json::parseJsonObject(json));
 }
 
-QString shown(const QWidget* card, const char* name) {
+QString labelText(const QWidget* card, const char* name) {
     const auto* label = card->findChild<QLabel*>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<none>");
 }
@@ -54,8 +54,8 @@ private slots:
     void badges() {
         QFETCH(QByteArray, plan);
         AmcCard card(planOf(plan), false, false, [] {});
-        QTEST(shown(&card, "amcPlanPurchasedBadge"), "purchased");
-        QTEST(shown(&card, "amcPlanStatusBadge"), "status");
+        QTEST(labelText(&card, "amcPlanPurchasedBadge"), "purchased");
+        QTEST(labelText(&card, "amcPlanStatusBadge"), "status");
     }
 
     void prices_data() {
@@ -97,8 +97,8 @@ private slots:
             format = &corvane::AmcController::formatCurrency;
         AmcCard card(
             planOf(plan), false, false, [] {}, format);
-        QTEST(shown(&card, "amcPlanCardPrice"), "price");
-        QTEST(shown(&card, "amcPlanCardRegularPrice"), "struck");
+        QTEST(labelText(&card, "amcPlanCardPrice"), "price");
+        QTEST(labelText(&card, "amcPlanCardRegularPrice"), "struck");
     }
 
     void taps_data() {

@@ -3,6 +3,7 @@
 // press, the offer dates, a plan whose details did not load, the delete, and the list's cards,
 // empty state and openings of the form.
 #include "amc_plan_fixture.h"
+#include "amc_screen_wait.h"
 
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/border_text_field.h"
@@ -32,6 +33,7 @@ using amcplan::kPlans;
 using amcplan::kTypes;
 using amcplan::kUpdate;
 using amcplan::plansAnswer;
+using amcscreens::spin;
 using corvane::AmcForm;
 using testsupport::FakeAnswer;
 
@@ -45,10 +47,6 @@ const QByteArray kGold = "{\"id\":7,\"name\":\"Gold\",\"price_inr\":\"1500\","
                          "\"offer_end_date\":\"2027-05-10\",\"amc_types\":\"Car\","
                          "\"services\":[{\"service_id\":10,\"service_name\":\"Wash\","
                          "\"quantity\":2,\"price\":\"1500\"}]}";
-
-bool spin(const std::function<bool()>& done) {
-    return hometest::spinUntil(done, 5000);
-}
 
 // Lets the first frame pass (the form's after-first-frame work).
 void settle() {

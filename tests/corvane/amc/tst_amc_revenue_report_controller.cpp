@@ -13,7 +13,6 @@
 
 #include <QTest>
 
-using amcrevenue::Fixture;
 using amcrevenue::kList;
 using amcrevenue::kPurchase;
 using amcrevenue::kReport;
@@ -32,7 +31,7 @@ class AmcRevenueReportControllerTest : public QObject {
     Q_OBJECT
 private slots:
     void withoutTokenNothingIsSent() {
-        Fixture f(false);
+        amcrevenue::Fixture f(false);
         testsupport::LogCapture log;
         runTask(f.amc->fetchRevenueReport());
         runTask(f.amc->loadMoreSubscriptions());
@@ -74,7 +73,7 @@ private slots:
     void pageCountDecidesHasMore() {
         QFETCH(QList<QByteArray>, pages);
         QFETCH(QList<bool>, hasMore);
-        Fixture f;
+        amcrevenue::Fixture f;
         f.env.answer(kReport, reportAnswer(1500));
         QList<FakeAnswer> answers;
         for (const QByteArray& page : pages)
@@ -97,7 +96,7 @@ private slots:
     }
 
     void pageCountOfAnotherKindFailsThePage() {
-        Fixture f;
+        amcrevenue::Fixture f;
         testsupport::LogCapture log;
         f.env.answer(kReport, reportAnswer(1500));
         f.env.answer(kList, pageAnswer(3, 1, "\"total_page\":\"2\""));
@@ -112,7 +111,7 @@ private slots:
     }
 
     void failedPageIsAskedForAgain() {
-        Fixture f;
+        amcrevenue::Fixture f;
         testsupport::LogCapture log;
         f.env.answer(kReport, reportAnswer(1500));
         f.env.server.queueAnswers(amcrevenue::apiPath(kList),
@@ -134,7 +133,7 @@ private slots:
     }
 
     void loadMoreWhileAPageLoadsDoesNothing() {
-        Fixture f;
+        amcrevenue::Fixture f;
         f.env.answer(kReport, reportAnswer(1500));
         f.env.server.queueAnswers(
             amcrevenue::apiPath(kList),
@@ -152,7 +151,7 @@ private slots:
     }
 
     void failedReportKeepsTheFiguresWithAnEmptyList() {
-        Fixture f;
+        amcrevenue::Fixture f;
         testsupport::LogCapture log;
         f.env.answer(kReport, reportAnswer(2500));
         f.env.answer(kList, pageAnswer(2));
@@ -170,7 +169,7 @@ private slots:
     }
 
     void unreadableReportTakesTheErrorPath() {
-        Fixture f;
+        amcrevenue::Fixture f;
         testsupport::LogCapture log;
         f.env.answer(kReport, "{\"status\":1,\"report\":{\"total_revenue\":12.5}}");
         runTask(f.amc->fetchRevenueReport());
@@ -182,7 +181,7 @@ private slots:
     }
 
     void saleSendsWholeRupeesAndReloads() {
-        Fixture f;
+        amcrevenue::Fixture f;
         testsupport::LogCapture log;
         f.env.answer(kReport, reportAnswer(1500));
         f.env.server.queueAnswers(
@@ -218,7 +217,7 @@ private slots:
     }
 
     void saleStaysLoadingUntilItsReloadEnds() {
-        Fixture f;
+        amcrevenue::Fixture f;
         f.env.answer(kPurchase, "{\"status\":1}");
         f.env.server.setAnswer(amcrevenue::apiPath(kReport),
                                FakeAnswer::json(reportAnswer(1500)).heldBack());
@@ -253,7 +252,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(int, httpStatus);
         QFETCH(QString, reason);
-        Fixture f;
+        amcrevenue::Fixture f;
         testsupport::LogCapture log;
         f.env.answer(kPurchase, answer, httpStatus);
         QVERIFY(!runTask(f.amc->purchasePackage(45, 1500, QStringLiteral("Cash"), 12)));
@@ -264,7 +263,7 @@ private slots:
     }
 
     void refusedConnectionFailsTheSale() {
-        Fixture f;
+        amcrevenue::Fixture f;
         testsupport::LogCapture log;
         testsupport::RefusedPort port;
         platform::config::AppConfig::ScopedOverride api(port.baseUrl(), port.baseUrl());
@@ -277,7 +276,7 @@ private slots:
     }
 
     void aNewSaleClearsTheLastError() {
-        Fixture f;
+        amcrevenue::Fixture f;
         f.env.server.queueAnswers(amcrevenue::apiPath(kPurchase),
                                   {FakeAnswer::json("{\"status\":0,\"message\":\"No\"}"),
                                    FakeAnswer::json("{\"status\":1}")});
@@ -292,7 +291,7 @@ private slots:
     // Two reloads overlap and the older report answer comes last: it changes nothing, so the
     // list holds page 1 once.
     void olderReportAnswerChangesNothing() {
-        Fixture f;
+        amcrevenue::Fixture f;
         f.env.server.queueAnswers(amcrevenue::apiPath(kReport),
                                   {FakeAnswer::json(reportAnswer(1000)).heldBack(),
                                    FakeAnswer::json(reportAnswer(2000)).heldBack()});
@@ -316,7 +315,7 @@ private slots:
 
     // A page 1 of an older reload answered after a newer reload started is not applied.
     void olderPageAnswerChangesNothing() {
-        Fixture f;
+        amcrevenue::Fixture f;
         f.env.answer(kReport, reportAnswer(1000));
         f.env.server.queueAnswers(
             amcrevenue::apiPath(kList),
@@ -331,7 +330,7 @@ private slots:
     }
 
     void loadMoreDuringAReportFetchSendsNothing() {
-        Fixture f;
+        amcrevenue::Fixture f;
         f.env.answer(kReport, reportAnswer(1000));
         f.env.answer(kList, pageAnswer(10));
         runTask(f.amc->fetchRevenueReport());
@@ -352,7 +351,7 @@ private slots:
 
     // A page 2 under way when a reload starts is dropped: page 1 of the reload stays alone.
     void pageTwoOfAnOlderReloadIsNotAppended() {
-        Fixture f;
+        amcrevenue::Fixture f;
         f.env.answer(kReport, reportAnswer(1000));
         f.env.server.queueAnswers(amcrevenue::apiPath(kList),
                                   {FakeAnswer::json(pageAnswer(10)),
@@ -371,7 +370,7 @@ private slots:
     }
 
     void routeOpenedAgainReloadsReportThenPageOne() {
-        Fixture f;
+        amcrevenue::Fixture f;
         f.env.answer(kReport, reportAnswer(1000));
         f.env.answer(kList, pageAnswer(2));
         runTask(
@@ -388,7 +387,7 @@ private slots:
     }
 
     void logoutReleasesTheController() {
-        Fixture f;
+        amcrevenue::Fixture f;
         auto& registry = platform::state::Registry::instance();
         QVERIFY(registry.isRegistered<corvane::AmcRevenueReportController>());
         corvane::LogoutCleanup::run(registry);

@@ -2,6 +2,7 @@
 // invoice button of a card; the report's spinner, empty states, tiles, pages (at most one
 // load-more per 1,200 ms on the app clock), a second opening, its "+" and the invoice titles.
 #include "amc_revenue_fixture.h"
+#include "amc_screen_wait.h"
 
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/smooth_scroll_helper.h"
@@ -22,6 +23,7 @@
 
 using amcrevenue::kList;
 using amcrevenue::kReport;
+using amcscreens::spin;
 using corvane::AmcSubscriptionListPackages;
 using corvane::amc::AmcSubscriptionCard;
 using testsupport::FakeAnswer;
@@ -37,10 +39,6 @@ QString shown(const QWidget* root, const char* name) {
         if (label->isVisibleTo(root) || !root->isVisible())
             return label->text();
     return QStringLiteral("<none>");
-}
-
-bool spin(const std::function<bool()>& done) {
-    return hometest::spinUntil(done, 5000);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the form and says why; nothing chosen shakes the button; a double click sells once; the UPI
 // area without a UPI id.
 #include "amc_revenue_fixture.h"
+#include "amc_screen_wait.h"
 
 #include "corvane/models/entity/customer_list_data.h"
 #include "corvane/utils/shake_widget.h"
@@ -23,14 +24,11 @@
 using amcrevenue::kList;
 using amcrevenue::kPurchase;
 using amcrevenue::kReport;
+using amcscreens::spin;
 using corvane::PurchaseAmcForm;
 using testsupport::FakeAnswer;
 
 namespace {
-
-bool spin(const std::function<bool()>& done) {
-    return hometest::spinUntil(done, 5000);
-}
 
 struct FormFixture : amcrevenue::Fixture {
     hometest::AppWindow window;

@@ -2,6 +2,8 @@
 // selection reads its business id and shop name from.
 #pragma once
 
+#include "corvane/selection/selection_test_env.h"
+
 #include "corvane/models/entity/get_all_profile_profile.h"
 #include "corvane/models/entity/vehicle_amc_subscription.h"
 #include "corvane/widget/screen/amc/models/amc_list_plans.h"
@@ -9,6 +11,8 @@
 #include "platform/state/registry.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QList>
 #include <QString>
 
@@ -101,6 +105,13 @@ subscription(qint64 id, QList<std::pair<qint64, std::optional<qint64>>> remainin
              .remainingQuantity = left});
     made.services = services;
     return made;
+}
+
+// Runs what was deferred, then the deletions left for later, then what those deferred.
+inline void settle() {
+    selectiontest::Env::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    selectiontest::Env::settle();
 }
 
 } // namespace amctest

@@ -30,16 +30,6 @@ using corvane::GenericServiceSelectionScreen;
 using selectiontest::Env;
 using namespace amctest;
 
-namespace {
-
-void settle() {
-    Env::settle();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Env::settle();
-}
-
-} // namespace
-
 class AmcPlanTabTest : public QObject {
     Q_OBJECT
 private:

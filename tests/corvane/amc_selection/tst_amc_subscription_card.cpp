@@ -26,12 +26,6 @@ using namespace amctest;
 
 namespace {
 
-void settle() {
-    Env::settle();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Env::settle();
-}
-
 // What the card shows under `name`; empty when nothing visible has that name.
 QString shown(QWidget* card, const QString& name) {
     settle();

@@ -12,6 +12,8 @@
 #include "support/open_requests.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QLabel>
 #include <QString>
 
 #include <boost/json.hpp>
@@ -138,6 +140,17 @@ inline QStringList namesOf(const QList<corvane::AttendenceEmlpoyeeListData>& row
     for (const auto& row : rows)
         out.append(row.name.value_or(QStringLiteral("<none>")));
     return out;
+}
+
+// The time of day `hour`:`minute`:`second` on the fixed today.
+inline QDateTime at(int hour, int minute, int second = 0) {
+    return QDateTime(hometest::fixedNow().date(), QTime(hour, minute, second));
+}
+
+// The text of the label `name` under `root`; "<missing>" when there is none.
+inline QString textOf(QWidget* root, const char* name) {
+    auto* label = root->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<missing>");
 }
 
 } // namespace attendancetest

@@ -16,6 +16,7 @@
 #include <QTest>
 
 using attendancetest::answer;
+using attendancetest::at;
 using attendancetest::datedRow;
 using attendancetest::dayEntry;
 using attendancetest::Fixture;
@@ -35,10 +36,6 @@ using testsupport::FakeAnswer;
 namespace {
 
 const QString kToken = QStringLiteral("attendance-secret-token-5");
-
-QDateTime at(int hour, int minute, int second = 0) {
-    return QDateTime(hometest::fixedNow().date(), QTime(hour, minute, second));
-}
 
 } // namespace
 

@@ -18,29 +18,18 @@
 #include <QTest>
 
 using attendancetest::answer;
+using attendancetest::at;
 using attendancetest::Fixture;
 using attendancetest::flatRow;
 using attendancetest::kEmployees;
 using attendancetest::kMark;
 using attendancetest::kReport;
 using attendancetest::session;
+using attendancetest::textOf;
 using corvane::AttendanceScreen;
 using corvane::EmployeeAttendanceMarkScreen;
 using platform::json::JsonArray;
 using testsupport::FakeAnswer;
-
-namespace {
-
-QString textOf(QWidget* root, const char* name) {
-    auto* label = root->findChild<QLabel*>(QString::fromLatin1(name));
-    return label ? label->text() : QStringLiteral("<missing>");
-}
-
-QDateTime at(int hour, int minute) {
-    return QDateTime(hometest::fixedNow().date(), QTime(hour, minute));
-}
-
-} // namespace
 
 class AttendanceScreensTest : public QObject {
     Q_OBJECT

@@ -37,6 +37,7 @@ using attendancetest::kEmployees;
 using attendancetest::kMark;
 using attendancetest::kReport;
 using attendancetest::session;
+using attendancetest::textOf;
 using corvane::ActivityLogBottomSheet;
 using corvane::StaffAttendanceListScreen;
 using corvane::StaffAttendanceRowCard;
@@ -48,11 +49,6 @@ namespace {
 
 using Row = corvane::AttendenceEmlpoyeeListData;
 using Session = corvane::AttendenceEmlpoyeeListDataCheckInHistory;
-
-QString textOf(QWidget* root, const char* name) {
-    auto* label = root->findChild<QLabel*>(QString::fromLatin1(name));
-    return label ? label->text() : QStringLiteral("<missing>");
-}
 
 JsonObject withoutId(JsonObject row) {
     row.erase("user_id");

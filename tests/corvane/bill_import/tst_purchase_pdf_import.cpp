@@ -3,6 +3,7 @@
 // midway), the review rows and badges, and the flow from the picked file to the form, with the
 // fake file picker and a form page that records what it was opened for.
 #include "corvane/account_entry/voucher_fixture.h"
+#include "corvane/bill_import/bill_money.h"
 #include "corvane/bill_import/bill_texts.h"
 
 #include "corvane/pages/app_pages.h"
@@ -29,6 +30,7 @@
 using namespace corvane;
 using platform::number::Money;
 using Import = PurchasePdfImportController;
+using billtest::money;
 
 namespace {
 
@@ -43,10 +45,6 @@ CustomerListData partyOf(qint64 id, const QString& name, const QString& gstin,
     if (!phone.isEmpty())
         p.phoneno = phone;
     return p;
-}
-
-std::optional<Money> money(const char* text) {
-    return text ? Money::fromText(QString::fromLatin1(text)) : std::nullopt;
 }
 
 // Records the form pages the import opens.

@@ -2,6 +2,7 @@
 // (whole amounts with and without separators, a signed round-off, half paisa), the derived total
 // tax, the validation warnings with exact sums, one-line and multi-line rows, a failure part-way,
 // real PDFs drawn here, and the record's JSON.
+#include "corvane/bill_import/bill_money.h"
 #include "corvane/bill_import/bill_texts.h"
 
 #include "corvane/widget/screen/account/controllers/purchase_pdf_keyword_rules.h"
@@ -16,14 +17,9 @@
 using namespace corvane;
 using platform::number::Money;
 using Parser = PurchasePdfParserService;
+using billtest::money;
 
 namespace {
-
-std::optional<Money> money(const char* text) {
-    if (text == nullptr)
-        return std::nullopt;
-    return Money::fromText(QString::fromLatin1(text));
-}
 
 // The amount a bill's `rows` give its `field` ("grand total", "round off", "discount",
 // "cgst"), the rows read below a supplier's name and invoice number.

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace contexttest {
+
+// Where the profile is loaded from.
+inline const QString kProfilePath = QStringLiteral("/api/getprofile");
 
 // A garage owner's profile with a laundry business.
 inline const QByteArray kProfileAnswer = R"({

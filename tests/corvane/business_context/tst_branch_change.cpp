@@ -1,6 +1,7 @@
 #include "support/test_registry.h"
 
 #include "context_fixture.h"
+#include "context_metatypes.h"
 #include "profile_answers.h"
 
 #include "corvane/app_startup.h"
@@ -27,8 +28,6 @@ using platform::state::Registry;
 using platform::state::Rx;
 using testsupport::FakeAnswer;
 using testsupport::runTask;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "support/test_registry.h"
 
+#include "context_metatypes.h"
+
 #include "corvane/utils/helper/core_business_flow_helper.h"
 
 #include <QTest>
@@ -7,8 +9,6 @@
 #include <optional>
 
 using corvane::CoreBusinessFlowHelper;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 using contexttest::ApiEnvironment;
+using contexttest::kProfilePath;
 using corvane::CoreBusinessRefreshHelper;
 using corvane::CoreBusinessRefreshMixin;
 using corvane::TextEditingController;
@@ -27,8 +28,6 @@ using testsupport::runTask;
 Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
-
-const QString kPath = QStringLiteral("/api/getprofile");
 
 // A form's core-business fields and the ids handed to its sub-category callback.
 struct Form {
@@ -61,17 +60,18 @@ class CoreBusinessRefreshTest : public QObject {
 private slots:
     void waitsForTheLoadThatRuns() {
         ApiEnvironment env;
-        env.server.setAnswer(kPath, FakeAnswer::json(contexttest::kProfileAnswer).heldBack());
+        env.server.setAnswer(kProfilePath,
+                             FakeAnswer::json(contexttest::kProfileAnswer).heldBack());
         const auto profile = contexttest::registerProfile();
         const auto loading = contexttest::start(profile->fetchUserProfile());
-        QVERIFY(env.server.waitForHeld(kPath, 1));
+        QVERIFY(env.server.waitForHeld(kProfilePath, 1));
 
         CoreBusinessRefreshHelper helper(profile.get());
         Form form;
         const auto done = contexttest::start(form.load(helper));
         contexttest::advance(env.clock, 1000);
         QVERIFY(!*done);
-        QVERIFY(env.server.releaseHeld(kPath));
+        QVERIFY(env.server.releaseHeld(kProfilePath));
         QVERIFY(hometest::spinWithClock(env.clock, [&] { return *loading; }));
         contexttest::advance(env.clock, 100);
         QVERIFY(hometest::spinUntil([&] { return *done; }));
@@ -101,10 +101,11 @@ private slots:
 
     void givesUpAfterFiveSeconds() {
         ApiEnvironment env;
-        env.server.setAnswer(kPath, FakeAnswer::json(contexttest::kProfileAnswer).heldBack());
+        env.server.setAnswer(kProfilePath,
+                             FakeAnswer::json(contexttest::kProfileAnswer).heldBack());
         const auto profile = contexttest::registerProfile();
         const auto loading = contexttest::start(profile->fetchUserProfile());
-        QVERIFY(env.server.waitForHeld(kPath, 1));
+        QVERIFY(env.server.waitForHeld(kProfilePath, 1));
 
         CoreBusinessRefreshHelper helper(profile.get());
         Form form;
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(form.id.get(), std::nullopt);
         QVERIFY(form.loaded.isEmpty());
 
-        QVERIFY(env.server.releaseHeld(kPath));
+        QVERIFY(env.server.releaseHeld(kProfilePath));
         QVERIFY(hometest::spinWithClock(env.clock, [&] { return *loading; }));
     }
 
@@ -236,18 +237,19 @@ private slots:
 
     void fieldsOfAClosedOwnerAreNotTouched() {
         ApiEnvironment env;
-        env.server.setAnswer(kPath, FakeAnswer::json(contexttest::kProfileAnswer).heldBack());
+        env.server.setAnswer(kProfilePath,
+                             FakeAnswer::json(contexttest::kProfileAnswer).heldBack());
         const auto profile = contexttest::registerProfile();
         auto form = std::make_unique<Form>();
         auto owner = std::make_unique<QObject>();
         CoreBusinessRefreshHelper helper(profile.get());
         const auto done = contexttest::start(helper.loadCoreBusinessFromProfile(
             &form->text, form->name, form->id, form->callback(), owner.get()));
-        QVERIFY(env.server.waitForHeld(kPath, 1));
+        QVERIFY(env.server.waitForHeld(kProfilePath, 1));
 
         owner.reset();
         form.reset();
-        QVERIFY(env.server.releaseHeld(kPath));
+        QVERIFY(env.server.releaseHeld(kProfilePath));
         QVERIFY(hometest::spinUntil([&] { return *done; }));
     }
 };

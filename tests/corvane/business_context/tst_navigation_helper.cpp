@@ -1,6 +1,7 @@
 #include "support/test_registry.h"
 
 #include "context_fixture.h"
+#include "context_metatypes.h"
 
 #include "corvane/utils/helper/navigation_helper.h"
 #include "support/run_task.h"
@@ -16,8 +17,6 @@ using corvane::Constants;
 using corvane::NavigationHelper;
 using platform::state::Registry;
 using testsupport::runTask;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

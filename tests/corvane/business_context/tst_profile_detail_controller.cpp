@@ -13,6 +13,7 @@
 #include <QTest>
 
 using contexttest::ApiEnvironment;
+using contexttest::kProfilePath;
 using corvane::Constants;
 using corvane::LogoutCleanup;
 using corvane::ProfileDetailController;
@@ -24,8 +25,6 @@ using testsupport::runTask;
 Q_DECLARE_METATYPE(testsupport::FakeAnswer)
 
 namespace {
-
-const QString kPath = QStringLiteral("/api/getprofile");
 
 // The fields a load fills, as one text, to compare before and after.
 QString fieldsOf(const ProfileDetailController& profile) {
@@ -93,11 +92,12 @@ private slots:
 
     void oneLoadAtATime() {
         ApiEnvironment env;
-        env.server.setAnswer(kPath, FakeAnswer::json(contexttest::kProfileAnswer).heldBack());
+        env.server.setAnswer(kProfilePath,
+                             FakeAnswer::json(contexttest::kProfileAnswer).heldBack());
         const auto profile = contexttest::registerProfile();
 
         const auto first = contexttest::start(profile->fetchUserProfile());
-        QVERIFY(env.server.waitForHeld(kPath, 1));
+        QVERIFY(env.server.waitForHeld(kProfilePath, 1));
         QVERIFY(profile->isLoading.get());
         QVERIFY(profile->isFetchingProfile);
         // Further calls (forced too) wait for that load and send nothing of their own.
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(env.requestsTo(QStringLiteral("getprofile")).size(), 1);
         QVERIFY(!*first && !*second && !*forced);
 
-        QVERIFY(env.server.releaseHeld(kPath));
+        QVERIFY(env.server.releaseHeld(kProfilePath));
         QVERIFY(hometest::spinWithClock(env.clock, [&] { return *first && *second && *forced; }));
         QCOMPARE(env.requestsTo(QStringLiteral("getprofile")).size(), 1);
         QCOMPARE(fieldsOf(*profile), kLoadedFields);
@@ -146,8 +146,8 @@ private slots:
         QFETCH(FakeAnswer, answer);
         QFETCH(QString, logLine);
         ApiEnvironment env;
-        env.server.queueAnswer(kPath, FakeAnswer::json(contexttest::kProfileAnswer));
-        env.server.queueAnswer(kPath, answer);
+        env.server.queueAnswer(kProfilePath, FakeAnswer::json(contexttest::kProfileAnswer));
+        env.server.queueAnswer(kProfilePath, answer);
         const auto profile = contexttest::registerProfile();
         hometest::runLoad(env.clock, profile->fetchUserProfile());
 

@@ -15,6 +15,7 @@
 #include "platform/async/scoped_clock.h"
 #include "platform/config/app_config.h"
 #include "platform/services/fakes/fake_services.h"
+#include "platform/services/host_channels.h"
 #include "platform/services/services.h"
 #include "support/fake_api_server.h"
 
@@ -27,6 +28,13 @@ using corvane::CardRecord;
 
 inline const QString kToken = QStringLiteral("tok-secret-123");
 inline const QString kComposePath = QStringLiteral("/api/direct_whatsapp_send_message");
+inline const QString kWhatsApp(platform::services::host_channel::whatsappShare);
+inline const QString kNotInstalled =
+    QStringLiteral("WhatsApp or WhatsApp Business is not installed on this device");
+
+// A record field's value, and the one that is absent.
+using Opt = std::optional<QString>;
+inline const Opt none;
 
 inline CardRecord::Text text(const std::optional<QString>& value) {
     return [value] { return value; };

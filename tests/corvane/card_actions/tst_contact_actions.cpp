@@ -4,6 +4,7 @@
 #include "support/test_registry.h"
 
 #include "card_action_fixture.h"
+#include "card_metatypes.h"
 
 #include "corvane/utils/helper/whatsapp_business_dialog.h"
 #include "corvane/utils/helper/whatsapp_url_helper.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 
 using cardtest::Environment;
+using cardtest::kNotInstalled;
+using cardtest::kWhatsApp;
 using cardtest::text;
 using corvane::CardActionHelper;
 using corvane::CardRecord;
@@ -28,13 +31,8 @@ using corvane::WhatsAppUrlHelper;
 using testsupport::FakeAnswer;
 
 Q_DECLARE_METATYPE(testsupport::FakeAnswer)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-
-const QString kWhatsApp(platform::services::host_channel::whatsappShare);
-const QString kNotInstalled =
-    QStringLiteral("WhatsApp or WhatsApp Business is not installed on this device");
 
 CardRecord customer(const std::optional<QString>& id = QStringLiteral("77"),
                     const std::optional<QString>& phone = QStringLiteral("9876543210"),

@@ -4,6 +4,7 @@
 #include "support/test_registry.h"
 
 #include "card_action_fixture.h"
+#include "card_metatypes.h"
 
 #include "platform/services/desktop_host_channels.h"
 #include "platform/services/fakes/fake_desktop_paths.h"
@@ -22,21 +23,18 @@
 #include <QTest>
 
 using cardtest::Environment;
+using cardtest::kNotInstalled;
+using cardtest::kWhatsApp;
+using cardtest::none;
+using cardtest::Opt;
 using cardtest::text;
 using corvane::CardActionHelper;
 using corvane::CardRecord;
 using testsupport::FakeAnswer;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 namespace {
 
-using Opt = std::optional<QString>;
-const Opt none;
-const QString kWhatsApp(platform::services::host_channel::whatsappShare);
 const QString kPdfDownload(platform::services::host_channel::pdfDownload);
-const QString kNotInstalled =
-    QStringLiteral("WhatsApp or WhatsApp Business is not installed on this device");
 
 CardRecord jobSheet(const Opt& status, const Opt& invoice, const Opt& estimate, const Opt& vehicle,
                     const Opt& jobCard, const Opt& username) {

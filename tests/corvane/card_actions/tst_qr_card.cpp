@@ -4,6 +4,7 @@
 #include "support/test_registry.h"
 
 #include "card_action_fixture.h"
+#include "card_metatypes.h"
 
 #include "corvane/models/entity/get_all_profile_profile.h"
 #include "corvane/widget/card_actions/card_action_business_details.h"
@@ -24,6 +25,9 @@
 #include <QTest>
 
 using cardtest::Environment;
+using cardtest::kWhatsApp;
+using cardtest::none;
+using cardtest::Opt;
 using cardtest::text;
 using corvane::CardActionHelper;
 using corvane::CardRecord;
@@ -32,9 +36,6 @@ using testsupport::FakeAnswer;
 
 namespace {
 
-using Opt = std::optional<QString>;
-const Opt none;
-const QString kWhatsApp(platform::services::host_channel::whatsappShare);
 const QString kPayUrl = QStringLiteral("upi://pay?pa=ravi@okbank&pn=Ravi%20Motors&am=1500");
 
 QImage render(const Opt& name, std::optional<double> amount, const Opt& place,
@@ -102,8 +103,6 @@ corvane::GetAllProfileProfile loadedProfile(const Opt& category, const Opt& subC
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class QrCardTest : public QObject {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include <QTest>
 
 using cardtest::Environment;
+using cardtest::kWhatsApp;
 using cardtest::text;
 using corvane::CardActionHelper;
 using corvane::CardRecord;
@@ -23,8 +24,6 @@ using corvane::WhatsAppBusinessDialog;
 using testsupport::FakeAnswer;
 
 namespace {
-
-const QString kWhatsApp(platform::services::host_channel::whatsappShare);
 
 QList<platform::services::HostChannelCall>
 launches(const platform::services::FakeHostChannels& channels) {

@@ -3,6 +3,7 @@
 // runs after it, equal calls join) and the reload of the route opened again.
 #include "support/test_registry.h"
 
+#include "corvane/commission_report/commission_report_route.h"
 #include "corvane/report_controllers/report_test_support.h"
 
 #include "corvane/utils/report_force_refresh_helper.h"
@@ -13,6 +14,7 @@
 
 #include <QTest>
 
+using commissionreporttest::kReport;
 using corvane::GenericCommissionReportController;
 using corvane::ReportEmployeeChoice;
 using testsupport::FakeAnswer;
@@ -20,8 +22,6 @@ using testsupport::FakeAnswer;
 Q_DECLARE_METATYPE(testsupport::FakeAnswer)
 
 namespace {
-
-const QString kReport = QStringLiteral("garage_shop_employee_commission_report");
 
 QString api() {
     return QStringLiteral("/api/") + kReport;

@@ -5,6 +5,7 @@
 #include "support/test_registry.h"
 
 #include "corvane/commission_report/commission_report_answers.h"
+#include "corvane/commission_report/commission_report_route.h"
 #include "corvane/report_controllers/report_test_support.h"
 
 #include "corvane/models/entity/employee_list_entity.h"
@@ -22,11 +23,10 @@
 #include <QTest>
 #include <QToolButton>
 
+using commissionreporttest::kReport;
 using corvane::CommissionReport;
 
 namespace {
-
-const QString kReport = QStringLiteral("garage_shop_employee_commission_report");
 
 void drain() {
     for (int i = 0; i < 8; ++i)

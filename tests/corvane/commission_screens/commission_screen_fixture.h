@@ -22,6 +22,10 @@ using namespace commissiontest;
 
 inline const QString kEmployees = QStringLiteral("garage_shop_employee_list");
 
+// The saved commission of one service: Wash (12) at 150.
+inline const char* const kWash =
+    R"([{"service_id":12,"service_name":"Wash","service_price":"500","commission":"150"}])";
+
 // The employee list answer of the shared list: Ravi (3) and Meena (5).
 inline QByteArray employeesAnswer() {
     return R"({"status":1,"total_page":1,"data":[
@@ -76,6 +80,12 @@ inline QStringList shownTexts(const QWidget* root) {
             out.append(label->text());
     }
     return out;
+}
+
+// The title in the app bar of `page`; empty when it has none.
+inline QString appBarTitle(const QWidget* page) {
+    const auto* label = page->findChild<QLabel*>(QStringLiteral("appBarTitle"));
+    return label ? label->text() : QString();
 }
 
 inline void click(QAbstractButton* button) {

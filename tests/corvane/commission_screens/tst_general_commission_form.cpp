@@ -26,11 +26,6 @@ const char* kWashAndPolish =
     R"([{"service_id":12,"service_name":"Wash","service_price":"500","commission":50},
         {"service_id":57,"service_name":"Polish","service_price":"0","commission":20.5}])";
 
-QString appBarTitle(const QWidget* page) {
-    const auto* label = page->findChild<QLabel*>(u"appBarTitle"_qs);
-    return label ? label->text() : QString();
-}
-
 } // namespace
 
 class GeneralCommissionFormTest : public QObject {

@@ -26,20 +26,12 @@ using corvane::ManageCommissionForm;
 
 namespace {
 
-const char* kWash =
-    R"([{"service_id":12,"service_name":"Wash","service_price":"500","commission":"150"}])";
-
 // The detail requests among the list requests (those naming an employee).
 int detailRequests(const Screens& s) {
     int count = 0;
     for (const auto& request : s.env.requestsTo(kList))
         count += hometest::bodyOf(request).contains("employee_id") ? 1 : 0;
     return count;
-}
-
-QString appBarTitle(const QWidget* page) {
-    const auto* label = page->findChild<QLabel*>(u"appBarTitle"_qs);
-    return label ? label->text() : QString();
 }
 
 } // namespace

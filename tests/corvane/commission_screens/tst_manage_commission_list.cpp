@@ -26,9 +26,6 @@ using corvane::PagedListView;
 
 namespace {
 
-const char* kWash =
-    R"([{"service_id":12,"service_name":"Wash","service_price":"500","commission":"150"}])";
-
 QList<QByteArray> rows(int first, int count) {
     QList<QByteArray> out;
     for (int i = 0; i < count; ++i)

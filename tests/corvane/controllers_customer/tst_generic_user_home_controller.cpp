@@ -25,7 +25,7 @@ namespace {
 const QString kGarages = QStringLiteral("user_garage_list");
 
 // A position source that never answers.
-class SilentLocation final : public platform::services::Location {
+class NeverAnsweringLocation final : public platform::services::Location {
 public:
     QCoro::Task<bool> isServiceEnabled() override { co_return true; }
     QCoro::Task<platform::services::LocationPermission> checkPermission() override {
@@ -361,7 +361,8 @@ private slots:
     void noPositionWithinTenSecondsSendsPageOnly() {
         Environment env;
         quietPrompts();
-        platform::services::Services::instance().setLocation(std::make_shared<SilentLocation>());
+        platform::services::Services::instance().setLocation(
+            std::make_shared<NeverAnsweringLocation>());
         env.answer(kGarages, pageOf("garage", 1));
         auto home = bareController();
         auto locating = home->getCurrentLocation();

@@ -155,6 +155,11 @@ inline QByteArray rows(const char* key, int count, int first = 1, const QByteArr
     return json + "]}";
 }
 
+// A request body as compact JSON text.
+inline QString bodyText(const boost::json::object& body) {
+    return platform::json::compactJson(platform::json::Json(body));
+}
+
 } // namespace listtest
 
 Q_DECLARE_METATYPE(testsupport::FakeAnswer)

@@ -17,6 +17,7 @@
 
 using corvane::CustomListController;
 using corvane::LogoutCleanup;
+using listtest::bodyText;
 using listtest::rows;
 using platform::state::Registry;
 
@@ -159,10 +160,6 @@ QList<qsizetype> sizes(const CustomListController& lists) {
             lists.vehicleList.size(),          lists.employeeList.size(),
             lists.duePaymentList.size(),       lists.productServiceList.size(),
             lists.cartProductList.size(),      lists.wishlistProductList.size()};
-}
-
-QString bodyText(const boost::json::object& body) {
-    return platform::json::compactJson(platform::json::Json(body));
 }
 
 } // namespace

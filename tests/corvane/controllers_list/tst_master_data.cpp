@@ -13,6 +13,7 @@
 #include <functional>
 
 using corvane::CustomListController;
+using listtest::bodyText;
 using listtest::FakeAnswer;
 using listtest::rows;
 
@@ -123,10 +124,6 @@ const QList<MasterCase>& masterCases() {
          [](const C& c) { return c.productBrandList.size(); }},
     };
     return cases;
-}
-
-QString bodyText(const boost::json::object& body) {
-    return platform::json::compactJson(platform::json::Json(body));
 }
 
 } // namespace

@@ -27,17 +27,18 @@ using customertest::spinUntil;
 
 namespace {
 
-const QString kRoute = QStringLiteral("/customervechiclelist");
+const QString kVehicleListRoute = QStringLiteral("/customervechiclelist");
 const QString kListPath = QStringLiteral("/api/customer_vehicle_list");
 
-std::unique_ptr<CustomerWindow> windowWith(const QByteArray& vehicles) {
-    auto f = std::make_unique<CustomerWindow>(kRoute, [] { return new CustomerVehicleList(); });
+std::unique_ptr<CustomerWindow> windowWithVehicles(const QByteArray& vehicles) {
+    auto f = std::make_unique<CustomerWindow>(kVehicleListRoute,
+                                              [] { return new CustomerVehicleList(); });
     f->env.answer(QStringLiteral("customer_vehicle_list"), vehicles);
     return f;
 }
 
-CustomerVehicleList* open(CustomerWindow& f) {
-    f.navigator.pushNamed(kRoute);
+CustomerVehicleList* openVehicleList(CustomerWindow& f) {
+    f.navigator.pushNamed(kVehicleListRoute);
     f.settle();
     return f.current<CustomerVehicleList>();
 }
@@ -84,8 +85,8 @@ private slots:
 
     // The records the list shows, converted through the screen.
     void conversion() {
-        auto f = windowWith(customertest::kFullVehicle);
-        CustomerVehicleList* page = open(*f);
+        auto f = windowWithVehicles(customertest::kFullVehicle);
+        CustomerVehicleList* page = openVehicleList(*f);
         QVERIFY(page);
         QVERIFY(firstLoadDone(*f, page));
         QVERIFY(spinUntil([&] { return page->convertedVehicles.size() == 1; }));
@@ -118,8 +119,8 @@ private slots:
     }
 
     void firstLoadAndEmptyState() {
-        auto f = windowWith(customertest::kNoVehicle);
-        CustomerVehicleList* page = open(*f);
+        auto f = windowWithVehicles(customertest::kNoVehicle);
+        CustomerVehicleList* page = openVehicleList(*f);
         QVERIFY(page);
         // The shared lists' own vehicle load (the vehicle form's) goes as the page opens; the
         // page's own load waits for its first frame on the app clock, which has not moved yet.
@@ -139,8 +140,8 @@ private slots:
 
     // Two letters, then a third within 500 ms: one search, for the three.
     void searchAfterAPause() {
-        auto f = windowWith(customertest::kBareVehicle);
-        CustomerVehicleList* page = open(*f);
+        auto f = windowWithVehicles(customertest::kBareVehicle);
+        CustomerVehicleList* page = openVehicleList(*f);
         QVERIFY(firstLoadDone(*f, page));
         f->settle();
         const int before = f->requests("customer_vehicle_list");
@@ -162,9 +163,9 @@ private slots:
 
     // Near the end while the next page loads: nothing more is asked for.
     void pagingWhileAPageLoads() {
-        auto f = windowWith(vehiclesPage(100, 10));
+        auto f = windowWithVehicles(vehiclesPage(100, 10));
         f->window.resize(700, 500);
-        CustomerVehicleList* page = open(*f);
+        CustomerVehicleList* page = openVehicleList(*f);
         QVERIFY(firstLoadDone(*f, page));
         QVERIFY(spinUntil([&] { return page->convertedVehicles.size() == 10; }));
         f->env.server.setAnswer(kListPath,
@@ -192,8 +193,8 @@ private slots:
 
     // Back: page 1 again without a search, and the page closes.
     void backReloadsUnfiltered() {
-        auto f = windowWith(customertest::kBareVehicle);
-        CustomerVehicleList* page = open(*f);
+        auto f = windowWithVehicles(customertest::kBareVehicle);
+        CustomerVehicleList* page = openVehicleList(*f);
         QVERIFY(firstLoadDone(*f, page));
         QTest::keyClicks(page->list()->searchField()->editor(), QStringLiteral("MH"));
         f->env.clock.advance(CustomerVehicleList::kSearchDelayMs);
@@ -216,8 +217,8 @@ private slots:
 
     // A vehicle opens the form in edit mode, loading that vehicle; "Add Vehicle" an empty form.
     void openAndAdd() {
-        auto f = windowWith(customertest::kFullVehicle);
-        CustomerVehicleList* page = open(*f);
+        auto f = windowWithVehicles(customertest::kFullVehicle);
+        CustomerVehicleList* page = openVehicleList(*f);
         QVERIFY(firstLoadDone(*f, page));
         QVERIFY(spinUntil([&] { return page->list()->body()->cardAt(0) != nullptr; }));
         auto* card = qobject_cast<corvane::CustomerCard*>(page->list()->body()->cardAt(0));

@@ -24,17 +24,17 @@ using Row = corvane::GarageShopEmployeeReportData;
 
 namespace {
 
-const QString kRoute = QStringLiteral("/orderTab");
+const QString kOrderRoute = QStringLiteral("/orderTab");
 const QString kPath = QStringLiteral("/api/customer_garage_delivery_report");
 
-std::unique_ptr<CustomerWindow> windowWith(const QByteArray& answer) {
-    auto f = std::make_unique<CustomerWindow>(kRoute, [] { return new Order(); });
+std::unique_ptr<CustomerWindow> windowWithReport(const QByteArray& answer) {
+    auto f = std::make_unique<CustomerWindow>(kOrderRoute, [] { return new Order(); });
     f->env.answer(QStringLiteral("customer_garage_delivery_report"), answer);
     return f;
 }
 
-Order* open(CustomerWindow& f) {
-    f.navigator.pushNamed(kRoute);
+Order* openOrders(CustomerWindow& f) {
+    f.navigator.pushNamed(kOrderRoute);
     f.settle();
     Order* order = f.current<Order>();
     if (!order)
@@ -63,8 +63,8 @@ private slots:
     void cleanup() { corvane::AppDialogHelper::resetLock(); }
 
     void firstLoadAndSearch() {
-        auto f = windowWith(ordertest::kTwoOrders);
-        Order* order = open(*f);
+        auto f = windowWithReport(ordertest::kTwoOrders);
+        Order* order = openOrders(*f);
         QVERIFY(order);
         QCOMPARE(reports(*f).size(), 1);
         QCOMPARE(hometest::bodyOf(reports(*f).first()), (platform::json::JsonObject{{"page", 1}}));
@@ -121,8 +121,8 @@ private slots:
         QFETCH(QString, preset);
         QFETCH(QString, start);
         QFETCH(QString, end);
-        auto f = windowWith(ordertest::kNoOrders);
-        Order* order = open(*f);
+        auto f = windowWithReport(ordertest::kNoOrders);
+        Order* order = openOrders(*f);
         QVERIFY(order);
         f->env.clock.setDateTime(QDateTime(today, QTime(9, 30)));
         auto& c = *order->controller();
@@ -144,8 +144,8 @@ private slots:
     }
 
     void serviceTypeAndPaging() {
-        auto f = windowWith(ordertest::kTwoOrders);
-        Order* order = open(*f);
+        auto f = windowWithReport(ordertest::kTwoOrders);
+        Order* order = openOrders(*f);
         QVERIFY(order);
         auto& c = *order->controller();
         auto choosing = c.selectServiceType(QStringLiteral("12"), QStringLiteral("Wash"));
@@ -176,8 +176,8 @@ private slots:
     // While page 1 loads no page 2 is asked for; an older search answer released after the newer
     // one changes nothing.
     void newestRequestWins() {
-        auto f = windowWith(ordertest::kTwoOrders);
-        Order* order = open(*f);
+        auto f = windowWithReport(ordertest::kTwoOrders);
+        Order* order = openOrders(*f);
         QVERIFY(order);
         auto& c = *order->controller();
         f->env.server.setAnswer(kPath,
@@ -208,8 +208,8 @@ private slots:
         Order::scrollToTop();
         auto none = Order::refresh();
         Q_UNUSED(none);
-        auto f = windowWith(ordertest::kTwoOrders);
-        Order* order = open(*f);
+        auto f = windowWithReport(ordertest::kTwoOrders);
+        Order* order = openOrders(*f);
         QVERIFY(order);
         QCOMPARE(Order::live(), order);
         const int before = int(reports(*f).size());
@@ -314,8 +314,8 @@ private slots:
     }
 
     void cardButtons() {
-        auto f = windowWith(ordertest::kTwoOrders);
-        Order* order = open(*f);
+        auto f = windowWithReport(ordertest::kTwoOrders);
+        Order* order = openOrders(*f);
         QVERIFY(order);
         QVERIFY(spinUntil([&] { return order->cardAt(1) != nullptr; }));
         OrderReportCard* vehicle = order->cardAt(0);

@@ -29,16 +29,17 @@ Q_DECLARE_METATYPE(Star)
 
 namespace {
 
-const QString kRoute = QStringLiteral("/userFavourites");
+const QString kFavouritesRoute = QStringLiteral("/userFavourites");
 
-std::unique_ptr<CustomerWindow> windowWith(const QByteArray& favourites) {
-    auto f = std::make_unique<CustomerWindow>(kRoute, [] { return new UserFaviourite(); });
+std::unique_ptr<CustomerWindow> windowWithFavourites(const QByteArray& favourites) {
+    auto f =
+        std::make_unique<CustomerWindow>(kFavouritesRoute, [] { return new UserFaviourite(); });
     f->env.answer(QStringLiteral("customer_favourite_garage_list"), favourites);
     return f;
 }
 
-UserFaviourite* open(CustomerWindow& f) {
-    f.navigator.pushNamed(kRoute);
+UserFaviourite* openFavourites(CustomerWindow& f) {
+    f.navigator.pushNamed(kFavouritesRoute);
     f.settle();
     QPointer<UserFaviourite> page = f.current<UserFaviourite>();
     if (!page)
@@ -80,8 +81,8 @@ private slots:
     void cleanup() { corvane::AppDialogHelper::resetLock(); }
 
     void loadShowsTheCards() {
-        auto f = windowWith(customertest::kTwoFavourites);
-        UserFaviourite* page = open(*f);
+        auto f = windowWithFavourites(customertest::kTwoFavourites);
+        UserFaviourite* page = openFavourites(*f);
         QVERIFY(page);
         QCOMPARE(page->shown(), UserFaviourite::Shown::Cards);
         QCOMPARE(page->controller()->favouriteGarages.size(), 2);
@@ -118,8 +119,8 @@ private slots:
     }
 
     void emptyAndFailedLoads() {
-        auto f = windowWith(R"({"status":1})");
-        UserFaviourite* page = open(*f);
+        auto f = windowWithFavourites(R"({"status":1})");
+        UserFaviourite* page = openFavourites(*f);
         QVERIFY(page);
         QCOMPARE(page->shown(), UserFaviourite::Shown::Empty);
         QCOMPARE(page->findChild<QLabel*>(QStringLiteral("favouritesEmptyTitle"))->text(),
@@ -168,8 +169,8 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QString, toast);
         QFETCH(bool, reloaded);
-        auto f = windowWith(customertest::kTwoFavourites);
-        UserFaviourite* page = open(*f);
+        auto f = windowWithFavourites(customertest::kTwoFavourites);
+        UserFaviourite* page = openFavourites(*f);
         QVERIFY(page);
         QVERIFY(spinUntil([&] { return page->cardAt(0) != nullptr; }));
         f->env.answer(QStringLiteral("customer_favourite_garage_list"),
@@ -215,8 +216,8 @@ private slots:
 
     // Two quick clicks: the bookmark is busy until the answer, one request goes.
     void noDoubleToggle() {
-        auto f = windowWith(customertest::kTwoFavourites);
-        UserFaviourite* page = open(*f);
+        auto f = windowWithFavourites(customertest::kTwoFavourites);
+        UserFaviourite* page = openFavourites(*f);
         QVERIFY(spinUntil([&] { return page->cardAt(0) != nullptr; }));
         f->env.server.setAnswer(QStringLiteral("/api/customer_favourite_garage_add_remove"),
                                 testsupport::FakeAnswer::json(R"({"status":1})").heldBack());

@@ -10,12 +10,16 @@
 #include "platform/state/registry.h"
 
 #include <QCoreApplication>
+#include <QString>
 
 #include <memory>
 
 namespace bookingtest {
 
 using corvane::UserJobSheetController;
+
+// The route of the customer's saved booking drafts.
+inline const QString kDrafts = QStringLiteral("customer_job_draft_list");
 
 inline void settle(int turns = 6) {
     for (int i = 0; i < turns; ++i)

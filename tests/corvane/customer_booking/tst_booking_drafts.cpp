@@ -16,11 +16,11 @@
 #include <QTest>
 
 using bookingtest::Booking;
+using bookingtest::kDrafts;
 using corvane::UserJobSheetController;
 
 namespace {
 
-const QString kDrafts = QStringLiteral("customer_job_draft_list");
 const QString kVehicles = QStringLiteral("customer_vehicle_list");
 const QString kCreate = QStringLiteral("customer_job_draft_create");
 const QString kBook = QStringLiteral("customer_garage_book_appointment");

@@ -25,14 +25,13 @@
 #include <QTest>
 
 using bookingtest::Booking;
+using bookingtest::kDrafts;
 using corvane::GarageVehicleListData;
 using corvane::UserJobSheetController;
 using corvane::UserJobSheetForm;
 using corvane::UserJobsheetList;
 
 namespace {
-
-const QString kDrafts = QStringLiteral("customer_job_draft_list");
 
 GarageVehicleListData car(std::optional<qint64> id, const QString& number,
                           const QString& owner = {}) {
