@@ -25,6 +25,19 @@ using corvane::GenericServiceSelectionController;
 using platform::json::JsonObject;
 using testsupport::FakeAnswer;
 
+// The routes of a new job sheet, a changed one and the stored job sheets, and the answer to a
+// new one.
+inline const QString kCreate = QStringLiteral("garage_shop_jobcard_create");
+inline const QString kUpdate = QStringLiteral("garage_shop_jobcard_update");
+inline const QString kDetail = QStringLiteral("garage_shop_jobcard_list");
+inline const QByteArray kCreated = R"({"status":1,"message":"","garage_jobsheet":{"id":88}})";
+
+// Lets what the controller posted run.
+inline void settle() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
 struct Fixture {
     hometest::ApiEnvironment env;
     std::shared_ptr<GenericJobsheetController> c;

@@ -15,14 +15,10 @@ using corvane::GenericJobsheetController;
 using corvane::ServiceListVehicleService;
 using corvane::VehicleProductListVehicleProducts;
 using jobsheettest::Fixture;
+using jobsheettest::settle;
 using platform::number::fixed2;
 
 namespace {
-
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 // A bill fixture: a garage login, GST on in the settings, the business in Gujarat.
 struct Bill : Fixture {

@@ -16,19 +16,15 @@
 
 using corvane::GenericJobsheetController;
 using jobsheettest::Fixture;
+using jobsheettest::kDetail;
+using jobsheettest::settle;
 
 using Reader = std::function<QString(GenericJobsheetController&)>;
 Q_DECLARE_METATYPE(Reader)
 
 namespace {
 
-const QString kDetail = QStringLiteral("garage_shop_jobcard_list");
 const QString kDetailPath = QStringLiteral("/api/garage_shop_jobcard_list");
-
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 QByteArray answerWith(const QByteArray& record) {
     return QByteArray(R"({"status":1,"data":[)") + record + "]}";
@@ -43,10 +39,10 @@ platform::state::RxList<corvane::EmployeeListData>& knownEmployees() {
     return list;
 }
 
-struct Form : Fixture {
+struct DetailForm : Fixture {
     GenericJobsheetController* c = nullptr;
 
-    explicit Form(const QString& login = QStringLiteral("garage")) {
+    explicit DetailForm(const QString& login = QStringLiteral("garage")) {
         corvane::GenericJobsheetCallbacks callbacks;
         callbacks.getEmployeeList = []() -> platform::state::RxList<corvane::EmployeeListData>& {
             return knownEmployees();
@@ -91,7 +87,7 @@ private slots:
     void init() { knownEmployees().clear(); }
 
     void sameIdIsSkippedWhileInFlightAndShortlyAfter() {
-        Form f;
+        DetailForm f;
         testsupport::LogCapture log;
         f.queueHeld(kDetail, answerWith(R"({"id":5})"));
         f.queueHeld(kDetail, answerWith(R"({"id":6})"));
@@ -129,7 +125,7 @@ private slots:
     }
 
     void disposedControllerReturnsSilently() {
-        Form f;
+        DetailForm f;
         auto kept = f.c;
         platform::state::Registry::instance().remove<GenericJobsheetController>();
         QVERIFY(kept->isDisposed());
@@ -140,7 +136,7 @@ private slots:
     }
 
     void silentLeavesLoadingAlone() {
-        Form f;
+        DetailForm f;
         f.queueHeld(kDetail, answerWith(R"({"id":5})"));
         auto silent = f.c->fetchJobListDetail(QStringLiteral("5"), true);
         QVERIFY(f.env.server.waitForHeld(kDetailPath, 1));
@@ -159,7 +155,7 @@ private slots:
     }
 
     void refusedAnswerEmptiesTheForm() {
-        Form f;
+        DetailForm f;
         f.c->vehicleNumberController.setText(QStringLiteral("OLD1"));
         f.c->ownerName().setText(QStringLiteral("Old owner"));
         f.selection().selectedServices.add(corvane::ServiceListVehicleService{});
@@ -272,7 +268,7 @@ private slots:
         QFETCH(QByteArray, record);
         QFETCH(Reader, read);
         QFETCH(QString, expected);
-        Form f;
+        DetailForm f;
         corvane::EmployeeListData known;
         known.id = 8;
         known.username = QStringLiteral("Known 8");
@@ -284,7 +280,7 @@ private slots:
     }
 
     void shopCustomerFoundByPhone() {
-        Form f(QStringLiteral("shop"));
+        DetailForm f(QStringLiteral("shop"));
         f.c->coreBusiness.set(QStringLiteral("Service"));
         auto cached = jobsheettest::customer(12);
         cached.phoneno = QStringLiteral("9876500012");
@@ -301,7 +297,7 @@ private slots:
     }
 
     void itemsComeBackAsPicked() {
-        Form f;
+        DetailForm f;
         corvane::ServiceListVehicleService listed;
         listed.id = 11;
         listed.name = QStringLiteral("Catalogue wash");
@@ -377,7 +373,7 @@ private slots:
     }
 
     void commissionWithoutAssignees() {
-        Form f;
+        DetailForm f;
         f.load(QStringLiteral("5"),
                R"({"jobsheet_service":[{"service_id":12,"price":10,"employee_commission":[)"
                R"({"employee_id":3,"commission":100},{"employee_id":8,"commission":400}]}]})");
@@ -385,7 +381,7 @@ private slots:
     }
 
     void nothingOfThePreviousJobsheetStays() {
-        Form f;
+        DetailForm f;
         f.load(QStringLiteral("1"),
                R"({"id":1,"transportation_amount":40,"internal_notes":"Old notes",)"
                R"("remark":"Old remark","jobcard_type_id":4,"reminder_km":1000,)"
@@ -413,7 +409,7 @@ private slots:
     }
 
     void slowerOlderLoadDoesNotWrite() {
-        Form f;
+        DetailForm f;
         f.queueHeld(kDetail, answerWith(R"({"id":1,"vehicle_info":{"vehicle_number":"AAA1"}})"));
         f.queueHeld(kDetail, answerWith(R"({"id":2,"vehicle_info":{"vehicle_number":"BBB2"}})"));
         auto a = f.c->fetchJobListDetail(QStringLiteral("1"));
@@ -430,7 +426,7 @@ private slots:
     }
 
     void failedLoadMarksTheJobsheetNotLoaded() {
-        Form f;
+        DetailForm f;
         {
             testsupport::RefusedPort port;
             platform::config::AppConfig::ScopedOverride api(port.baseUrl(), port.baseUrl());

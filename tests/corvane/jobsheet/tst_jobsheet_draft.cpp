@@ -5,6 +5,7 @@
 
 #include "corvane/core/app_logger.h"
 #include "corvane/jobsheet/jobsheet_fixture.h"
+#include "corvane/jobsheet/jobsheet_metatypes.h"
 #include "platform/config/app_config.h"
 #include "support/log_capture.h"
 #include "support/refused_port.h"
@@ -16,6 +17,11 @@
 
 using corvane::GenericJobsheetController;
 using jobsheettest::Fixture;
+using jobsheettest::kCreate;
+using jobsheettest::kCreated;
+using jobsheettest::kDetail;
+using jobsheettest::kUpdate;
+using jobsheettest::settle;
 
 using Change = std::function<void(GenericJobsheetController&)>;
 
@@ -27,14 +33,8 @@ QString loggedSnapshot(const testsupport::LogCapture& log) {
         return QStringLiteral("<%1 snapshots>").arg(lines.size());
     return lines.first().section(start, 1);
 }
-Q_DECLARE_METATYPE(Change)
 
 namespace {
-
-const QString kCreate = QStringLiteral("garage_shop_jobcard_create");
-const QString kUpdate = QStringLiteral("garage_shop_jobcard_update");
-const QString kDetail = QStringLiteral("garage_shop_jobcard_list");
-const QByteArray kCreated = R"({"status":1,"message":"","garage_jobsheet":{"id":88}})";
 
 const QString kDuplicate = QStringLiteral("saveAsDraft: already saving, skipping duplicate call");
 const QString kTooRecent = QStringLiteral("saveAsDraft: saved too recently, skipping");
@@ -43,24 +43,19 @@ const QString kNoChange =
 const QString kSettled =
     QStringLiteral("saveAsDraft: skipping because current status is Ready or Delivered");
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
-corvane::ServiceListVehicleService service(std::optional<qint64> id) {
+corvane::ServiceListVehicleService pricedService(std::optional<qint64> id) {
     corvane::ServiceListVehicleService s;
     s.id = id;
     s.price = 100;
     return s;
 }
 
-struct Form : Fixture {
+struct DraftForm : Fixture {
     hometest::AppWindow window;
     GenericJobsheetController* c = nullptr;
     testsupport::LogCapture log;
 
-    explicit Form(const QString& login = QStringLiteral("garage")) {
+    explicit DraftForm(const QString& login = QStringLiteral("garage")) {
         c = &make(login);
         settle();
         env.fakes.secureStore->setEntry(corvane::Constants::kAccessToken, QStringLiteral("t"));
@@ -72,7 +67,7 @@ struct Form : Fixture {
         c->selectedVehicle().set(jobsheettest::vehicle(1, 7, QStringLiteral("GJ01AB1234")));
         c->meterReadingController.setText(QStringLiteral("1200"));
         selection().getPriceController(31, QStringLiteral("100"));
-        selection().selectedServices.add(service(31));
+        selection().selectedServices.add(pricedService(31));
         settle();
     }
     void draft(bool force = false) {
@@ -107,7 +102,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, saves);
         for (const bool force : {false, true}) {
-            Form f;
+            DraftForm f;
             f.fill();
             f.c->jobStatus.set(status);
             f.draft(force);
@@ -118,7 +113,7 @@ private slots:
     }
 
     void secondCallWhileTheFirstWaitsIsSkipped() {
-        Form f;
+        DraftForm f;
         f.fill();
         f.queueHeld(kCreate, kCreated);
         auto first = f.c->saveAsDraft(true);
@@ -133,7 +128,7 @@ private slots:
     }
 
     void fiveWholeSecondsBetweenDrafts() {
-        Form f;
+        DraftForm f;
         f.fill();
         f.draft();
         QCOMPARE(f.sent(), 1);
@@ -160,7 +155,7 @@ private slots:
     }
 
     void forcedWithinTheGateComparesTheSnapshot() {
-        Form f;
+        DraftForm f;
         f.fill();
         f.draft();
         f.later(3000);
@@ -171,7 +166,7 @@ private slots:
     }
 
     void emptyFormSavesNothingAndRecordsNothing() {
-        Form f;
+        DraftForm f;
         f.c->meterReadingController.setText(QStringLiteral("1200"));
         f.c->ownerName().setText(QStringLiteral("   "));
         f.draft(true);
@@ -194,7 +189,7 @@ private slots:
         }) << false;
         QTest::newRow("service quantity") << Change([](GenericJobsheetController& c) {
             c.serviceSelectionController->selectedServices.clear();
-            auto s = service(31);
+            auto s = pricedService(31);
             s.quantity = QStringLiteral("3");
             c.serviceSelectionController->selectedServices.add(s);
         }) << false;
@@ -202,7 +197,7 @@ private slots:
             c.remarkController.setText(QStringLiteral("check brakes"));
         }) << false;
         QTest::newRow("service added") << Change([](GenericJobsheetController& c) {
-            c.serviceSelectionController->selectedServices.add(service(32));
+            c.serviceSelectionController->selectedServices.add(pricedService(32));
         }) << true;
         QTest::newRow("service removed") << Change([](GenericJobsheetController& c) {
             c.serviceSelectionController->selectedServices.clear();
@@ -217,7 +212,7 @@ private slots:
     void onlyTheSnapshotFieldsCount() {
         QFETCH(Change, change);
         QFETCH(bool, saves);
-        Form f;
+        DraftForm f;
         f.fill();
         f.c->seedDraftBaselineHash();
         change(*f.c);
@@ -228,7 +223,7 @@ private slots:
     }
 
     void firstDraftCreatesLaterOnesUpdate() {
-        Form f;
+        DraftForm f;
         f.fill();
         f.draft();
         QCOMPARE(f.count(kCreate), 1);
@@ -250,7 +245,7 @@ private slots:
     }
 
     void failedDraftIsTriedAgain() {
-        Form f;
+        DraftForm f;
         f.fill();
         f.env.answer(kCreate, R"({"status":0})", 500);
         f.draft();
@@ -270,7 +265,7 @@ private slots:
     }
 
     void refusedStatusIsTriedAgain() {
-        Form f;
+        DraftForm f;
         f.fill();
         f.answer(kCreate, R"({"status":0,"message":"Not now"})");
         f.draft();
@@ -281,7 +276,7 @@ private slots:
     }
 
     void editModeWithoutIdSendsAndRecordsNothing() {
-        Form f;
+        DraftForm f;
         f.fill();
         f.c->isEditMode.set(true);
         f.c->selectedJobsheetId.set(QStringLiteral("  "));
@@ -294,7 +289,7 @@ private slots:
     }
 
     void jobsheetThatFailedToLoadIsLeftAlone() {
-        Form f;
+        DraftForm f;
         f.c->isEditMode.set(true);
         {
             testsupport::RefusedPort port;
@@ -322,7 +317,7 @@ private slots:
     }
 
     void snapshotOfAFixedForm() {
-        Form f;
+        DraftForm f;
         GenericJobsheetController& c = *f.c;
         c.selectedVehicle().set(jobsheettest::vehicle(1, 7, QStringLiteral("GJ01AB1234")));
         c.selectedCustomer.set(jobsheettest::customer(21));
@@ -355,7 +350,8 @@ private slots:
         c.email().setText(QStringLiteral("r@x.in"));
         c.productNameController().setText(QStringLiteral("Phone"));
         c.brandNameController().setText(QStringLiteral("Acme"));
-        f.selection().selectedServices.assignAll({service(31), service(std::nullopt), service(32)});
+        f.selection().selectedServices.assignAll(
+            {pricedService(31), pricedService(std::nullopt), pricedService(32)});
         corvane::ComplainListComplaints complaint;
         complaint.id = 30;
         f.selection().selectedComplaints.add(complaint);
@@ -374,7 +370,7 @@ private slots:
     }
 
     void snapshotOfAnEmptyForm() {
-        Form f;
+        DraftForm f;
         // The baseline the form takes when it opens.
         f.log.clear();
         f.c->seedDraftBaselineHash();

@@ -14,18 +14,14 @@
 
 using corvane::GenericJobsheetController;
 using jobsheettest::Fixture;
+using jobsheettest::kDetail;
+using jobsheettest::settle;
 using platform::json::JsonObject;
 
 namespace {
 
 const QString kChange = QStringLiteral("garage_shop_jobsheet_service_part_assign_employee_change");
 const QString kCheck = QStringLiteral("garage_shop_jobsheet_check_work");
-const QString kDetail = QStringLiteral("garage_shop_jobcard_list");
-
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 corvane::EmployeeListData employee(qint64 id) {
     corvane::EmployeeListData one;
@@ -104,11 +100,11 @@ QString textAt(const boost::json::value& body, const char* key) {
     return value ? platform::json::anyAsText(*value) : QStringLiteral("<none>");
 }
 
-struct Form : Fixture {
+struct EmployeeForm : Fixture {
     hometest::AppWindow window;
     GenericJobsheetController* c = nullptr;
 
-    Form() {
+    EmployeeForm() {
         c = &make(QStringLiteral("garage"));
         settle();
     }
@@ -177,7 +173,7 @@ private slots:
         QFETCH(QString, own);
         QFETCH(QString, catalogue);
         QFETCH(QString, expected);
-        Form f;
+        EmployeeForm f;
         f.assign({3});
         f.selection().serviceList.add(
             service(10, catalogue.isEmpty() ? QList<std::pair<qint64, QString>>{}
@@ -193,7 +189,7 @@ private slots:
     }
 
     void typedCommissionWinsForEveryEmployeeOnce() {
-        Form f;
+        EmployeeForm f;
         f.assign({3, 5, 3, 0});
         f.selection().selectedServices.add(service(10, {{3, QStringLiteral("100")}}));
         f.selection().selectedServices.add(service(11, {}));
@@ -205,7 +201,7 @@ private slots:
     }
 
     void partCommissionRule() {
-        Form f;
+        EmployeeForm f;
         f.assign({3, 3});
         // The catalogue's commission is never used for spare parts.
         f.selection().vehicleproductList.add(part(20, {{3, QStringLiteral("90")}}));
@@ -222,7 +218,7 @@ private slots:
     }
 
     void commissionLookups() {
-        Form f;
+        EmployeeForm f;
         f.selection().selectedServices.add(service(10, {{3, QStringLiteral("120.5")}}));
         f.selection().selectedVehicleProducts.add(part(20, {{3, QStringLiteral("60")}}));
         f.c->employeeServiceCommissions[3][10] = 0;
@@ -245,7 +241,7 @@ private slots:
     }
 
     void changeEmployeesOfAService() {
-        Form f;
+        EmployeeForm f;
         f.answer(kChange, R"({"status":0,"msg":"Not allowed"})");
         f.selection().selectedServices.add(service(10, {{3, QStringLiteral("120")}}));
         f.c->employeeServiceCommissions[3][10] = 100;
@@ -263,7 +259,7 @@ private slots:
     }
 
     void changeEmployeesUsesAssignedEntries() {
-        Form f;
+        EmployeeForm f;
         f.answer(kChange, R"({"status":1})");
         f.answer(kDetail, R"({"status":1,"data":[]})");
         f.assign({5});
@@ -287,7 +283,7 @@ private slots:
     }
 
     void changeEmployeesWithoutEmployees() {
-        Form f;
+        EmployeeForm f;
         f.answer(kChange, R"({"success":1})");
         f.answer(kDetail, R"({"status":1,"data":[]})");
         f.selection().selectedServices.add(service(10, {{3, QStringLiteral("120")}}));
@@ -312,7 +308,7 @@ private slots:
         QFETCH(int, httpStatus);
         QFETCH(bool, refused);
         QFETCH(QString, toast);
-        Form f;
+        EmployeeForm f;
         std::optional<testsupport::RefusedPort> port;
         std::optional<platform::config::AppConfig::ScopedOverride> api;
         if (refused) {
@@ -346,7 +342,7 @@ private slots:
         QFETCH(bool, stands);
         QFETCH(int, tickAfter);
         QFETCH(QString, toast);
-        Form f;
+        EmployeeForm f;
         std::optional<testsupport::RefusedPort> port;
         std::optional<platform::config::AppConfig::ScopedOverride> api;
         if (outcome == QLatin1String("accepted"))
@@ -371,7 +367,7 @@ private slots:
     }
 
     void workTickOfAPartAndOfNoItem() {
-        Form f;
+        EmployeeForm f;
         f.answer(kCheck, R"({"status":0,"message":"Nope"})");
         f.c->updateEmployeeProductCheckStatus(3, 20, 1);
         QVERIFY(!testsupport::runTask(
@@ -390,7 +386,7 @@ private slots:
     }
 
     void refreshEmployeeListForcesPageOne() {
-        Form f;
+        EmployeeForm f;
         f.answer(QStringLiteral("garage_shop_employee_list"), R"({"status":1,"data":[]})");
         testsupport::runTask(f.c->refreshEmployeeList());
         testsupport::runTask(f.c->refreshEmployeeList());

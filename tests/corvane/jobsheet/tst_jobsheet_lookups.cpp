@@ -1,12 +1,11 @@
 #include "support/test_registry.h"
 
 #include "jobsheet_fixture.h"
+#include "jobsheet_metatypes.h"
 
 #include <QTest>
 
 using jobsheettest::Fixture;
-
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 
@@ -33,7 +32,7 @@ corvane::LaundryGarmentItem::Options withGarmentId(const QString& id) {
 }
 
 // The multipart fields of a request as "name=value" joined by "&", in the order sent.
-QString fieldsOf(const testsupport::RecordedRequest& request) {
+QString joinedFieldsOf(const testsupport::RecordedRequest& request) {
     QStringList out;
     for (const auto& part : request.parts)
         out << part.name + QLatin1Char('=') + part.text();
@@ -328,7 +327,7 @@ private slots:
             f.count(QStringLiteral("garment_update")) + f.count(QStringLiteral("garment_create"));
         QCOMPARE(sent, endpoint.isEmpty() ? 0 : 1);
         if (!endpoint.isEmpty()) {
-            QCOMPARE(fieldsOf(f.last(endpoint)), fields);
+            QCOMPARE(joinedFieldsOf(f.last(endpoint)), fields);
             QCOMPARE(line->savedName.get(), name.trimmed());
             QVERIFY(f.waitForRequests(2));
             QCOMPARE(f.count(QStringLiteral("garment_list")), 1);

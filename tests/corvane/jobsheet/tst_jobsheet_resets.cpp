@@ -1,6 +1,7 @@
 #include "support/test_registry.h"
 
 #include "jobsheet_fixture.h"
+#include "jobsheet_metatypes.h"
 
 #include "corvane/widget/screen/settings/invoice_setting/controller/invoice_setting_controller.h"
 
@@ -10,8 +11,6 @@
 
 using jobsheettest::Fixture;
 using jobsheettest::vehicle;
-
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class JobsheetResetsTest : public QObject {
     Q_OBJECT

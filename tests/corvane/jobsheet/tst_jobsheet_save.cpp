@@ -4,6 +4,7 @@
 #include "support/test_registry.h"
 
 #include "corvane/jobsheet/jobsheet_fixture.h"
+#include "corvane/jobsheet/jobsheet_metatypes.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "platform/config/app_config.h"
 #include "platform/json/text_forms.h"
@@ -19,30 +20,25 @@
 
 using corvane::GenericJobsheetController;
 using jobsheettest::Fixture;
+using jobsheettest::kCreate;
+using jobsheettest::kCreated;
+using jobsheettest::kUpdate;
+using jobsheettest::settle;
 
 using Setup = std::function<void(GenericJobsheetController&)>;
-Q_DECLARE_METATYPE(Setup)
 
 namespace {
 
-const QString kCreate = QStringLiteral("garage_shop_jobcard_create");
-const QString kUpdate = QStringLiteral("garage_shop_jobcard_update");
 const QString kPaymentAdd = QStringLiteral("garage_shop_jobcard_payment_add");
 const QString kPaymentUpdate = QStringLiteral("garage_shop_jobcard_payment_update");
 const QString kImageDelete = QStringLiteral("garage_shop_jobcard_image_delete");
 const QString kPurchase = QStringLiteral("purchase_amc");
-const QByteArray kCreated = R"({"status":1,"message":"","garage_jobsheet":{"id":88}})";
 
 QString fixture(const QString& name) {
     QFile file(testsupport::testDataDir() + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("<missing fixture ") + name + QLatin1Char('>');
     return QString::fromUtf8(file.readAll()).trimmed();
-}
-
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
 }
 
 // The plain fields of a multipart request as "name=value", in the order sent.
@@ -75,15 +71,15 @@ corvane::CustomerListData account(qint64 id, const QString& name, const QString&
     return one;
 }
 
-struct Form : Fixture {
+struct SaveForm : Fixture {
     hometest::AppWindow window;
     GenericJobsheetController* c = nullptr;
     QStringList statusMoves;
 
     QStringList successes;
 
-    explicit Form(const QString& login = QStringLiteral("garage"), bool withStatusCallback = true,
-                  bool captureSuccess = false) {
+    explicit SaveForm(const QString& login = QStringLiteral("garage"),
+                      bool withStatusCallback = true, bool captureSuccess = false) {
         corvane::GenericJobsheetCallbacks callbacks;
         if (captureSuccess) {
             callbacks.onSuccessMessage = [this](const QString& message, QWidget*) {
@@ -225,7 +221,7 @@ private slots:
         QFETCH(Setup, setup);
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
-        Form f(login);
+        SaveForm f(login);
         f.fillGarage();
         setup(*f.c);
         QVERIFY(f.create());
@@ -238,7 +234,7 @@ private slots:
     }
 
     void employeeLoginGetsThePlaceholder() {
-        Form f(QStringLiteral("garage_employee"));
+        SaveForm f(QStringLiteral("garage_employee"));
         f.fillGarage();
         platform::services::Services::instance().preferences().setString(
             corvane::Constants::kUserId, QStringLiteral("17"));
@@ -254,7 +250,7 @@ private slots:
     }
 
     void shopAdvanceAndReceivedShareOneAccount() {
-        Form f(QStringLiteral("shop"));
+        SaveForm f(QStringLiteral("shop"));
         f.c->coreBusiness.set(QStringLiteral("Service"));
         f.c->mobileCountry.set(corvane::CountryInfo{QStringLiteral("India"), QStringLiteral("IN"),
                                                     QStringLiteral("+91"), QString()});
@@ -310,7 +306,7 @@ private slots:
         QFETCH(QString, quantity);
         QFETCH(QString, sentPrice);
         QFETCH(QString, sentQuantity);
-        Form f;
+        SaveForm f;
         f.addService(10, price, quantity);
         const auto records = f.c->serviceTypeJson();
         QCOMPARE(records.size(), std::size_t(1));
@@ -320,7 +316,7 @@ private slots:
     }
 
     void laundryRowsLeftOut() {
-        Form f(QStringLiteral("shop"));
+        SaveForm f(QStringLiteral("shop"));
         f.c->coreBusiness.set(QStringLiteral("LAUNDRY"));
         const auto line = [&f](const QString& name, const QString& quantity, double price,
                                bool ticked) {
@@ -353,7 +349,7 @@ private slots:
     }
 
     void serviceListIsByteExact() {
-        Form f;
+        SaveForm f;
         // The subscription first: choosing one marks the picked services again.
         corvane::VehicleAmcSubscription plan;
         plan.id = 70;
@@ -386,7 +382,7 @@ private slots:
         QFETCH(int, httpStatus);
         QFETCH(bool, saved);
         QFETCH(QString, toast);
-        Form f;
+        SaveForm f;
         f.fillGarage();
         f.answerOnce(kCreate, answer, httpStatus);
         QCOMPARE(f.create(), saved);
@@ -398,7 +394,7 @@ private slots:
     }
 
     void createTransportFailure() {
-        Form f;
+        SaveForm f;
         f.fillGarage();
         testsupport::RefusedPort port;
         platform::config::AppConfig::ScopedOverride api(port.baseUrl(), port.baseUrl());
@@ -441,7 +437,7 @@ private slots:
         QFETCH(QString, toast);
         // The save's own message goes to the callback (a garage role with a screen), so the
         // toast shows what the sale said.
-        Form f(QStringLiteral("garage"), true, true);
+        SaveForm f(QStringLiteral("garage"), true, true);
         f.fillGarage();
         f.answer(kPurchase, purchase);
         corvane::AmcListPlans plan;
@@ -459,7 +455,7 @@ private slots:
     }
 
     void draftCreate() {
-        Form f;
+        SaveForm f;
         f.c->advancePaymentAccountId.set(5);
         f.c->advancePaymentController.setText(QStringLiteral("100"));
         f.c->receivedDiscountController.setText(QStringLiteral("10"));
@@ -483,7 +479,7 @@ private slots:
     }
 
     void secondPressWhileSavingIsRefused() {
-        Form f;
+        SaveForm f;
         f.fillGarage();
         f.queueHeld(kCreate, kCreated);
         auto first = f.c->addJobSheet({}, {}, std::nullopt, {});
@@ -495,7 +491,7 @@ private slots:
     }
 
     void createDuringADraftUpdatesTheDraftedJobsheet() {
-        Form f;
+        SaveForm f;
         f.fillGarage();
         f.queueHeld(kCreate, kCreated);
         auto draft =
@@ -526,7 +522,7 @@ private slots:
         const QDateTime when(QDate(2024, 3, 5), time);
         {
             // The advance's date as a new job sheet sends it.
-            Form f;
+            SaveForm f;
             f.fillGarage();
             f.c->genericCustomerController->cashBankAccounts.assignAll(
                 {account(5, QStringLiteral("Till"), QStringLiteral("Cash-in-hand"))});
@@ -537,7 +533,7 @@ private slots:
             QVERIFY(f.create());
             QVERIFY(fieldsOf(f.last(kCreate)).contains(QStringLiteral("payment_date=") + payment));
         }
-        Form f;
+        SaveForm f;
         f.c->followUpError.set(true);
         f.c->setFollowUpDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 5)));
         QCOMPARE(f.c->followUpDateTimeText.get(), QStringLiteral("05/03/2024 at 14:05"));
@@ -564,7 +560,7 @@ private slots:
         QFETCH(int, httpStatus);
         QFETCH(bool, deleted);
         QFETCH(QString, toast);
-        Form f;
+        SaveForm f;
         f.env.answer(kImageDelete, answer, httpStatus);
         QCOMPARE(testsupport::runTask(f.c->deleteJobcardImage(QStringLiteral("9"))), deleted);
         QCOMPARE(jsonField(f.last(kImageDelete), "image_id"), QStringLiteral("9"));
@@ -572,7 +568,7 @@ private slots:
     }
 
     void imageDeleteTransportFailure() {
-        Form f;
+        SaveForm f;
         testsupport::RefusedPort port;
         platform::config::AppConfig::ScopedOverride api(port.baseUrl(), port.baseUrl());
         QVERIFY(!testsupport::runTask(f.c->deleteJobcardImage(QStringLiteral("9"))));
@@ -581,7 +577,7 @@ private slots:
     }
 
     void updateNeedsAnId() {
-        Form f;
+        SaveForm f;
         f.fillGarage();
         QVERIFY(!f.update(QStringLiteral("  ")));
         QCOMPARE(f.window.toast(),
@@ -591,7 +587,7 @@ private slots:
     }
 
     void updateRequest() {
-        Form f;
+        SaveForm f;
         f.fillGarage();
         f.c->advancePaymentAccountName.set(QStringLiteral("Petty cash"));
         f.c->advancePaymentController.setText(QStringLiteral("100"));
@@ -623,7 +619,7 @@ private slots:
         QFETCH(QString, knownDiscountId);
         QFETCH(int, adds);
         QFETCH(int, updates);
-        Form f(QStringLiteral("shop"));
+        SaveForm f(QStringLiteral("shop"));
         f.c->coreBusiness.set(QStringLiteral("Service"));
         f.c->mobileCountry.set(corvane::CountryInfo{QStringLiteral("India"), QStringLiteral("IN"),
                                                     QStringLiteral("+91"), QString()});
@@ -670,7 +666,7 @@ private slots:
     void garagePaymentsByStatus() {
         QFETCH(QString, status);
         QFETCH(QStringList, recorded);
-        Form f;
+        SaveForm f;
         f.fillGarage();
         f.addService(10, QStringLiteral("1200"));
         f.c->advancePaymentAccountName.set(QStringLiteral("Cash"));
@@ -736,7 +732,7 @@ private slots:
         QFETCH(QStringList, moves);
         QFETCH(QString, finalStatus);
         QFETCH(QString, preference);
-        Form f(login);
+        SaveForm f(login);
         f.c->isEditMode.set(true);
         setup(*f.c);
         // A draft skips validation, and records no status: exercise the normal path with a
@@ -768,7 +764,7 @@ private slots:
     }
 
     void noStatusCallbackMovesNothing() {
-        Form f(QStringLiteral("garage"), false);
+        SaveForm f(QStringLiteral("garage"), false);
         f.fillGarage();
         f.c->markDeliveredOnSave.set(true);
         QVERIFY(f.update());
@@ -779,7 +775,7 @@ private slots:
     }
 
     void draftUpdateRecordsNothing() {
-        Form f(QStringLiteral("shop"));
+        SaveForm f(QStringLiteral("shop"));
         f.c->advancePaymentAccountId.set(12);
         f.c->advancePaymentAccountName.set(QStringLiteral("Cash"));
         f.c->advancePaymentController.setText(QStringLiteral("100"));
@@ -791,7 +787,7 @@ private slots:
     }
 
     void refusedPaymentEntryIsReported() {
-        Form f;
+        SaveForm f;
         f.fillGarage();
         f.c->advancePaymentAccountName.set(QStringLiteral("Cash"));
         f.c->advancePaymentController.setText(QStringLiteral("100"));
@@ -802,7 +798,7 @@ private slots:
     }
 
     void updateRefusedAfterAFailedLoad() {
-        Form f;
+        SaveForm f;
         f.fillGarage();
         f.env.answer(QStringLiteral("garage_shop_jobcard_list"), R"({"status":0})", 500);
         testsupport::runTask(f.c->fetchJobListDetail(QStringLiteral("41")));

@@ -58,7 +58,7 @@ std::shared_ptr<GenericServiceSelectionController> initialisedSelection() {
     return made;
 }
 
-EmployeeListData employee(std::optional<qint64> id) {
+EmployeeListData bareEmployee(std::optional<qint64> id) {
     EmployeeListData one;
     one.id = id;
     return one;
@@ -214,7 +214,7 @@ private slots:
         selection.selectedEmployeeId.set(99);
         QList<EmployeeListData> employees;
         for (const auto& id : assigned)
-            employees.append(employee(id));
+            employees.append(bareEmployee(id));
         c.selectedEmployees.assignAll(employees);
         QCOMPARE(selection.selectedEmployeeIds.get(), ids);
         QCOMPARE(selection.selectedEmployeeId.get(),
@@ -227,11 +227,11 @@ private slots:
         auto& c = f.make(QStringLiteral("garage"));
         auto& selection = f.selection();
         c.isPopulatingForm.set(true);
-        c.selectedEmployees.assignAll({employee(4)});
+        c.selectedEmployees.assignAll({bareEmployee(4)});
         QVERIFY(selection.selectedEmployeeIds.isEmpty());
         QVERIFY(!selection.selectedEmployeeId.get());
         c.isPopulatingForm.set(false);
-        c.selectedEmployees.assignAll({employee(4), employee(6)});
+        c.selectedEmployees.assignAll({bareEmployee(4), bareEmployee(6)});
         QCOMPARE(selection.selectedEmployeeIds.get(), (QList<qint64>{4, 6}));
         QCOMPARE(selection.selectedEmployeeId.get(), std::optional<qint64>(4));
     }

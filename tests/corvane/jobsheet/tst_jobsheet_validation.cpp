@@ -5,6 +5,7 @@
 #include "support/test_registry.h"
 
 #include "corvane/jobsheet/jobsheet_fixture.h"
+#include "corvane/jobsheet/jobsheet_metatypes.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 
@@ -14,23 +15,18 @@
 
 using corvane::GenericJobsheetController;
 using jobsheettest::Fixture;
+using jobsheettest::settle;
 
 using Setup = std::function<void(GenericJobsheetController&)>;
-Q_DECLARE_METATYPE(Setup)
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
-struct Form : Fixture {
+struct ValidationForm : Fixture {
     hometest::AppWindow window;
     GenericJobsheetController* c = nullptr;
     qint64 nextId = 1;
 
-    explicit Form(const QString& login = QStringLiteral("garage")) {
+    explicit ValidationForm(const QString& login = QStringLiteral("garage")) {
         c = &make(login);
         settle();
     }
@@ -122,7 +118,7 @@ private slots:
         QFETCH(Setup, setup);
         QFETCH(bool, valid);
         QFETCH(QString, toast);
-        Form f;
+        ValidationForm f;
         f.fillGarage();
         setup(*f.c);
         QCOMPARE(f.c->validateFields(), valid);
@@ -139,7 +135,7 @@ private slots:
     void partQuantityZeroFailsOnlyWhenReady() {
         QFETCH(QString, status);
         QFETCH(bool, valid);
-        Form f;
+        ValidationForm f;
         f.fillGarage();
         f.addPart(0);
         f.c->jobStatus.set(status);
@@ -152,7 +148,7 @@ private slots:
     }
 
     void failingRunLeavesLaterFlags() {
-        Form f;
+        ValidationForm f;
         f.fillGarage();
         f.c->fuelKmError.set(true);
         f.c->meterReadingController.clear();
@@ -162,7 +158,7 @@ private slots:
     }
 
     void transportationBelowZeroShowsUnderTheRow() {
-        Form f;
+        ValidationForm f;
         f.fillGarage();
         f.c->transportationAmountController.setText(QStringLiteral("-10"));
         QVERIFY(!f.c->validateFields());
@@ -171,7 +167,7 @@ private slots:
     }
 
     void discountAboveTheTotal() {
-        Form f;
+        ValidationForm f;
         f.fillGarage();
         f.c->totalAmountWithTax.set(platform::number::Money::fromNumberOrZero(500));
         f.c->receivedDiscountController.setText(QStringLiteral("300"));
@@ -199,7 +195,7 @@ private slots:
         QFETCH(double, roundOff);
         QFETCH(bool, valid);
         QFETCH(QString, errorText);
-        Form f;
+        ValidationForm f;
         f.fillGarage();
         f.c->totalAmountWithTax.set(platform::number::Money::fromNumberOrZero(1234.56));
         f.c->roundOffAmount.set(platform::number::Money::fromNumberOrZero(roundOff));
@@ -231,7 +227,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(bool, accountError);
         QFETCH(bool, amountError);
-        Form f;
+        ValidationForm f;
         f.fillGarage();
         f.addService(400);
         f.c->jobStatus.set(QStringLiteral("Delivered"));
@@ -248,7 +244,7 @@ private slots:
     }
 
     void awaitingPickupWithADueNeedsAPaymentStatus() {
-        Form f;
+        ValidationForm f;
         f.fillGarage();
         f.addService(400);
         f.c->jobStatus.set(QStringLiteral("Awaiting Customer Pickup"));
@@ -277,7 +273,7 @@ private slots:
     }
 
     void runnerKeepsTheToastQuiet() {
-        Form f;
+        ValidationForm f;
         f.fillGarage();
         f.c->selectedVehicle().set(std::nullopt);
         const bool valid = QCoro::waitFor(corvane::FormValidationUX::runValidation(
@@ -290,7 +286,7 @@ private slots:
     }
 
     void initialValidationWhilePopulating() {
-        Form f;
+        ValidationForm f;
         f.c->isPopulatingForm.set(true);
         f.c->triggerInitialValidation();
         QVERIFY(f.c->meterReadingError.get());

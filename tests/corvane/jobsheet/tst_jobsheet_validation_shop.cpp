@@ -11,13 +11,9 @@
 using corvane::CustomerListData;
 using corvane::GenericJobsheetController;
 using jobsheettest::Fixture;
+using jobsheettest::settle;
 
 namespace {
-
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 struct ShopForm : Fixture {
     hometest::AppWindow window;

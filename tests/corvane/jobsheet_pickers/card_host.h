@@ -11,9 +11,8 @@
 #include "platform/async/pending_result.h"
 #include "platform/state/rx.h"
 #include "platform/state/rx_list.h"
+#include "settle_events.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QHash>
 #include <QStringList>
 
@@ -25,13 +24,6 @@ namespace pickertest {
 
 using corvane::GarageVehicleListData;
 using Vehicles = QList<GarageVehicleListData>;
-
-inline void settle(int turns = 6) {
-    for (int i = 0; i < turns; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 inline GarageVehicleListData car(qint64 id, const QString& number, const QString& phone = {},
                                  const QString& owner = {}) {

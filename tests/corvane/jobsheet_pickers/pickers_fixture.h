@@ -4,20 +4,15 @@
 #pragma once
 
 #include "corvane/jobsheet/jobsheet_fixture.h"
+#include "settle_events.h"
 
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
 namespace pickerstest {
 
-inline void settle(int turns = 6) {
-    for (int i = 0; i < turns; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using pickertest::settle;
 
 // The visible widgets of type T named `name` under `root`.
 template <typename T>

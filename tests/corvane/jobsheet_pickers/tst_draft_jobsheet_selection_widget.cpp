@@ -38,7 +38,7 @@ Draft draft(qint64 id, const QString& number = {}, const QString& name = {},
 }
 
 // The booking state the picker reads: drafts, the choice and what a pick does.
-struct Booking {
+struct DraftBooking {
     platform::state::RxList<Draft> draftJobList;
     platform::state::Rx<std::optional<QString>> selectedDraftId;
     QStringList selected;
@@ -46,7 +46,7 @@ struct Booking {
     QPointer<DraftJobsheetSelectionWidget> widget;
     std::unique_ptr<pickerstest::Stage> stage;
 
-    Booking() {
+    DraftBooking() {
         widget = new DraftJobsheetSelectionWidget(
             {&draftJobList, &selectedDraftId,
              [this](const Draft& d) {
@@ -98,7 +98,7 @@ private slots:
     }
 
     void cardsShowTheChoiceAndPickOnClick() {
-        Booking b;
+        DraftBooking b;
         b.draftJobList.assignAll(
             {draft(17), draft(21, "MH12AB1234", "SEDAN", QString(), 3), draft(30, "GJ01")});
         b.selectedDraftId.set(QStringLiteral("21"));
@@ -138,7 +138,7 @@ private slots:
     void newDraftButtons() {
         QFETCH(bool, withDrafts);
         QFETCH(QString, button);
-        Booking b;
+        DraftBooking b;
         if (withDrafts)
             b.draftJobList.add(draft(1));
         settle();

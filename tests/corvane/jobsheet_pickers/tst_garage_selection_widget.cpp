@@ -47,7 +47,7 @@ Garage garageWith(const QByteArray& json) {
 }
 
 // The booking state the picker reads and writes; searches run at once and reset the page.
-struct Booking {
+struct GarageBooking {
     jobsheettest::Fixture f;
     std::shared_ptr<GenericUserHomeController> home = std::make_shared<GenericUserHomeController>();
     platform::state::Rx<std::optional<Garage>> selectedGarage;
@@ -63,7 +63,7 @@ struct Booking {
     // Goes first when the booking goes (the last member), before the states a search sets.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
-    Booking() {
+    GarageBooking() {
         GarageSelectionWidget::Source source;
         source.selectedGarage = &selectedGarage;
         source.garageSearchText = &garageSearchText;
@@ -85,7 +85,7 @@ struct Booking {
         widget = new GarageSelectionWidget(source);
         stage = std::make_unique<pickerstest::Stage>(widget);
     }
-    ~Booking() {
+    ~GarageBooking() {
         stage.reset();
         home.reset();
     }
@@ -135,7 +135,7 @@ class GarageSelectionWidgetTest : public QObject {
 
 private slots:
     void pagesOfFive() {
-        Booking b;
+        GarageBooking b;
         b.load(12, 1);
         // A full page reads as "more may come"; here the server has said there is no more.
         b.home->garageHasMore.set(false);
@@ -168,7 +168,7 @@ private slots:
     void nextLoadsTheServerPage() {
         QFETCH(int, brought);
         QFETCH(int, index);
-        Booking b;
+        GarageBooking b;
         b.load(5, 2);
         QVERIFY(b.button("garageNextButton")->property("accent").toBool());
         b.f.answer(kGarages, garagesAnswer(brought, 6, 2));
@@ -183,7 +183,7 @@ private slots:
     // Fault fix: a search answered while "Next" waits for the next server page keeps the
     // search's page.
     void searchDuringNextKeepsTheSearchPage() {
-        Booking b;
+        GarageBooking b;
         b.load(5, 3);
         const QString path = QStringLiteral("/api/") + kGarages;
         b.f.queueHeld(kGarages, garagesAnswer(5, 6, 3));
@@ -203,7 +203,7 @@ private slots:
     }
 
     void searchAndEmptyStates() {
-        Booking b;
+        GarageBooking b;
         b.load(12, 1);
         click(b.button("garageNextButton"));
         QCOMPARE(b.garagePageIndex.get(), 1);
@@ -237,7 +237,7 @@ private slots:
     }
 
     void clearingTheSearchSearchesWithoutQuery() {
-        Booking b;
+        GarageBooking b;
         b.load(2, 1);
         b.garageSearchText.set(QStringLiteral("abc"));
         b.garageSearchController.setText(QStringLiteral("abc"));
@@ -250,7 +250,7 @@ private slots:
     }
 
     void pickAndChange() {
-        Booking b;
+        GarageBooking b;
         b.load(12, 1);
         click(b.button("garageNextButton"));
         auto cards = shown<corvane::SalesGarageCard>(b.widget, QStringLiteral("garageCard"));

@@ -26,7 +26,6 @@ using corvane::JobSheetVehiclePickers;
 using corvane::VehicleSelectionCard;
 using jobhosttest::Host;
 using jobhosttest::JobSheetFormParams;
-using jobhosttest::settle;
 using platform::json::toJsonString;
 
 namespace {
@@ -131,7 +130,7 @@ private slots:
 
         testsupport::runTask(
             pickersOf(h).onSearchCardVehicleSelected(ownersVehicle(withOwner, birthday)));
-        settle();
+        jobhosttest::settle();
 
         QCOMPARE(h.screen->pickedVehicle.get()->id, std::optional<qint64>(5));
         QCOMPARE(c.selectedVehicle().get()->id, std::optional<qint64>(5));
@@ -165,7 +164,7 @@ private slots:
         c.ownerName().setText(QStringLiteral("Typed"));
         c.jobListDetail.assignAll({corvane::GenericJobsheetController::JobCard{}});
         pickersOf(h).onListVehicleSelected(ownersVehicle(true, QStringLiteral("1990-05-17")));
-        settle();
+        jobhosttest::settle();
         QCOMPARE(c.selectedVehicle().get()->id, std::optional<qint64>(5));
         QCOMPARE(h.screen->pickedVehicle.get()->id, std::optional<qint64>(5));
         QCOMPARE(c.ownerName().text(), QStringLiteral("Typed"));
@@ -189,7 +188,7 @@ private slots:
         h.push();
         corvane::GenericJobsheetController& c = *h.c;
         c.coreBusiness.set(business);
-        settle();
+        jobhosttest::settle();
         // Shop logins get the customer card.
         QVERIFY(h.screen->findChild<corvane::CustomerSelectionCard*>());
         h.answer(kVehicles, R"({"status":1,"vehicle":[{"id":4,"vehicle_number":"KA01"}]})");
@@ -220,7 +219,7 @@ private slots:
         QVERIFY(first);
         h.c->ownerName().setText(QStringLiteral("Asha"));
         h.c->shouldDisableFields.set(true);
-        settle();
+        jobhosttest::settle();
         auto* second = h.screen->findChild<corvane::CustomerSelectionCard*>();
         QVERIFY(second);
         QVERIFY(!first);
@@ -247,7 +246,7 @@ private slots:
         p.showVehicleSection = vehicleSection;
         h.push(p);
         h.c->coreBusiness.set(business);
-        settle();
+        jobhosttest::settle();
         QCOMPARE(h.screen->findChild<VehicleSelectionCard*>() != nullptr, card);
     }
 
@@ -281,7 +280,7 @@ private slots:
         } else if (picked) {
             h.screen->pickedVehicle.set(one);
         }
-        settle();
+        jobhosttest::settle();
         auto* list = h.screen->findChild<JobsheetVehicleListWidget*>();
         QStringList shown;
         if (list) {
@@ -328,7 +327,7 @@ private slots:
         int loadingTurns = 0;
         auto watch = h.c->isLoading.listen([&loadingTurns](const bool& on) { loadingTurns += on; });
         static_cast<QPushButton*>(card->addNewVehicleRow())->click();
-        settle(12);
+        jobhosttest::settle(12);
         QCOMPARE(form.requests.size(), 1);
         QCOMPARE(form.requests.at(0).options.preFilledVehicleNumber.value_or("<none>"), number);
         // Nothing typed for the customer: the form asks for the owner.
@@ -338,7 +337,7 @@ private slots:
                 return h.count(kVehicles) - before == searchesAfter && !h.c->vehicleList.isEmpty();
             }));
         }
-        settle(12);
+        jobhosttest::settle(12);
         QCOMPARE(h.count(kVehicles) - before, searchesAfter);
         QCOMPARE(loadingTurns, 0);
         QVERIFY(!h.c->isEditMode.get());
@@ -405,7 +404,7 @@ private slots:
         // The user empties the search, and picks again or leaves it empty.
         editor->selectAll();
         QTest::keyClick(editor, Qt::Key_Delete);
-        settle(12);
+        jobhosttest::settle(12);
         if (!pickedAgain.isEmpty()) {
             QVERIFY(pick(pickedAgain));
             QVERIFY(hometest::spinUntil([&] {
@@ -423,7 +422,7 @@ private slots:
             QVERIFY(h.env.server.releaseHeld(QStringLiteral("/api/") + kVehicles));
             QVERIFY(h.env.server.roundTrip());
         }
-        settle(12);
+        jobhosttest::settle(12);
 
         const auto& selected = c.selectedVehicle().get();
         QCOMPARE(selected ? selected->id.value_or(0) : 0, vehicle);
@@ -447,9 +446,9 @@ private slots:
         listed.countryCode = QStringLiteral("+971");
         h.c->vehicleList.assignAll({listed, jobsheettest::vehicle(2, 8, QStringLiteral("GJ02"))});
         h.screen->pickedVehicle.set(listed);
-        settle();
+        jobhosttest::settle();
         QVERIFY(pressAddShortcut());
-        settle(12);
+        jobhosttest::settle(12);
         QCOMPARE(form.requests.size(), 1);
         const corvane::VehicleFormOptions& o = form.requests.at(0).options;
         QCOMPARE(o.preFilledCustomerPhone, listed.phoneno);
@@ -471,9 +470,9 @@ private slots:
         form.install(h);
         h.c->vehicleNumberController.setText(QStringLiteral(" KA01AB1 "));
         h.c->mobile().setText(QStringLiteral("9876543210"));
-        settle();
+        jobhosttest::settle();
         QVERIFY(pressAddShortcut());
-        settle(12);
+        jobhosttest::settle(12);
         QCOMPARE(form.requests.size(), 1);
         const corvane::VehicleFormOptions& o = form.requests.at(0).options;
         QCOMPARE(o.preFilledVehicleNumber, std::optional<QString>("KA01AB1"));

@@ -70,13 +70,13 @@ QStringList describe(const OwnedList& list) {
     return out;
 }
 
-struct Card {
+struct ItemCard {
     jobsheettest::Fixture f;
     std::shared_ptr<CountingController> c;
     QPointer<ProductAndServiceSelectionCard> card;
     std::unique_ptr<pickerstest::Stage> stage;
 
-    explicit Card(const QString& coreBusiness = QStringLiteral("HOME APPLIANCES")) {
+    explicit ItemCard(const QString& coreBusiness = QStringLiteral("HOME APPLIANCES")) {
         f.login(QStringLiteral("shop"));
         c = platform::state::Registry::instance().put<CountingController>(
             [] { return std::make_shared<CountingController>(); });
@@ -85,7 +85,7 @@ struct Card {
         card = new ProductAndServiceSelectionCard(c);
         stage = std::make_unique<pickerstest::Stage>(card);
     }
-    ~Card() {
+    ~ItemCard() {
         stage.reset();
         c.reset();
     }
@@ -165,7 +165,7 @@ private slots:
         QFETCH(Maybe, loaded);
         QFETCH(Maybe, chosen);
         QFETCH(QStringList, expected);
-        Card t;
+        ItemCard t;
         if (withCustomer)
             t.customerWith(customerProducts);
         t.c->loadedProduct.set(loaded);
@@ -179,7 +179,7 @@ private slots:
     }
 
     void loadedProductIsShownChosen() {
-        Card t;
+        ItemCard t;
         t.customerWith({owned(1, "Fridge")});
         t.c->loadedProduct.set(item(9, "Oven", "Bake Co"));
         t.c->selectedProduct().set(item(9, "Oven", "Bake Co"));
@@ -210,7 +210,7 @@ private slots:
         QFETCH(QString, login);
         QFETCH(QString, coreBusiness);
         QFETCH(bool, drawn);
-        Card t(coreBusiness);
+        ItemCard t(coreBusiness);
         t.c->loginType.set(login);
         settle();
         QCOMPARE(t.addButton() != nullptr, drawn);
@@ -223,7 +223,7 @@ private slots:
     }
 
     void serviceDropDown() {
-        Card t;
+        ItemCard t;
         corvane::SubCategoryServiceListData repair;
         repair.id = 3;
         repair.name = QStringLiteral("Repair");
@@ -270,7 +270,7 @@ private slots:
     }
 
     void rowClicksAndTheForm() {
-        Card t;
+        ItemCard t;
         t.customerWith({owned(1, "Fridge", "Cool Co"), owned(2, "Washer")});
         t.c->productModelController.setText(QStringLiteral("M-1"));
         t.c->productDescriptionController.setText(QStringLiteral("Noisy"));
@@ -316,7 +316,7 @@ private slots:
     }
 
     void addNewProductAndBack() {
-        Card t;
+        ItemCard t;
         t.customerWith({owned(1, "Fridge", "Cool Co")});
         click(t.row(1));
         click(t.addButton());
@@ -342,7 +342,7 @@ private slots:
     }
 
     void emptyListPutsTheErrorOnTheButton() {
-        Card t;
+        ItemCard t;
         t.customerWith({});
         t.c->productNameError().set(false);
         settle();
@@ -354,7 +354,7 @@ private slots:
     }
 
     void typingTheNameCallsTheHandlerOnceAfterTheQuietTime() {
-        Card t;
+        ItemCard t;
         click(t.addButton());
         auto* name = one<corvane::SuggestionFieldCore>(t.card, QStringLiteral("productNameField"));
         QVERIFY(name);
@@ -387,7 +387,7 @@ private slots:
     }
 
     void formFieldsWriteTheirMarks() {
-        Card t;
+        ItemCard t;
         click(t.addButton());
         auto* model = one<corvane::BorderTextField>(t.card, QStringLiteral("productModelField"));
         auto* description =

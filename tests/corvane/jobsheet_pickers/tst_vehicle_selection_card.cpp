@@ -24,11 +24,11 @@ using pickertest::Vehicles;
 
 namespace {
 
-struct Card {
+struct VehicleCard {
     CardHost host;
     std::unique_ptr<VehicleSelectionCard> card;
 
-    explicit Card(bool editMode = false) {
+    explicit VehicleCard(bool editMode = false) {
         card = std::make_unique<VehicleSelectionCard>(host.params(editMode));
         card->resize(420, 400);
         card->show();
@@ -72,7 +72,7 @@ class VehicleSelectionCardTest : public QObject {
 
 private slots:
     void searchesFromTheThirdCharacter() {
-        Card c;
+        VehicleCard c;
         c.host.showErrors.set(true);
         c.host.error.set(true);
         c.type(QStringLiteral("MH"));
@@ -102,7 +102,7 @@ private slots:
         QFETCH(bool, withVehicle);
         QFETCH(bool, offered);
         QFETCH(int, rows);
-        Card c;
+        VehicleCard c;
         Vehicles found;
         if (withVehicle)
             found << car(1, QStringLiteral("MH12AB1234"));
@@ -123,7 +123,7 @@ private slots:
     void addNewVehiclePassesTheTypedNumber() {
         QFETCH(QString, typed);
         QFETCH(QString, call);
-        Card c;
+        VehicleCard c;
         c.type(typed);
         QWidget* add = c.card->addNewVehicleRow();
         QVERIFY(add);
@@ -152,7 +152,7 @@ private slots:
     }
 
     void anOlderAnswerNeverClosesTheNewerList() {
-        Card c;
+        VehicleCard c;
         c.host.holdSearches = true;
         c.host.answers.insert(QStringLiteral("MH1"), {{car(1, QStringLiteral("MH1X"))}, 1});
         c.host.answers.insert(
@@ -175,7 +175,7 @@ private slots:
     }
 
     void anOlderAnswerLeavesTheNewerSearchRunning() {
-        Card c;
+        VehicleCard c;
         c.host.holdSearches = true;
         c.host.answers.insert(QStringLiteral("MH1"), {{car(1, QStringLiteral("MH1X"))}, 1});
         c.type(QStringLiteral("MH12"));
@@ -210,7 +210,7 @@ private slots:
         QFETCH(bool, ownerFails);
         QFETCH(QStringList, calls);
         QFETCH(QStringList, listed);
-        Card c;
+        VehicleCard c;
         const auto picked = car(1, QStringLiteral("GJ01"), phone);
         c.host.answers.insert(QStringLiteral("GJ0"), {{picked, car(9, QStringLiteral("GJ09"))}, 1});
         c.host.ownerVehicles.insert(QStringLiteral("9876500001"),
@@ -228,7 +228,7 @@ private slots:
     }
 
     void theClearButtonEmptiesTheListAfterTheFrame() {
-        Card c;
+        VehicleCard c;
         c.host.answers.insert(QStringLiteral("MH1"), {{car(1, QStringLiteral("MH1X"))}, 1});
         c.type(QStringLiteral("MH1"));
         QCOMPARE(c.shownNumbers(), QStringList{"MH1X"});
@@ -244,7 +244,7 @@ private slots:
     }
 
     void emptyingTheBoxClearsLikeTheButton() {
-        Card c;
+        VehicleCard c;
         c.host.answers.insert(QStringLiteral("MH1"), {{car(1, QStringLiteral("MH1X"))}, 1});
         c.type(QStringLiteral("MH1"));
         for (int i = 0; i < 3; ++i)
@@ -365,7 +365,7 @@ private slots:
     }
 
     void theBoxTurnsRedOnTheErrorFlag() {
-        Card c;
+        VehicleCard c;
         QVERIFY(!c.card->searchField()->hasError());
         c.host.error.set(true);
         QVERIFY(c.card->searchField()->hasError());

@@ -1,6 +1,7 @@
 #include "support/test_registry.h"
 
 #include "app_window_fixture.h"
+#include "fake_answer_metatype.h"
 
 #include "corvane/api/api_helper.h"
 #include "corvane/core/constants.h"
@@ -41,8 +42,6 @@ using platform::state::Registry;
 using testsupport::FakeAnswer;
 using testsupport::FakeApiServer;
 using testsupport::LogCapture;
-
-Q_DECLARE_METATYPE(testsupport::FakeAnswer)
 
 namespace {
 

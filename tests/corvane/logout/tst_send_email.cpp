@@ -1,6 +1,7 @@
 #include "support/test_registry.h"
 
 #include "app_window_fixture.h"
+#include "fake_answer_metatype.h"
 
 #include "corvane/api/api_helper.h"
 #include "corvane/core/constants.h"
@@ -22,8 +23,6 @@ using logouttest::AppWindow;
 using testsupport::FakeAnswer;
 using testsupport::FakeApiServer;
 using testsupport::LogCapture;
-
-Q_DECLARE_METATYPE(testsupport::FakeAnswer)
 
 namespace {
 const QString kSend = QStringLiteral("/api/click_to_mail_send");

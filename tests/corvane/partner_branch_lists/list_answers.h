@@ -1,10 +1,30 @@
-// Answers of "partner_list" and "branch_list" for the list screen tests.
+// Routes and answers of "partner_list" and "branch_list", and readers of the requests, for the
+// list screen and paging tests.
 #pragma once
+
+#include "platform/json/text_forms.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <boost/json/object.hpp>
+
 namespace listanswers {
+
+inline const QString kPartnerRoute = QStringLiteral("/api/partner_list");
+inline const QString kBranchRoute = QStringLiteral("/api/branch_list");
+
+// The "page" of a list request, -1 when it has none.
+inline qint64 pageOf(const boost::json::object& body) {
+    const auto* value = body.if_contains("page");
+    return value && value->is_int64() ? value->as_int64() : -1;
+}
+
+// The "search" of a list request as text, "<none>" when it has none.
+inline QString searchOf(const boost::json::object& body) {
+    const auto* value = body.if_contains("search");
+    return value ? platform::json::anyAsText(*value) : QStringLiteral("<none>");
+}
 
 inline QByteArray partners(int from, int count) {
     QByteArray rows;

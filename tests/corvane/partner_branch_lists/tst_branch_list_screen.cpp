@@ -30,11 +30,10 @@ using corvane::BranchProfileController;
 using corvane::GetBranchListBranchs;
 using corvane::PagedListView;
 using corvane::SalesGarageCard;
+using listanswers::kBranchRoute;
 using testsupport::FakeAnswer;
 
 namespace {
-
-const QString kList = QStringLiteral("/api/branch_list");
 
 GetBranchListBranchs branchOf(const char* json) {
     return GetBranchListBranchs::fromJson(boost::json::parse(json).as_object());
@@ -67,10 +66,10 @@ private:
     PagedListView* body() const { return page()->body(); }
     int requests() const { return int(env->requestsTo(u"branch_list"_qs).size()); }
     bool open(const QByteArray& firstAnswer) {
-        env->server.setAnswer(kList, FakeAnswer::json(firstAnswer));
+        env->server.setAnswer(kBranchRoute, FakeAnswer::json(firstAnswer));
         if (!app->navigator.pushNamed(u"/branchlist"_qs))
             return false;
-        return env->server.waitForRequestsTo(kList, 1) && QTest::qWaitFor([this] {
+        return env->server.waitForRequestsTo(kBranchRoute, 1) && QTest::qWaitFor([this] {
                    return page() && !page()->controller()->isLoading.get() &&
                           body()->shown() != PagedListView::Shown::Spinner;
                });
@@ -128,17 +127,17 @@ private slots:
 
     void searchMatchingNothingThenClear() {
         QVERIFY(open(listanswers::branches(1, 3)));
-        env->server.setAnswer(kList, FakeAnswer::json(listanswers::kNoBranches));
+        env->server.setAnswer(kBranchRoute, FakeAnswer::json(listanswers::kNoBranches));
         QLineEdit* editor = page()->searchField()->editor();
         editor->setFocus();
         QTest::keyClicks(editor, u"Z"_qs);
-        QVERIFY(env->server.waitForRequestsTo(kList, 2));
+        QVERIFY(env->server.waitForRequestsTo(kBranchRoute, 2));
         QTRY_COMPARE(body()->shown(), PagedListView::Shown::Empty);
         QCOMPARE(body()->emptyState()->shownText(), u"No Branches match your search criteria"_qs);
 
-        env->server.setAnswer(kList, FakeAnswer::json(listanswers::branches(1, 3)));
+        env->server.setAnswer(kBranchRoute, FakeAnswer::json(listanswers::branches(1, 3)));
         QTest::mouseClick(page()->searchField()->clearButton(), Qt::LeftButton);
-        QVERIFY(env->server.waitForRequestsTo(kList, 3));
+        QVERIFY(env->server.waitForRequestsTo(kBranchRoute, 3));
         QVERIFY(!hometest::bodyOf(env->requestsTo(u"branch_list"_qs).at(2)).contains("search"));
         QTRY_COMPARE(body()->shown(), PagedListView::Shown::Rows);
         QCOMPARE(body()->rowCount(), 3);
@@ -153,15 +152,16 @@ private slots:
     void wheelToTheEndAsksForTheNextPage() {
         app->window.resize(420, 640);
         QVERIFY(open(listanswers::branches(1, 12)));
-        env->server.setAnswer(kList, FakeAnswer::json(listanswers::branches(13, 2)).heldBack());
+        env->server.setAnswer(kBranchRoute,
+                              FakeAnswer::json(listanswers::branches(13, 2)).heldBack());
         for (int turn = 0; turn < 40 && requests() < 2; ++turn)
             wheelDown();
-        QVERIFY(env->server.waitForHeld(kList, 1));
+        QVERIFY(env->server.waitForHeld(kBranchRoute, 1));
         QTRY_VERIFY(body()->showsLoadingMore());
         QCOMPARE(hometest::bodyOf(env->requestsTo(u"branch_list"_qs).at(1)).at("page").as_int64(),
                  2);
         // A further page asked for once these rows are in comes back empty.
-        env->server.setAnswer(kList, FakeAnswer::json(listanswers::kNoBranches));
+        env->server.setAnswer(kBranchRoute, FakeAnswer::json(listanswers::kNoBranches));
         QVERIFY(env->server.releaseHeld());
         QTRY_COMPARE(body()->rowCount(), 14);
         QTRY_VERIFY(!body()->showsLoadingMore());
@@ -170,10 +170,10 @@ private slots:
     void refreshButtonAndF5() {
         QVERIFY(open(listanswers::branches(1, 2)));
         QTest::mouseClick(page()->refreshButton(), Qt::LeftButton);
-        QVERIFY(env->server.waitForRequestsTo(kList, 2));
+        QVERIFY(env->server.waitForRequestsTo(kBranchRoute, 2));
         QTRY_VERIFY(!page()->controller()->isLoading.get());
         QTest::keyClick(page()->searchField()->editor(), Qt::Key_F5);
-        QVERIFY(env->server.waitForRequestsTo(kList, 3));
+        QVERIFY(env->server.waitForRequestsTo(kBranchRoute, 3));
     }
 
     void typeLabel_data() {

@@ -6,6 +6,7 @@
 #include "support/test_registry.h"
 
 #include "corvane/controllers_home/home_test_support.h"
+#include "list_answers.h"
 
 #include "corvane/widget/screen/profile/controllers/branch_profile_controller.h"
 #include "platform/async/fire_and_forget.h"
@@ -15,26 +16,18 @@
 #include <QTest>
 
 using corvane::BranchProfileController;
+using listanswers::kBranchRoute;
+using listanswers::pageOf;
+using listanswers::searchOf;
 using testsupport::FakeAnswer;
 
 namespace {
 
-const QString kBranches = QStringLiteral("/api/branch_list");
-constexpr int kPerPage = 10;
+constexpr int kBranchPageSize = 10;
 constexpr int kBranchCount = 25;
 
-QString nameOf(int id) {
+QString branchNameOf(int id) {
     return QStringLiteral("%1 Hub %2").arg(id % 2 == 1 ? u"North"_qs : u"South"_qs).arg(id);
-}
-
-QString searchOf(const boost::json::object& body) {
-    const auto* value = body.if_contains("search");
-    return value ? platform::json::anyAsText(*value) : QStringLiteral("<none>");
-}
-
-qint64 pageOf(const boost::json::object& body) {
-    const auto* value = body.if_contains("page");
-    return value && value->is_int64() ? value->as_int64() : -1;
 }
 
 // Page `page` of the branches whose name holds `search`; a held answer when asked to.
@@ -48,13 +41,13 @@ struct BranchServer {
         QStringList rows;
         int matched = 0;
         for (int id = 1; id <= kBranchCount; ++id) {
-            if (!search.isEmpty() && !nameOf(id).contains(search, Qt::CaseInsensitive))
+            if (!search.isEmpty() && !branchNameOf(id).contains(search, Qt::CaseInsensitive))
                 continue;
             ++matched;
-            if (matched > (page - 1) * kPerPage && matched <= page * kPerPage)
+            if (matched > (page - 1) * kBranchPageSize && matched <= page * kBranchPageSize)
                 rows.append(QStringLiteral(R"json({"id":%1,"business_name":"%2"})json")
                                 .arg(id)
-                                .arg(nameOf(id)));
+                                .arg(branchNameOf(id)));
         }
         FakeAnswer answer = FakeAnswer::json((QStringLiteral(R"json({"status":1,"branchs":[)json") +
                                               rows.join(QLatin1Char(',')) + QStringLiteral("]}"))
@@ -74,11 +67,11 @@ QStringList names(const BranchProfileController& c) {
     return out;
 }
 
-QStringList expected(const QString& search) {
+QStringList expectedBranches(const QString& search) {
     QStringList out;
     for (int id = 1; id <= kBranchCount; ++id)
-        if (search.isEmpty() || nameOf(id).contains(search, Qt::CaseInsensitive))
-            out.append(nameOf(id));
+        if (search.isEmpty() || branchNameOf(id).contains(search, Qt::CaseInsensitive))
+            out.append(branchNameOf(id));
     return out;
 }
 
@@ -102,7 +95,7 @@ private:
         while (c.hasMore.get()) {
             const int before = bodies().size();
             platform::async::fireAndForget(c.loadMoreBranches());
-            QVERIFY(env->server.waitForRequestsTo(kBranches, before + 1));
+            QVERIFY(env->server.waitForRequestsTo(kBranchRoute, before + 1));
             QTRY_VERIFY(!c.isLoadingMore.get());
         }
     }
@@ -112,16 +105,16 @@ private slots:
         env = std::make_unique<hometest::ApiEnvironment>();
         server = std::make_shared<BranchServer>();
         env->server.setHandler(
-            kBranches, [s = server](const testsupport::RecordedRequest& r) { return (*s)(r); });
+            kBranchRoute, [s = server](const testsupport::RecordedRequest& r) { return (*s)(r); });
     }
     void cleanup() { env.reset(); }
 
     void everyBranchOnceInOrder() {
         BranchProfileController c;
         testsupport::runTask(c.fetchBranchList());
-        QCOMPARE(c.branchList.size(), qsizetype(kPerPage));
+        QCOMPARE(c.branchList.size(), qsizetype(kBranchPageSize));
         pageToTheEnd(c);
-        QCOMPARE(names(c), expected(QString()));
+        QCOMPARE(names(c), expectedBranches(QString()));
         QCOMPARE(c.currentPage.get(), 4); // pages 1 to 3 of rows, page 4 empty
         QVERIFY(!c.hasMore.get());
         QList<qint64> pages;
@@ -144,10 +137,10 @@ private slots:
         QFETCH(QString, search);
         BranchProfileController c;
         c.updateSearch(search);
-        QVERIFY(env->server.waitForRequestsTo(kBranches, 1));
+        QVERIFY(env->server.waitForRequestsTo(kBranchRoute, 1));
         QTRY_VERIFY(!c.isLoading.get());
         pageToTheEnd(c);
-        QCOMPARE(names(c), expected(search));
+        QCOMPARE(names(c), expectedBranches(search));
         const QString sentSearch = search.isEmpty() ? u"<none>"_qs : search;
         for (const auto& body : bodies()) {
             QCOMPARE(searchOf(body), sentSearch);
@@ -156,7 +149,7 @@ private slots:
         testsupport::runTask(c.refreshBranchList());
         QCOMPARE(searchOf(bodies().constLast()), sentSearch);
         QCOMPARE(pageOf(bodies().constLast()), 1);
-        QCOMPARE(names(c), expected(search).mid(0, kPerPage));
+        QCOMPARE(names(c), expectedBranches(search).mid(0, kBranchPageSize));
         QCOMPARE(c.searchText.get(), search);
     }
 
@@ -166,19 +159,19 @@ private slots:
         BranchProfileController c;
         server->holdNext = true;
         platform::async::fireAndForget(c.fetchBranchList());
-        QVERIFY(env->server.waitForHeld(kBranches, 1));
+        QVERIFY(env->server.waitForHeld(kBranchRoute, 1));
         c.updateSearch(u"North"_qs);
         c.updateSearch(u"Hub 2"_qs);
-        QVERIFY(env->server.releaseHeld(kBranches));
-        QVERIFY(env->server.waitForRequestsTo(kBranches, 2));
-        QTRY_VERIFY(!c.isLoading.get() && names(c) == expected(u"Hub 2"_qs));
+        QVERIFY(env->server.releaseHeld(kBranchRoute));
+        QVERIFY(env->server.waitForRequestsTo(kBranchRoute, 2));
+        QTRY_VERIFY(!c.isLoading.get() && names(c) == expectedBranches(u"Hub 2"_qs));
         env->server.roundTrip();
         QCoreApplication::processEvents();
         const auto sent = bodies();
         QCOMPARE(sent.size(), 2);
         QCOMPARE(searchOf(sent.at(0)), u"<none>"_qs);
         QCOMPARE(searchOf(sent.at(1)), u"Hub 2"_qs);
-        QCOMPARE(names(c), expected(u"Hub 2"_qs));
+        QCOMPARE(names(c), expectedBranches(u"Hub 2"_qs));
         QVERIFY(!c.isLoading.get());
     }
 };

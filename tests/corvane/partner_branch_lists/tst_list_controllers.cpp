@@ -15,17 +15,12 @@
 
 using corvane::BranchProfileController;
 using corvane::PartnerProfileController;
+using listanswers::kBranchRoute;
+using listanswers::kPartnerRoute;
+using listanswers::pageOf;
 using testsupport::FakeAnswer;
 
 namespace {
-
-const QString kPartners = QStringLiteral("/api/partner_list");
-const QString kBranches = QStringLiteral("/api/branch_list");
-
-qint64 pageOf(const boost::json::object& body) {
-    const auto* value = body.if_contains("page");
-    return value && value->is_int64() ? value->as_int64() : -1;
-}
 
 bool hasSearch(const boost::json::object& body) {
     return body.contains("search");
@@ -50,14 +45,14 @@ private slots:
 
     void partnerPagesAppendUntilEmpty() {
         PartnerProfileController c;
-        env->server.setAnswer(kPartners, FakeAnswer::json(listanswers::partners(1, 3)));
+        env->server.setAnswer(kPartnerRoute, FakeAnswer::json(listanswers::partners(1, 3)));
         QVERIFY(await(c.fetchPartnerList(), [&c] { return c.partnerList.size() == 3; }));
         QTRY_VERIFY(!c.isLoading.get());
-        env->server.setAnswer(kPartners, FakeAnswer::json(listanswers::partners(4, 2)));
+        env->server.setAnswer(kPartnerRoute, FakeAnswer::json(listanswers::partners(4, 2)));
         QVERIFY(await(c.loadMorePartners(), [&c] { return c.partnerList.size() == 5; }));
         QTRY_VERIFY(!c.isLoadingMore.get());
         QCOMPARE(c.currentPage.get(), 2);
-        env->server.setAnswer(kPartners, FakeAnswer::json(listanswers::kNoPartners));
+        env->server.setAnswer(kPartnerRoute, FakeAnswer::json(listanswers::kNoPartners));
         QVERIFY(await(c.loadMorePartners(), [&c] { return !c.hasMore.get(); }));
         QTRY_VERIFY(!c.isLoadingMore.get());
         QCOMPARE(c.partnerList.size(), 5);
@@ -66,16 +61,16 @@ private slots:
         platform::async::fireAndForget(c.loadMorePartners());
         QCoreApplication::processEvents();
         QCOMPARE(env->requestsTo(u"partner_list"_qs).size(), 3);
-        env->server.setAnswer(kPartners, FakeAnswer::json(listanswers::partners(1, 1)));
+        env->server.setAnswer(kPartnerRoute, FakeAnswer::json(listanswers::partners(1, 1)));
         QVERIFY(await(c.refreshPartnerList(), [&c] { return c.partnerList.size() == 1; }));
         QVERIFY(c.hasMore.get());
     }
 
     void laterPagesAndRefreshKeepTheSearch() {
         PartnerProfileController c;
-        env->server.setAnswer(kPartners, FakeAnswer::json(listanswers::partners(1, 2)));
+        env->server.setAnswer(kPartnerRoute, FakeAnswer::json(listanswers::partners(1, 2)));
         c.updateSearch(u"Ra"_qs);
-        QVERIFY(env->server.waitForRequestsTo(kPartners, 1));
+        QVERIFY(env->server.waitForRequestsTo(kPartnerRoute, 1));
         QTRY_VERIFY(!c.isLoading.get());
         QVERIFY(await(c.loadMorePartners(),
                       [this] { return env->requestsTo(u"partner_list"_qs).size() == 2; }));
@@ -92,7 +87,7 @@ private slots:
         QCOMPARE(c.searchQuery.get(), u"Ra"_qs);
         // A cleared search sends none again.
         c.updateSearch(QString());
-        QVERIFY(env->server.waitForRequestsTo(kPartners, 4));
+        QVERIFY(env->server.waitForRequestsTo(kPartnerRoute, 4));
         QTRY_VERIFY(!c.isLoading.get());
         QVERIFY(!hasSearch(hometest::bodyOf(env->requestsTo(u"partner_list"_qs).at(3))));
     }
@@ -115,7 +110,7 @@ private slots:
         QFETCH(QByteArray, answer);
         PartnerProfileController partners;
         BranchProfileController branches;
-        const QString path = branch ? kBranches : kPartners;
+        const QString path = branch ? kBranchRoute : kPartnerRoute;
         const auto size = [&] {
             return branch ? branches.branchList.size() : partners.partnerList.size();
         };
@@ -146,19 +141,19 @@ private slots:
 
     void partnerNewerSearchWinsOverAnOlderAnswer() {
         PartnerProfileController c;
-        env->server.queueAnswer(kPartners,
+        env->server.queueAnswer(kPartnerRoute,
                                 FakeAnswer::json(listanswers::partners(1, 4)).heldBack());
-        env->server.queueAnswer(kPartners,
+        env->server.queueAnswer(kPartnerRoute,
                                 FakeAnswer::json(listanswers::partners(9, 1)).heldBack());
         auto older = c.fetchPartnerList(1, true, u"R"_qs);
         auto newer = c.fetchPartnerList(1, true, u"Ra"_qs);
-        QVERIFY(env->server.waitForHeld(kPartners, 2));
+        QVERIFY(env->server.waitForHeld(kPartnerRoute, 2));
         // The newer search answers first; the older answer arriving after it is dropped.
-        QVERIFY(env->server.releaseNewestHeld(kPartners));
+        QVERIFY(env->server.releaseNewestHeld(kPartnerRoute));
         testsupport::runTask(std::move(newer));
         QCOMPARE(c.partnerList.size(), qsizetype(1));
         QVERIFY(!c.isLoading.get());
-        QVERIFY(env->server.releaseHeld(kPartners));
+        QVERIFY(env->server.releaseHeld(kPartnerRoute));
         testsupport::runTask(std::move(older));
         QCOMPARE(c.partnerList.size(), qsizetype(1));
         QCOMPARE(c.partnerList.at(0).id, std::optional<qint64>(9));
@@ -167,19 +162,20 @@ private slots:
 
     void branchFirstPageAskedForDuringOneRunsAfterIt() {
         BranchProfileController c;
-        env->server.setAnswer(kBranches, FakeAnswer::json(listanswers::branches(1, 2)).heldBack());
+        env->server.setAnswer(kBranchRoute,
+                              FakeAnswer::json(listanswers::branches(1, 2)).heldBack());
         platform::async::fireAndForget(c.fetchBranchList());
-        QVERIFY(env->server.waitForHeld(kBranches, 1));
+        QVERIFY(env->server.waitForHeld(kBranchRoute, 1));
         QVERIFY(c.isLoading.get());
         // A refresh while the first page runs waits for it, then asks once more: the list
         // ends with the newest answer.
-        env->server.setAnswer(kBranches, FakeAnswer::json(listanswers::branches(1, 3)));
+        env->server.setAnswer(kBranchRoute, FakeAnswer::json(listanswers::branches(1, 3)));
         platform::async::fireAndForget(c.refreshBranchList());
         QCoreApplication::processEvents();
         QCOMPARE(env->requestsTo(u"branch_list"_qs).size(), 1);
         QVERIFY(c.isLoading.get());
         QVERIFY(env->server.releaseHeld());
-        QVERIFY(env->server.waitForRequestsTo(kBranches, 2));
+        QVERIFY(env->server.waitForRequestsTo(kBranchRoute, 2));
         QTRY_VERIFY(!c.isLoading.get() && c.branchList.size() == 3);
     }
 };

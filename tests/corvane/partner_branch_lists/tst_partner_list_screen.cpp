@@ -27,13 +27,8 @@
 using corvane::PagedListView;
 using corvane::PartnerListScreen;
 using corvane::PartnerProfileController;
+using listanswers::kPartnerRoute;
 using testsupport::FakeAnswer;
-
-namespace {
-
-const QString kList = QStringLiteral("/api/partner_list");
-
-} // namespace
 
 class PartnerListScreenTest : public QObject {
     Q_OBJECT
@@ -61,10 +56,11 @@ private:
         return value && value->is_int64() ? value->as_int64() : -1;
     }
     bool open(const QByteArray& firstAnswer, int requestsBefore = 0) {
-        env->server.setAnswer(kList, FakeAnswer::json(firstAnswer));
+        env->server.setAnswer(kPartnerRoute, FakeAnswer::json(firstAnswer));
         if (!app->navigator.pushNamed(u"/partnerlist"_qs))
             return false;
-        return env->server.waitForRequestsTo(kList, requestsBefore + 1) && QTest::qWaitFor([this] {
+        return env->server.waitForRequestsTo(kPartnerRoute, requestsBefore + 1) &&
+               QTest::qWaitFor([this] {
                    return page() && !page()->controller()->isLoading.get() &&
                           body()->shown() != PagedListView::Shown::Spinner;
                });
@@ -118,11 +114,11 @@ private slots:
 
     void searchPerKeystrokeAndClear() {
         QVERIFY(open(listanswers::partners(1, 3)));
-        env->server.setAnswer(kList, FakeAnswer::json(listanswers::kNoPartners));
+        env->server.setAnswer(kPartnerRoute, FakeAnswer::json(listanswers::kNoPartners));
         QLineEdit* editor = page()->searchField()->editor();
         editor->setFocus();
         QTest::keyClicks(editor, u"Ra"_qs);
-        QVERIFY(env->server.waitForRequestsTo(kList, 3));
+        QVERIFY(env->server.waitForRequestsTo(kPartnerRoute, 3));
         const auto typed = bodies();
         QCOMPARE(searchOf(typed.at(1)), u"R"_qs);
         QCOMPARE(searchOf(typed.at(2)), u"Ra"_qs);
@@ -132,7 +128,7 @@ private slots:
         QCOMPARE(body()->emptyState()->shownText(), u"No Partners match your search criteria"_qs);
 
         QTest::mouseClick(page()->searchField()->clearButton(), Qt::LeftButton);
-        QVERIFY(env->server.waitForRequestsTo(kList, 4));
+        QVERIFY(env->server.waitForRequestsTo(kPartnerRoute, 4));
         QCOMPARE(searchOf(bodies().at(3)), u"<none>"_qs);
         QCOMPARE(pageOf(bodies().at(3)), 1);
         QCOMPARE(page()->controller()->searchQuery.get(), QString());
@@ -150,10 +146,11 @@ private slots:
     void wheelToTheEndAsksForPage2() {
         app->window.resize(420, 640);
         QVERIFY(open(listanswers::partners(1, 20)));
-        env->server.setAnswer(kList, FakeAnswer::json(listanswers::partners(21, 5)).heldBack());
+        env->server.setAnswer(kPartnerRoute,
+                              FakeAnswer::json(listanswers::partners(21, 5)).heldBack());
         for (int turn = 0; turn < 40 && env->requestsTo(u"partner_list"_qs).size() < 2; ++turn)
             wheelDown();
-        QVERIFY(env->server.waitForHeld(kList, 1));
+        QVERIFY(env->server.waitForHeld(kPartnerRoute, 1));
         QCOMPARE(pageOf(bodies().at(1)), 2);
         QCOMPARE(searchOf(bodies().at(1)), u"<none>"_qs);
         QTRY_VERIFY(body()->showsLoadingMore());
@@ -161,7 +158,7 @@ private slots:
         wheelDown();
         QCOMPARE(env->requestsTo(u"partner_list"_qs).size(), 2);
         // A further page asked for once these rows are in comes back empty.
-        env->server.setAnswer(kList, FakeAnswer::json(listanswers::kNoPartners));
+        env->server.setAnswer(kPartnerRoute, FakeAnswer::json(listanswers::kNoPartners));
         QVERIFY(env->server.releaseHeld());
         QTRY_COMPARE(body()->rowCount(), 25);
         QTRY_VERIFY(!body()->showsLoadingMore());
@@ -170,11 +167,11 @@ private slots:
     void refreshButtonAndF5ReloadPage1() {
         QVERIFY(open(listanswers::partners(1, 2)));
         QTest::mouseClick(page()->refreshButton(), Qt::LeftButton);
-        QVERIFY(env->server.waitForRequestsTo(kList, 2));
+        QVERIFY(env->server.waitForRequestsTo(kPartnerRoute, 2));
         QTRY_VERIFY(!page()->controller()->isLoading.get());
         page()->searchField()->editor()->setFocus();
         QTest::keyClick(page()->searchField()->editor(), Qt::Key_F5);
-        QVERIFY(env->server.waitForRequestsTo(kList, 3));
+        QVERIFY(env->server.waitForRequestsTo(kPartnerRoute, 3));
         for (const auto& sent : bodies())
             QCOMPARE(pageOf(sent), 1);
     }

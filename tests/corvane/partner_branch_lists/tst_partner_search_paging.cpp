@@ -5,6 +5,7 @@
 #include "support/test_registry.h"
 
 #include "corvane/controllers_home/home_test_support.h"
+#include "list_answers.h"
 
 #include "corvane/widget/screen/profile/controllers/partner_profile_controller.h"
 #include "platform/async/fire_and_forget.h"
@@ -14,21 +15,17 @@
 #include <QTest>
 
 using corvane::PartnerProfileController;
+using listanswers::kPartnerRoute;
+using listanswers::searchOf;
 using testsupport::FakeAnswer;
 
 namespace {
 
-const QString kPartners = QStringLiteral("/api/partner_list");
-constexpr int kPerPage = 10;
+constexpr int kPartnerPageSize = 10;
 
-QString nameOf(int id) {
+QString partnerNameOf(int id) {
     static const char* const firsts[] = {"Ravi", "Rani", "Raman", "Meena", "Mohan"};
     return QStringLiteral("%1 %2").arg(QString::fromLatin1(firsts[id % 5])).arg(id);
-}
-
-QString searchOf(const boost::json::object& body) {
-    const auto* value = body.if_contains("search");
-    return value ? platform::json::anyAsText(*value) : QStringLiteral("<none>");
 }
 
 // 23 partners; page `page` of those whose name holds `search`.
@@ -43,11 +40,12 @@ struct PartnerServer {
         QStringList rows;
         int matched = 0;
         for (int id = 1; id <= 23; ++id) {
-            if (!search.isEmpty() && !nameOf(id).contains(search, Qt::CaseInsensitive))
+            if (!search.isEmpty() && !partnerNameOf(id).contains(search, Qt::CaseInsensitive))
                 continue;
             ++matched;
-            if (matched > (page - 1) * kPerPage && matched <= page * kPerPage)
-                rows.append(QStringLiteral(R"({"id":%1,"username":"%2"})").arg(id).arg(nameOf(id)));
+            if (matched > (page - 1) * kPartnerPageSize && matched <= page * kPartnerPageSize)
+                rows.append(
+                    QStringLiteral(R"({"id":%1,"username":"%2"})").arg(id).arg(partnerNameOf(id)));
         }
         FakeAnswer answer = FakeAnswer::json((QStringLiteral(R"({"status":1,"partners":[)") +
                                               rows.join(QLatin1Char(',')) + QStringLiteral("]}"))
@@ -67,11 +65,11 @@ QStringList names(const PartnerProfileController& c) {
     return out;
 }
 
-QStringList expected(const QString& search) {
+QStringList expectedPartners(const QString& search) {
     QStringList out;
     for (int id = 1; id <= 23; ++id)
-        if (search.isEmpty() || nameOf(id).contains(search, Qt::CaseInsensitive))
-            out.append(nameOf(id));
+        if (search.isEmpty() || partnerNameOf(id).contains(search, Qt::CaseInsensitive))
+            out.append(partnerNameOf(id));
     return out;
 }
 
@@ -95,7 +93,7 @@ private slots:
         env = std::make_unique<hometest::ApiEnvironment>();
         server = std::make_shared<PartnerServer>();
         env->server.setHandler(
-            kPartners, [s = server](const testsupport::RecordedRequest& r) { return (*s)(r); });
+            kPartnerRoute, [s = server](const testsupport::RecordedRequest& r) { return (*s)(r); });
     }
     void cleanup() { env.reset(); }
 
@@ -109,15 +107,15 @@ private slots:
         QFETCH(QString, search);
         PartnerProfileController c;
         c.updateSearch(search);
-        QVERIFY(env->server.waitForRequestsTo(kPartners, 1));
+        QVERIFY(env->server.waitForRequestsTo(kPartnerRoute, 1));
         QTRY_VERIFY(!c.isLoading.get());
         while (c.hasMore.get()) {
             const int before = bodies().size();
             platform::async::fireAndForget(c.loadMorePartners());
-            QVERIFY(env->server.waitForRequestsTo(kPartners, before + 1));
+            QVERIFY(env->server.waitForRequestsTo(kPartnerRoute, before + 1));
             QTRY_VERIFY(!c.isLoadingMore.get());
         }
-        QCOMPARE(names(c), expected(search));
+        QCOMPARE(names(c), expectedPartners(search));
         const auto sent = bodies();
         for (qsizetype i = 0; i < sent.size(); ++i)
             QCOMPARE(searchOf(sent.at(i)), search.isEmpty() ? u"<none>"_qs : search);
@@ -125,7 +123,7 @@ private slots:
         // The refresh asks for page 1 of the same search.
         testsupport::runTask(c.refreshPartnerList());
         QCOMPARE(searchOf(bodies().constLast()), search.isEmpty() ? u"<none>"_qs : search);
-        QCOMPARE(names(c), expected(search).mid(0, kPerPage));
+        QCOMPARE(names(c), expectedPartners(search).mid(0, kPartnerPageSize));
     }
 
     // "R", "Ra", "Ram" typed while the answer for "R" is held: the list shows "Ram"'s rows, and
@@ -134,20 +132,20 @@ private slots:
         PartnerProfileController c;
         server->holdNext = true;
         c.updateSearch(u"R"_qs);
-        QVERIFY(env->server.waitForHeld(kPartners, 1));
+        QVERIFY(env->server.waitForHeld(kPartnerRoute, 1));
         c.updateSearch(u"Ra"_qs);
         c.updateSearch(u"Ram"_qs);
         QCOMPARE(c.searchQuery.get(), u"Ram"_qs);
-        QVERIFY(env->server.releaseHeld(kPartners));
-        QVERIFY(env->server.waitForRequestsTo(kPartners, 2));
-        QTRY_VERIFY(!c.isLoading.get() && names(c) == expected(u"Ram"_qs));
+        QVERIFY(env->server.releaseHeld(kPartnerRoute));
+        QVERIFY(env->server.waitForRequestsTo(kPartnerRoute, 2));
+        QTRY_VERIFY(!c.isLoading.get() && names(c) == expectedPartners(u"Ram"_qs));
         env->server.roundTrip();
         QCoreApplication::processEvents();
         const auto sent = bodies();
         QCOMPARE(sent.size(), 2);
         QCOMPARE(searchOf(sent.at(0)), u"R"_qs);
         QCOMPARE(searchOf(sent.at(1)), u"Ram"_qs);
-        QCOMPARE(names(c), expected(u"Ram"_qs));
+        QCOMPARE(names(c), expectedPartners(u"Ram"_qs));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "corvane/widget/screen/productservice/controllers/generic_product_service_controller.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/json/json.h"
 #include "platform/state/registry.h"
 #include "support/run_task.h"
 
@@ -98,6 +99,30 @@ inline std::shared_ptr<Started> start(QCoro::Task<> task) {
     auto into = std::make_shared<Started>();
     platform::async::fireAndForget(track(std::move(task), into));
     return into;
+}
+
+// The route of the product rows.
+inline const QString kProducts = QStringLiteral("product_list");
+
+// A catalogue row read from its JSON text.
+inline corvane::DashboardShopProductListItems itemFrom(const QByteArray& json) {
+    return corvane::DashboardShopProductListItems::fromJson(platform::json::parseJsonObject(json));
+}
+
+// The ids of the rows, -1 for a row without one.
+inline QList<qint64> ids(const QList<corvane::DashboardShopProductListItems>& rows) {
+    QList<qint64> out;
+    for (const auto& row : rows)
+        out.append(row.id.value_or(-1));
+    return out;
+}
+
+// The texts of the edit rows, in order.
+inline QStringList texts(const QList<corvane::TextEditingController*>& rows) {
+    QStringList out;
+    for (const corvane::TextEditingController* row : rows)
+        out.append(row->text());
+    return out;
 }
 
 } // namespace catalogtest

@@ -9,24 +9,18 @@
 #include <QTest>
 
 using catalogtest::Fixture;
+using catalogtest::ids;
+using catalogtest::kProducts;
 using corvane::DashboardShopProductListItems;
 using corvane::GenericProductServiceController;
 
 namespace {
 
-const QString kProducts = QStringLiteral("product_list");
 const QString kServices = QStringLiteral("service_list");
 
 // A page of catalogue rows {"id": first..} under `key`, with extra top-level members.
 QByteArray page(const char* key, int n, int first = 1, const QByteArray& extra = {}) {
     return customertest::pageOf(key, n, first, extra);
-}
-
-QList<qint64> ids(const QList<DashboardShopProductListItems>& rows) {
-    QList<qint64> out;
-    for (const auto& row : rows)
-        out.append(row.id.value_or(-1));
-    return out;
 }
 
 void chooseServices(const QList<int>& chosen) {

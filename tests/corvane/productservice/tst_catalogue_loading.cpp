@@ -10,23 +10,14 @@
 #include <QVariantMap>
 
 using catalogtest::Fixture;
+using catalogtest::itemFrom;
+using catalogtest::texts;
 using corvane::DashboardShopProductListItems;
 using corvane::GenericProductServiceController;
 using corvane::GstTaxData;
 using corvane::TextEditingController;
 
 namespace {
-
-DashboardShopProductListItems itemFrom(const QByteArray& json) {
-    return DashboardShopProductListItems::fromJson(platform::json::parseJsonObject(json));
-}
-
-QStringList texts(const QList<TextEditingController*>& rows) {
-    QStringList out;
-    for (const TextEditingController* row : rows)
-        out.append(row->text());
-    return out;
-}
 
 // What the form shows now, by the names the tables below use.
 QVariant observed(GenericProductServiceController& c, const QString& key) {

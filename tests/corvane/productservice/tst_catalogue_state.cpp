@@ -8,6 +8,7 @@
 #include <QTest>
 
 using catalogtest::Fixture;
+using catalogtest::texts;
 using corvane::GenericProductServiceController;
 using corvane::GstTaxData;
 using corvane::TextEditingController;
@@ -19,13 +20,6 @@ GstTaxData slab(qint64 id, const QString& percentage) {
     one.id = id;
     one.gstPercentage = percentage;
     return one;
-}
-
-QStringList texts(const QList<TextEditingController*>& rows) {
-    QStringList out;
-    for (const TextEditingController* row : rows)
-        out.append(row->text());
-    return out;
 }
 
 } // namespace

@@ -10,27 +10,17 @@
 #include <QTest>
 
 using catalogtest::Fixture;
+using catalogtest::ids;
+using catalogtest::itemFrom;
+using catalogtest::kProducts;
 using corvane::DashboardShopProductListItems;
 using corvane::GenericProductServiceController;
 
 namespace {
 
-const QString kProducts = QStringLiteral("product_list");
-
-DashboardShopProductListItems itemFrom(const QByteArray& json) {
-    return DashboardShopProductListItems::fromJson(platform::json::parseJsonObject(json));
-}
-
 template <typename Model>
 Model modelFrom(const QByteArray& json) {
     return Model::fromJson(platform::json::parseJsonObject(json));
-}
-
-QList<qint64> ids(const QList<DashboardShopProductListItems>& rows) {
-    QList<qint64> out;
-    for (const auto& row : rows)
-        out.append(row.id.value_or(-1));
-    return out;
 }
 
 void pause(Fixture& f, qint64 ms = 500) {

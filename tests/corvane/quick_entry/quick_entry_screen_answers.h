@@ -1,9 +1,13 @@
-// Answers of the quick entry screen tests, kept apart from the test classes.
+// The list route and answers of the quick entry tests, kept apart from the test classes.
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace quickentrytest {
+
+// The route of the entry list, without the "/api/" prefix.
+inline const QString kList = QStringLiteral("quick_entry_list");
 
 inline const QByteArray kCashBank = R"json({"status":1,"total_page":1,"data":[
 {"id":5,"username":"Cash","group_name":"Cash-in-hand"},

@@ -5,6 +5,8 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include "quick_entry_screen_answers.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/widget/screen/account/controllers/quick_entry/quick_entry_controller.h"
@@ -24,12 +26,12 @@ using hometest::bodyOf;
 using hometest::jsonText;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
+using quickentrytest::kList;
 using testsupport::FakeAnswer;
 using testsupport::runTask;
 
 namespace {
 
-const QString kList = QStringLiteral("quick_entry_list");
 const QString kAdd = QStringLiteral("quick_entry_add");
 const QString kUpdate = QStringLiteral("quick_entry_update");
 const QString kDelete = QStringLiteral("quick_entry_delete");

@@ -42,11 +42,10 @@ using corvane::QuickEntryMobileForm;
 using hometest::jsonText;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
+using quickentrytest::kList;
 using testsupport::FakeAnswer;
 
 namespace {
-
-const QString kList = QStringLiteral("quick_entry_list");
 
 QuickEntryData entryFrom(const char* json) {
     return QuickEntryData::fromJson(boost::json::parse(json).as_object());

@@ -141,6 +141,14 @@ inline corvane::CustomListController& lists(Home& home) {
     return *home.customListController;
 }
 
+// The ids of the ticked call statuses, in order.
+inline QList<qint64> chosenIds(Home& home) {
+    QList<qint64> ids;
+    for (const auto& status : home.selectedCallStatuses.get())
+        ids.append(status.id.value_or(-1));
+    return ids;
+}
+
 } // namespace leadtest
 
 #include "corvane/core/constants.h"

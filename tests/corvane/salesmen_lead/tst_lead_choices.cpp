@@ -21,13 +21,6 @@ QList<bool> ticks(const platform::state::RxList<bool>& list) {
     return list.get();
 }
 
-QList<qint64> chosenIds(Home& home) {
-    QList<qint64> ids;
-    for (const auto& status : home.selectedCallStatuses.get())
-        ids.append(status.id.value_or(-1));
-    return ids;
-}
-
 // A controller with the categories loaded, category 1 and sub-category 11 chosen and the
 // services of 11 loaded.
 std::unique_ptr<Home> withServices(Environment& env) {

@@ -31,13 +31,6 @@ void load(Environment& env, Home& home, const QString& id, bool nearMe = false) 
     QVERIFY(finishWithClock(env, loading));
 }
 
-QList<qint64> chosenIds(Home& home) {
-    QList<qint64> ids;
-    for (const auto& status : home.selectedCallStatuses.get())
-        ids.append(status.id.value_or(-1));
-    return ids;
-}
-
 } // namespace
 
 class LeadLoadTest : public QObject {

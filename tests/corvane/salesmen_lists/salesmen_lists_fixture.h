@@ -1,10 +1,15 @@
-// Business records of the salesman's lists, as the server sends them.
+// Business records of the salesman's lists, as the server sends them, and the salesman's
+// controller the lists read.
 #pragma once
 
 #include "corvane/models/entity/sales_garage_add_list_garage.h"
+#include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
 #include "platform/json/json.h"
+#include "platform/state/registry.h"
 
 #include <QByteArray>
+
+#include <memory>
 
 namespace salesmenlists {
 
@@ -26,5 +31,14 @@ inline const QByteArray kFullBusiness = R"({"id":11,"business_name":"Shree Ganes
 
 inline const QByteArray kBareBusiness =
     R"({"id":12,"business_name":"Krishna Motors","business_phoneno":9822000000,"business_countrycode":"+91","business_email":"krishna@example.com","vehicle_repair_count":"x"})";
+
+// The salesman's controller at a known position, registered as his shell does.
+inline std::shared_ptr<corvane::GenericSalesmenHomeController> salesman() {
+    auto home = platform::state::Registry::instance().put<corvane::GenericSalesmenHomeController>(
+        [] { return std::make_shared<corvane::GenericSalesmenHomeController>(); });
+    home->latitude.set(QStringLiteral("23.02"));
+    home->longitude.set(QStringLiteral("72.57"));
+    return home;
+}
 
 } // namespace salesmenlists

@@ -24,6 +24,7 @@ using corvane::GenericFollowUpList;
 using corvane::GenericSalesmenHomeController;
 using customertest::Environment;
 using salesmenlists::garageOf;
+using salesmenlists::salesman;
 
 namespace {
 
@@ -37,14 +38,6 @@ QString shown(const QWidget& card, const char* name) {
 
 FollowUpGarageCard* cardOf(const QByteArray& json, QWidget* parent = nullptr) {
     return new FollowUpGarageCard(garageOf(json), {}, parent);
-}
-
-std::shared_ptr<GenericSalesmenHomeController> salesman() {
-    auto home = platform::state::Registry::instance().put<GenericSalesmenHomeController>(
-        [] { return std::make_shared<GenericSalesmenHomeController>(); });
-    home->latitude.set(QStringLiteral("23.02"));
-    home->longitude.set(QStringLiteral("72.57"));
-    return home;
 }
 
 } // namespace

@@ -25,21 +25,13 @@ using corvane::SalesGarageListScreen;
 using customertest::Environment;
 using customertest::valueOf;
 using salesmenlists::garageOf;
+using salesmenlists::salesman;
 
 namespace {
 
 const QString kAdd = QStringLiteral("garage_shop_add_list");
 const QString kNearMe = QStringLiteral("garage_shop_nearby_list");
 const QString kLead = QStringLiteral("garage_shop_with_out_otp_list");
-
-// The salesman's controller at a known position, registered as his shell does.
-std::shared_ptr<GenericSalesmenHomeController> salesman() {
-    auto home = platform::state::Registry::instance().put<GenericSalesmenHomeController>(
-        [] { return std::make_shared<GenericSalesmenHomeController>(); });
-    home->latitude.set(QStringLiteral("23.02"));
-    home->longitude.set(QStringLiteral("72.57"));
-    return home;
-}
 
 // The navigator's routes the list opens.
 QStringList* routeArguments(Environment& env) {

@@ -1,11 +1,24 @@
 // Answers of "salesman_employee_commission_report" for the salesman report tests: a manager with
 // two team leaders, their salesmen, a direct salesman, commissions with paise, a referral
-// category and call statuses.
+// category and call statuses; with the route and a reader of the answers.
 #pragma once
 
+#include "corvane/models/salesmen/salesmen_commission_report_entity.h"
+#include "platform/json/json.h"
+
 #include <QByteArray>
+#include <QString>
 
 namespace salesreporttest {
+
+// The route of the report, without the "/api/" prefix.
+inline const QString kReport = QStringLiteral("salesman_employee_commission_report");
+
+// A report read from its JSON text.
+inline corvane::SalesmenCommissionReportEntity readReport(const QByteArray& json) {
+    return corvane::SalesmenCommissionReportEntity::fromJson(
+        platform::json::parseJsonObject(json.toStdString()));
+}
 
 // Sales 5, Revenue ₹2050.5, Commission ₹2200.75; call statuses Interested 5, Call Back 3,
 // Not Interested 2, Visited 1; people Arjun (Manager), Priya, Rahul, Sneha, Vikram, Amit, Neha.

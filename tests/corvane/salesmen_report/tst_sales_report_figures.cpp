@@ -14,15 +14,7 @@
 
 namespace sr = corvane::sales_report;
 using corvane::SalesStatusRow;
-
-namespace {
-
-corvane::SalesmenCommissionReportEntity read(const QByteArray& json) {
-    return corvane::SalesmenCommissionReportEntity::fromJson(
-        platform::json::parseJsonObject(json.toStdString()));
-}
-
-} // namespace
+using salesreporttest::readReport;
 
 class SalesReportFiguresTest : public QObject {
     Q_OBJECT
@@ -64,7 +56,7 @@ private slots:
         QFETCH(qint64, sales);
         QFETCH(QString, revenue);
         QFETCH(QString, commission);
-        const std::optional report = read(json);
+        const std::optional report = readReport(json);
         QCOMPARE(sr::totalJobsheet(report), std::optional(sales));
         QCOMPARE(sr::rupees(sr::totalAmount(report)), revenue);
         QCOMPARE(sr::rupees(sr::totalCommission(report)), commission);
@@ -102,7 +94,7 @@ private slots:
     void callStatuses() {
         QFETCH(QByteArray, json);
         QFETCH(QStringList, expected);
-        const auto report = read(json);
+        const auto report = readReport(json);
         QStringList got;
         for (const auto& [name, count] : sr::callStatusTotals(report))
             got.append(name + u'=' + QString::number(count));

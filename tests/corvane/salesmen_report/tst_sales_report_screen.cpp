@@ -21,10 +21,9 @@
 #include <QTest>
 
 using corvane::SalesReportScreen;
+using salesreporttest::kReport;
 
 namespace {
-
-const QString kReport = QStringLiteral("salesman_employee_commission_report");
 
 void drain() {
     for (int i = 0; i < 8; ++i)

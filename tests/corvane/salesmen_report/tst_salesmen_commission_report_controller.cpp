@@ -14,13 +14,12 @@
 
 using corvane::SalesmenCommissionReportController;
 using corvane::SalesReportPerson;
+using salesreporttest::kReport;
 using testsupport::FakeAnswer;
 
 Q_DECLARE_METATYPE(testsupport::FakeAnswer)
 
 namespace {
-
-const QString kReport = QStringLiteral("salesman_employee_commission_report");
 
 QString api() {
     return QStringLiteral("/api/") + kReport;

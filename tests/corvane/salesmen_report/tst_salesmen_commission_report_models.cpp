@@ -14,13 +14,9 @@
 #include <QTest>
 
 using corvane::SalesmenCommissionReportEntity;
+using salesreporttest::readReport;
 
 namespace {
-
-SalesmenCommissionReportEntity read(const QByteArray& json) {
-    return SalesmenCommissionReportEntity::fromJson(
-        platform::json::parseJsonObject(json.toStdString()));
-}
 
 // The compact JSON at a path of the written tree ("manager.team_leaders[0].team_leader_id").
 QString writtenAt(const SalesmenCommissionReportEntity& report, const QString& path) {
@@ -51,7 +47,7 @@ class SalesmenCommissionReportModelsTest : public QObject {
 
 private slots:
     void onlyStatusAndMessage() {
-        const auto report = read(R"json({"status":1,"message":"ok"})json");
+        const auto report = readReport(R"json({"status":1,"message":"ok"})json");
         QVERIFY(!report.teamLeader && !report.manager && !report.directSalesman);
         QCOMPARE(report.toString(),
                  u"{\"status\":1,\"message\":\"ok\",\"team_leader\":null,\"manager\":null,"
@@ -109,7 +105,7 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(QString, path);
         QFETCH(QString, written);
-        QCOMPARE(writtenAt(read(json), path), written);
+        QCOMPARE(writtenAt(readReport(json), path), written);
     }
 
     void refusedValuesNameTheirPath_data() {
@@ -143,7 +139,7 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(QString, path);
         try {
-            (void)read(json);
+            (void)readReport(json);
             QFAIL("the answer was read");
         } catch (const platform::json::ModelTypeError& error) {
             QCOMPARE(error.path(), path);
@@ -151,7 +147,7 @@ private slots:
     }
 
     void realisticReportRoundTrips() {
-        const auto report = read(salesreporttest::kManagerReport);
+        const auto report = readReport(salesreporttest::kManagerReport);
         QVERIFY(report.manager && report.manager->teamLeaders);
         QCOMPARE(report.manager->teamLeaders->size(), 2);
         QCOMPARE(report.manager->category->at(0).comPrice, std::optional<double>(1250.5));

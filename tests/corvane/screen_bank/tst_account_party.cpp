@@ -9,6 +9,7 @@
 #include "corvane/models/entity/account_master_data.h"
 #include "corvane/widget/bank/upi_id_reader.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "upi_entry_metatype.h"
 #include "upi_fixtures.h"
 
 #include <QTest>

@@ -6,6 +6,7 @@
 
 #include "corvane/widget/bank/upi_id_reader.h"
 #include "support/log_capture.h"
+#include "upi_entry_metatype.h"
 #include "upi_fixtures.h"
 
 #include <QTest>
@@ -13,8 +14,6 @@
 using banktest::Fixture;
 using corvane::UpiIdReader;
 using Entries = QList<UpiIdReader::Entry>;
-
-Q_DECLARE_METATYPE(UpiIdReader::Entry)
 
 namespace {
 

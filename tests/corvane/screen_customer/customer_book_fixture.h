@@ -29,6 +29,10 @@ using corvane::GenericCustomerController;
 using platform::json::JsonObject;
 using testsupport::FakeAnswer;
 
+// The routes of the customer save and the customer list.
+inline const QString kSave = QStringLiteral("customer_add_update");
+inline const QString kList = QStringLiteral("customer_list");
+
 inline AccountMasterData entry(qint64 id, const QString& name) {
     AccountMasterData out;
     out.id = id;

@@ -13,13 +13,12 @@
 
 using custbooktest::entry;
 using custbooktest::FormFixture;
+using custbooktest::kList;
+using custbooktest::kSave;
 using custbooktest::settle;
 using testsupport::FakeAnswer;
 
 namespace {
-
-const QString kSave = QStringLiteral("customer_add_update");
-const QString kList = QStringLiteral("customer_list");
 
 QByteArray oneCustomer(const char* addBy, const char* addUpdateCheck) {
     boost::json::object row;

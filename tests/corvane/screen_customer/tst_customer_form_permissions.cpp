@@ -10,12 +10,11 @@
 
 using corvane::EmployeePermissionController;
 using custbooktest::FormFixture;
+using custbooktest::kList;
+using custbooktest::kSave;
 using custbooktest::settle;
 
 namespace {
-
-const QString kSave = QStringLiteral("customer_add_update");
-const QString kList = QStringLiteral("customer_list");
 
 // Customer 41, added by the business and open to changes: editable by its base right.
 QByteArray storedCustomer() {

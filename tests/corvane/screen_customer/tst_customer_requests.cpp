@@ -18,13 +18,12 @@
 
 using custbooktest::entry;
 using custbooktest::Fixture;
+using custbooktest::kList;
+using custbooktest::kSave;
 using hometest::jsonText;
 using testsupport::FakeAnswer;
 
 namespace {
-
-const QString kSave = QStringLiteral("customer_add_update");
-const QString kList = QStringLiteral("customer_list");
 
 // A stored customer as "customer_list" sends it; `patch` replaces or adds keys.
 boost::json::object record(qint64 id, const boost::json::object& patch = {}) {

@@ -15,7 +15,6 @@
 #include <QTest>
 
 using shophometest::ShopFixture;
-using shophometest::spinUntil;
 
 namespace {
 
@@ -90,7 +89,8 @@ private slots:
         f.env.answer("garage_shop_jobcard_reminder_list", reminderAnswer(record));
         QVERIFY(f.loaded());
         f.home()->genericHome()->changeTab(1);
-        QVERIFY(spinUntil([&f] { return f.shown<corvane::RemindersCard>().size() == 1; }));
+        QVERIFY(shophometest::spinUntil(
+            [&f] { return f.shown<corvane::RemindersCard>().size() == 1; }));
         const corvane::RemindersCard* card = f.shown<corvane::RemindersCard>().first();
         QCOMPARE(shownText(card, "cardTitle"), title);
         QCOMPARE(shownText(card, "cardSubtitle"), subtitle);

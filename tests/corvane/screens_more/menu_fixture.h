@@ -5,6 +5,7 @@
 
 #include "corvane/controllers_home/home_test_support.h"
 #include "menu_answers.h"
+#include "spin_until.h"
 
 #include "corvane/core/constants.h"
 #include "corvane/screens/home/business_more.h"
@@ -25,11 +26,6 @@
 namespace menutest {
 
 using hometest::answerOf;
-
-// Generous: CI runs these on a loaded two-core machine; a pass returns as soon as it holds.
-inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
-    return hometest::spinUntil(done, timeoutMs);
-}
 
 inline void routesOf(const QList<corvane::DashboardEntry>& entries, QSet<QString>& out) {
     for (const auto& entry : entries) {

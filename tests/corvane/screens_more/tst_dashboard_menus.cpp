@@ -4,6 +4,7 @@
 // order; the employees' eight entries; the header per role; the mode switch and its flow;
 // refresh; app share and its failure.
 #include "menu_fixture.h"
+#include "optional_text_metatype.h"
 
 #include "corvane/screens/garage/first_screen_garage_controller.h"
 #include "corvane/screens/garage/garage_more.h"
@@ -37,8 +38,6 @@ using corvane::GenericMoreScreen;
 using corvane::MoreRole;
 using menutest::MenuFixture;
 using menutest::spinUntil;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

@@ -4,6 +4,7 @@
 // the header toggle cards and the customer-mode card, the helpline block, the version line, the
 // role labels and the header card's name, badge and edit button.
 #include "menu_fixture.h"
+#include "optional_text_metatype.h"
 
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/screen/more/login_type_display_name.h"
@@ -20,8 +21,6 @@ using corvane::GenericMoreScreen;
 using corvane::MenuGridCard;
 using corvane::MoreMenuItem;
 using menutest::spinUntil;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

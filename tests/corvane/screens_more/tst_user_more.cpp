@@ -1,6 +1,7 @@
 // The customer's "My Account" menu against the API double: the entries per login type and where
 // they lead, the header, the switch text and its flow, the start and refresh loads, app share
 // and the class-wide hooks.
+#include "optional_text_metatype.h"
 #include "user_more_fixture.h"
 
 #include "corvane/controllers_home/home_test_support.h"
@@ -43,8 +44,6 @@ using corvane::UserMore;
 using platform::state::Registry;
 using usermoretest::Account;
 using usermoretest::spinUntil;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

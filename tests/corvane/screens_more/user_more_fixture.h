@@ -4,6 +4,7 @@
 #pragma once
 
 #include "menu_answers.h"
+#include "spin_until.h"
 #include "user_more_answers.h"
 
 #include "corvane/controllers_home/home_test_support.h"
@@ -33,9 +34,7 @@ namespace usermoretest {
 using corvane::UserMore;
 using platform::state::Registry;
 
-inline bool spinUntil(const std::function<bool()>& done) {
-    return hometest::spinUntil(done, 30000);
-}
+using menutest::spinUntil;
 
 inline boost::json::value textOrNull(const char* text) {
     return text ? hometest::str(text) : boost::json::value(nullptr);

@@ -1,6 +1,7 @@
 // How the shop homes read the core business, recognise a laundry, flag each job card row and
 // choose the "Status Type" list.
 #include "corvane/controllers_home/home_test_support.h"
+#include "optional_text_metatype.h"
 
 #include "corvane/screens/shop/shop_business_flow.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -14,7 +15,6 @@
 using corvane::ShopBusinessFlow;
 using StatusList = ShopBusinessFlow::StatusList;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(StatusList)
 
 namespace {

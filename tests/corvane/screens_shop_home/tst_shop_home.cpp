@@ -2,6 +2,7 @@
 // tiles per role and core business with their taps, the "Status Type" options by flow, the
 // filter sheet's date range, the PDF view's QR address by role, and the homes driven with the
 // mouse (tiles, chips and rows shown; a card opening its job sheet; a refused call).
+#include "optional_text_metatype.h"
 #include "shop_home_fixture.h"
 
 #include "corvane/screens/shop/first_screen_shop_controller.h"
@@ -31,7 +32,6 @@ using testsupport::runTask;
 using ShopTile = ShopHomeFrame::ShopTile;
 
 Q_DECLARE_METATYPE(ShopHomeFrame::ShopTile)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
