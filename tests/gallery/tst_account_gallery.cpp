@@ -3,6 +3,8 @@
 // from the keyboard. Every keyboard stop of the page has a name and a role.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_customer/customer_fixture.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/keyboard_focus_helper.h"
@@ -19,18 +21,13 @@
 
 using corvane::AccountSettingController;
 using corvane::AccountSettingPage;
+using gallerytest::galleryPath;
 
 namespace {
 
 const QString kList = QStringLiteral("account_setting_list");
 const QByteArray kGstOn =
     R"({"status":1,"account_setting":{"is_gst":"on","is_sub_gst":1,"check_dd_number":0}})";
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 struct GalleryPage {
     customertest::Environment env;

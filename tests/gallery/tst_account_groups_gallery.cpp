@@ -3,6 +3,8 @@
 // accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/utils/app_theme.h"
@@ -20,27 +22,12 @@
 #include <boost/json.hpp>
 
 using namespace corvane;
+using gallerytest::unnamedControls;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/account_groups_") + name + QStringLiteral(".png");
-}
-
-QStringList unnamedControls(QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
+QString accountGroupsPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("account_groups_") + name);
 }
 
 QList<AccountMasterData> groups() {
@@ -77,7 +64,7 @@ private:
             qWarning() << "unnamed controls" << unnamed;
             return false;
         }
-        return app->window.grab().save(galleryPath(name));
+        return app->window.grab().save(accountGroupsPath(name));
     }
 
 private slots:

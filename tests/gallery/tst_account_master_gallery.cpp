@@ -4,6 +4,8 @@
 // accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "account_master_gallery_answers.h"
 
 #include "corvane/controllers_home/home_test_support.h"
@@ -22,27 +24,12 @@
 #include <QTest>
 
 using namespace corvane;
+using gallerytest::unnamedControls;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/account_master_") + name + QStringLiteral(".png");
-}
-
-QStringList unnamedControls(QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
+QString accountMasterPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("account_master_") + name);
 }
 
 } // namespace
@@ -68,7 +55,7 @@ private:
             qWarning() << "unnamed controls" << unnamed;
             return false;
         }
-        return app->window.grab().save(galleryPath(name));
+        return app->window.grab().save(accountMasterPath(name));
     }
     AccountCustomerForm* openForm(AccountCustomerFormArgs args) {
         app->navigator.push(

@@ -3,6 +3,8 @@
 // no card).
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/screen/account/report/report_common_widgets/report_stat_card.h"
@@ -14,16 +16,7 @@
 #include <QVBoxLayout>
 
 using corvane::account_report::ReportStatCard;
-
-namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/account_report_") + name + QStringLiteral(".png");
-}
-
-} // namespace
+using gallerytest::galleryPath;
 
 class AccountReportGalleryTest : public QObject {
     Q_OBJECT
@@ -70,7 +63,7 @@ private slots:
         QCoreApplication::processEvents();
         for (auto* card : page.findChildren<ReportStatCard*>())
             QVERIFY(!card->accessibleName().isEmpty());
-        QVERIFY(page.grab().save(galleryPath(QStringLiteral("stat_cards"))));
+        QVERIFY(page.grab().save(galleryPath(QStringLiteral("account_report_stat_cards"))));
     }
 };
 

@@ -4,6 +4,8 @@
 // control has an accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/account_report/book_fixtures.h"
 #include "corvane/controllers_home/home_test_support.h"
 
@@ -21,27 +23,12 @@
 #include <QTest>
 
 using namespace corvane;
+using gallerytest::unnamedControls;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/account_report_") + name + QStringLiteral(".png");
-}
-
-QStringList unnamedControls(QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
+QString accountReportPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("account_report_") + name);
 }
 
 const QByteArray kBankPage = R"({"status":1,"total_page":1,"total_amount":2450.5,
@@ -81,7 +68,7 @@ private:
             qWarning() << "unnamed controls" << unnamed;
             return false;
         }
-        return app->window.grab().save(galleryPath(name));
+        return app->window.grab().save(accountReportPath(name));
     }
 
 private slots:

@@ -4,6 +4,8 @@
 // choice opened. Every shown control has an accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/utils/app_colors.h"
@@ -30,27 +32,12 @@
 #include <boost/json.hpp>
 
 using namespace corvane;
+using gallerytest::unnamedControls;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/account_widgets_") + name + QStringLiteral(".png");
-}
-
-QStringList unnamedControls(QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
+QString accountWidgetsPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("account_widgets_") + name);
 }
 
 AccountingEntryData entryFrom(const char* json) {
@@ -58,11 +45,11 @@ AccountingEntryData entryFrom(const char* json) {
 }
 
 // A page of `width` holding `content` on the app's background.
-struct Page {
+struct WidgetPage {
     QWidget window;
     QVBoxLayout* column = nullptr;
 
-    explicit Page(int width) {
+    explicit WidgetPage(int width) {
         window.setObjectName(QStringLiteral("galleryPage"));
         window.setAttribute(Qt::WA_StyledBackground, true);
         window.setStyleSheet(themed(QStringLiteral("#galleryPage { background: @panel; }")));
@@ -82,7 +69,7 @@ struct Page {
             qWarning() << "unnamed controls" << unnamed;
             return false;
         }
-        return window.grab().save(galleryPath(name));
+        return window.grab().save(accountWidgetsPath(name));
     }
 };
 
@@ -95,7 +82,7 @@ private slots:
 
     void statCards() {
         for (const int width : {500, 1200}) {
-            Page page(width);
+            WidgetPage page(width);
             QList<QWidget*> cards;
             for (const auto& spec : AccountingStatCards::cardsFor(
                      QStringLiteral("Sales"), {"1,52,542.37", "27,457.63", "180000.00", "0", "0"}))
@@ -108,7 +95,7 @@ private slots:
     }
 
     void cardLayouts() {
-        Page page(420);
+        WidgetPage page(420);
         AccountCardOptions entry;
         entry.useEntryLayout = true;
         entry.title = QStringLiteral("Patel Auto Parts");
@@ -146,7 +133,7 @@ private slots:
     }
 
     void voucherCards() {
-        Page page(420);
+        WidgetPage page(420);
         const auto add = [&page](const char* json, const char* kind) {
             page.add(AccountingEntryCard::build(
                 {entryFrom(json), QString::fromLatin1(kind), [] {}, [] {}}));
@@ -169,7 +156,7 @@ private slots:
     }
 
     void openMenu() {
-        Page page(420);
+        WidgetPage page(420);
         auto* card = AccountingEntryCard::build(
             {entryFrom(R"({"id":1,"party_name":"Patel Auto Parts","total_amount":"1250.00",)"
                        R"("invoice_url":"files.example/1.pdf"})"),
@@ -179,7 +166,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page.window));
         card->actionMenu()->openMenu();
         QTRY_VERIFY(card->actionMenu()->menu()->isVisible());
-        QVERIFY(card->actionMenu()->menu()->grab().save(galleryPath(QStringLiteral("menu"))));
+        QVERIFY(
+            card->actionMenu()->menu()->grab().save(accountWidgetsPath(QStringLiteral("menu"))));
         card->actionMenu()->menu()->close();
     }
 
@@ -194,7 +182,7 @@ private slots:
         petty.id = 900003;
         petty.username = QStringLiteral("Petty Cash");
         parties->cashList.assignAll({cash, petty});
-        Page page(420);
+        WidgetPage page(420);
         CashDebitDropdownOptions options;
         options.hint = QStringLiteral("Select account");
         options.label = QStringLiteral("Cash / Debit");
@@ -207,7 +195,7 @@ private slots:
         dropdown->field()->toggleDropdown();
         QTRY_VERIFY(dropdown->field()->isDropdownOpen());
         QCoreApplication::processEvents();
-        QVERIFY(page.window.grab().save(galleryPath(QStringLiteral("cash_debit_open"))));
+        QVERIFY(page.window.grab().save(accountWidgetsPath(QStringLiteral("cash_debit_open"))));
         dropdown->field()->closeDropdown();
     }
 };

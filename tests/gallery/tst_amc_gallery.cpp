@@ -4,6 +4,8 @@
 // exhausted services.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/amc_selection/amc_fixtures.h"
 #include "corvane/selection/selection_test_env.h"
 #include "corvane/selection/selection_toast_window.h"
@@ -19,20 +21,14 @@
 #include <QVBoxLayout>
 
 using corvane::GenericServiceSelectionScreen;
-using selectiontest::Env;
+using gallerytest::galleryDir;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    Env::settle();
+void saveAmc(QWidget* widget, const QString& name) {
+    selectiontest::Env::settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Env::settle();
+    selectiontest::Env::settle();
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
@@ -41,7 +37,7 @@ void save(QWidget* widget, const QString& name) {
 class AmcGalleryTest : public QObject {
     Q_OBJECT
 private:
-    Env env;
+    selectiontest::Env env;
     std::unique_ptr<selectiontest::ToastWindow> window;
 
 private slots:
@@ -76,17 +72,17 @@ private slots:
                                                          corvane::SelectionFlow::simple, selection);
             },
             GenericServiceSelectionScreen::kRouteName);
-        Env::settle();
+        selectiontest::Env::settle();
         auto* screen =
             qobject_cast<GenericServiceSelectionScreen*>(window->navigator.currentPage());
         QVERIFY(screen);
         screen->redirectToTab(GenericServiceSelectionScreen::kAmcPlans);
-        save(&window->window, QStringLiteral("amc_plans_tab"));
+        saveAmc(&window->window, QStringLiteral("amc_plans_tab"));
     }
 
     void subscriptionCards() {
         env.selection->selectedAmcPlan.set(amctest::plan(5, QStringLiteral("Gold Care")));
-        Env::settle();
+        selectiontest::Env::settle();
         corvane::VehicleAmcSubscription pending;
         for (const auto& s : env.selection->availableAmcSubscriptions.get())
             if (s.id.value_or(0) < 0)
@@ -107,10 +103,10 @@ private slots:
         // The pending card is the chosen one while its plan is chosen; then a service ticked
         // on the bought card makes that one chosen.
         pendingCard->toggleService(pending.services->first());
-        save(pendingCard, QStringLiteral("amc_subscription_card_pending"));
+        saveAmc(pendingCard, QStringLiteral("amc_subscription_card_pending"));
         boughtCard->toggleService(bought.services->first());
-        save(boughtCard, QStringLiteral("amc_subscription_card_active"));
-        save(&page, QStringLiteral("amc_subscription_cards"));
+        saveAmc(boughtCard, QStringLiteral("amc_subscription_card_active"));
+        saveAmc(&page, QStringLiteral("amc_subscription_cards"));
     }
 };
 

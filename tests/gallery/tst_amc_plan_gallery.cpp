@@ -5,6 +5,8 @@
 // role for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/amc/amc_plan_fixture.h"
 
 #include "corvane/utils/app_theme.h"
@@ -23,43 +25,25 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-namespace {
+using gallerytest::checkFocusStopsHaveNames;
+using gallerytest::galleryDir;
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
+namespace {
 
 QString themedFrame() {
     return corvane::themed(QStringLiteral("QWidget#amcCardFrame { background: @panel; }"));
 }
 
-void settle() {
+void settleAmcPlan() {
     for (int i = 0; i < 8; ++i) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
-void save(QWidget* widget, const QString& name) {
-    settle();
+void saveAmcPlan(QWidget* widget, const QString& name) {
+    settleAmcPlan();
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible())
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-    }
 }
 
 const QByteArray kTypes = "{\"status\":1,\"package_types\":[{\"id\":1,\"name\":\"Car\"},"
@@ -113,8 +97,8 @@ private slots:
             },
             corvane::AmcForm::kRouteName);
         QWidget* page = f.window.navigator.currentPage();
-        save(page, picture);
-        checkFocusStopsAreNamed(page);
+        saveAmcPlan(page, picture);
+        checkFocusStopsHaveNames(page);
         f.window.window.takeCentralWidget();
         corvane::AppDialogHelper::resetLock();
     }
@@ -135,8 +119,8 @@ private slots:
                        ->packageList.get()
                        .size() == 2;
         }));
-        save(page, QStringLiteral("amc_plan_list"));
-        checkFocusStopsAreNamed(page);
+        saveAmcPlan(page, QStringLiteral("amc_plan_list"));
+        checkFocusStopsHaveNames(page);
         f.window.window.takeCentralWidget();
     }
 
@@ -191,8 +175,8 @@ private slots:
         frame.resize(420, 10);
         frame.show();
         frame.resize(420, frame.sizeHint().height());
-        save(&frame, picture);
-        checkFocusStopsAreNamed(&frame);
+        saveAmcPlan(&frame, picture);
+        checkFocusStopsHaveNames(&frame);
     }
 };
 

@@ -5,6 +5,8 @@
 // assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/amc/amc_revenue_fixture.h"
 
 #include "corvane/models/entity/customer_list_data.h"
@@ -23,34 +25,17 @@
 #include <QDir>
 #include <QTest>
 
+using gallerytest::checkFocusStopsHaveNames;
+using gallerytest::galleryDir;
+
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
+void saveAmcReport(QWidget* widget, const QString& name) {
     for (int i = 0; i < 8; ++i) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible())
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: %1 \"%2\"")
-                                .arg(QString::fromLatin1(widget->metaObject()->className()),
-                                     widget->objectName())));
-    }
 }
 
 QByteArray subscriptions() {
@@ -104,8 +89,8 @@ private slots:
             form->controller()->choosePlan(form->packageController()->packageList.get().first());
             form->controller()->paymentMethod.set(corvane::PurchaseAmcController::kCash);
         }
-        save(form, picture);
-        checkFocusStopsAreNamed(form);
+        saveAmcReport(form, picture);
+        checkFocusStopsHaveNames(form);
         window.window.takeCentralWidget();
     }
 
@@ -125,8 +110,8 @@ private slots:
         QVERIFY(hometest::spinUntil(
             [&] { return !screen->findChildren<corvane::amc::AmcSubscriptionCard*>().isEmpty(); }));
         screen->findChildren<corvane::amc::AmcSubscriptionCard*>().first()->setExpanded(true);
-        save(screen, QStringLiteral("amc_revenue_report"));
-        checkFocusStopsAreNamed(screen);
+        saveAmcReport(screen, QStringLiteral("amc_revenue_report"));
+        checkFocusStopsHaveNames(screen);
         window.window.takeCentralWidget();
     }
 
@@ -161,8 +146,8 @@ private slots:
             form->controller()->choosePlan(form->packageController()->packageList.get().first());
             form->controller()->qrUrl.set(QStringLiteral("upi://pay?pa=shop@upi&cu=INR"));
         }
-        save(form, picture);
-        checkFocusStopsAreNamed(form);
+        saveAmcReport(form, picture);
+        checkFocusStopsHaveNames(form);
         window.window.takeCentralWidget();
     }
 
@@ -194,8 +179,8 @@ private slots:
             return !f.amc->isLoading.get() &&
                    screen->findChild<QWidget*>(QString::fromLatin1(shown)) != nullptr;
         }));
-        save(screen, picture);
-        checkFocusStopsAreNamed(screen);
+        saveAmcReport(screen, picture);
+        checkFocusStopsHaveNames(screen);
         window.window.takeCentralWidget();
     }
 };

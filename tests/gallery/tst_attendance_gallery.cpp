@@ -5,6 +5,8 @@
 // sheet with its errors. Every focus stop has a name and a role for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/attendance/attendance_fixture.h"
 
 #include "corvane/utils/app_theme.h"
@@ -21,38 +23,9 @@
 #include <QDir>
 #include <QTest>
 
-namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible())
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-        QVERIFY2(info->role() != QAccessible::NoRole && info->role() != QAccessible::Client,
-                 qPrintable(QStringLiteral("no role: ") + what));
-    }
-}
-
-} // namespace
+using gallerytest::checkFocusStopsAreNamed;
+using gallerytest::galleryDir;
+using gallerytest::saveAfterEvents;
 
 class AttendanceGalleryTest : public QObject {
     Q_OBJECT
@@ -88,7 +61,7 @@ private slots:
         QTRY_VERIFY(view->controller()->currentEmployee.get().has_value());
         QTRY_VERIFY(!view->controller()->isLoading.get());
         f.env.clock.advance(1000);
-        save(&screen, picture);
+        saveAfterEvents(&screen, picture);
         checkFocusStopsAreNamed(&screen);
     }
 
@@ -122,7 +95,7 @@ private slots:
         QTRY_VERIFY(!view->controller()->isLoading.get());
         QTRY_COMPARE(view->body(), withRows ? corvane::StaffAttendanceListScreen::Body::Rows
                                             : corvane::StaffAttendanceListScreen::Body::Empty);
-        save(&screen, picture);
+        saveAfterEvents(&screen, picture);
         checkFocusStopsAreNamed(&screen);
     }
 
@@ -140,7 +113,7 @@ private slots:
         sheet.show();
         sheet.resize(480, sheet.heightForWidth(480) > 0 ? sheet.heightForWidth(480)
                                                         : sheet.sizeHint().height());
-        save(&sheet, QStringLiteral("attendance_activity_log"));
+        saveAfterEvents(&sheet, QStringLiteral("attendance_activity_log"));
         checkFocusStopsAreNamed(&sheet);
     }
 
@@ -180,7 +153,7 @@ private slots:
         screen.show();
         QTRY_COMPARE(screen.list()->rowCount(), 3);
         QTRY_VERIFY(!screen.controller()->isLeaveLoading.get());
-        save(&screen, picture);
+        saveAfterEvents(&screen, picture);
         checkFocusStopsAreNamed(&screen);
     }
 
@@ -191,7 +164,7 @@ private slots:
         sheet.validate();
         sheet.resize(480, 620);
         sheet.show();
-        save(&sheet, QStringLiteral("attendance_add_leave_errors"));
+        saveAfterEvents(&sheet, QStringLiteral("attendance_add_leave_errors"));
         checkFocusStopsAreNamed(&sheet);
     }
 };

@@ -3,6 +3,8 @@
 // name and a role for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/utils/app_theme.h"
@@ -13,28 +15,10 @@
 #include <QDir>
 #include <QTest>
 
+using gallerytest::checkFocusStopsHaveNames;
+using gallerytest::galleryDir;
+
 namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible())
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-    }
-}
 
 const QByteArray kReceivable =
     R"({"status":1,"total_page":1,"total_receivable":18250.5,"data":[)"
@@ -92,7 +76,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         page->list()->layoutNow();
-        checkFocusStopsAreNamed(page);
+        checkFocusStopsHaveNames(page);
         QVERIFY(page->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 };

@@ -3,6 +3,8 @@
 // the form block with two UPI ids.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/screen_bank/bank_fixture.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/bank/common_bank_details_form.h"
@@ -12,21 +14,12 @@
 #include <QDir>
 #include <QTest>
 
-using banktest::Fixture;
+using gallerytest::galleryDir;
+using gallerytest::savePicture;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-bool openScreen(Fixture& f, const QByteArray& rows) {
+bool openBankScreen(banktest::Fixture& f, const QByteArray& rows) {
     f.answer(QStringLiteral("customer_list"), rows);
     f.window.resize(460, 900);
     f.window.show();
@@ -48,19 +41,19 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void twoAccounts() {
-        Fixture f;
-        QVERIFY(openScreen(f, banktest::twoAccounts()));
-        save(&f.window, QStringLiteral("bank_two_accounts"));
+        banktest::Fixture f;
+        QVERIFY(openBankScreen(f, banktest::twoAccounts()));
+        savePicture(&f.window, QStringLiteral("bank_two_accounts"));
     }
 
     void placeholderBlock() {
-        Fixture f;
-        QVERIFY(openScreen(f, banktest::listAnswer({})));
-        save(&f.window, QStringLiteral("bank_placeholder"));
+        banktest::Fixture f;
+        QVERIFY(openBankScreen(f, banktest::listAnswer({})));
+        savePicture(&f.window, QStringLiteral("bank_placeholder"));
     }
 
     void formBlockWithTwoUpiIds() {
-        Fixture f;
+        banktest::Fixture f;
         corvane::BankDetailFormState& row = f.row(0);
         row.bankNameController.setText(QStringLiteral("HDFC Bank"));
         row.ifscController.setText(QStringLiteral("HDFC0001234"));
@@ -91,7 +84,7 @@ private slots:
         form->setGeometry(12, 12, 436, 396);
         host.show();
         QCoreApplication::processEvents();
-        save(&host, QStringLiteral("bank_form_block"));
+        savePicture(&host, QStringLiteral("bank_form_block"));
     }
 };
 

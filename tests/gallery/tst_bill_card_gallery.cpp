@@ -3,6 +3,8 @@
 // sheet bill with recorded payments and a voucher bill.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/widget_cards_payment/fake_bill_source.h"
 #include "corvane/widget_payment/payment_fixture.h"
 
@@ -21,16 +23,11 @@
 
 using billtest::FakeBillSource;
 using corvane::BillAmountCard;
+using gallerytest::galleryDir;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
+void saveBillCard(QWidget* widget, const QString& name) {
     paytest::settle();
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
@@ -75,8 +72,8 @@ private slots:
         }
         page.resize(380, 220);
         page.show();
-        save(&page,
-             QStringLiteral("bill_edit_rows_") + QString::fromLatin1(QTest::currentDataTag()));
+        saveBillCard(&page, QStringLiteral("bill_edit_rows_") +
+                                QString::fromLatin1(QTest::currentDataTag()));
     }
 
     void jobSheetBill() {
@@ -100,7 +97,7 @@ private slots:
             s, QStringLiteral("77"), [](const QString&) {}, amountText);
         card->resize(400, card->sizeHint().height());
         card->show();
-        save(card, QStringLiteral("bill_card_jobsheet"));
+        saveBillCard(card, QStringLiteral("bill_card_jobsheet"));
         delete card;
     }
 
@@ -119,7 +116,7 @@ private slots:
             s, std::nullopt, [](const QString&) {}, amountText);
         card->resize(400, card->sizeHint().height());
         card->show();
-        save(card, QStringLiteral("bill_card_voucher"));
+        saveBillCard(card, QStringLiteral("bill_card_voucher"));
         delete card;
     }
 };

@@ -3,6 +3,8 @@
 // (nothing is compared), and checks that every focus stop of those pages has a name and a role.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -28,21 +30,11 @@
 #include <boost/json.hpp>
 
 using namespace corvane;
+using gallerytest::galleryDir;
+using gallerytest::grabWithPopups;
+using gallerytest::settle;
 
 namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 GetBranchListBranchs branch(qint64 id, const char* kind, const char* name, const char* city,
                             qint64 mainBranchId) {
@@ -62,9 +54,9 @@ QList<GetBranchListBranchs> branches() {
 }
 
 // A page of captioned samples on the app background.
-class Sheet {
+class ControlSheet {
 public:
-    Sheet()
+    ControlSheet()
         : window_(new QWidget) {
         window_->setObjectName(QStringLiteral("gallerySheet"));
         window_->setAutoFillBackground(true);
@@ -90,27 +82,14 @@ private:
     QVBoxLayout* column_;
 };
 
-void show(QWidget* window) {
+void showControls(QWidget* window) {
     window->adjustSize();
     window->show();
     QApplication::setActiveWindow(window);
     settle();
 }
 
-// The window with its open list and the list's dimming, as they stand on the screen.
-QImage grabWithPopups(QWidget* window) {
-    QPixmap picture = window->grab();
-    QPainter p(&picture);
-    for (auto* popup : window->findChildren<QWidget*>()) {
-        if (!popup->isWindow() || popup->windowType() != Qt::Popup || !popup->isVisible())
-            continue;
-        p.drawPixmap(popup->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), popup->grab());
-    }
-    p.end();
-    return picture.toImage();
-}
-
-void save(QWidget* window, const QString& name) {
+void saveControls(QWidget* window, const QString& name) {
     // No focus ring in the pictures, and every turn (the switcher's arrow) at its end.
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
@@ -132,7 +111,7 @@ private:
     std::unique_ptr<GarageEmpHomeController> home_;
 
     std::unique_ptr<QWidget> switcherPage() {
-        Sheet sheet;
+        ControlSheet sheet;
         auto none = [](const GetBranchListBranchs&) {};
         sheet.add(QStringLiteral("no current branch"),
                   new BranchAppbarDropdown(controller_, std::nullopt, none));
@@ -142,7 +121,7 @@ private:
         return sheet.release();
     }
     std::unique_ptr<QWidget> switcherOpenPage() {
-        Sheet sheet;
+        ControlSheet sheet;
         auto* switcher = new BranchAppbarDropdown(controller_, branches().at(1),
                                                   [](const GetBranchListBranchs&) {});
         sheet.add(QStringLiteral("open, three branches, the shop selected"), switcher);
@@ -150,7 +129,7 @@ private:
         return sheet.release();
     }
     std::unique_ptr<QWidget> locationPage() {
-        Sheet sheet;
+        ControlSheet sheet;
         sheet.add(QStringLiteral("no location"), new LocationAppbarDropdown(std::nullopt, [] {}));
         sheet.add(
             QStringLiteral("a location (long, cut)"),
@@ -161,12 +140,12 @@ private:
     std::unique_ptr<QWidget> orderTabsPage() {
         if (!home_)
             home_ = std::make_unique<GarageEmpHomeController>();
-        Sheet sheet;
+        ControlSheet sheet;
         sheet.add(QStringLiteral("Orders selected"), new OrderTypeTabsWidget(*home_));
         return sheet.release();
     }
     std::unique_ptr<QWidget> actionButtonPage() {
-        Sheet sheet;
+        ControlSheet sheet;
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -220,40 +199,40 @@ private slots:
             if (name == QStringLiteral("branch_switcher_open"))
                 continue;
             auto window = (this->*build)();
-            show(window.get());
+            showControls(window.get());
             for (auto* spinner : window->findChildren<ScrollToLoadSpinner*>())
                 spinner->setPhase(0.3);
-            save(window.get(), name);
+            saveControls(window.get(), name);
         }
     }
 
     void orderTabsMine() {
         GarageEmpHomeController home;
         home.orderType.set(QStringLiteral("my_order"));
-        Sheet sheet;
+        ControlSheet sheet;
         sheet.add(QStringLiteral("My Orders selected"), new OrderTypeTabsWidget(home));
         auto window = sheet.release();
-        show(window.get());
-        save(window.get(), QStringLiteral("order_type_tabs_my_orders"));
+        showControls(window.get());
+        saveControls(window.get(), QStringLiteral("order_type_tabs_my_orders"));
     }
 
     void switcherOpen() {
         auto window = switcherOpenPage();
         window->setFixedHeight(520);
-        show(window.get());
+        showControls(window.get());
         auto* switcher = window->findChild<BranchAppbarDropdown*>();
         switcher->openDropdown();
         QVERIFY(switcher->isOpen());
         switcher->overlay()->expandAnimation()->setCurrentTime(FieldListOverlay::growDurationMs);
         settle();
-        save(window.get(), QStringLiteral("branch_switcher_open"));
+        saveControls(window.get(), QStringLiteral("branch_switcher_open"));
         switcher->closeDropdown();
     }
 
     void everyFocusStopHasANameAndARole() {
         for (const auto& [name, build] : pages()) {
             auto window = (this->*build)();
-            show(window.get());
+            showControls(window.get());
             auto* switcher = window->findChild<BranchAppbarDropdown*>();
             if (switcher && name == QStringLiteral("branch_switcher_open"))
                 switcher->openDropdown();

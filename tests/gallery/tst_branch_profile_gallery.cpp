@@ -4,6 +4,8 @@
 // tools read them: every focus stop of the form has a name and a role.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/branch_profile/branch_fixture.h"
 #include "corvane/logout/app_window_fixture.h"
 
@@ -17,51 +19,9 @@
 #include <QTest>
 
 using corvane::BranchProfile;
-
-namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-// The form's own focus stops; the tiles of the two shared upload sections are left to those
-// sections.
-void checkFocusStopsAreNamed(BranchProfile* page) {
-    const QList<QWidget*> sections{page->photoSection(), page->documentSection()};
-    const auto inSection = [&sections](const QWidget* widget) {
-        for (const QWidget* section : sections)
-            if (section != nullptr && section->isAncestorOf(widget))
-                return true;
-        return false;
-    };
-    int checked = 0;
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible() || inSection(widget))
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-        QVERIFY2(info->role() != QAccessible::NoRole && info->role() != QAccessible::Client,
-                 qPrintable(QStringLiteral("no role: ") + what));
-        ++checked;
-    }
-    QVERIFY2(checked > 0, "the page has no focus stop");
-}
-
-} // namespace
+using gallerytest::checkFocusStopsOutsideAreNamed;
+using gallerytest::galleryDir;
+using gallerytest::saveAfterEvents;
 
 class BranchProfileGalleryTest : public QObject {
     Q_OBJECT
@@ -110,8 +70,10 @@ private slots:
     void newBranchWithMarks() {
         BranchProfile* screen = open(std::nullopt);
         QVERIFY(screen);
-        save(screen, QStringLiteral("branch_profile_new_marks"));
-        checkFocusStopsAreNamed(screen);
+        saveAfterEvents(screen, QStringLiteral("branch_profile_new_marks"));
+        // The form's own focus stops; the tiles of the two shared upload sections are left to
+        // those sections.
+        checkFocusStopsOutsideAreNamed(screen, {screen->photoSection(), screen->documentSection()});
     }
 
     void existingBranchWithBadges() {
@@ -120,8 +82,8 @@ private slots:
         BranchProfile* screen = open(branchtest::branchOf(record));
         QVERIFY(screen);
         QVERIFY(screen->saveButton() != nullptr);
-        save(screen, QStringLiteral("branch_profile_existing"));
-        checkFocusStopsAreNamed(screen);
+        saveAfterEvents(screen, QStringLiteral("branch_profile_existing"));
+        checkFocusStopsOutsideAreNamed(screen, {screen->photoSection(), screen->documentSection()});
     }
 };
 

@@ -4,6 +4,8 @@
 // tools read them: every focus stop of the form has a name and a role.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/business_profile/business_screen_fixture.h"
 
 #include "corvane/utils/app_theme.h"
@@ -14,52 +16,9 @@
 #include <QDir>
 #include <QTest>
 
-using bizprofiletest::ScreenHost;
-
-namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-// The form's own focus stops; the tiles of the two shared upload sections are left to those
-// sections (their tile stops carry no name yet).
-void checkFocusStopsAreNamed(corvane::BusinessProfile* page) {
-    const QList<QWidget*> sections{page->photoSection(), page->documentSection()};
-    const auto inSection = [&sections](const QWidget* widget) {
-        for (const QWidget* section : sections)
-            if (section != nullptr && section->isAncestorOf(widget))
-                return true;
-        return false;
-    };
-    int checked = 0;
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible() || inSection(widget))
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-        QVERIFY2(info->role() != QAccessible::NoRole && info->role() != QAccessible::Client,
-                 qPrintable(QStringLiteral("no role: ") + what));
-        ++checked;
-    }
-    QVERIFY2(checked > 0, "the page has no focus stop");
-}
-
-} // namespace
+using gallerytest::checkFocusStopsOutsideAreNamed;
+using gallerytest::galleryDir;
+using gallerytest::saveAfterEvents;
 
 class BusinessProfileGalleryTest : public QObject {
     Q_OBJECT
@@ -69,23 +28,25 @@ private slots:
     void init() { corvane::FormValidationUX::submitAttempted().set(false); }
 
     void filledForm() {
-        ScreenHost h;
+        bizprofiletest::ScreenHost h;
         h.answerProfile(bizprofiletest::laundryBusiness(h.env.server.baseUrl()));
         corvane::BusinessProfile* screen = h.open();
         QVERIFY(screen);
-        save(screen, QStringLiteral("business_profile_filled"));
-        checkFocusStopsAreNamed(screen);
+        saveAfterEvents(screen, QStringLiteral("business_profile_filled"));
+        // The form's own focus stops; the tiles of the two shared upload sections are left to
+        // those sections (their tile stops carry no name yet).
+        checkFocusStopsOutsideAreNamed(screen, {screen->photoSection(), screen->documentSection()});
     }
 
     void formWithMarks() {
-        ScreenHost h;
+        bizprofiletest::ScreenHost h;
         h.answerProfile(std::nullopt);
         corvane::BusinessProfile* screen =
             h.open({{QStringLiteral("showInitialValidation"), true}});
         QVERIFY(screen);
         QVERIFY(!bizprofiletest::fieldsInError(screen).isEmpty());
-        save(screen, QStringLiteral("business_profile_marks"));
-        checkFocusStopsAreNamed(screen);
+        saveAfterEvents(screen, QStringLiteral("business_profile_marks"));
+        checkFocusStopsOutsideAreNamed(screen, {screen->photoSection(), screen->documentSection()});
     }
 };
 

@@ -7,6 +7,8 @@
 #include "corvane/screens_shop_home/shop_home_fixture.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
@@ -19,13 +21,9 @@
 #include <QTest>
 #include <QVariantAnimation>
 
-namespace {
+using gallerytest::galleryDir;
 
-QString tabsGalleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
+namespace {
 
 void settleTabs() {
     for (int i = 0; i < 5; ++i) {
@@ -60,8 +58,7 @@ bool saveTab(Fixture& f, int tab, const QString& name) {
          f.home()->genericHome()->chipBar()->template findChildren<QVariantAnimation*>())
         slide->setCurrentTime(slide->duration());
     settleTabs();
-    return f.window.grab().save(tabsGalleryDir() + QLatin1Char('/') + name +
-                                QStringLiteral(".png"));
+    return f.window.grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "corvane/utils/helper/whatsapp_business_dialog.h"
@@ -29,10 +31,8 @@ using testsupport::FakeApiServer;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/card_actions_") + name + QStringLiteral(".png");
+QString cardActionsPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("card_actions_") + name);
 }
 
 QByteArray logoPng() {
@@ -49,7 +49,7 @@ QByteArray logoPng() {
 }
 
 bool saveBytes(const std::optional<QByteArray>& bytes, const QString& name) {
-    return bytes && QImage::fromData(*bytes, "PNG").save(galleryPath(name));
+    return bytes && QImage::fromData(*bytes, "PNG").save(cardActionsPath(name));
 }
 
 } // namespace
@@ -75,7 +75,7 @@ private slots:
             {QStringLiteral("whatsapp"), QStringLiteral("com.whatsapp.w4b")}));
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        QVERIFY(window.grab().save(galleryPath(QStringLiteral("whatsapp_choice"))));
+        QVERIFY(window.grab().save(cardActionsPath(QStringLiteral("whatsapp_choice"))));
         overlays->closeTop();
         window.takeCentralWidget();
     }

@@ -4,6 +4,8 @@
 // without a location.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/widget_history/panels_fixture.h"
 
 #include "corvane/utils/app_theme.h"
@@ -27,21 +29,11 @@ using corvane::EmployeeDropdownBuilder;
 using corvane::GenericSalesGarageActivitiesWidget;
 using corvane::SalesGarageActivitiesController;
 using corvane::SalesmenGarageActivitiesSalesmanActivities;
-using panelstest::Environment;
+using gallerytest::galleryDir;
+using gallerytest::saveSettled;
 using testsupport::FakeAnswer;
 
 namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-bool save(QWidget* widget, const QString& name) {
-    logouttest::drainEvents();
-    return widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 QByteArray threeActivities() {
     return QByteArrayLiteral(
@@ -77,7 +69,7 @@ private slots:
     }
     void activities() {
         QFETCH(bool, withRows);
-        Environment env;
+        panelstest::Environment env;
         env.server->setAnswer(
             QStringLiteral("/api/salesman_user_history"),
             FakeAnswer::json(withRows ? threeActivities()
@@ -119,7 +111,7 @@ private slots:
         QVERIFY(panelstest::waitFor([&] {
             return withRows ? sheet.list()->cardAt(2) != nullptr : sheet.showsEmptyState();
         }));
-        QVERIFY(save(&sheet, QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(saveSettled(&sheet, QString::fromLatin1(QTest::currentDataTag())));
     }
 
     void deleteDialog() {
@@ -127,7 +119,7 @@ private slots:
             corvane::ReviewDialogHelper::buildDialog([] {}));
         dialog->resize(dialog->sizeHint());
         dialog->show();
-        QVERIFY(save(dialog.get(), QStringLiteral("review_delete_dialog")));
+        QVERIFY(saveSettled(dialog.get(), QStringLiteral("review_delete_dialog")));
     }
 
     void employeeChips() {
@@ -151,7 +143,7 @@ private slots:
         }
         page.resize(320, 110);
         page.show();
-        QVERIFY(save(&page, QStringLiteral("employee_chip_jobsheet_open_and_locked")));
+        QVERIFY(saveSettled(&page, QStringLiteral("employee_chip_jobsheet_open_and_locked")));
     }
 
     void locationRow_data() {
@@ -169,7 +161,7 @@ private slots:
         lines->addWidget(corvane::LocationDropdownHelper::buildLocationDropdown({}, location));
         bar.resize(420, 72);
         bar.show();
-        QVERIFY(save(&bar, QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(saveSettled(&bar, QString::fromLatin1(QTest::currentDataTag())));
     }
 };
 

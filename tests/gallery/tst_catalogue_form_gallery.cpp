@@ -3,6 +3,8 @@
 // the edit form of a service.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/productservice_form/catalogue_form_fixture.h"
 
 #include "corvane/models/entity/hsn_code_data.h"
@@ -13,17 +15,11 @@
 #include <QDir>
 #include <QTest>
 
-using catformtest::FormFixture;
+using gallerytest::galleryDir;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
+void saveCatalogueForm(QWidget* widget, const QString& name) {
     customertest::settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
@@ -46,7 +42,7 @@ private slots:
     void init() { corvane::FormValidationUX::submitAttempted().set(false); }
 
     void productAddFormWithGstDetails() {
-        FormFixture t;
+        catformtest::FormFixture t;
         t.open(false, false, 1, 1);
         auto& lists = t.f.lists();
         lists.gstTaxList.assignAll({slab(1, "5"), slab(2, "12"), slab(3, "18"), slab(4, "28")});
@@ -57,11 +53,11 @@ private slots:
         t.f.c->hsnDescription.set(QStringLiteral("Parts and accessories of motor vehicles"));
         t.f.c->selectedGstTax.set(slab(4, "28"));
         t.form->skuExpanded.set(true);
-        save(t.form, QStringLiteral("catalogue_form_product_add_gst"));
+        saveCatalogueForm(t.form, QStringLiteral("catalogue_form_product_add_gst"));
     }
 
     void productSectionsOpen() {
-        FormFixture t;
+        catformtest::FormFixture t;
         t.open(false, false);
         t.f.c->nameController.setText(QStringLiteral("Valve Cap Set"));
         t.f.c->sellingPriceController.setText(QStringLiteral("25.50"));
@@ -75,11 +71,11 @@ private slots:
               &t.form->detailsExpanded, &t.form->descriptionExpanded})
             flag->set(true);
         t.f.env.app->window.resize(560, 2600);
-        save(t.form, QStringLiteral("catalogue_form_product_sections_open"));
+        saveCatalogueForm(t.form, QStringLiteral("catalogue_form_product_sections_open"));
     }
 
     void tyreShopAddProduct() {
-        FormFixture t;
+        catformtest::FormFixture t;
         t.f.settings();
         t.openVehicleFlow(QStringLiteral("TYRE SHOP"));
         auto& lists = t.f.lists();
@@ -99,18 +95,18 @@ private slots:
         lists.vehicleColorList.assignAll({white, red});
         t.f.c->vehicleNameController.setText(QStringLiteral("Activa"));
         t.f.env.app->window.resize(560, 2400);
-        save(t.form, QStringLiteral("catalogue_form_tyre_shop_add_product"));
+        saveCatalogueForm(t.form, QStringLiteral("catalogue_form_tyre_shop_add_product"));
     }
 
     void serviceEditForm() {
-        FormFixture t;
+        catformtest::FormFixture t;
         t.open(true, true);
         t.f.c->nameController.setText(QStringLiteral("Wheel Alignment"));
         t.f.c->sellingPriceController.setText(QStringLiteral("499.50"));
         t.f.c->purchasePriceController.setText(QStringLiteral("300"));
         t.f.c->unitOfMeasure.set(QStringLiteral("Job"));
         t.f.c->reverseCharge.set(QStringLiteral("No"));
-        save(t.form, QStringLiteral("catalogue_form_service_edit"));
+        saveCatalogueForm(t.form, QStringLiteral("catalogue_form_service_edit"));
     }
 };
 

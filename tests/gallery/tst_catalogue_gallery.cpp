@@ -3,6 +3,8 @@
 // an empty cart and the wishlist.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/catalogue_manage/catalogue_rows.h"
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/logout/app_window_fixture.h"
@@ -30,10 +32,8 @@ using corvane::ShopScreenType;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/catalogue_") + name + QStringLiteral(".png");
+QString cataloguePath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("catalogue_") + name);
 }
 
 const QByteArray kForSale = "\"is_sell_product\":\"Yes\",\"mrp\":120,"
@@ -57,7 +57,7 @@ private:
     }
     void save(const QString& name) {
         logouttest::drainEvents();
-        QVERIFY(app->window.grab().save(galleryPath(name)));
+        QVERIFY(app->window.grab().save(cataloguePath(name)));
     }
 
 private slots:

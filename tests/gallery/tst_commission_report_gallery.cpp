@@ -4,6 +4,8 @@
 // has a name and a role for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/commission_report/commission_report_answers.h"
 #include "corvane/report_controllers/report_test_support.h"
 
@@ -21,47 +23,20 @@
 #include <QDir>
 #include <QTest>
 
+using gallerytest::checkFocusStopsAreNamed;
+using gallerytest::galleryDir;
+using gallerytest::runEvents;
+using gallerytest::saveAfterEvents;
+
 namespace {
 
-const QString kReport = QStringLiteral("garage_shop_employee_commission_report");
+const QString kCommissionReport = QStringLiteral("garage_shop_employee_commission_report");
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void drain() {
-    for (int i = 0; i < 8; ++i)
-        QCoreApplication::processEvents();
-}
-
-void save(QWidget* widget, const QString& name) {
-    drain();
-    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible())
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-        QVERIFY2(info->role() != QAccessible::NoRole && info->role() != QAccessible::Client,
-                 qPrintable(QStringLiteral("no role: ") + what));
-    }
-}
-
-corvane::CommissionReport* open(reporttest::Fixture& f, const char* loginType, qint64 userId) {
+corvane::CommissionReport* openCommissionReport(reporttest::Fixture& f, const char* loginType,
+                                                qint64 userId) {
     corvane::AppDialogHelper::resetLock();
     f.signInAs(loginType, userId);
-    f.env.answer(kReport, commissiontest::kTwoCards);
+    f.env.answer(kCommissionReport, commissiontest::kTwoCards);
     f.env.answer(QStringLiteral("repair_history_list"),
                  R"json({"status":1,"data":[{"id":7,"job_card_number":"JC-0007",
                    "status":"Delivered","created_date":"12-02-2024"}]})json");
@@ -75,15 +50,15 @@ corvane::CommissionReport* open(reporttest::Fixture& f, const char* loginType, q
     f.window.navigator.push(
         [](const platform::nav::RouteSettings&) { return new corvane::CommissionReport(false); },
         QStringLiteral("/commissionReport"));
-    drain();
+    runEvents(8);
     auto* report = qobject_cast<corvane::CommissionReport*>(f.window.navigator.currentPage());
-    if (report == nullptr || !f.settle(kReport, 1))
+    if (report == nullptr || !f.settle(kCommissionReport, 1))
         return nullptr;
     hometest::spinUntil([report] {
         return report->controller()->hasLoadedOnce.get() && !report->controller()->isLoading.get();
     });
     report->list()->list()->layoutNow();
-    drain();
+    runEvents(8);
     return report;
 }
 
@@ -97,28 +72,28 @@ private slots:
 
     void ownerReportWithOneCardOpen() {
         reporttest::Fixture f;
-        corvane::CommissionReport* report = open(f, "garage", 0);
+        corvane::CommissionReport* report = openCommissionReport(f, "garage", 0);
         QVERIFY(report);
         report->expandedRows()->insert(QStringLiteral("1"), true);
         report->list()->list()->resetRows();
         report->list()->list()->layoutNow();
-        save(&f.window.window, QStringLiteral("commission_report_owner"));
+        saveAfterEvents(&f.window.window, QStringLiteral("commission_report_owner"), 8);
         checkFocusStopsAreNamed(report);
 
         corvane::CommissionReport::openHistory(report, report->controller()->reportList.at(0));
         QVERIFY(f.env.server.waitForRequestsTo(QStringLiteral("/api/repair_history_list"), 1));
         f.env.server.roundTrip();
-        drain();
+        runEvents(8);
         QWidget* sheet = f.window.overlays->topModalContent();
         QVERIFY(sheet);
-        save(&f.window.window, QStringLiteral("commission_report_history_sheet"));
+        saveAfterEvents(&f.window.window, QStringLiteral("commission_report_history_sheet"), 8);
     }
 
     void employeeReport() {
         reporttest::Fixture f;
-        corvane::CommissionReport* report = open(f, "garage_employee", 31);
+        corvane::CommissionReport* report = openCommissionReport(f, "garage_employee", 31);
         QVERIFY(report);
-        save(&f.window.window, QStringLiteral("commission_report_employee"));
+        saveAfterEvents(&f.window.window, QStringLiteral("commission_report_employee"), 8);
         checkFocusStopsAreNamed(report);
     }
 };

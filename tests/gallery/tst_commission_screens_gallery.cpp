@@ -6,6 +6,8 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/commission_screens/commission_screen_fixture.h"
 
 #include "corvane/widget/chips/employee_assign_chip.h"
@@ -22,29 +24,12 @@
 #include <QDir>
 #include <QLineEdit>
 
-using namespace commissionscreentest;
+using gallerytest::unnamedControlsAndSliders;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/commission_") + name + QStringLiteral(".png");
-}
-
-QStringList unnamedControls(QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr ||
-                             qobject_cast<QAbstractSlider*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
+QString commissionPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("commission_") + name);
 }
 
 const char* kTwoServices =
@@ -56,15 +41,15 @@ const char* kTwoServices =
 class CommissionScreensGalleryTest : public QObject {
     Q_OBJECT
 private:
-    static void save(Screens& s, const QString& name) {
+    static void save(commissionscreentest::Screens& s, const QString& name) {
         s.settle();
         QTest::qWait(50);
-        const QStringList unnamed = unnamedControls(s.window.window.centralWidget());
+        const QStringList unnamed = unnamedControlsAndSliders(s.window.window.centralWidget());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_qs)));
-        QVERIFY(s.window.window.grab().save(galleryPath(name)));
+        QVERIFY(s.window.window.grab().save(commissionPath(name)));
     }
-    static corvane::ManageCommissionForm* openForm(Screens& s, std::optional<QString> id,
-                                                   bool edit) {
+    static corvane::ManageCommissionForm* openForm(commissionscreentest::Screens& s,
+                                                   std::optional<QString> id, bool edit) {
         s.window.navigator.push(
             [id, edit](const platform::nav::RouteSettings&) {
                 return new corvane::ManageCommissionForm(id, edit);
@@ -78,13 +63,15 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void listWithOneRowFoldedOut() {
-        Screens s;
+        commissionscreentest::Screens s;
         s.window.window.resize(520, 760);
         const QByteArray active = R"({"id":3,"username":"Ravi Kumar","countryCode":"+91",
             "phoneno":"9876543210","employee_status":"Active","job_title_name":"Mechanic",
             "service_commission":)" +
                                   QByteArray(kTwoServices) + "}";
-        s.env.answer(kList, listAnswer({active,
+        s.env.answer(
+            commissiontest::kList,
+            commissiontest::listAnswer({active,
                                         R"({"id":5,"username":"Meena","countryCode":"+91",
             "phoneno":"9876500000","employee_status":"Inactive"})",
                                         R"({"id":8,"countryCode":"+91","phoneno":"9000000000"})"}));
@@ -95,7 +82,7 @@ private slots:
     }
 
     void listEmpty() {
-        Screens s;
+        commissionscreentest::Screens s;
         s.window.window.resize(520, 760);
         auto* page = s.push<corvane::ManageCommisionList>(u"/manageCommissionList"_qs);
         QTRY_COMPARE(page->list()->body()->shown(), corvane::PagedListView::Shown::Empty);
@@ -103,19 +90,22 @@ private slots:
     }
 
     void formAddMode() {
-        Screens s;
+        commissionscreentest::Screens s;
         s.window.window.resize(520, 760);
-        s.loadEmployees({employee(3, "Ravi Kumar"), employee(5, "Meena")});
+        s.loadEmployees(
+            {commissiontest::employee(3, "Ravi Kumar"), commissiontest::employee(5, "Meena")});
         auto* page = openForm(s, std::nullopt, false);
         QTRY_VERIFY(page->form()->started());
         save(s, u"form_add"_qs);
     }
 
     void formEditModeWithTwoServices() {
-        Screens s;
+        commissionscreentest::Screens s;
         s.window.window.resize(520, 760);
-        s.env.answer(kList, listAnswer({employeeRow(3, "Ravi Kumar", kTwoServices)}));
-        s.loadEmployees({employee(3, "Ravi Kumar"), employee(5, "Meena")});
+        s.env.answer(commissiontest::kList, commissiontest::listAnswer({commissiontest::employeeRow(
+                                                3, "Ravi Kumar", kTwoServices)}));
+        s.loadEmployees(
+            {commissiontest::employee(3, "Ravi Kumar"), commissiontest::employee(5, "Meena")});
         auto* page = openForm(s, u"3"_qs, true);
         QTRY_VERIFY(page->form()->started());
         QTRY_VERIFY(page->form()->servicesCard() != nullptr);
@@ -123,21 +113,23 @@ private slots:
     }
 
     void formWithTheEmployeePickerOpen() {
-        Screens s;
+        commissionscreentest::Screens s;
         s.window.window.resize(520, 760);
-        s.loadEmployees({employee(3, "Ravi Kumar"), employee(5, "Meena"), employee(8, "Arun")});
+        s.loadEmployees({commissiontest::employee(3, "Ravi Kumar"),
+                         commissiontest::employee(5, "Meena"),
+                         commissiontest::employee(8, "Arun")});
         auto* page = openForm(s, std::nullopt, false);
         QTRY_VERIFY(page->form()->started());
         corvane::EmployeeAssignChip* chip = page->form()->employeeChip();
         QVERIFY(chip != nullptr);
-        click(chip->pill());
+        commissionscreentest::click(chip->pill());
         QTRY_VERIFY(chip->dialog() != nullptr);
         QTRY_VERIFY(!chip->dialog()->rows().isEmpty());
         save(s, u"form_picker"_qs);
     }
 
     void generalEmpty() {
-        Screens s;
+        commissionscreentest::Screens s;
         s.window.window.resize(520, 760);
         auto* page = s.push<corvane::GeneralManageCommissionForm>(u"/generalCommissionList"_qs);
         QTRY_VERIFY(page->loaded());
@@ -145,12 +137,12 @@ private slots:
     }
 
     void generalWithThreeServices() {
-        Screens s;
+        commissionscreentest::Screens s;
         s.window.window.resize(520, 760);
-        s.env.answer(kServices,
+        s.env.answer(commissiontest::kServices,
                      R"({"status":1,"services":[{"id":12,"name":"Wash","price":500},
                         {"id":57,"name":"Polish","price":0},{"id":60,"name":"Oil change","price":1250.5}]})");
-        s.env.answer(kGeneralList, R"({"status":1,"service_commission":[
+        s.env.answer(commissiontest::kGeneralList, R"({"status":1,"service_commission":[
             {"service_id":12,"commission":50},{"service_id":57,"commission":20.5},
             {"service_id":60,"commission":125}],"product_commission":[]})");
         auto* page = s.push<corvane::GeneralManageCommissionForm>(u"/generalCommissionList"_qs);
@@ -159,9 +151,9 @@ private slots:
     }
 
     void generalLoadError() {
-        Screens s;
+        commissionscreentest::Screens s;
         s.window.window.resize(520, 760);
-        s.env.answer(kGeneralList, R"({"status":0})", 500);
+        s.env.answer(commissiontest::kGeneralList, R"({"status":0})", 500);
         auto* page = s.push<corvane::GeneralManageCommissionForm>(u"/generalCommissionList"_qs);
         QTRY_VERIFY(page->loaded());
         save(s, u"general_error"_qs);

@@ -3,6 +3,8 @@
 // failed its check (marks shown). Every focus stop has a name and a role for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/profile_controller/load_on_clock.h"
 
@@ -16,36 +18,11 @@
 #include <QMainWindow>
 #include <QTest>
 
+using gallerytest::checkFocusStopsAreNamed;
+using gallerytest::galleryDir;
+using gallerytest::saveAfterEvents;
+
 namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible())
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-        QVERIFY2(info->role() != QAccessible::NoRole && info->role() != QAccessible::Client,
-                 qPrintable(QStringLiteral("no role: ") + what));
-    }
-}
 
 const QByteArray kContact = R"({"office_helpline":{"Contact Phone":"020 4000 1000, 020 4000 2000",
     "Whatsapp No":"9800012345","Opening Hours":"Mon-Sat 9:00 AM - 7:00 PM"},
@@ -109,7 +86,7 @@ private slots:
         } else {
             page->controller()->messageController.setText(QStringLiteral("Please call me"));
         }
-        save(page, picture);
+        saveAfterEvents(page, picture);
         checkFocusStopsAreNamed(page);
         while (overlays->closeTop()) {
         }

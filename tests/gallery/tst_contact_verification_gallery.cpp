@@ -5,6 +5,8 @@
 // control a user can reach has a name for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/logout/app_window_fixture.h"
 
@@ -30,14 +32,12 @@ using corvane::PartnerProfile;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/contact_verification_") + name + QStringLiteral(".png");
+QString contactVerificationPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("contact_verification_") + name);
 }
 
 // The shown controls of `root` that have no accessible name.
-QStringList unnamedControls(QWidget* root) {
+QStringList unnamedVerificationControls(QWidget* root) {
     QStringList out;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
@@ -65,9 +65,9 @@ private:
     }
     void save(const QString& name) {
         logouttest::drainEvents();
-        const QStringList unnamed = unnamedControls(page());
+        const QStringList unnamed = unnamedVerificationControls(page());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_qs)));
-        QVERIFY(app->window.grab().save(galleryPath(name)));
+        QVERIFY(app->window.grab().save(contactVerificationPath(name)));
     }
 
 private slots:

@@ -6,6 +6,8 @@
 // row. Every control drawn carries an accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/customer_account/customer_fixture.h"
 #include "corvane/customer_account/order_answers.h"
 #include "corvane/screens_more/user_more_fixture.h"
@@ -28,32 +30,11 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+using gallerytest::galleryPath;
+using gallerytest::unnamedControlsWithin;
 using usermoretest::Account;
-using usermoretest::spinUntil;
 
 namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-// Visible buttons, fields and sliders without an accessible name.
-QStringList unnamedControls(const QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(root) || qobject_cast<QScrollBar*>(widget) != nullptr)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr ||
-                             qobject_cast<QAbstractSlider*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
-}
 
 const QByteArray kTwoVehicles =
     R"({"status":1,"vehicle":[{"id":"31","vehicle_number":"GJ01 KL 4455","vehicle_name":"Swift",)"
@@ -74,7 +55,7 @@ const QByteArray kFavourites =
 
 // Moves the fake clock on until `done` holds (the list's first search waits 500 ms).
 bool driveUntil(customertest::CustomerWindow& f, const std::function<bool()>& done) {
-    return customertest::spinUntil([&] {
+    return customertest::account::spinUntil([&] {
         if (done())
             return true;
         f.env.clock.advance(100);
@@ -92,7 +73,7 @@ private:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
         }
-        const QStringList unnamed = unnamedControls(&window);
+        const QStringList unnamed = unnamedControlsWithin(&window);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         QVERIFY(window.grab().save(galleryPath(name)));
     }
@@ -131,7 +112,7 @@ private slots:
         QVERIFY(page);
         const auto& vehicles = page->home()->vehicles;
         QVERIFY(driveUntil(f, [&] { return vehicles.loading.get() || vehicles.hasFetched.get(); }));
-        QVERIFY(customertest::spinUntil([&] { return vehicles.hasFetched.get(); }));
+        QVERIFY(customertest::account::spinUntil([&] { return vehicles.hasFetched.get(); }));
         f.settle();
         save(f.window, name);
     }
@@ -154,7 +135,7 @@ private slots:
         f.settle();
         auto* page = f.current<corvane::UserFaviourite>();
         QVERIFY(page);
-        QVERIFY(customertest::spinUntil([&] {
+        QVERIFY(customertest::account::spinUntil([&] {
             return f.requests("customer_favourite_garage_list") >= 1 &&
                    !page->controller()->isLoadingFavourites.get();
         }));
@@ -172,15 +153,15 @@ private slots:
         auto* order = f.current<corvane::Order>();
         QVERIFY(order);
         auto& c = *order->controller();
-        QVERIFY(
-            customertest::spinUntil([&] { return c.orderList.size() == 2 && !c.isLoading.get(); }));
+        QVERIFY(customertest::account::spinUntil(
+            [&] { return c.orderList.size() == 2 && !c.isLoading.get(); }));
         c.setPresetLast7Days();
         auto applying = c.applyDateFilter();
         Q_UNUSED(applying);
-        QVERIFY(customertest::spinUntil([&] {
+        QVERIFY(customertest::account::spinUntil([&] {
             return f.requests("customer_garage_delivery_report") == 2 && !c.isLoading.get();
         }));
-        QVERIFY(customertest::spinUntil([&] { return order->cardAt(1) != nullptr; }));
+        QVERIFY(customertest::account::spinUntil([&] { return order->cardAt(1) != nullptr; }));
         f.settle();
         save(f.window, QStringLiteral("customer_account_order_report"));
     }

@@ -5,6 +5,8 @@
 // drawn carries an accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/customer_booking/booking_fixture.h"
 
 #include "corvane/screens/home/shell_nav_bar.h"
@@ -29,38 +31,11 @@
 
 using corvane::UserJobSheetForm;
 using corvane::UserJobsheetList;
+using gallerytest::galleryDir;
+using gallerytest::settle;
+using gallerytest::unnamedControlsWithin;
 
 namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void settle() {
-    for (int i = 0; i < 6; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-// Visible buttons, fields and sliders without an accessible name.
-QStringList unnamedControls(const QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        // The scroll bars of scroll areas are the toolkit's own.
-        if (!widget->isVisibleTo(root) || qobject_cast<QScrollBar*>(widget) != nullptr)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr ||
-                             qobject_cast<QAbstractSlider*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
-}
 
 const QByteArray kDraftList =
     R"({"status":1,"jobsheet_list":[{"id":12,"vehicle_id":7,"vehicle_number":"GJ01 AB 1234",)"
@@ -75,9 +50,9 @@ const QByteArray kGarages =
     R"("business_location":"Ashram Road, Ahmedabad","category_name":"Garage",)"
     R"("sub_category_name":"TYRE SHOP","distance_km":"1.2 km"}]})";
 
-struct Gallery : bookingtest::Booking {
+struct BookingGallery : bookingtest::Booking {
     std::shared_ptr<corvane::GenericVehicleController> vehicles;
-    Gallery() {
+    BookingGallery() {
         answer(QStringLiteral("customer_job_draft_list"), kDraftList);
         answer(QStringLiteral("user_garage_list"), kGarages);
         make();
@@ -86,15 +61,15 @@ struct Gallery : bookingtest::Booking {
         window.window.resize(900, 1000);
         window.window.show();
     }
-    ~Gallery() { vehicles.reset(); }
+    ~BookingGallery() { vehicles.reset(); }
     void push(QWidget* page, const QString& name) {
         window.navigator.push([page](const platform::nav::RouteSettings&) { return page; }, name);
-        settle();
+        settle(6);
     }
     void save(const QString& name) {
-        settle();
+        settle(6);
         QTest::qWait(50);
-        const QStringList unnamed = unnamedControls(&window.window);
+        const QStringList unnamed = unnamedControlsWithin(&window.window);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         QVERIFY(window.window.grab().save(galleryDir() + QLatin1Char('/') + name +
                                           QStringLiteral(".png")));
@@ -111,7 +86,7 @@ private slots:
     void init() { corvane::FormValidationUX::submitAttempted().set(false); }
 
     void draftForm() {
-        Gallery g;
+        BookingGallery g;
         auto* form = new UserJobSheetForm(g.b, {}, g.vehicles);
         g.push(form, QStringLiteral("UserJobSheetForm"));
         QVERIFY(hometest::spinUntil([form] { return form->isInitialized(); }));
@@ -120,7 +95,7 @@ private slots:
     }
 
     void appointmentForm() {
-        Gallery g;
+        BookingGallery g;
         auto* form = new UserJobSheetForm(g.b, {}, g.vehicles, true);
         g.push(form, QStringLiteral("UserJobSheetForm"));
         QVERIFY(hometest::spinUntil([&g] { return g.b->draftJobList.size() == 2; }));
@@ -144,7 +119,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QString, search);
         QFETCH(QString, name);
-        Gallery g;
+        BookingGallery g;
         g.answer(QStringLiteral("customer_job_draft_list"), answer);
         auto* list = new UserJobsheetList;
         g.push(list, QStringLiteral("/customerjoblist"));
@@ -172,7 +147,7 @@ private slots:
     void shell() {
         QFETCH(int, width);
         QFETCH(QString, name);
-        Gallery g;
+        BookingGallery g;
         g.window.window.resize(width, 800);
         auto* shell = new corvane::FirstScreenUser();
         g.push(shell, QStringLiteral("/customer"));

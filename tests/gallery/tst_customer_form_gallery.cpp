@@ -3,6 +3,8 @@
 // account party in a tax group (Tax Type in place of the registration type).
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/screen_customer/customer_form_fixture.h"
 
 #include "corvane/utils/app_theme.h"
@@ -11,19 +13,12 @@
 #include <QDir>
 #include <QTest>
 
-using custbooktest::FormFixture;
-using custbooktest::settle;
+using gallerytest::galleryDir;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    settle();
+void saveCustomerForm(QWidget* widget, const QString& name) {
+    custbooktest::settle();
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
@@ -37,16 +32,16 @@ private slots:
     void init() { corvane::FormValidationUX::submitAttempted().set(false); }
 
     void addFormWithInquiry() {
-        FormFixture f(QStringLiteral("Add Customer & Inquiry"));
+        custbooktest::FormFixture f(QStringLiteral("Add Customer & Inquiry"));
         f.c->registrationTypes.assignAll(custbooktest::fixtureTypes());
         f.lists->groupNameList.assignAll(custbooktest::fixtureGroups());
         f.type("customerMobileField", QStringLiteral("98765"));
         f.c->inquiryList.assignAll({QStringLiteral("OIL CHANGE"), QStringLiteral("BRAKE CHECK")});
-        save(f.form, QStringLiteral("customer_form_add_inquiry"));
+        saveCustomerForm(f.form, QStringLiteral("customer_form_add_inquiry"));
     }
 
     void editFormOfALoadedCustomer() {
-        FormFixture f(QStringLiteral("Add Customer"), std::nullopt, false);
+        custbooktest::FormFixture f(QStringLiteral("Add Customer"), std::nullopt, false);
         f.lists->groupNameList.assignAll(custbooktest::fixtureGroups());
         f.c->registrationTypes.assignAll(custbooktest::fixtureTypes());
         f.answer(QStringLiteral("customer_list"),
@@ -57,18 +52,18 @@ private slots:
         f.openForm(QStringLiteral("Add Customer"), QStringLiteral("41"));
         QVERIFY(QTest::qWaitFor([&f] { return f.c->selectedCustomer.get().has_value(); }, 5000));
         QVERIFY(QTest::qWaitFor([&f] { return !f.c->isLoading.get(); }, 5000));
-        save(f.form, QStringLiteral("customer_form_edit_loaded"));
+        saveCustomerForm(f.form, QStringLiteral("customer_form_edit_loaded"));
     }
 
     void accountPartyInATaxGroup() {
-        FormFixture f;
+        custbooktest::FormFixture f;
         f.c->partyType.set(QStringLiteral("account_customer"));
         f.lists->groupNameList.assignAll(custbooktest::fixtureGroups());
         f.c->registrationTypes.assignAll(custbooktest::fixtureTypes());
         f.c->onGroupNameSuggestionTap(custbooktest::entry(5, QStringLiteral("Duties & Taxes")));
         f.s().companyNameController.setText(QStringLiteral("GST Payable"));
         QVERIFY(f.find("taxTypeField"));
-        save(f.form, QStringLiteral("customer_form_account_tax_group"));
+        saveCustomerForm(f.form, QStringLiteral("customer_form_account_tax_group"));
     }
 };
 

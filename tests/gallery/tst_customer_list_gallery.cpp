@@ -3,6 +3,8 @@
 // filter sheet, and a card with grade and status with its remark panel open (a stub panel).
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/customer_list/customer_rows.h"
 #include "corvane/logout/app_window_fixture.h"
@@ -31,10 +33,8 @@ using testsupport::FakeAnswer;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/customer_list_") + name + QStringLiteral(".png");
+QString customerListPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("customer_list_") + name);
 }
 
 struct Lead {
@@ -64,7 +64,7 @@ private:
     }
     void save(const QString& name) {
         logouttest::drainEvents();
-        QVERIFY(app->window.grab().save(galleryPath(name)));
+        QVERIFY(app->window.grab().save(customerListPath(name)));
     }
 
 private slots:
@@ -139,11 +139,11 @@ private slots:
         column->addStretch(1);
         host.show();
         QTRY_COMPARE(card->currentStatus(), QStringLiteral("Interested"));
-        QVERIFY(host.grab().save(galleryPath(QStringLiteral("card"))));
+        QVERIFY(host.grab().save(customerListPath(QStringLiteral("card"))));
         QTest::mouseClick(card->statusButton(), Qt::LeftButton);
         // The panel has grown to its full height (300 ms).
         QTRY_VERIFY(card->findChild<QWidget*>(QStringLiteral("remarkPanel"))->height() > 130);
-        QVERIFY(host.grab().save(galleryPath(QStringLiteral("card_remark_panel"))));
+        QVERIFY(host.grab().save(customerListPath(QStringLiteral("card_remark_panel"))));
         corvane::RemarkPanelFactory::resetBuilder();
     }
 };

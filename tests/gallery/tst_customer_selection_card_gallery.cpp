@@ -3,6 +3,8 @@
 // parts.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/cards/customer/customer_selection_card.h"
 #include "corvane/widget_cards_customer/customer_selection_fixture.h"
@@ -17,7 +19,7 @@
 using corvane::CategoryData;
 using corvane::CustomerSelectionCard;
 using corvane::CustomerSelectionCardOptions;
-using namespace custseltest;
+using gallerytest::galleryDir;
 
 namespace {
 
@@ -36,12 +38,6 @@ constexpr const char* kSelfRegistered =
     "\"Regular,Wholesale\",\"pan_number\":\"ABCDE1234F\",\"aadhar_number\":\"123456789012\",\"gst_"
     "number\":\"27ABCDE1234F1Z5\"}";
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 CategoryData grade(qint64 id, const QString& name, const QString& color) {
     CategoryData out;
     out.id = id;
@@ -50,11 +46,12 @@ CategoryData grade(qint64 id, const QString& name, const QString& color) {
     return out;
 }
 
-struct Page {
+struct CardPage {
     QWidget window;
     CustomerSelectionCard* card = nullptr;
 
-    Page(CustomerSelectionController& controller, CustomerSelectionCardOptions options) {
+    CardPage(corvane::CustomerSelectionController& controller,
+             CustomerSelectionCardOptions options) {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         card = new CustomerSelectionCard(controller, std::move(options), &window);
@@ -81,36 +78,36 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void emptyCard() {
-        Fixture f;
-        WithUi ui;
+        custseltest::Fixture f;
+        custseltest::WithUi ui;
         f.env.server.setAnswer(QStringLiteral("/api/customer_grade_list"),
                                testsupport::FakeAnswer::json("{\"status\":1,\"data\":[]}"));
         f.lists->customerGradeList.assignAll(
             {grade(1, "A", "#3B6D11"), grade(2, "B", "#185FA5"), grade(3, "C", "#854F0B"),
              grade(4, "Dormant", "#A32D2D"), grade(5, "Loyal", "#6A1B9A")});
-        Page page(*f.c, {});
+        CardPage page(*f.c, {});
         page.save(QStringLiteral("customer_selection_card_empty"));
     }
 
     void selfRegisteredCustomer() {
-        Fixture f;
-        WithUi ui;
+        custseltest::Fixture f;
+        custseltest::WithUi ui;
         f.lists->customerGradeList.assignAll(
             {grade(7, "Gold", "#C9A227"), grade(8, "B", "#185FA5")});
         const std::string stored = kSelfRegistered;
         QVERIFY(f.search(QStringLiteral("9876543210"),
-                         customers({boost::json::parse(stored).as_object()})));
-        Page page(*f.c, {.resetOnInit = true});
+                         custseltest::customers({boost::json::parse(stored).as_object()})));
+        CardPage page(*f.c, {.resetOnInit = true});
         page.save(QStringLiteral("customer_selection_card_self_registered"));
     }
 
     void laundryAddressParts() {
-        Fixture f;
-        WithUi ui;
+        custseltest::Fixture f;
+        custseltest::WithUi ui;
         f.env.server.setAnswer(QStringLiteral("/api/customer_grade_list"),
                                testsupport::FakeAnswer::json("{\"status\":1,\"data\":[]}"));
         f.c->isLaundryFlow.set(true);
-        Page page(*f.c, {.isContactSectionFixed = true});
+        CardPage page(*f.c, {.isContactSectionFixed = true});
         f.c->flatHouseNumberController.setText(QStringLiteral("4B"));
         f.c->buildingSocietyNameController.setText(QStringLiteral("Green Park"));
         f.c->wingController.setText(QStringLiteral("C"));

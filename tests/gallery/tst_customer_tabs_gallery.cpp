@@ -5,6 +5,8 @@
 #include "corvane/screens_user_home/user_home_fixture.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/screens/user/user_home/appointment_card.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/theme_colors.h"
@@ -20,28 +22,12 @@
 using corvane::UserHome;
 using corvane::userhome::AppointmentCard;
 using corvane::userhome::AppointmentStatusSheet;
+using gallerytest::unnamedControls;
 
 namespace {
 
-QString galleryFile(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/customer_tabs_") + name + QStringLiteral(".png");
-}
-
-// The shown controls of `root` that have no accessible name.
-QStringList unnamedControls(QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
+QString customerTabsPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("customer_tabs_") + name);
 }
 
 const QByteArray kAppointments = R"json({"status":1,"appointment_lists":[
@@ -64,7 +50,7 @@ const QByteArray kReminders = R"json({"status":1,"total_page":1,"data":[
  "profile_info":{"business_name":"Spare Hub","partners":[{"username":"Mehul",
  "phoneno":"9000000003"}]}}]})json";
 
-const QByteArray kLeads = R"json({"status":1,"total_page":1,"leads":[
+const QByteArray kCustomerLeads = R"json({"status":1,"total_page":1,"leads":[
 {"id":41,"name":"Demo Customer","phoneno":"9000000005","countryCode":"+91","status":"New Lead",
  "email":"customer@example.com","location":"Ahmedabad","time_ago":"1 hour ago",
  "vehicle_list":[{"company_brand":"Maruti Suzuki","vehicle_name":"Swift",
@@ -100,7 +86,7 @@ class CustomerTabsGalleryTest : public QObject {
             if (running->state() == QAbstractAnimation::Running)
                 running->setCurrentTime(running->duration());
         w.settle();
-        QVERIFY(w.window.grab().save(galleryFile(name)));
+        QVERIFY(w.window.grab().save(customerTabsPath(name)));
         QVERIFY2(unnamedControls(&w.window).isEmpty(),
                  qPrintable(name + QLatin1Char(' ') + unnamedControls(&w.window).join(u',')));
     }
@@ -114,7 +100,7 @@ private slots:
                                    1000);
         w.env.answer("customer_garage_book_appointment_list", kAppointments);
         w.env.answer("customer_reminder_jobsheet_list", kReminders);
-        w.env.answer("lead_list", kLeads);
+        w.env.answer("lead_list", kCustomerLeads);
         w.env.answer("order_list", kOrders);
         QVERIFY(w.loaded());
         shoot(w, UserHome::Appointments, QStringLiteral("appointments"));
@@ -154,7 +140,7 @@ private slots:
         board->resize(440, 520);
         board->show();
         w.settle();
-        QVERIFY(board->grab().save(galleryFile(QStringLiteral("appointment_cards"))));
+        QVERIFY(board->grab().save(customerTabsPath(QStringLiteral("appointment_cards"))));
         QCOMPARE(unnamedControls(board), QStringList{});
         delete board;
 
@@ -175,7 +161,7 @@ private slots:
         }));
         w.env.clock.advance(500);
         w.settle();
-        QVERIFY(w.window.grab().save(galleryFile(QStringLiteral("status_sheet"))));
+        QVERIFY(w.window.grab().save(customerTabsPath(QStringLiteral("status_sheet"))));
         QCOMPARE(unnamedControls(w.top()), QStringList{});
     }
 };

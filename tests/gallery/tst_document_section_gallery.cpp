@@ -4,6 +4,9 @@
 #include "support/fake_api_server.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+#include "upload_section_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/custom_network_image.h"
 #include "corvane/widget/imagesection/generic_document_image_section.h"
@@ -28,42 +31,14 @@ using corvane::BusinessImageApiData;
 using corvane::DocumentConfig;
 using corvane::DocumentType;
 using corvane::GenericDocumentImageSection;
+using gallerytest::galleryPath;
 using testsupport::FakeAnswer;
 using testsupport::FakeApiServer;
+using uploadgallery::pngOf;
+using uploadgallery::sample;
+using uploadgallery::settleUploads;
 
 namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-QImage sample(const QColor& top, const QColor& bottom) {
-    QImage image(160, 160, QImage::Format_ARGB32);
-    QPainter p(&image);
-    QLinearGradient fill(0, 0, 0, 160);
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    p.fillRect(image.rect(), fill);
-    return image;
-}
-
-QByteArray pngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-void settle() {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QTest::qWait(5);
-    }
-}
 
 struct Slot {
     platform::state::Rx<std::optional<QString>> imageFile{std::nullopt};
@@ -109,12 +84,12 @@ private slots:
             GenericDocumentImageSection section(params);
             section.resize(620, 140);
             section.show();
-            settle();
+            settleUploads();
             QVERIFY(section.grab().save(galleryPath(QStringLiteral("document_section_empty"))));
 
             // Required empty slots once the form shows validation.
             showValidation.set(true);
-            settle();
+            settleUploads();
             QVERIFY(section.grab().save(galleryPath(QStringLiteral("document_section_error"))));
 
             // A picked photo, a picked PDF, a server copy, a server PDF and an other document.
@@ -133,7 +108,7 @@ private slots:
             parts.at(0).imageFile.set(picked);
             parts.at(1).pdfFile.set(picked + QStringLiteral(".pdf"));
             section.resize(760, 140);
-            settle();
+            settleUploads();
             QVERIFY(QTest::qWaitFor(
                 [&] {
                     for (auto* image : section.findChildren<corvane::CustomNetworkImage*>())
@@ -144,7 +119,7 @@ private slots:
                 3000));
             QVERIFY(section.grab().save(galleryPath(QStringLiteral("document_section_mixed"))));
         }
-        settle();
+        settleUploads();
         corvane::CustomNetworkImage::clearCache();
     }
 };

@@ -3,6 +3,8 @@
 // selected and its empty state. The same pages are read the way assistive tools read them.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
@@ -23,6 +25,8 @@
 using corvane::EmployeeAssignChip;
 using corvane::EmployeeAssignChipConfig;
 using corvane::EmployeeAssignDialog;
+using gallerytest::galleryDir;
+using gallerytest::runEvents;
 
 namespace {
 
@@ -37,17 +41,6 @@ QList<Member> team() {
             {2, QStringLiteral("Ravi Kumar"), QStringLiteral("98450 11111")},
             {3, QStringLiteral("Meera Shah"), QString()},
             {4, QString(), QStringLiteral("Helper")}};
-}
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
 }
 
 EmployeeAssignChipConfig<Member> configOf(QList<Member> selected) {
@@ -125,14 +118,14 @@ std::unique_ptr<EmployeeAssignDialog> dialogPage(bool empty, bool singleSelect,
     return std::make_unique<EmployeeAssignDialog>(std::move(params));
 }
 
-void save(QWidget* widget, const QString& name) {
+void saveChip(QWidget* widget, const QString& name) {
     widget->adjustSize();
     widget->show();
-    settle();
+    runEvents();
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
-void checkFocusStops(QWidget* root, const QString& page) {
+void checkChipFocusStops(QWidget* root, const QString& page) {
     int checked = 0;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
@@ -161,8 +154,8 @@ private slots:
 
     void chips() {
         auto page = chipsPage();
-        save(page.get(), QStringLiteral("employee_chips"));
-        checkFocusStops(page.get(), QStringLiteral("employee_chips"));
+        saveChip(page.get(), QStringLiteral("employee_chips"));
+        checkChipFocusStops(page.get(), QStringLiteral("employee_chips"));
     }
 
     void dialog_data() {
@@ -182,9 +175,9 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(QString, name);
         auto dialog = dialogPage(empty, singleSelect, window);
-        save(dialog.get(), name);
+        saveChip(dialog.get(), name);
         QCOMPARE(dialog->width(), EmployeeAssignDialog::widthFor(window.width()));
-        checkFocusStops(dialog.get(), name);
+        checkChipFocusStops(dialog.get(), name);
     }
 };
 

@@ -4,6 +4,8 @@
 // state also checks that every control a user can reach has a name for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/employee/employee_fixture.h"
 #include "corvane/logout/app_window_fixture.h"
@@ -28,14 +30,12 @@ using corvane::EmployeeForm;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/employee_form_") + name + QStringLiteral(".png");
+QString employeeFormPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("employee_form_") + name);
 }
 
 // The shown controls of `root` that have no accessible name.
-QStringList unnamedControls(QWidget* root) {
+QStringList unnamedFormControls(QWidget* root) {
     QStringList out;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
@@ -68,9 +68,9 @@ private:
     }
     void save(const QString& name) {
         logouttest::drainEvents();
-        const QStringList unnamed = unnamedControls(page());
+        const QStringList unnamed = unnamedFormControls(page());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_qs)));
-        QVERIFY(app->window.grab().save(galleryPath(name)));
+        QVERIFY(app->window.grab().save(employeeFormPath(name)));
     }
 
 private slots:

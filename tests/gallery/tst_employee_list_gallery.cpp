@@ -4,6 +4,8 @@
 // user can reach has a name for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/commission_screens/commission_screen_fixture.h"
 
 #include "corvane/widget/custom_search_field.h"
@@ -17,31 +19,14 @@
 #include <QDir>
 #include <QLineEdit>
 
-using namespace commissionscreentest;
 using corvane::EmployeeList;
 using corvane::PagedListView;
+using gallerytest::unnamedControlsAndSliders;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/employee_list_") + name + QStringLiteral(".png");
-}
-
-QStringList unnamedControls(QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr ||
-                             qobject_cast<QAbstractSlider*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
+QString employeeListPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("employee_list_") + name);
 }
 
 } // namespace
@@ -49,7 +34,7 @@ QStringList unnamedControls(QWidget* root) {
 class EmployeeListGalleryTest : public QObject {
     Q_OBJECT
 private:
-    static EmployeeList* open(Screens& s) {
+    static EmployeeList* open(commissionscreentest::Screens& s) {
         s.window.window.resize(520, 760);
         EmployeeList* page = s.push<EmployeeList>(QString(EmployeeList::kRoute));
         s.settle();
@@ -57,20 +42,20 @@ private:
         s.settle();
         return page;
     }
-    static void save(Screens& s, const QString& name) {
+    static void save(commissionscreentest::Screens& s, const QString& name) {
         s.settle();
         QTest::qWait(50);
-        const QStringList unnamed = unnamedControls(s.window.window.centralWidget());
+        const QStringList unnamed = unnamedControlsAndSliders(s.window.window.centralWidget());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_qs)));
-        QVERIFY(s.window.window.grab().save(galleryPath(name)));
+        QVERIFY(s.window.window.grab().save(employeeListPath(name)));
     }
 
 private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void threeEmployees() {
-        Screens s;
-        s.env.answer(kEmployees, R"({"status":1,"total_page":1,"data":[
+        commissionscreentest::Screens s;
+        s.env.answer(commissionscreentest::kEmployees, R"({"status":1,"total_page":1,"data":[
             {"id":3,"username":"Ravi Kumar","phoneno":"9876543210","countryCode":"+91",
              "status":"active","time_ago":"2 days ago","profile_data":{"job_title_name":"Mechanic"}},
             {"id":5,"username":"Meena","phoneno":"9876500000","countryCode":"+91","status":"inactive"},
@@ -81,16 +66,16 @@ private slots:
     }
 
     void empty() {
-        Screens s;
-        s.env.answer(kEmployees, R"({"status":1,"total_page":1,"data":[]})");
+        commissionscreentest::Screens s;
+        s.env.answer(commissionscreentest::kEmployees, R"({"status":1,"total_page":1,"data":[]})");
         EmployeeList* page = open(s);
         QTRY_COMPARE(page->list()->body()->shown(), PagedListView::Shown::Empty);
         save(s, u"empty"_qs);
     }
 
     void searchWithoutMatch() {
-        Screens s;
-        s.env.answer(kEmployees, R"({"status":1,"total_page":1,"data":[]})");
+        commissionscreentest::Screens s;
+        s.env.answer(commissionscreentest::kEmployees, R"({"status":1,"total_page":1,"data":[]})");
         EmployeeList* page = open(s);
         QTest::keyClicks(page->list()->searchField()->editor(), u"zzz"_qs);
         s.settle();

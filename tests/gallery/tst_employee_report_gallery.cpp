@@ -3,6 +3,8 @@
 // the empty report. Every focus stop has a name and a role for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/employee_report/employee_report_test_support.h"
 
 #include "corvane/utils/app_theme.h"
@@ -15,6 +17,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+
+using gallerytest::checkFocusStopsAreNamed;
+using gallerytest::galleryDir;
+using gallerytest::saveAfterEvents;
 
 namespace {
 
@@ -34,36 +40,7 @@ const QByteArray kReportAnswer = R"json({"status":1,"total_page":1,
     "absent_days":1,"total_jobs":7,"completed_jobs":6,"pending_jobs":1,
     "total_collection":14000,"commission_amount":850,"delivery_count":6}]})json";
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    for (int i = 0; i < 8; ++i)
-        QCoreApplication::processEvents();
-    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible())
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-        QVERIFY2(info->role() != QAccessible::NoRole && info->role() != QAccessible::Client,
-                 qPrintable(QStringLiteral("no role: ") + what));
-    }
-}
-
-corvane::EmployeeReportScreen* open(employeereporttest::Fixture& f) {
+corvane::EmployeeReportScreen* openEmployeeReport(employeereporttest::Fixture& f) {
     f.window.window.resize(760, 900);
     f.window.window.show();
     f.window.navigator.push(
@@ -98,12 +75,12 @@ private slots:
         f.env.answer(employeereporttest::kReport,
                      empty ? QByteArray(R"json({"status":1,"total_page":0,"data":[]})json")
                            : kReportAnswer);
-        corvane::EmployeeReportScreen* screen = open(f);
+        corvane::EmployeeReportScreen* screen = openEmployeeReport(f);
         QVERIFY(screen);
         QVERIFY(f.settle(employeereporttest::kReport, 1));
         QVERIFY(hometest::spinUntil([&] { return !screen->controller()->isLoading.get(); }));
         screen->list()->layoutNow();
-        save(&f.window.window, picture);
+        saveAfterEvents(&f.window.window, picture, 8);
         checkFocusStopsAreNamed(screen);
 
         if (empty)
@@ -116,7 +93,7 @@ private slots:
             QCoreApplication::processEvents();
         QWidget* sheet = f.window.overlays->topModalContent();
         QVERIFY(sheet);
-        save(&f.window.window, QStringLiteral("employee_report_filter_sheet"));
+        saveAfterEvents(&f.window.window, QStringLiteral("employee_report_filter_sheet"), 8);
         checkFocusStopsAreNamed(sheet);
         qobject_cast<corvane::GenericFilterSheet*>(sheet)->closeSheet();
         QVERIFY(
@@ -128,7 +105,7 @@ private slots:
             QCoreApplication::processEvents();
         QWidget* detail = f.window.overlays->topModalContent();
         QVERIFY(detail);
-        save(&f.window.window, QStringLiteral("employee_report_detail_sheet"));
+        saveAfterEvents(&f.window.window, QStringLiteral("employee_report_detail_sheet"), 8);
         checkFocusStopsAreNamed(detail);
     }
 };

@@ -3,6 +3,8 @@
 // the four export entries.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/card_action_helper.h"
 #include "platform/services/fakes/fake_services.h"
@@ -21,10 +23,8 @@ using corvane::CardActionHelper;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/export_menu_") + name + QStringLiteral(".png");
+QString exportMenuPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("export_menu_") + name);
 }
 
 } // namespace
@@ -58,8 +58,8 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Down);
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        QVERIFY(button->grab().save(galleryPath(QStringLiteral("button"))));
-        QVERIFY(menu->grab().save(galleryPath(QStringLiteral("open"))));
+        QVERIFY(button->grab().save(exportMenuPath(QStringLiteral("button"))));
+        QVERIFY(menu->grab().save(exportMenuPath(QStringLiteral("open"))));
         // Every entry is a tile of about 48 pixels.
         for (QAction* action : menu->actions())
             QVERIFY2(menu->actionGeometry(action).height() >= 44,

@@ -4,6 +4,8 @@
 // focus must have a name and a role.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/country_list.h"
 #include "corvane/utils/form_validation_ux.h"
@@ -34,7 +36,6 @@
 #include "corvane/widget/custom_radio_button.h"
 #include "corvane/widget/custom_search_dropdown.h"
 #include "corvane/widget/custom_search_field.h"
-#include "corvane/widget/field_list_overlay.h"
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/custom_three_dot_animation.h"
@@ -44,6 +45,7 @@
 #include "corvane/widget/dropdowns/choice_list_sheet.h"
 #include "corvane/widget/dropdowns/dropdowns.h"
 #include "corvane/widget/empty_state_widget.h"
+#include "corvane/widget/field_list_overlay.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/generic_filter_sheet.h"
@@ -90,19 +92,11 @@
 #include <functional>
 
 using namespace corvane;
+using gallerytest::galleryDir;
+using gallerytest::grabWithPopups;
+using gallerytest::runEvents;
 
 namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 // A page of labelled samples, one under the other, on the app background.
 class Sheet {
@@ -139,11 +133,11 @@ public:
     void show() {
         window_->adjustSize();
         window_->show();
-        settle();
+        runEvents();
     }
     void save(const QString& name) {
         window_->adjustSize();
-        settle();
+        runEvents();
         QVERIFY(
             window_->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
@@ -164,21 +158,7 @@ QList<DropdownItem> vehicles() {
 void finishAnimations(QObject* root) {
     for (auto* a : root->findChildren<QVariantAnimation*>())
         a->setCurrentTime(a->duration());
-    settle();
-}
-
-// The window with the open popups of its widgets (field lists, menus) painted where they
-// stand on the screen.
-QImage grabWithPopups(QWidget* window) {
-    QPixmap picture = window->grab();
-    QPainter p(&picture);
-    for (auto* popup : window->findChildren<QWidget*>()) {
-        if (!popup->isWindow() || popup->windowType() != Qt::Popup || !popup->isVisible())
-            continue;
-        p.drawPixmap(popup->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), popup->grab());
-    }
-    p.end();
-    return picture.toImage();
+    runEvents();
 }
 
 // A box that fills itself and draws a dashed outline around it.
@@ -1065,11 +1045,11 @@ QList<QPair<QString, PageBuilder>> pages() {
 void show(QWidget* window) {
     window->show();
     QApplication::setActiveWindow(window);
-    settle();
+    runEvents();
 }
 
 void save(QWidget* window, const QString& name) {
-    settle();
+    runEvents();
     QVERIFY(grabWithPopups(window).save(galleryDir() + QLatin1Char('/') + name +
                                         QStringLiteral(".png")));
 }
@@ -1279,17 +1259,17 @@ private slots:
             &window, BoolFlagRef::of(error), BoolFlagRef::of(valid), flags, items,
             [](int, QWidget*) {}, checkbox ? SelectionType::checkbox : SelectionType::radio,
             &controller, title);
-        settle();
+        runEvents();
         auto* sheet = qobject_cast<ChoiceListSheet*>(
             platform::ui::OverlayHost::of(&window)->topModalContent());
         QVERIFY(sheet != nullptr);
         if (!query.isEmpty()) {
             QTest::keyClicks(sheet->searchField()->editor(), query);
-            settle();
+            runEvents();
         }
         save(&window, name);
         platform::ui::OverlayHost::of(&window)->closeTop();
-        settle();
+        runEvents();
     }
 
     void authLayout() {
@@ -1311,11 +1291,11 @@ private slots:
             window->findChild<ModernSuggestionField<QString>*>(QStringLiteral("validSuggestion"));
         valid->editor()->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(valid->editor(), QStringLiteral("Cash"));
-        settle();
+        runEvents();
         valid->editor()->clearFocus(); // the list fades out with the focus
         QVERIFY(!valid->isOverlayShown());
         valid->overlay()->animation()->setCurrentTime(0);
-        settle();
+        runEvents();
         QVERIFY(valid->overlay() == nullptr);
         save(window.get(), QStringLiteral("suggestion_field"));
     }
@@ -1389,7 +1369,7 @@ private slots:
         show(window.get());
         core->editor()->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(core->editor(), kind == 0 ? QStringLiteral("Bosch") : QStringLiteral("s"));
-        settle();
+        runEvents();
         if (kind == 0)
             QTest::keyClick(core->editor(), Qt::Key_Down);
         QVERIFY(core->isOverlayShown());
@@ -1410,16 +1390,16 @@ private slots:
         QTest::keyClicks(valid->editor(), QStringLiteral("NEW BATTERY"));
         auto* listening = window->findChild<SpeechTextField*>(QStringLiteral("listeningSpeech"));
         listening->toggleListening();
-        settle();
+        runEvents();
         QVERIFY(listening->isListening());
         fakes.speechToText->deliver(QStringLiteral("wheel alignment"), false);
         listening->microphone()->setPhase(0.3);
-        settle();
+        runEvents();
         valid->editor()->clearFocus();
-        settle();
+        runEvents();
         save(window.get(), QStringLiteral("speech_text_field"));
         listening->toggleListening();
-        settle();
+        runEvents();
     }
 
     // Every widget that takes the keyboard focus, on every page, is named and has a role that
@@ -1486,7 +1466,7 @@ private slots:
         const int width = dialog.sizeHint().width();
         dialog.resize(width, dialog.heightForWidth(width));
         dialog.show();
-        settle();
+        runEvents();
         QVERIFY(
             dialog.grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
@@ -1509,20 +1489,20 @@ private slots:
         column->addStretch(1);
         window.resize(420, 300);
         window.show();
-        settle();
+        runEvents();
         QTest::mouseClick(pill, Qt::LeftButton);
         clock.advance(StatusDropDownChip::openDelayMs);
-        settle();
+        runEvents();
         auto* dialog = qobject_cast<StatusSelectionDialog*>(
             platform::ui::OverlayHost::of(&window)->topModalContent());
         QVERIFY(dialog != nullptr);
         QTest::mouseClick(dialog->cells().at(9), Qt::LeftButton);
-        settle();
+        runEvents();
         QVERIFY(pill->isBusy());
         pill->busySpinner()->setPhase(0.3);
         QVERIFY(pill->grab().save(galleryDir() + QStringLiteral("/status_chip_busy.png")));
         gate->complete();
-        settle();
+        runEvents();
         clock.advance(AppDialogHelper::releaseDelayMs);
         QVERIFY(!pill->isBusy());
     }
@@ -1578,12 +1558,12 @@ private slots:
             name == QStringLiteral("date_time_open")) {
             field->requestFocus();
             QTest::keyClick(field->editor(), Qt::Key_Return);
-            settle();
+            runEvents();
             if (name == QStringLiteral("date_time_open")) {
                 auto* calendar = qobject_cast<DateCalendarDialog*>(overlays->topModalContent());
                 QVERIFY(calendar != nullptr);
                 calendar->dayChosen(QDate(2026, 3, 20));
-                settle();
+                runEvents();
                 QVERIFY(qobject_cast<platform::ui::TimePickerDialog*>(
                             overlays->topModalContent()) != nullptr);
             }
@@ -1597,14 +1577,14 @@ private slots:
                 platform::ui::DateRange{QDate(2026, 3, 2), QDate(2026, 3, 9)}));
         } else {
             platform::async::fireAndForget(CustomYearPicker::showYearPicker(&window, std::nullopt));
-            settle();
+            runEvents();
             if (name == QStringLiteral("year_picker_middle")) {
                 auto* sheet = qobject_cast<YearPickerDialog*>(overlays->topModalContent());
                 QVERIFY(sheet != nullptr);
                 sheet->navigatePrevious();
             }
         }
-        settle();
+        runEvents();
         QVERIFY(overlays->modalCount() > 0);
         save(&window, name);
     }
@@ -1703,7 +1683,7 @@ private slots:
         if (auto* box = window->findChild<CustomSearchDropdown*>();
             box && page == "select_box_open")
             box->toggleDropdown();
-        settle();
+        runEvents();
         int checked = 0;
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||

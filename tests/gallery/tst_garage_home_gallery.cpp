@@ -4,6 +4,8 @@
 #include "corvane/screens_garage_home/garage_home_fixture.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
@@ -12,19 +14,14 @@
 #include <QDir>
 #include <QTest>
 
+using gallerytest::settle;
+
 namespace {
 
 QString garageGalleryDir() {
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
     QDir().mkpath(dir);
     return dir;
-}
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
 }
 
 } // namespace

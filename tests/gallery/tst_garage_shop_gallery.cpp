@@ -4,6 +4,8 @@
 // page has an accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/garage_shop_detail/profile_fixture.h"
 
 #include "corvane/utils/app_theme.h"
@@ -17,17 +19,11 @@
 
 using corvane::GarageShopProfilePage;
 using corvane::ShopDetailPage;
-using profiletest::Environment;
+using gallerytest::galleryPath;
 
 namespace {
 
-QString galleryFile(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-void checkFocusStops(QWidget* root, const QString& page) {
+void checkShopFocusStops(QWidget* root, const QString& page) {
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
             !widget->isVisible())
@@ -56,8 +52,8 @@ struct Shot {
         logouttest::drainEvents();
         QWidget* page = app.navigator.currentPage();
         QVERIFY(page);
-        checkFocusStops(page, name);
-        QVERIFY(app.window.grab().save(galleryFile(name)));
+        checkShopFocusStops(page, name);
+        QVERIFY(app.window.grab().save(galleryPath(name)));
     }
 };
 
@@ -89,7 +85,7 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void customerView() {
-        Environment env(QStringLiteral("customer"), 5);
+        profiletest::Environment env(QStringLiteral("customer"), 5);
         Shot shot;
         shot.app.navigator.pushNamed(
             QStringLiteral("/garageShopProfile"),
@@ -99,7 +95,7 @@ private slots:
     }
 
     void salesmanView() {
-        Environment env(QStringLiteral("salesman"), 3);
+        profiletest::Environment env(QStringLiteral("salesman"), 3);
         Shot shot;
         shot.app.navigator.pushNamed(
             QStringLiteral("/garageShopProfile"),
@@ -110,16 +106,16 @@ private slots:
     }
 
     void emptyPage() {
-        Environment env;
+        profiletest::Environment env;
         Shot shot;
         shot.app.navigator.pushNamed(QStringLiteral("/garageShopProfile"));
         shot.app.window.resize(460, 600);
         logouttest::drainEvents();
-        QVERIFY(shot.app.window.grab().save(galleryFile(QStringLiteral("business_page_empty"))));
+        QVERIFY(shot.app.window.grab().save(galleryPath(QStringLiteral("business_page_empty"))));
     }
 
     void product() {
-        Environment env(QStringLiteral("garage"), 7);
+        profiletest::Environment env(QStringLiteral("garage"), 7);
         Shot shot;
         const auto record =
             ShopDetailPage::Product::fromJson(platform::json::parseJsonObject(QByteArray(
@@ -139,7 +135,7 @@ private slots:
     }
 
     void service() {
-        Environment env(QStringLiteral("garage"), 7);
+        profiletest::Environment env(QStringLiteral("garage"), 7);
         Shot shot;
         const auto record = ShopDetailPage::Product::fromJson(platform::json::parseJsonObject(
             QByteArray(R"json({"id":12,"profile_id":40,"name":"Full car wash",

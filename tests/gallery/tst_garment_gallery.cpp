@@ -2,6 +2,8 @@
 // form in edit mode with a picture to gallery/garment_*.png beside this test program.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/garment/sheet_host.h"
 
 #include "corvane/utils/app_theme.h"
@@ -13,15 +15,9 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
-using namespace garmenttest;
+using gallerytest::galleryPath;
 
 namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 QByteArray coatPng() {
     QImage image(120, 120, QImage::Format_ARGB32);
@@ -51,8 +47,8 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void sheetWithTwoTicked() {
-        Fixture f;
-        SheetHost host(f);
+        garmenttest::Fixture f;
+        garmenttest::SheetHost host(f);
         QVERIFY(host.open());
         host.clickLineButton(QStringLiteral("Coat"), QStringLiteral("garmentCheck"));
         host.clickLineButton(QStringLiteral("Saree"), QStringLiteral("garmentCheck"));
@@ -63,17 +59,18 @@ private slots:
         for (auto* animation : host.sheet()->findChildren<QVariantAnimation*>())
             if (animation->duration() == 120)
                 animation->setCurrentTime(animation->duration());
-        settle();
+        garmenttest::settle();
         QVERIFY(f.window->window.grab().save(galleryPath(QStringLiteral("garment_sheet"))));
     }
 
     void editFormWithPicture() {
-        Fixture f;
+        garmenttest::Fixture f;
         f.env.server.setAnswer(QStringLiteral("/coat.png"),
-                               FakeAnswer::raw(coatPng(), "image/png"));
+                               testsupport::FakeAnswer::raw(coatPng(), "image/png"));
         auto form = platform::state::Registry::instance().put<corvane::GarmentFormController>(
             [] { return std::make_shared<corvane::GarmentFormController>(); });
-        GarmentListEntity coat = garment(1, QStringLiteral("Woollen Coat"), "250", "1");
+        corvane::GarmentListEntity coat =
+            garmenttest::garment(1, QStringLiteral("Woollen Coat"), "250", "1");
         coat.imageUrl = f.env.server.baseUrl() + QStringLiteral("/coat.png");
         form->populateFormForEdit(coat);
         form->selectedServiceType.set(f.lists->serviceTypeList.at(0));
@@ -81,14 +78,14 @@ private slots:
         form->selectedColor.set(f.lists->colorList.at(1));
         auto pending =
             f.window->navigator.pushNamed(QString::fromLatin1(corvane::kGarmentFormRoute));
-        settle();
+        garmenttest::settle();
         auto* page = qobject_cast<corvane::GarmentFormScreen*>(f.window->navigator.currentPage());
         QVERIFY(page);
         auto* image = page->findChild<corvane::CustomNetworkImage*>();
         QVERIFY(image);
         QVERIFY(QTest::qWaitFor(
             [&] { return image->state() == corvane::CustomNetworkImage::State::Loaded; }, 5000));
-        settle();
+        garmenttest::settle();
         QVERIFY(f.window->window.grab().save(galleryPath(QStringLiteral("garment_form_edit"))));
     }
 };

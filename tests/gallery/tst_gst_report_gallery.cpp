@@ -3,6 +3,8 @@
 // Every shown control has an accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/gst_report/gst_fixtures.h"
 
@@ -23,30 +25,12 @@
 #include <QTest>
 
 using namespace corvane;
+using gallerytest::unreadControls;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/gst_report_") + name + QStringLiteral(".png");
-}
-
-QStringList unnamedControls(QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr;
-        // The name assistive tools read: the accessible name, else the control's text.
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        const QString name = info ? info->text(QAccessible::Name) : widget->accessibleName();
-        if (control && name.trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
+QString gstReportPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("gst_report_") + name);
 }
 
 QByteArray mixedPage() {
@@ -115,12 +99,12 @@ private:
     bool save(const QString& name) {
         for (int i = 0; i < 8; ++i)
             QCoreApplication::processEvents();
-        const QStringList unnamed = unnamedControls(&app->window);
+        const QStringList unnamed = unreadControls(&app->window);
         if (!unnamed.isEmpty()) {
             qWarning() << "unnamed controls" << unnamed;
             return false;
         }
-        return app->window.grab().save(galleryPath(name));
+        return app->window.grab().save(gstReportPath(name));
     }
 
 private slots:

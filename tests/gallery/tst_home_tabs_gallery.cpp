@@ -6,6 +6,8 @@
 #include "corvane/screens_shop_home/shop_home_fixture.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/cards/customer/customer_card.h"
@@ -21,20 +23,10 @@
 #include <QPropertyAnimation>
 #include <QTest>
 
+using gallerytest::galleryDir;
+using gallerytest::settle;
+
 namespace {
-
-QString tabsGalleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 int indexTitled(corvane::GenericHome* home, const QString& title) {
     for (int i = 0; i < home->tabCount(); ++i)
@@ -53,7 +45,7 @@ const QByteArray kGarageReminders = R"({"status": 1, "data": [
   "vehicle_info": {"vehicle_number": "MH14CD1200", "vehicle_name": "Swift", "company_brand": "Maruti"},
   "shopcustomer": {"username": "Meera Nair", "countryCode": "91", "phoneno": "9820099999"}}
 ]})";
-const QByteArray kLeads = R"({"status": 1, "totalPage": 1, "leads": [
+const QByteArray kHomeLeads = R"({"status": 1, "totalPage": 1, "leads": [
  {"id": 3, "name": "Meera Nair", "status": "New Lead", "phoneno": "9820099999", "location": "Pune",
   "time_ago": "2 hours ago", "email": "meera@example.in",
   "vehicle_list": [{"company_brand": "Maruti", "vehicle_name": "Swift", "vehicle_number": "MH14CD1200"},
@@ -78,8 +70,8 @@ const QByteArray kProductReminders = R"({"status": 1, "data": [
   "shopcustomer": {"username": "Meera Nair", "countryCode": "91", "phoneno": "9820099999"}}
 ]})";
 
-bool save(QWidget* widget, const QString& name) {
-    return widget->grab().save(tabsGalleryDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
+bool saveHomeTab(QWidget* widget, const QString& name) {
+    return widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -98,7 +90,7 @@ private slots:
     void garageTabs() {
         garagehometest::HomeFixture f(false);
         f.env.answer("garage_shop_jobcard_reminder_list", kGarageReminders);
-        f.env.answer("lead_list", kLeads);
+        f.env.answer("lead_list", kHomeLeads);
         f.env.answer("garage_shop_customer_jobsheet_remark_list",
                      hometest::answerOf({{"status", 1}}));
         QVERIFY(f.loaded());
@@ -107,7 +99,7 @@ private slots:
         QVERIFY(garagehometest::spinUntil(
             [&f] { return f.shown<corvane::RemindersCard>().size() == 2; }));
         settle();
-        QVERIFY(save(&f.window, QStringLiteral("home_tabs_garage_reminder")));
+        QVERIFY(saveHomeTab(&f.window, QStringLiteral("home_tabs_garage_reminder")));
 
         corvane::RemindersCard* card = f.shown<corvane::RemindersCard>().first();
         QTest::mouseClick(card->statusButton(), Qt::LeftButton);
@@ -116,14 +108,14 @@ private slots:
         if (auto* animation = card->panel()->animation())
             animation->setCurrentTime(animation->duration());
         settle();
-        QVERIFY(save(card, QStringLiteral("home_tabs_reminder_card_panel_open")));
+        QVERIFY(saveHomeTab(card, QStringLiteral("home_tabs_reminder_card_panel_open")));
         card->closeRemarkPanel();
 
         home->changeTab(indexTitled(home, QStringLiteral("Inquiry")));
         QVERIFY(garagehometest::spinUntil(
             [&f] { return f.shown<corvane::CustomerCard>().size() == 2; }));
         settle();
-        QVERIFY(save(&f.window, QStringLiteral("home_tabs_garage_inquiry")));
+        QVERIFY(saveHomeTab(&f.window, QStringLiteral("home_tabs_garage_inquiry")));
     }
 
     // The reminder tab of a laundry and of a product shop, for the owner and the employee.
@@ -153,7 +145,7 @@ private slots:
         QVERIFY(shophometest::spinUntil(
             [&f] { return f.shown<corvane::RemindersCard>().size() == 2; }));
         settle();
-        QVERIFY(save(&f.window, name));
+        QVERIFY(saveHomeTab(&f.window, name));
     }
 };
 

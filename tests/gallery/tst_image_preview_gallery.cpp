@@ -2,6 +2,8 @@
 // with its date badge, a PDF page, the placeholder, and the spinner while a pick is processed.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/widget/imagepreview/image_preview_screen.h"
@@ -20,13 +22,9 @@
 #include <QTest>
 
 using corvane::ImagePreviewScreen;
+using gallerytest::runEvents;
 
 namespace {
-
-void settle() {
-    for (int i = 0; i < 8; ++i)
-        QCoreApplication::processEvents();
-}
 
 QString samplePhoto(const QString& folder) {
     QImage image(800, 800, QImage::Format_RGB32);
@@ -53,7 +51,7 @@ QString samplePhoto(const QString& folder) {
     return path;
 }
 
-QByteArray samplePdf() {
+QByteArray sampleCertificatePdf() {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -79,7 +77,7 @@ private:
     void save(ImagePreviewScreen& screen, const QString& name) {
         screen.resize(420, 760);
         screen.show();
-        settle();
+        runEvents(8);
         const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
         QVERIFY(QDir().mkpath(dir));
         QVERIFY(screen.grab().save(dir + QStringLiteral("/image_preview_") + name +
@@ -103,7 +101,7 @@ private slots:
         pdf.title = QStringLiteral("GST Document");
         pdf.canEdit = true;
         pdf.allowPdf = true;
-        pdf.webPdfBytes = samplePdf();
+        pdf.webPdfBytes = sampleCertificatePdf();
         pdf.createdAtString = QStringLiteral("02 Jan 2025");
         ImagePreviewScreen pdfScreen(pdf);
         save(pdfScreen, QStringLiteral("pdf"));
@@ -132,11 +130,11 @@ private slots:
         fakes.filePicker->queueResult({*photo.imageFile});
         platform::async::fireAndForget(screen.takeAsset(corvane::CustomImageSource::gallery),
                                        &screen);
-        settle();
+        runEvents(8);
         QVERIFY(screen.isProcessing());
         save(screen, QStringLiteral("processing"));
         release->complete();
-        settle();
+        runEvents(8);
         QVERIFY(!screen.isProcessing());
         corvane::ImagePipeline::setCropper({});
     }

@@ -3,6 +3,8 @@
 // the picked garage, and the draft job cards with one chosen.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/jobsheet/jobsheet_fixture.h"
 
 #include "corvane/widget/controllers/generic_user_home_controller.h"
@@ -21,18 +23,13 @@ using corvane::DraftJobsheetSelectionWidget;
 using corvane::GarageSelectionWidget;
 using corvane::ProductAndServiceSelectionCard;
 using corvane::SelectedGarageCard;
+using gallerytest::galleryDir;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-struct Page {
+struct PickerPage {
     QWidget window;
-    explicit Page(QWidget* content) {
+    explicit PickerPage(QWidget* content) {
         window.setObjectName(QStringLiteral("galleryPage"));
         window.setStyleSheet(QStringLiteral("#galleryPage { background: #F7F6F2; }"));
         auto* layout = new QVBoxLayout(&window);
@@ -97,7 +94,7 @@ private slots:
         chosen.brandManufacturer = QStringLiteral("Cool Co");
         c.selectedProduct().set(chosen);
         c.productNameError().set(false);
-        Page page(new ProductAndServiceSelectionCard(f.c));
+        PickerPage page(new ProductAndServiceSelectionCard(f.c));
         page.save(QStringLiteral("product_card_chosen"));
 
         c.selectedProduct().set(std::nullopt);
@@ -136,7 +133,7 @@ private slots:
         source.isLoadingGarages = &loading;
         source.garagePageIndex = &pageIndex;
         source.home = home;
-        Page page(new GarageSelectionWidget(source));
+        PickerPage page(new GarageSelectionWidget(source));
         page.save(QStringLiteral("garage_picker_list"));
         selected.set(corvane::SalesGarageAddListGarage::fromJson(
             platform::json::parseJsonObject(QByteArray(kGarage))));
@@ -156,7 +153,7 @@ private slots:
         b.id = 18;
         drafts.assignAll({a, b});
         chosen.set(QStringLiteral("17"));
-        Page page(new DraftJobsheetSelectionWidget({&drafts, &chosen, {}}, {}));
+        PickerPage page(new DraftJobsheetSelectionWidget({&drafts, &chosen, {}}, {}));
         QTest::qWait(250);
         page.save(QStringLiteral("draft_picker_chosen"));
     }

@@ -11,14 +11,12 @@
 #include <QDir>
 #include <QTest>
 
-using jobhosttest::Host;
 using jobhosttest::JobSheetFormParams;
-using jobhosttest::settle;
 
 namespace {
 
-void save(QWidget* widget, const QString& name) {
-    settle();
+void saveJobSheet(QWidget* widget, const QString& name) {
+    jobhosttest::settle();
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
     QDir().mkpath(dir);
     QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
@@ -33,7 +31,7 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void garageJobCardTab() {
-        Host h;
+        jobhosttest::Host h;
         JobSheetFormParams p;
         p.showVehicleSection = true;
         p.isNestedInTabBar = true;
@@ -41,16 +39,16 @@ private slots:
         h.screen->resize(600, 1400);
         QVERIFY(QTest::qWaitFor([&h] { return h.c->followUpDateTime.get().has_value(); }, 3000));
         QCOMPARE(h.state().bodyTitle(), QStringLiteral("Job Card"));
-        save(h.screen, QStringLiteral("job_sheet_host_garage_tab"));
+        saveJobSheet(h.screen, QStringLiteral("job_sheet_host_garage_tab"));
     }
 
     void laundryBody() {
-        Host h(QStringLiteral("shop"));
+        jobhosttest::Host h(QStringLiteral("shop"));
         h.c->coreBusiness.set(QStringLiteral("LAUNDRY"));
         h.push();
         h.screen->resize(600, 800);
         QCOMPARE(h.state().bodyTitle(), QStringLiteral("Laundry Job Card"));
-        save(h.screen, QStringLiteral("job_sheet_host_laundry"));
+        saveJobSheet(h.screen, QStringLiteral("job_sheet_host_laundry"));
     }
 };
 

@@ -5,6 +5,8 @@
 // remark panel open.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/core/constants.h"
@@ -32,13 +34,11 @@
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/jobsheet_cards_") + name + QStringLiteral(".png");
+QString jobsheetCardsPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("jobsheet_cards_") + name);
 }
 
-struct Sheet {
+struct JobSheetRow {
     QString id;
     QString status;
 };
@@ -47,7 +47,7 @@ std::optional<QString> text(const char* value) {
     return QString::fromUtf8(value);
 }
 
-QCoro::Task<> nothing(std::shared_ptr<const Sheet>) {
+QCoro::Task<> noSheetAction(std::shared_ptr<const JobSheetRow>) {
     co_return;
 }
 
@@ -58,21 +58,21 @@ QWidget* stubPanel(const corvane::RemarkPanelRequest& request, QWidget* parent) 
     return stub;
 }
 
-corvane::JobsheetCardConfig<Sheet> jobsheetConfig(Sheet sheet) {
-    corvane::JobsheetCardConfig<Sheet> config;
-    config.item = std::make_shared<const Sheet>(std::move(sheet));
-    config.getId = [](const Sheet& s) { return s.id; };
-    config.getStatus = [](const Sheet& s) { return std::optional<QString>(s.status); };
-    config.getVehicleNumber = [](const Sheet&) { return text("MH12AB1234"); };
-    config.getVehicleName = [](const Sheet&) { return text("Splendor Plus"); };
-    config.getCompanyBrand = [](const Sheet&) { return text("Hero"); };
-    config.getOwnerName = [](const Sheet&) { return text("Ravi Kumar"); };
-    config.getOwnerMobileNumber = [](const Sheet&) { return text("9876543210"); };
-    config.getBillAmount = [](const Sheet&) { return text("4600"); };
-    config.onCall = nothing;
-    config.onWhatsApp = nothing;
-    config.onPdfView = nothing;
-    config.onHistory = nothing;
+corvane::JobsheetCardConfig<JobSheetRow> jobsheetConfig(JobSheetRow sheet) {
+    corvane::JobsheetCardConfig<JobSheetRow> config;
+    config.item = std::make_shared<const JobSheetRow>(std::move(sheet));
+    config.getId = [](const JobSheetRow& s) { return s.id; };
+    config.getStatus = [](const JobSheetRow& s) { return std::optional<QString>(s.status); };
+    config.getVehicleNumber = [](const JobSheetRow&) { return text("MH12AB1234"); };
+    config.getVehicleName = [](const JobSheetRow&) { return text("Splendor Plus"); };
+    config.getCompanyBrand = [](const JobSheetRow&) { return text("Hero"); };
+    config.getOwnerName = [](const JobSheetRow&) { return text("Ravi Kumar"); };
+    config.getOwnerMobileNumber = [](const JobSheetRow&) { return text("9876543210"); };
+    config.getBillAmount = [](const JobSheetRow&) { return text("4600"); };
+    config.onCall = noSheetAction;
+    config.onWhatsApp = noSheetAction;
+    config.onPdfView = noSheetAction;
+    config.onHistory = noSheetAction;
     return config;
 }
 
@@ -87,7 +87,7 @@ private:
     QVBoxLayout* column() const { return static_cast<QVBoxLayout*>(host->layout()); }
     void save(const QString& name) {
         QCoreApplication::processEvents();
-        QVERIFY(host->grab().save(galleryPath(name)));
+        QVERIFY(host->grab().save(jobsheetCardsPath(name)));
     }
 
 private slots:
@@ -145,18 +145,19 @@ private slots:
         platform::state::Rx<std::optional<QDateTime>> date;
         platform::state::Rx<QString> dateText;
         platform::state::Rx<bool> submitting{false};
-        corvane::DuePaymentCardConfig<Sheet> config;
-        config.item = std::make_shared<const Sheet>(Sheet{QStringLiteral("43"), QString()});
-        config.getId = [](const Sheet& s) { return s.id; };
-        config.getVehicleNumber = [](const Sheet&) { return text("MH14CD5678"); };
-        config.getVehicleName = [](const Sheet&) { return text("Swift"); };
-        config.getOwnerName = [](const Sheet&) { return text("Asha Patel"); };
-        config.getDueAmount = [](const Sheet&) { return text("3600"); };
-        config.getBillingDate = [](const Sheet&) { return text("10-06-2024"); };
-        config.getDueDays = [](const Sheet&) { return text("18"); };
-        config.onCall = nothing;
-        config.onWhatsApp = nothing;
-        config.onPdfView = nothing;
+        corvane::DuePaymentCardConfig<JobSheetRow> config;
+        config.item =
+            std::make_shared<const JobSheetRow>(JobSheetRow{QStringLiteral("43"), QString()});
+        config.getId = [](const JobSheetRow& s) { return s.id; };
+        config.getVehicleNumber = [](const JobSheetRow&) { return text("MH14CD5678"); };
+        config.getVehicleName = [](const JobSheetRow&) { return text("Swift"); };
+        config.getOwnerName = [](const JobSheetRow&) { return text("Asha Patel"); };
+        config.getDueAmount = [](const JobSheetRow&) { return text("3600"); };
+        config.getBillingDate = [](const JobSheetRow&) { return text("10-06-2024"); };
+        config.getDueDays = [](const JobSheetRow&) { return text("18"); };
+        config.onCall = noSheetAction;
+        config.onWhatsApp = noSheetAction;
+        config.onPdfView = noSheetAction;
         config.isPaymentFormOpen = [&openId](QString id) { return openId.get() == id; };
         config.onTogglePaymentForm = [&openId](QString id) {
             openId.set(openId.get() == id ? QString() : id);
@@ -164,7 +165,7 @@ private slots:
         config.watchPaymentForms = [&openId](std::function<void()> changed) {
             return openId.listen([changed](const QString&) { changed(); });
         };
-        config.buildPaymentForm = [](const Sheet&,
+        config.buildPaymentForm = [](const JobSheetRow&,
                                      const corvane::DuePaymentFormArgs& args) -> QWidget* {
             auto* form = new QWidget;
             form->setStyleSheet(QStringLiteral("background: white;"));
@@ -203,18 +204,19 @@ private slots:
     }
 
     void reminderCardWithPanel() {
-        corvane::RemindersCardConfig<Sheet> config;
-        config.item = std::make_shared<const Sheet>(Sheet{QStringLiteral("44"), QString()});
-        config.getId = [](const Sheet& s) { return s.id; };
-        config.getStatus = [](const Sheet&) { return std::optional<QString>(); };
-        config.getVehicleNumber = [](const Sheet&) { return text("MH12EF9012"); };
-        config.getVehicleName = [](const Sheet&) { return text("Activa"); };
-        config.getOwnerName = [](const Sheet&) { return text("Kiran Rao"); };
-        config.getBillAmount = [](const Sheet&) { return text("1200"); };
-        config.getDaysUntilReminder = [](const Sheet&) { return text("5"); };
-        config.getNextReminderKm = [](const Sheet&) { return std::optional<qint64>(1500); };
-        config.onCall = nothing;
-        config.onWhatsApp = nothing;
+        corvane::RemindersCardConfig<JobSheetRow> config;
+        config.item =
+            std::make_shared<const JobSheetRow>(JobSheetRow{QStringLiteral("44"), QString()});
+        config.getId = [](const JobSheetRow& s) { return s.id; };
+        config.getStatus = [](const JobSheetRow&) { return std::optional<QString>(); };
+        config.getVehicleNumber = [](const JobSheetRow&) { return text("MH12EF9012"); };
+        config.getVehicleName = [](const JobSheetRow&) { return text("Activa"); };
+        config.getOwnerName = [](const JobSheetRow&) { return text("Kiran Rao"); };
+        config.getBillAmount = [](const JobSheetRow&) { return text("1200"); };
+        config.getDaysUntilReminder = [](const JobSheetRow&) { return text("5"); };
+        config.getNextReminderKm = [](const JobSheetRow&) { return std::optional<qint64>(1500); };
+        config.onCall = noSheetAction;
+        config.onWhatsApp = noSheetAction;
         corvane::RemindersCard* card = corvane::makeRemindersCard(config, host.get());
         column()->addWidget(card);
         column()->addStretch(1);

@@ -13,12 +13,11 @@
 
 using jobformtest::FormHost;
 using jobformtest::GenericJobsheetForm;
-using jobformtest::settle;
 
 namespace {
 
-void save(QWidget* widget, const QString& name) {
-    settle();
+void saveJobsheetForm(QWidget* widget, const QString& name) {
+    jobformtest::settle();
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
     QDir().mkpath(dir);
     QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
@@ -44,7 +43,7 @@ private slots:
         FormHost f;
         GenericJobsheetForm& form = f.open();
         QVERIFY(f.waitForSetup());
-        save(&form, QStringLiteral("jobsheet_form_new_garage"));
+        saveJobsheetForm(&form, QStringLiteral("jobsheet_form_new_garage"));
     }
 
     void deliveredCardWithRework() {
@@ -53,10 +52,10 @@ private slots:
         QVERIFY(f.waitForSetup());
         f.c->isEditMode.set(true);
         f.c->jobStatus.set(QStringLiteral("Delivered"));
-        settle();
-        save(&form, QStringLiteral("jobsheet_form_delivered_locked"));
+        jobformtest::settle();
+        saveJobsheetForm(&form, QStringLiteral("jobsheet_form_delivered_locked"));
         f.c->isReworkAfterDelivery.set(true);
-        save(&form, QStringLiteral("jobsheet_form_delivered_rework"));
+        saveJobsheetForm(&form, QStringLiteral("jobsheet_form_delivered_rework"));
     }
 
     void readyCardWithFootSectionsOpen() {
@@ -74,7 +73,7 @@ private slots:
         form.reminderExpanded.set(true);
         form.remarksExpanded.set(true);
         form.imagesExpanded.set(true);
-        save(&form, QStringLiteral("jobsheet_form_ready_foot_sections"));
+        saveJobsheetForm(&form, QStringLiteral("jobsheet_form_ready_foot_sections"));
     }
 };
 

@@ -13,12 +13,11 @@
 
 using jobformtest::FormHost;
 using jobformtest::GenericJobsheetForm;
-using jobformtest::settle;
 
 namespace {
 
-void save(QWidget* widget, const QString& name) {
-    settle();
+void saveMoneyForm(QWidget* widget, const QString& name) {
+    jobformtest::settle();
     QVERIFY(widget);
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
     QDir().mkpath(dir);
@@ -54,8 +53,8 @@ private slots:
         f.c->jobStatus.set(QStringLiteral("In Progress"));
         f.c->advancePaymentController.setText(QStringLiteral("500"));
         f.c->setFollowUpDateTime(QDateTime(QDate(2026, 3, 5), QTime(14, 5)));
-        save(form.sectionSlot(GenericJobsheetForm::Slot::Payments),
-             QStringLiteral("jobsheet_money_advance"));
+        saveMoneyForm(form.sectionSlot(GenericJobsheetForm::Slot::Payments),
+                      QStringLiteral("jobsheet_money_advance"));
     }
 
     void paymentStatusWithReceivedDetails() {
@@ -63,26 +62,26 @@ private slots:
         GenericJobsheetForm& form = f.open();
         f.selection().selectedServices.add(moneytest::service(1));
         f.c->jobStatus.set(QStringLiteral("Ready"));
-        settle();
+        jobformtest::settle();
         f.c->finalTotalAmount.set(platform::number::Money::fromNumberOrZero(1200));
         f.c->paymentReceiveOrPending.set(QStringLiteral("received"));
         f.c->receivedPaymentController.setText(QStringLiteral("1150"));
         f.c->receivedDiscountController.setText(QStringLiteral("50"));
-        save(form.sectionSlot(GenericJobsheetForm::Slot::Payments),
-             QStringLiteral("jobsheet_money_payment_status"));
+        saveMoneyForm(form.sectionSlot(GenericJobsheetForm::Slot::Payments),
+                      QStringLiteral("jobsheet_money_payment_status"));
     }
 
     void conditionFilledAndLocked() {
         FormHost f;
         fillCondition(f);
         GenericJobsheetForm& form = f.open();
-        save(form.sectionSlot(GenericJobsheetForm::Slot::VehicleCondition),
-             QStringLiteral("jobsheet_money_condition_filled"));
+        saveMoneyForm(form.sectionSlot(GenericJobsheetForm::Slot::VehicleCondition),
+                      QStringLiteral("jobsheet_money_condition_filled"));
         f.c->isFuelKmLocked.set(true);
         f.c->isFuelLevelLocked.set(true);
         f.c->shouldDisableFields.set(true);
-        save(form.sectionSlot(GenericJobsheetForm::Slot::VehicleCondition),
-             QStringLiteral("jobsheet_money_condition_locked"));
+        saveMoneyForm(form.sectionSlot(GenericJobsheetForm::Slot::VehicleCondition),
+                      QStringLiteral("jobsheet_money_condition_locked"));
     }
 };
 

@@ -5,6 +5,8 @@
 #include "corvane/screens_shells/shell_fixture.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/pages/placeholder_page.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
@@ -17,22 +19,12 @@
 #include <QPushButton>
 #include <QTest>
 
+using gallerytest::galleryDir;
+using gallerytest::settle;
+
 namespace {
 
 constexpr QSize kLaptop(1366, 768);
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 } // namespace
 

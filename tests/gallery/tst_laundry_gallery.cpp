@@ -3,6 +3,8 @@
 // a customer and two garments.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/jobsheet_laundry/laundry_fixture.h"
 
 #include "corvane/utils/app_theme.h"
@@ -15,17 +17,11 @@
 #include <QDir>
 #include <QVBoxLayout>
 
+using gallerytest::galleryPath;
 using laundrytest::garment;
 using laundrytest::Laundry;
-using laundrytest::settle;
 
 namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 const QByteArray kCustomers =
     R"([{"id":7,"username":"Asha Kulkarni","phoneno":"9876500007","flat_house_number":"12",)"
@@ -52,7 +48,7 @@ private slots:
         QTest::keyClicks(card->searchField()->editor(), QStringLiteral("98765"));
         h.advance(500);
         QVERIFY(h.waitForSearch());
-        settle();
+        laundrytest::settle();
         QVERIFY(
             h.window.window.grab().save(galleryPath(QStringLiteral("laundry_customer_results"))));
     }
@@ -103,7 +99,7 @@ private slots:
         h.c->garmentItems.add(garment(QStringLiteral("Silk Saree"), 1, 400));
         h.c->recalculateTotalsPublic();
         h.c->jobStatus.set(QStringLiteral("Created"));
-        settle(12);
+        laundrytest::settle(12);
         QVERIFY(form);
         QVERIFY(h.window.window.grab().save(galleryPath(QStringLiteral("laundry_job_card"))));
     }

@@ -3,6 +3,8 @@
 // stored business opened for edit. Every shown control has an accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/salesmen_lead/lead_fixture.h"
 
 #include "corvane/screens/salesmen/generic/garage_shop_add_update.h"
@@ -18,18 +20,12 @@
 #include <QTest>
 
 using corvane::GarageShopAddUpdate;
-using namespace leadtest;
+using gallerytest::galleryDir;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 // Shown buttons and text fields without an accessible name.
-QStringList unnamedControls(QWidget* root) {
+QStringList unnamedLeadControls(QWidget* root) {
     QStringList out;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(root))
@@ -44,9 +40,9 @@ QStringList unnamedControls(QWidget* root) {
 }
 
 // The screen opened with `arguments`, its loading run with the clock moving on.
-void render(Environment& env, const QVariantMap& arguments, const QString& name) {
-    answerSharedLists(env);
-    env.answer(kAdd, kStoredBusiness);
+void render(leadtest::Environment& env, const QVariantMap& arguments, const QString& name) {
+    leadtest::answerSharedLists(env);
+    env.answer(leadtest::kAdd, leadtest::kStoredBusiness);
     GarageShopAddUpdate screen(arguments);
     screen.controller().latitude.set(QStringLiteral("23.02"));
     screen.resize(480, 2600);
@@ -59,7 +55,7 @@ void render(Environment& env, const QVariantMap& arguments, const QString& name)
     QVERIFY(env.waitUntilAnswered());
     customertest::settle();
     QVERIFY(screen.grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-    const QStringList unnamed = unnamedControls(&screen);
+    const QStringList unnamed = unnamedLeadControls(&screen);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
@@ -71,24 +67,24 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void ownerBeforeVerification() {
-        Environment env;
+        leadtest::Environment env;
         render(env, {{"withoutOtp", false}}, QStringLiteral("lead_form_owner_otp"));
     }
 
     void leadWithFirstMarks() {
-        Environment env;
+        leadtest::Environment env;
         render(env, {{"withoutOtp", true}, {"isFromAlreadyAddedTab", false}},
                QStringLiteral("lead_form_lead_marked"));
     }
 
     void storedBusinessEdited() {
-        Environment env;
+        leadtest::Environment env;
         render(env, {{"garageId", "41"}}, QStringLiteral("lead_form_edit"));
     }
 
     // The access flow's three dialogs over the window.
     void accessDialogs() {
-        Environment env;
+        leadtest::Environment env;
         corvane::SalesmenDialogHelper helper;
         helper.onSendOtp = [](QString) -> QCoro::Task<bool> { co_return true; };
         corvane::SalesGarageAddListGaragePartner first;
@@ -103,19 +99,19 @@ private slots:
             QVERIFY(dialog);
             QVERIFY(env.app->window.grab().save(galleryDir() + QLatin1Char('/') + name +
                                                 QStringLiteral(".png")));
-            const QStringList unnamed = unnamedControls(dialog);
+            const QStringList unnamed = unnamedLeadControls(dialog);
             QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
             platform::ui::OverlayHost::closeEnclosing(dialog);
             customertest::settle();
             env.clock->advance(150);
         };
-        Started partners =
-            start(helper.showAccessChoiceDialog(QStringLiteral("41"), {}, {}, {first, second}));
+        leadtest::Started partners = leadtest::start(
+            helper.showAccessChoiceDialog(QStringLiteral("41"), {}, {}, {first, second}));
         shoot(QStringLiteral("access_select_partner"));
-        Started method = start(
+        leadtest::Started method = leadtest::start(
             helper.showAccessMethodDialog(QStringLiteral("41"), QStringLiteral("501"), {}, {}));
         shoot(QStringLiteral("access_choose_method"));
-        Started code = start(helper.showOtpDialog({}, QStringLiteral("501")));
+        leadtest::Started code = leadtest::start(helper.showOtpDialog({}, QStringLiteral("501")));
         shoot(QStringLiteral("access_enter_otp"));
         QVERIFY(
             customertest::spinUntil([&] { return *partners.done && *method.done && *code.done; }));

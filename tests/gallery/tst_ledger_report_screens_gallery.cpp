@@ -5,6 +5,8 @@
 // name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/account_report/ledger_fixtures.h"
 #include "corvane/account_report/register_fixtures.h"
 #include "corvane/account_report/stock_fixtures.h"
@@ -34,13 +36,11 @@ using namespace corvane;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/ledger_report_") + name + QStringLiteral(".png");
+QString ledgerReportPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("ledger_report_") + name);
 }
 
-QStringList unnamedControls(QWidget* root) {
+QStringList unnamedLedgerControls(QWidget* root) {
     QStringList out;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
@@ -92,12 +92,12 @@ private:
     bool save(const QString& name) {
         for (int i = 0; i < 8; ++i)
             QCoreApplication::processEvents();
-        const QStringList unnamed = unnamedControls(&app->window);
+        const QStringList unnamed = unnamedLedgerControls(&app->window);
         if (!unnamed.isEmpty()) {
             qWarning() << "unnamed controls" << unnamed;
             return false;
         }
-        return app->window.grab().save(galleryPath(name));
+        return app->window.grab().save(ledgerReportPath(name));
     }
 
 private slots:

@@ -3,6 +3,8 @@
 // focus stop of each has a name and a role for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/legal_pages/legal_fixture.h"
 
 #include "corvane/utils/app_theme.h"
@@ -13,38 +15,12 @@
 #include <QDir>
 #include <QTest>
 
+using gallerytest::checkFocusStopsAreNamed;
+using gallerytest::galleryDir;
+using gallerytest::saveAfterEvents;
 using legaltest::PageHost;
 
 namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible())
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-        QVERIFY2(info->role() != QAccessible::NoRole && info->role() != QAccessible::Client,
-                 qPrintable(QStringLiteral("no role: ") + what));
-    }
-}
 
 const QByteArray kPoints = R"({"status":1,"referral_point_list":[
     {"id":1,"created_date":"02-12-2026","referral_user_name":"Shree Auto Works",
@@ -84,7 +60,7 @@ private slots:
             h.env.answer(endpoint, R"({"status":0,"message":"none"})");
         auto* page = h.open<corvane::LegalPageScreen>(route, endpoint);
         QVERIFY(page);
-        save(page, picture);
+        saveAfterEvents(page, picture);
         checkFocusStopsAreNamed(page);
     }
 
@@ -108,7 +84,7 @@ private slots:
                                                         QStringLiteral("referral_point_list"));
         QVERIFY(screen);
         h.env.clock.advance(corvane::ReferEarnScreen::kFadeMs);
-        save(screen, picture);
+        saveAfterEvents(screen, picture);
         checkFocusStopsAreNamed(screen);
     }
 };

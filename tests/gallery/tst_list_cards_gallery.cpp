@@ -4,6 +4,8 @@
 #include "support/fake_api_server.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/cards/appointment/appointment_card_config.h"
 #include "corvane/widget/cards/commission/commission_card_config.h"
@@ -33,7 +35,7 @@ namespace {
 
 using OptText = std::optional<QString>;
 
-struct Sample {
+struct CardSample {
     QString id{};
     OptText title{};
     OptText first{};
@@ -61,13 +63,11 @@ struct Product {
     bool wished = false;
 };
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/list_card_") + name + QStringLiteral(".png");
+QString listCardPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("list_card_") + name);
 }
 
-QByteArray picturePng(QColor top, QColor bottom) {
+QByteArray cardPicturePng(QColor top, QColor bottom) {
     QImage image(480, 300, QImage::Format_ARGB32);
     QPainter p(&image);
     QLinearGradient fill(0, 0, 0, 300);
@@ -86,12 +86,12 @@ QByteArray picturePng(QColor top, QColor bottom) {
 }
 
 template <typename T>
-QCoro::Task<> nothing(std::shared_ptr<const T>) {
+QCoro::Task<> noCardAction(std::shared_ptr<const T>) {
     co_return;
 }
 
 // The widget on the list's grey page, 420 wide, once its pictures are in.
-bool save(QWidget* card, const QString& name) {
+bool saveListCard(QWidget* card, const QString& name) {
     QWidget page;
     page.setAutoFillBackground(true);
     QPalette palette = page.palette();
@@ -113,7 +113,7 @@ bool save(QWidget* card, const QString& name) {
         5000);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-    return loaded && page.grab().save(galleryPath(name));
+    return loaded && page.grab().save(listCardPath(name));
 }
 
 corvane::ProductServiceListCardConfig<Product> productConfig(Product product) {
@@ -171,7 +171,7 @@ private slots:
         for (int i = 0; i < colours.size(); ++i)
             server->setAnswer(
                 QStringLiteral("/pic%1.png").arg(i),
-                FakeAnswer::raw(picturePng(colours[i].first, colours[i].second), "image/png"));
+                FakeAnswer::raw(cardPicturePng(colours[i].first, colours[i].second), "image/png"));
         corvane::CustomNetworkImage::clearCache();
     }
     void cleanupTestCase() {
@@ -181,179 +181,181 @@ private slots:
     }
 
     void orderCard() {
-        corvane::OrderCardConfig<Sample> order;
-        order.item = std::make_shared<const Sample>(Sample{.id = "5012",
-                                                           .title = "Brake Pad Set",
-                                                           .first = "BP-204",
-                                                           .second = "Bosch",
-                                                           .owner = "Ravi Kumar",
-                                                           .status = "Pending",
-                                                           .amount = "1250.0"});
-        order.getOrderId = [](const Sample& s) { return s.id; };
-        order.getProductName = [](const Sample& s) { return s.title; };
-        order.getSkuCode = [](const Sample& s) { return s.first; };
-        order.getBrandName = [](const Sample& s) { return s.second; };
-        order.getOwnerName = [](const Sample& s) { return s.owner; };
-        order.getStatus = [](const Sample& s) { return s.status; };
-        order.getBillAmount = [](const Sample& s) { return s.amount; };
-        order.getOwnerMobileNumber = [](const Sample&) { return OptText("9876512345"); };
-        order.onCall = nothing<Sample>;
-        order.onWhatsApp = nothing<Sample>;
-        order.onHistory = nothing<Sample>;
-        order.onActivity = nothing<Sample>;
+        corvane::OrderCardConfig<CardSample> order;
+        order.item = std::make_shared<const CardSample>(CardSample{.id = "5012",
+                                                                   .title = "Brake Pad Set",
+                                                                   .first = "BP-204",
+                                                                   .second = "Bosch",
+                                                                   .owner = "Ravi Kumar",
+                                                                   .status = "Pending",
+                                                                   .amount = "1250.0"});
+        order.getOrderId = [](const CardSample& s) { return s.id; };
+        order.getProductName = [](const CardSample& s) { return s.title; };
+        order.getSkuCode = [](const CardSample& s) { return s.first; };
+        order.getBrandName = [](const CardSample& s) { return s.second; };
+        order.getOwnerName = [](const CardSample& s) { return s.owner; };
+        order.getStatus = [](const CardSample& s) { return s.status; };
+        order.getBillAmount = [](const CardSample& s) { return s.amount; };
+        order.getOwnerMobileNumber = [](const CardSample&) { return OptText("9876512345"); };
+        order.onCall = noCardAction<CardSample>;
+        order.onWhatsApp = noCardAction<CardSample>;
+        order.onHistory = noCardAction<CardSample>;
+        order.onActivity = noCardAction<CardSample>;
         order.hideSubtitle = &shown;
-        QVERIFY(save(corvane::makeOrderCard(order), QStringLiteral("order")));
+        QVERIFY(saveListCard(corvane::makeOrderCard(order), QStringLiteral("order")));
     }
 
     void employeeCard() {
-        corvane::EmployeeCardConfig<Sample> employee;
-        employee.item = std::make_shared<const Sample>(Sample{
+        corvane::EmployeeCardConfig<CardSample> employee;
+        employee.item = std::make_shared<const CardSample>(CardSample{
             .id = "12", .title = "Senior Mechanic", .owner = "Vikram Singh", .status = "Active"});
-        employee.getId = [](const Sample& s) { return s.id; };
-        employee.getHeadline = [](const Sample& s) { return s.title; };
-        employee.getOwnerName = [](const Sample& s) { return s.owner; };
-        employee.getStatus = [](const Sample& s) { return OptText(s.status); };
-        employee.getOwnerMobileNumber = [](const Sample&) { return OptText("9822012345"); };
-        employee.onCall = nothing<Sample>;
-        employee.onWhatsApp = nothing<Sample>;
-        employee.onTap = nothing<Sample>;
+        employee.getId = [](const CardSample& s) { return s.id; };
+        employee.getHeadline = [](const CardSample& s) { return s.title; };
+        employee.getOwnerName = [](const CardSample& s) { return s.owner; };
+        employee.getStatus = [](const CardSample& s) { return OptText(s.status); };
+        employee.getOwnerMobileNumber = [](const CardSample&) { return OptText("9822012345"); };
+        employee.onCall = noCardAction<CardSample>;
+        employee.onWhatsApp = noCardAction<CardSample>;
+        employee.onTap = noCardAction<CardSample>;
         employee.hideMeterReading = &hidden;
-        QVERIFY(save(corvane::makeEmployeeCard(employee), QStringLiteral("employee")));
+        QVERIFY(saveListCard(corvane::makeEmployeeCard(employee), QStringLiteral("employee")));
     }
 
     void reportCard() {
-        corvane::ReportCardConfig<Sample> report;
-        report.item = std::make_shared<const Sample>(Sample{.id = "900",
-                                                            .title = "MH12AB1000",
-                                                            .first = "Splendor Plus",
-                                                            .second = "Self Start",
-                                                            .third = "Hero",
-                                                            .owner = "Ravi Kumar",
-                                                            .status = "Delivered",
-                                                            .amount = "4600.0",
-                                                            .date = "10-06-2024",
-                                                            .employee = "Vikram"});
-        report.getId = [](const Sample& s) { return s.id; };
-        report.getStatus = [](const Sample& s) { return s.status; };
-        report.getVehicleNumber = [](const Sample& s) { return s.title; };
-        report.getVehicleName = [](const Sample& s) { return s.first; };
-        report.getVehicleModel = [](const Sample& s) { return s.second; };
-        report.getCompanyBrand = [](const Sample& s) { return s.third; };
-        report.getOwnerName = [](const Sample& s) { return s.owner; };
-        report.getOwnerMobileNumber = [](const Sample&) { return OptText("9876512345"); };
-        report.getBillAmount = [](const Sample& s) { return s.amount; };
-        report.getBillingDate = [](const Sample& s) { return s.date; };
-        report.getAssignedEmployeeName = [](const Sample& s) { return s.employee; };
-        report.onCall = nothing<Sample>;
-        report.onWhatsApp = nothing<Sample>;
-        report.onPdfView = nothing<Sample>;
-        report.onPdfShare = nothing<Sample>;
-        report.onHistory = nothing<Sample>;
-        report.onEmail = nothing<Sample>;
+        corvane::ReportCardConfig<CardSample> report;
+        report.item = std::make_shared<const CardSample>(CardSample{.id = "900",
+                                                                    .title = "MH12AB1000",
+                                                                    .first = "Splendor Plus",
+                                                                    .second = "Self Start",
+                                                                    .third = "Hero",
+                                                                    .owner = "Ravi Kumar",
+                                                                    .status = "Delivered",
+                                                                    .amount = "4600.0",
+                                                                    .date = "10-06-2024",
+                                                                    .employee = "Vikram"});
+        report.getId = [](const CardSample& s) { return s.id; };
+        report.getStatus = [](const CardSample& s) { return s.status; };
+        report.getVehicleNumber = [](const CardSample& s) { return s.title; };
+        report.getVehicleName = [](const CardSample& s) { return s.first; };
+        report.getVehicleModel = [](const CardSample& s) { return s.second; };
+        report.getCompanyBrand = [](const CardSample& s) { return s.third; };
+        report.getOwnerName = [](const CardSample& s) { return s.owner; };
+        report.getOwnerMobileNumber = [](const CardSample&) { return OptText("9876512345"); };
+        report.getBillAmount = [](const CardSample& s) { return s.amount; };
+        report.getBillingDate = [](const CardSample& s) { return s.date; };
+        report.getAssignedEmployeeName = [](const CardSample& s) { return s.employee; };
+        report.onCall = noCardAction<CardSample>;
+        report.onWhatsApp = noCardAction<CardSample>;
+        report.onPdfView = noCardAction<CardSample>;
+        report.onPdfShare = noCardAction<CardSample>;
+        report.onHistory = noCardAction<CardSample>;
+        report.onEmail = noCardAction<CardSample>;
         report.hideMeterInfo = &hidden;
         report.hideVehicleInfo = &shown;
         report.billAmountLabel = QStringLiteral("Job Value");
-        QVERIFY(save(corvane::makeReportCard(report), QStringLiteral("report")));
+        QVERIFY(saveListCard(corvane::makeReportCard(report), QStringLiteral("report")));
     }
 
     void commissionRow() {
-        corvane::CommissionCardConfig<Sample> row{
+        corvane::CommissionCardConfig<CardSample> row{
             .buildCustomSection =
-                [](const Sample&) {
+                [](const CardSample&) {
                     auto* label = new QLabel(QStringLiteral("General service 10% · Painting 5%"));
                     label->setStyleSheet(QStringLiteral("color: #4B5563; font-size: 12px;"));
                     return static_cast<QWidget*>(label);
                 },
-            .item = std::make_shared<const Sample>(Sample{.id = "7",
-                                                          .title = "Vikram Singh",
-                                                          .first = "Mechanic",
-                                                          .third = "Commission on labour",
-                                                          .status = "Active"}),
-            .getCompanyBrand = [](const Sample& s) { return s.third; },
-            .getId = [](const Sample& s) { return s.id; },
-            .getStatus = [](const Sample& s) { return OptText(s.status); },
-            .getVehicleVariant = [](const Sample& s) { return s.second; },
-            .getVehicleName = [](const Sample& s) { return s.first; },
-            .getVehicleNumber = [](const Sample& s) { return s.title; },
-            .onTap = nothing<Sample>,
+            .item = std::make_shared<const CardSample>(CardSample{.id = "7",
+                                                                  .title = "Vikram Singh",
+                                                                  .first = "Mechanic",
+                                                                  .third = "Commission on labour",
+                                                                  .status = "Active"}),
+            .getCompanyBrand = [](const CardSample& s) { return s.third; },
+            .getId = [](const CardSample& s) { return s.id; },
+            .getStatus = [](const CardSample& s) { return OptText(s.status); },
+            .getVehicleVariant = [](const CardSample& s) { return s.second; },
+            .getVehicleName = [](const CardSample& s) { return s.first; },
+            .getVehicleNumber = [](const CardSample& s) { return s.title; },
+            .onTap = noCardAction<CardSample>,
         };
-        row.getOwnerMobileNumber = [](const Sample&) { return OptText("9822012345"); };
-        row.onCall = nothing<Sample>;
-        row.onWhatsApp = nothing<Sample>;
+        row.getOwnerMobileNumber = [](const CardSample&) { return OptText("9822012345"); };
+        row.onCall = noCardAction<CardSample>;
+        row.onWhatsApp = noCardAction<CardSample>;
         row.isCommissionRow = true;
-        QVERIFY(save(corvane::makeCommissionCard(row), QStringLiteral("commission")));
+        QVERIFY(saveListCard(corvane::makeCommissionCard(row), QStringLiteral("commission")));
     }
 
     void appointmentCard() {
-        const corvane::AppointmentCardConfig<Sample> appointment{
-            .item = std::make_shared<const Sample>(Sample{.id = "88",
-                                                          .title = "KA01MX2231",
-                                                          .first = "Activa 6G",
-                                                          .second = "Deluxe",
-                                                          .third = "Honda",
-                                                          .owner = "Priya Nair",
-                                                          .status = "Pending"}),
+        const corvane::AppointmentCardConfig<CardSample> appointment{
+            .item = std::make_shared<const CardSample>(CardSample{.id = "88",
+                                                                  .title = "KA01MX2231",
+                                                                  .first = "Activa 6G",
+                                                                  .second = "Deluxe",
+                                                                  .third = "Honda",
+                                                                  .owner = "Priya Nair",
+                                                                  .status = "Pending"}),
             .index = 0,
-            .getId = [](const Sample& s) { return s.id; },
-            .getVehicleNumber = [](const Sample& s) { return s.title; },
-            .getVehicleName = [](const Sample& s) { return s.first; },
-            .getVehicleModel = [](const Sample& s) { return s.second; },
-            .getCompanyBrand = [](const Sample& s) { return s.third; },
-            .getOwnerName = [](const Sample& s) { return s.owner; },
-            .getStatus = [](const Sample& s) { return s.status; },
-            .getOwnerMobileNumber = [](const Sample&) { return OptText("9900012345"); },
+            .getId = [](const CardSample& s) { return s.id; },
+            .getVehicleNumber = [](const CardSample& s) { return s.title; },
+            .getVehicleName = [](const CardSample& s) { return s.first; },
+            .getVehicleModel = [](const CardSample& s) { return s.second; },
+            .getCompanyBrand = [](const CardSample& s) { return s.third; },
+            .getOwnerName = [](const CardSample& s) { return s.owner; },
+            .getStatus = [](const CardSample& s) { return s.status; },
+            .getOwnerMobileNumber = [](const CardSample&) { return OptText("9900012345"); },
             .buildStatusDropdown = nullptr,
-            .onCall = nothing<Sample>,
-            .onWhatsApp = nothing<Sample>,
-            .onHistory = nothing<Sample>,
-            .onActivity = nothing<Sample>,
+            .onCall = noCardAction<CardSample>,
+            .onWhatsApp = noCardAction<CardSample>,
+            .onHistory = noCardAction<CardSample>,
+            .onActivity = noCardAction<CardSample>,
             .hideVehicleInfo = &shown,
             .hideMeterInfo = &hidden,
         };
-        QVERIFY(save(corvane::makeAppointmentCard(appointment), QStringLiteral("appointment")));
+        QVERIFY(
+            saveListCard(corvane::makeAppointmentCard(appointment), QStringLiteral("appointment")));
     }
 
     void productInStock() {
-        QVERIFY(
-            save(corvane::makeProductServiceListCard(productConfig({.name = "Brake Pad Set (Front)",
-                                                                    .brand = "Bosch",
-                                                                    .type = "Spare Part",
-                                                                    .sku = "BP-204",
-                                                                    .selling = "1250",
-                                                                    .mrp = "1499.5",
-                                                                    .stock = "12",
-                                                                    .gst = "18",
-                                                                    .images = {picture(0)},
-                                                                    .wished = true})),
-                 QStringLiteral("product_in_stock")));
+        QVERIFY(saveListCard(
+            corvane::makeProductServiceListCard(productConfig({.name = "Brake Pad Set (Front)",
+                                                               .brand = "Bosch",
+                                                               .type = "Spare Part",
+                                                               .sku = "BP-204",
+                                                               .selling = "1250",
+                                                               .mrp = "1499.5",
+                                                               .stock = "12",
+                                                               .gst = "18",
+                                                               .images = {picture(0)},
+                                                               .wished = true})),
+            QStringLiteral("product_in_stock")));
     }
 
     void productOutOfStock() {
-        QVERIFY(save(corvane::makeProductServiceListCard(productConfig({.name = "Engine Oil 1L",
-                                                                        .brand = "Castrol",
-                                                                        .type = "Lubricant",
-                                                                        .sku = "EO-1L",
-                                                                        .selling = "450",
-                                                                        .mrp = "520",
-                                                                        .stock = "0",
-                                                                        .gst = "28%"})),
-                     QStringLiteral("product_out_of_stock")));
+        QVERIFY(
+            saveListCard(corvane::makeProductServiceListCard(productConfig({.name = "Engine Oil 1L",
+                                                                            .brand = "Castrol",
+                                                                            .type = "Lubricant",
+                                                                            .sku = "EO-1L",
+                                                                            .selling = "450",
+                                                                            .mrp = "520",
+                                                                            .stock = "0",
+                                                                            .gst = "28%"})),
+                         QStringLiteral("product_out_of_stock")));
     }
 
     void service() {
-        QVERIFY(save(corvane::makeProductServiceListCard(
-                         productConfig({.name = "Full service",
-                                        .selling = "999",
-                                        .description = "Oil, filter and a forty point check",
-                                        .service = true})),
-                     QStringLiteral("service")));
+        QVERIFY(saveListCard(corvane::makeProductServiceListCard(productConfig(
+                                 {.name = "Full service",
+                                  .selling = "999",
+                                  .description = "Oil, filter and a forty point check",
+                                  .service = true})),
+                             QStringLiteral("service")));
     }
 
     void slider() {
         auto* withPictures = new corvane::ProductImageSlider({picture(0), picture(1), picture(2)});
         withPictures->setCurrentIndex(1);
-        QVERIFY(save(withPictures, QStringLiteral("slider")));
-        QVERIFY(save(new corvane::ProductImageSlider({}), QStringLiteral("slider_empty")));
+        QVERIFY(saveListCard(withPictures, QStringLiteral("slider")));
+        QVERIFY(saveListCard(new corvane::ProductImageSlider({}), QStringLiteral("slider_empty")));
     }
 };
 

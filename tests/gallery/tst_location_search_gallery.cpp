@@ -3,6 +3,8 @@
 // tile while locating.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -16,23 +18,14 @@
 #include <QTest>
 
 using corvane::LocationSearchScreen;
-using namespace locationtest;
+using gallerytest::galleryDir;
+using gallerytest::savePicture;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
 // Opens the screen as the app does, as a page pushed on the window's navigator, so that it is
 // on screen when it lays out its rows.
-LocationSearchScreen* openScreen(PlacesEnvironment& env) {
+LocationSearchScreen* openSearchScreen(locationtest::PlacesEnvironment& env) {
     env.app->window.resize(420, 720);
     platform::async::fireAndForget(LocationSearchScreen::show(), &env.app->window);
     customertest::settle();
@@ -51,50 +44,52 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void popularList() {
-        PlacesEnvironment env;
-        auto* screen = openScreen(env);
+        locationtest::PlacesEnvironment env;
+        auto* screen = openSearchScreen(env);
         QVERIFY(screen != nullptr);
-        save(screen, QStringLiteral("location_search_popular"));
+        savePicture(screen, QStringLiteral("location_search_popular"));
     }
 
     void results() {
-        PlacesEnvironment env;
-        env.answerPlaces(placesJson(
-            {placeJson("Koregaon Park", "Koregaon Park, Pune, Maharashtra 411001, India",
-                       {{"Koregaon Park", {"sublocality"}}, {"Pune", {"locality"}}}),
-             cityJson("Koramangala"),
-             placeJson("Kormangala Club, a very long establishment name that is cut",
-                       "80 Feet Road, 6th Block, Koramangala, Bengaluru, Karnataka 560095, India",
-                       {{"Club", {"establishment", "point_of_interest"}}})}));
-        auto* screen = openScreen(env);
+        locationtest::PlacesEnvironment env;
+        env.answerPlaces(locationtest::placesJson(
+            {locationtest::placeJson("Koregaon Park",
+                                     "Koregaon Park, Pune, Maharashtra 411001, India",
+                                     {{"Koregaon Park", {"sublocality"}}, {"Pune", {"locality"}}}),
+             locationtest::cityJson("Koramangala"),
+             locationtest::placeJson(
+                 "Kormangala Club, a very long establishment name that is cut",
+                 "80 Feet Road, 6th Block, Koramangala, Bengaluru, Karnataka 560095, India",
+                 {{"Club", {"establishment", "point_of_interest"}}})}));
+        auto* screen = openSearchScreen(env);
         QTest::keyClicks(screen->searchField()->editor(), QStringLiteral("Kor"));
         env.clock->advance(LocationSearchScreen::kDebounceMs);
         QVERIFY(customertest::spinUntil([screen] { return screen->results().size() == 3; }));
         customertest::settle();
-        save(screen, QStringLiteral("location_search_results"));
+        savePicture(screen, QStringLiteral("location_search_results"));
     }
 
     void noResults() {
-        PlacesEnvironment env;
-        env.answerPlaces(placesJson({}));
-        auto* screen = openScreen(env);
+        locationtest::PlacesEnvironment env;
+        env.answerPlaces(locationtest::placesJson({}));
+        auto* screen = openSearchScreen(env);
         QTest::keyClicks(screen->searchField()->editor(), QStringLiteral("Xyzzy"));
         env.clock->advance(LocationSearchScreen::kDebounceMs);
-        QVERIFY(env.server->waitForRequestsTo(kPlacesPath, 1));
+        QVERIFY(env.server->waitForRequestsTo(locationtest::kPlacesPath, 1));
         QVERIFY(customertest::spinUntil([screen] { return !screen->isLoading(); }));
         customertest::settle();
-        save(screen, QStringLiteral("location_search_no_results"));
+        savePicture(screen, QStringLiteral("location_search_no_results"));
     }
 
     void locating() {
-        PlacesEnvironment env;
-        env.server->setAnswer(kGeocodePath, testsupport::FakeAnswer::silent());
-        auto* screen = openScreen(env);
+        locationtest::PlacesEnvironment env;
+        env.server->setAnswer(locationtest::kGeocodePath, testsupport::FakeAnswer::silent());
+        auto* screen = openSearchScreen(env);
         platform::async::fireAndForget(screen->getCurrentLocation(), screen);
         QVERIFY(customertest::spinUntil([screen] { return screen->isLocating(); }));
-        QVERIFY(env.server->waitForRequestsTo(kGeocodePath, 1));
+        QVERIFY(env.server->waitForRequestsTo(locationtest::kGeocodePath, 1));
         customertest::settle();
-        save(screen, QStringLiteral("location_search_locating"));
+        savePicture(screen, QStringLiteral("location_search_locating"));
     }
 };
 

@@ -3,6 +3,8 @@
 // helpline block, Logout button and version, and the garage owner's "AMC" sheet open.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/screens_more/menu_fixture.h"
 
 #include "corvane/screens/garage/web_settings_or_garage_more.h"
@@ -15,18 +17,8 @@
 #include <QApplication>
 #include <QDir>
 
+using gallerytest::galleryPath;
 using menutest::MenuFixture;
-using menutest::spinUntil;
-
-namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-} // namespace
 
 class MoreGalleryTest : public QObject {
     Q_OBJECT
@@ -36,7 +28,7 @@ private:
         f.window.resize(520, height);
         if (!f.loaded())
             return false;
-        if (!spinUntil([&f] { return f.screen()->helplineBlock() != nullptr; }))
+        if (!menutest::spinUntil([&f] { return f.screen()->helplineBlock() != nullptr; }))
             return false;
         f.settle();
         return true;
@@ -95,7 +87,8 @@ private slots:
         corvane::MenuGridCard* amc = f.tileIn(QStringLiteral("Others"), QStringLiteral("AMC"));
         QVERIFY(amc);
         f.click(amc);
-        QVERIFY(spinUntil([&f] { return f.sheetTile(QStringLiteral("AMC Plans")) != nullptr; }));
+        QVERIFY(menutest::spinUntil(
+            [&f] { return f.sheetTile(QStringLiteral("AMC Plans")) != nullptr; }));
         f.env.clock.advance(1000);
         f.settle();
         save(f, QStringLiteral("more_group_sheet"));

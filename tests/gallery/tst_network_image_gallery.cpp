@@ -3,6 +3,8 @@
 #include "support/fake_api_server.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/widget/camera_capture_screen.h"
@@ -26,16 +28,12 @@
 
 using corvane::CommonImageThumbnail;
 using corvane::CustomNetworkImage;
+using gallerytest::galleryPath;
+using gallerytest::settle;
 using testsupport::FakeAnswer;
 using testsupport::FakeApiServer;
 
 namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
 
 QImage sampleImage() {
     QImage image(160, 120, QImage::Format_ARGB32);
@@ -58,13 +56,6 @@ QByteArray samplePng() {
     buffer.open(QIODevice::WriteOnly);
     sampleImage().save(&buffer, "PNG");
     return bytes;
-}
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // state and the mark-read confirmation.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/notifications/notification_card.h"
 #include "corvane/widget/notifications/notification_page.h"
@@ -17,23 +19,15 @@
 #include <QTest>
 
 using corvane::NotificationPage;
-using namespace notificationtest;
+using gallerytest::galleryDir;
+using gallerytest::savePicture;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-NotificationPage* openPage(Environment& env, const QByteArray& user, const QByteArray& admin) {
-    env.answer(kUserList, user);
-    env.answer(kAdminList, admin);
+NotificationPage* openPage(customertest::Environment& env, const QByteArray& user,
+                           const QByteArray& admin) {
+    env.answer(notificationtest::kUserList, user);
+    env.answer(notificationtest::kAdminList, admin);
     auto* page = new NotificationPage(env.app->navigator.host());
     page->resize(420, 760);
     page->show();
@@ -51,32 +45,35 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void cardsAndTabs() {
-        Environment env;
-        QList<QByteArray> users = records(120, 1, 0);
-        users.append(record(200, 1, "Invoice paid"));
-        auto* page = openPage(env, listOf(users),
-                              listOf({record(300, 0, "Scheduled maintenance tonight"),
-                                      record(250, 1, "Welcome to the new dashboard")}));
+        customertest::Environment env;
+        QList<QByteArray> users = notificationtest::records(120, 1, 0);
+        users.append(notificationtest::record(200, 1, "Invoice paid"));
+        auto* page =
+            openPage(env, notificationtest::listOf(users),
+                     notificationtest::listOf(
+                         {notificationtest::record(300, 0, "Scheduled maintenance tonight"),
+                          notificationtest::record(250, 1, "Welcome to the new dashboard")}));
         QCOMPARE(page->findChild<corvane::PagedListView*>(QStringLiteral("notificationList"))
                      ->rowCount(),
                  123);
-        save(page, QStringLiteral("notification_cards_and_tabs"));
+        savePicture(page, QStringLiteral("notification_cards_and_tabs"));
     }
 
     void emptyState() {
-        Environment env;
-        auto* page = openPage(env, listOf({}), listOf({}));
-        save(page, QStringLiteral("notification_empty"));
+        customertest::Environment env;
+        auto* page = openPage(env, notificationtest::listOf({}), notificationtest::listOf({}));
+        savePicture(page, QStringLiteral("notification_empty"));
     }
 
     void confirmation() {
-        Environment env;
-        auto* page = openPage(env, listOf({record(1, 0)}), listOf({}));
+        customertest::Environment env;
+        auto* page = openPage(env, notificationtest::listOf({notificationtest::record(1, 0)}),
+                              notificationtest::listOf({}));
         page->findChild<QPushButton*>(QStringLiteral("markAllButton"))->click();
         QVERIFY(customertest::spinUntil(
             [&env] { return env.app->overlays->topModalContent() != nullptr; }));
         customertest::settle();
-        save(&env.app->window, QStringLiteral("notification_confirmation"));
+        savePicture(&env.app->window, QStringLiteral("notification_confirmation"));
     }
 };
 

@@ -4,6 +4,8 @@
 // bubbles, in edit mode, and empty.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/widget_history/panels_fixture.h"
 #include "corvane/widget_remark/remark_fixture.h"
 
@@ -22,23 +24,9 @@
 using corvane::ActivityWidget;
 using corvane::GenericRemarkScreen;
 using corvane::HistoryWidget;
-using panelstest::Environment;
+using gallerytest::galleryDir;
+using gallerytest::saveSettled;
 using testsupport::FakeAnswer;
-
-namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-bool save(QWidget* widget, const QString& name) {
-    logouttest::drainEvents();
-    return widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-} // namespace
 
 class PanelsGalleryTest : public QObject {
     Q_OBJECT
@@ -52,7 +40,7 @@ private slots:
     }
     void history() {
         QFETCH(bool, withRows);
-        Environment env;
+        panelstest::Environment env;
         env.server->setAnswer(
             panelstest::kHistory,
             FakeAnswer::json(withRows ? panelstest::sampleRepairs() : panelstest::repairs({})));
@@ -62,7 +50,7 @@ private slots:
         QVERIFY(panelstest::waitFor([&] {
             return withRows ? panel.list()->cardAt(1) != nullptr : panel.showsEmptyState();
         }));
-        QVERIFY(save(&panel, QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(saveSettled(&panel, QString::fromLatin1(QTest::currentDataTag())));
     }
 
     void activity_data() {
@@ -72,7 +60,7 @@ private slots:
     }
     void activity() {
         QFETCH(bool, withRows);
-        Environment env;
+        panelstest::Environment env;
         env.server->setAnswer(
             panelstest::kActivity,
             FakeAnswer::json(withRows ? panelstest::sampleDays() : panelstest::days({})));
@@ -84,7 +72,7 @@ private slots:
         QVERIFY(panelstest::waitFor([&] {
             return withRows ? panel.list()->cardAt(1) != nullptr : panel.showsEmptyState();
         }));
-        QVERIFY(save(&panel, QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(saveSettled(&panel, QString::fromLatin1(QTest::currentDataTag())));
     }
 
     void remarks_data() {
@@ -97,7 +85,7 @@ private slots:
     void remarks() {
         QFETCH(bool, withRemarks);
         QFETCH(bool, editing);
-        Environment env;
+        panelstest::Environment env;
         env.server->setAnswer(
             remarktest::kJobList,
             FakeAnswer::json(withRemarks ? remarktest::twoRemarks() : remarktest::noRemarks()));
@@ -108,7 +96,7 @@ private slots:
             panelstest::waitFor([&] { return screen->bubbles().size() == (withRemarks ? 2 : 0); }));
         if (editing)
             screen->startEdit(screen->controller()->remarkList.get().at(0));
-        QVERIFY(save(screen.get(), QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(saveSettled(screen.get(), QString::fromLatin1(QTest::currentDataTag())));
     }
 };
 

@@ -3,6 +3,8 @@
 // partners, the partner empty state after a search, three branches and the branch empty state.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/logout/app_window_fixture.h"
 #include "corvane/partner_branch_lists/list_answers.h"
@@ -23,17 +25,8 @@
 using corvane::BranchListScreen;
 using corvane::PagedListView;
 using corvane::PartnerListScreen;
+using gallerytest::galleryPath;
 using testsupport::FakeAnswer;
-
-namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-} // namespace
 
 class PartnerBranchListGalleryTest : public QObject {
     Q_OBJECT

@@ -4,6 +4,8 @@
 // discount.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/widget_payment/payment_dialog_support.h"
 
 #include "corvane/utils/app_theme.h"
@@ -17,22 +19,16 @@
 #include <QVBoxLayout>
 
 using corvane::CashBankAccountDropdown;
-using paytest::Fixture;
+using gallerytest::galleryDir;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
+void savePayment(QWidget* widget, const QString& name) {
     paytest::settle();
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
-void fill(Fixture& f) {
+void fillAccounts(paytest::Fixture& f) {
     const QList<paytest::Row> rows{{1, "Cash In Hand", "cash", "admin", "Cash"},
                                    {2, "HDFC Current", "hdfc", "garage", "Bank"},
                                    {3, "SBI Savings", "sbi", "garage", "Bank"},
@@ -76,8 +72,8 @@ private slots:
         QFETCH(bool, disabled);
         QFETCH(bool, error);
         QFETCH(bool, open);
-        Fixture f;
-        fill(f);
+        paytest::Fixture f;
+        fillAccounts(f);
         auto* page = new QWidget;
         auto* column = new QVBoxLayout(page);
         auto* dropdown = new CashBankAccountDropdown(f.c, page);
@@ -98,9 +94,9 @@ private slots:
             paytest::settle();
             QWidget* popup = dropdown->field()->dropdownPopup();
             QVERIFY(popup);
-            save(popup, name);
+            savePayment(popup, name);
         } else {
-            save(&f.w.window, name);
+            savePayment(&f.w.window, name);
         }
     }
 
@@ -115,7 +111,7 @@ private slots:
     void dialogs() {
         QFETCH(QString, title);
         QFETCH(QString, account);
-        Fixture f;
+        paytest::Fixture f;
         f.w.window.resize(640, 480);
         paytest::DialogRunner runner;
         paytest::DialogArgs args;
@@ -123,8 +119,8 @@ private slots:
         args.account = account;
         auto opened = runner.open(f, args, std::make_shared<paytest::SaveLog>());
         QVERIFY(opened->dialog);
-        save(&f.w.window,
-             QStringLiteral("payment_edit_dialog_") + QString::fromLatin1(QTest::currentDataTag()));
+        savePayment(&f.w.window, QStringLiteral("payment_edit_dialog_") +
+                                     QString::fromLatin1(QTest::currentDataTag()));
     }
 };
 

@@ -27,7 +27,7 @@ using testsupport::FakeApiServer;
 
 namespace {
 
-QByteArray samplePdf() {
+QByteArray sampleInvoicePdf() {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -70,8 +70,9 @@ private slots:
         FakeApiServer server;
         QVERIFY(server.isListening());
         platform::config::AppConfig::ScopedOverride config(server.baseUrl(), server.baseUrl());
-        server.setAnswer("/held", FakeAnswer::raw(samplePdf(), "application/pdf").heldBack());
-        server.setAnswer("/bill", FakeAnswer::raw(samplePdf(), "application/pdf"));
+        server.setAnswer("/held",
+                         FakeAnswer::raw(sampleInvoicePdf(), "application/pdf").heldBack());
+        server.setAnswer("/bill", FakeAnswer::raw(sampleInvoicePdf(), "application/pdf"));
         const QString title = QStringLiteral("INV 123 AB12CD3456 Job Card No 55 Main Counter");
 
         PDFViewerScreen::Params loadingParams;

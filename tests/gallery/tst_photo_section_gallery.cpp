@@ -4,6 +4,9 @@
 #include "support/fake_api_server.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+#include "upload_section_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/widget/custom_network_image.h"
@@ -28,44 +31,12 @@ using corvane::BusinessImage;
 using corvane::BusinessImageApiData;
 using corvane::GenericBusinessImageSection;
 using corvane::GenericProfileImageSection;
+using gallerytest::galleryPath;
 using testsupport::FakeAnswer;
 using testsupport::FakeApiServer;
-
-namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-QImage sample(const QColor& top, const QColor& bottom) {
-    QImage image(160, 160, QImage::Format_ARGB32);
-    QPainter p(&image);
-    QLinearGradient fill(0, 0, 0, 160);
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    p.fillRect(image.rect(), fill);
-    return image;
-}
-
-QByteArray pngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-void settle() {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QTest::qWait(5);
-    }
-}
-
-} // namespace
+using uploadgallery::pngOf;
+using uploadgallery::sample;
+using uploadgallery::settleUploads;
 
 class PhotoSectionGalleryTest : public QObject {
     Q_OBJECT
@@ -100,7 +71,7 @@ private slots:
         corvane::CustomNetworkImage::clearCache();
     }
     void cleanup() {
-        settle();
+        settleUploads();
         config.reset();
         server.reset();
         clockScope.reset();
@@ -118,13 +89,13 @@ private slots:
         GenericBusinessImageSection section(params);
         section.resize(980, 150);
         section.show();
-        settle();
+        settleUploads();
         QVERIFY(section.grab().save(galleryPath(QStringLiteral("photo_section_default"))));
 
         // An error on the first slot.
         showValidation.set(true);
         firstPhotoError.set(true);
-        settle();
+        settleUploads();
         QVERIFY(section.grab().save(galleryPath(QStringLiteral("photo_section_first_error"))));
         showValidation.set(false);
         firstPhotoError.set(false);
@@ -147,7 +118,7 @@ private slots:
         others.append(picked);
         section.setInitialImages(others);
         section.resize(1200, 150);
-        settle();
+        settleUploads();
         QVERIFY(QTest::qWaitFor(
             [&] {
                 for (auto* image : section.findChildren<corvane::CustomNetworkImage*>())
@@ -161,7 +132,7 @@ private slots:
         // The keyboard focus ring on the add tile.
         section.activateWindow();
         section.addTile()->setFocus(Qt::TabFocusReason);
-        settle();
+        settleUploads();
         QVERIFY(section.grab().save(galleryPath(QStringLiteral("photo_section_focus"))));
     }
 
@@ -195,7 +166,7 @@ private slots:
                 section.activateWindow();
                 section.circleStop()->setFocus(Qt::TabFocusReason);
             }
-            settle();
+            settleUploads();
             QVERIFY(QTest::qWaitFor(
                 [&] {
                     for (auto* image : section.findChildren<corvane::CustomNetworkImage*>())

@@ -4,6 +4,8 @@
 // the way assistive tools read it: every focus stop has a name and a role.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/profile_screen/profile_screen_fixture.h"
 
 #include "corvane/utils/app_theme.h"
@@ -18,53 +20,17 @@
 #include <QDir>
 #include <QTest>
 
-using profilescreentest::ScreenHost;
+using gallerytest::checkFocusStopsOutsideAreNamed;
+using gallerytest::galleryDir;
+using gallerytest::saveAfterEvents;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-// The screen's own focus stops; the tiles of the shared upload sections and of the photo are
-// left to those sections.
-void checkFocusStopsAreNamed(QWidget* page, const QList<QWidget*>& sections) {
-    const auto inSection = [&sections](const QWidget* widget) {
-        for (const QWidget* section : sections)
-            if (section != nullptr && section->isAncestorOf(widget))
-                return true;
-        return false;
-    };
-    int checked = 0;
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible() || inSection(widget))
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-        QVERIFY2(info->role() != QAccessible::NoRole && info->role() != QAccessible::Client,
-                 qPrintable(QStringLiteral("no role: ") + what));
-        ++checked;
-    }
-    QVERIFY2(checked > 0, "the page has no focus stop");
-}
-
 void checkScreen(corvane::Profile* screen) {
-    checkFocusStopsAreNamed(screen,
-                            {screen->photoSection(), screen->kycSection(), screen->gstSection()});
+    // The screen's own focus stops; the tiles of the shared upload sections and of the photo
+    // are left to those sections.
+    checkFocusStopsOutsideAreNamed(
+        screen, {screen->photoSection(), screen->kycSection(), screen->gstSection()});
 }
 
 } // namespace
@@ -77,7 +43,7 @@ private slots:
     void init() { corvane::FormValidationUX::submitAttempted().set(false); }
 
     void verificationStage() {
-        ScreenHost h;
+        profilescreentest::ScreenHost h;
         h.answerProfile(profilescreentest::newUser());
         h.env.answer(QStringLiteral("change_mobile"), R"({"status":1})");
         corvane::Profile* screen = h.open();
@@ -86,12 +52,12 @@ private slots:
         c.mobile.setText(QStringLiteral("9822001100"));
         QTest::mouseClick(screen->bottomButton(), Qt::LeftButton);
         QVERIFY(h.waitFor([&] { return c.showMobileOtpSection.get() && !c.isLoading.get(); }));
-        save(screen, QStringLiteral("profile_verification"));
+        saveAfterEvents(screen, QStringLiteral("profile_verification"));
         checkScreen(screen);
     }
 
     void customerForm() {
-        ScreenHost h(QStringLiteral("customer"));
+        profilescreentest::ScreenHost h(QStringLiteral("customer"));
         profilescreentest::JsonObject personal;
         personal["company_name"] = "Kumar Logistics";
         personal["business_phoneno"] = "9822001100";
@@ -103,32 +69,32 @@ private slots:
         corvane::Profile* screen = h.open();
         QVERIFY(screen);
         QVERIFY(screen->sectionHeader(QStringLiteral("Customer Details")) != nullptr);
-        save(screen, QStringLiteral("profile_customer"));
+        saveAfterEvents(screen, QStringLiteral("profile_customer"));
         checkScreen(screen);
     }
 
     void employeeFormWithMarks() {
-        ScreenHost h(QStringLiteral("garage_employee"));
+        profilescreentest::ScreenHost h(QStringLiteral("garage_employee"));
         auto nameless = profilescreentest::verifiedUser();
         nameless.erase("username");
         h.answerProfile(nameless);
         corvane::Profile* screen = h.open({{QStringLiteral("showInitialValidation"), true}});
         QVERIFY(screen);
         QVERIFY(screen->sectionHeader(QStringLiteral("Professional / KYC Details")) != nullptr);
-        save(screen, QStringLiteral("profile_employee"));
+        saveAfterEvents(screen, QStringLiteral("profile_employee"));
         checkScreen(screen);
     }
 
     void deleteConfirmation() {
-        ScreenHost h;
+        profilescreentest::ScreenHost h;
         h.answerProfile(profilescreentest::verifiedUser());
         corvane::Profile* screen = h.open();
         QVERIFY(screen);
         QTest::mouseClick(screen->deleteLink(), Qt::LeftButton);
         auto* dialog = qobject_cast<corvane::CustomLogoutDialog*>(h.overlays->topModalContent());
         QVERIFY(dialog);
-        save(&h.window, QStringLiteral("profile_delete_confirmation"));
-        checkFocusStopsAreNamed(dialog, {});
+        saveAfterEvents(&h.window, QStringLiteral("profile_delete_confirmation"));
+        checkFocusStopsOutsideAreNamed(dialog, {});
     }
 };
 

@@ -4,6 +4,8 @@
 // accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/bill_import/bill_texts.h"
 
 #include "corvane/utils/app_theme.h"
@@ -20,13 +22,11 @@ using namespace corvane;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/purchase_pdf_review_") + name + QStringLiteral(".png");
+QString purchasePdfReviewPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("purchase_pdf_review_") + name);
 }
 
-bool save(QWidget& frame, const QString& name) {
+bool savePdfReview(QWidget& frame, const QString& name) {
     frame.resize(640, 720);
     frame.show();
     for (int i = 0; i < 8; ++i)
@@ -36,7 +36,7 @@ bool save(QWidget& frame, const QString& name) {
             qWarning() << "unnamed control" << button->objectName();
             return false;
         }
-    return frame.grab().save(galleryPath(name));
+    return frame.grab().save(purchasePdfReviewPath(name));
 }
 
 } // namespace
@@ -55,7 +55,7 @@ private slots:
             new PurchasePdfReviewSheet(PurchasePdfParserService::parseText(
                                            QStringLiteral("GSTIN not registered\nGSTIN not given")),
                                        {}, {}));
-        QVERIFY(save(frame, QStringLiteral("warnings")));
+        QVERIFY(savePdfReview(frame, QStringLiteral("warnings")));
     }
 
     void billWithItems() {
@@ -65,7 +65,7 @@ private slots:
         layout->addWidget(new PurchasePdfReviewSheet(
             PurchasePdfParserService::parseText(billtest::kTaxInvoice.join(QLatin1Char('\n'))), {},
             {}));
-        QVERIFY(save(frame, QStringLiteral("items")));
+        QVERIFY(savePdfReview(frame, QStringLiteral("items")));
     }
 };
 

@@ -3,6 +3,8 @@
 // the one-line form to add an entry and to edit one. Every shown control has an accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "quick_entry_gallery_answers.h"
 
 #include "corvane/controllers_home/home_test_support.h"
@@ -24,27 +26,12 @@
 #include <QTest>
 
 using namespace corvane;
+using gallerytest::unnamedControls;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/quick_entry_") + name + QStringLiteral(".png");
-}
-
-QStringList unnamedControls(QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
+QString quickEntryPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("quick_entry_") + name);
 }
 
 } // namespace
@@ -69,7 +56,7 @@ private:
             qWarning() << "unnamed controls" << unnamed;
             return false;
         }
-        return app->window.grab().save(galleryPath(name));
+        return app->window.grab().save(quickEntryPath(name));
     }
     QuickEntryListScreen* open() {
         app->navigator.push(

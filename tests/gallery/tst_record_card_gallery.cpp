@@ -3,6 +3,8 @@
 // draft card, a card with upcoming expiries, and a page of the list.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card_config.h"
 #include "corvane/widget/paged_list_view.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-struct Sample {
+struct RecordSample {
     QString id;
     QString number;
     QString status;
@@ -23,48 +25,56 @@ struct Sample {
     std::optional<QString> draft;
 };
 
-using Config = corvane::AllCustomCardConfig<Sample>;
+using Config = corvane::AllCustomCardConfig<RecordSample>;
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/record_card_") + name + QStringLiteral(".png");
+QString recordCardPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("record_card_") + name);
 }
 
-QCoro::Task<> nothing(std::shared_ptr<const Sample>) {
+QCoro::Task<> noRecordAction(std::shared_ptr<const RecordSample>) {
     co_return;
 }
 
-Config sampleConfig(Sample sample) {
+Config sampleConfig(RecordSample sample) {
     Config config;
-    config.item = std::make_shared<const Sample>(std::move(sample));
-    config.getId = [](const Sample& s) { return s.id; };
-    config.getStatus = [](const Sample& s) { return s.status; };
-    config.getVehicleNumber = [](const Sample& s) { return std::optional<QString>(s.number); };
-    config.getVehicleName = [](const Sample&) { return std::optional<QString>("Splendor Plus"); };
-    config.getVehicleModel = [](const Sample&) { return std::optional<QString>("Self Start"); };
-    config.getCompanyBrand = [](const Sample&) { return std::optional<QString>("Hero"); };
-    config.getOwnerName = [](const Sample&) { return std::optional<QString>("Ravi Kumar"); };
-    config.getOwnerMobileNumber = [](const Sample&) {
+    config.item = std::make_shared<const RecordSample>(std::move(sample));
+    config.getId = [](const RecordSample& s) { return s.id; };
+    config.getStatus = [](const RecordSample& s) { return s.status; };
+    config.getVehicleNumber = [](const RecordSample& s) {
+        return std::optional<QString>(s.number);
+    };
+    config.getVehicleName = [](const RecordSample&) {
+        return std::optional<QString>("Splendor Plus");
+    };
+    config.getVehicleModel = [](const RecordSample&) {
+        return std::optional<QString>("Self Start");
+    };
+    config.getCompanyBrand = [](const RecordSample&) { return std::optional<QString>("Hero"); };
+    config.getOwnerName = [](const RecordSample&) { return std::optional<QString>("Ravi Kumar"); };
+    config.getOwnerMobileNumber = [](const RecordSample&) {
         return std::optional<QString>("9876512345");
     };
-    config.getBillAmount = [](const Sample& s) { return std::optional<QString>(s.amount); };
-    config.getBillingDate = [](const Sample&) { return std::optional<QString>("10-06-2024"); };
-    config.getAssignedEmployeeName = [](const Sample&) { return std::optional<QString>("Vikram"); };
-    config.getMeterReading = [](const Sample&) { return std::optional<QString>("12850"); };
-    config.getDaysUntilReminder = [](const Sample&) { return std::optional<QString>("12"); };
-    config.getNextReminderKm = [](const Sample&) { return std::optional<qint64>(1500); };
-    config.getDraftTag = [](const Sample& s) { return s.draft; };
-    config.onCall = nothing;
-    config.onWhatsApp = nothing;
-    config.onPdfView = nothing;
-    config.onJobsheetPrint = nothing;
-    config.onPdfShare = nothing;
-    config.onHistory = nothing;
-    config.onActivity = nothing;
-    config.onEmail = nothing;
-    config.onDelete = nothing;
-    config.onTap = nothing;
+    config.getBillAmount = [](const RecordSample& s) { return std::optional<QString>(s.amount); };
+    config.getBillingDate = [](const RecordSample&) {
+        return std::optional<QString>("10-06-2024");
+    };
+    config.getAssignedEmployeeName = [](const RecordSample&) {
+        return std::optional<QString>("Vikram");
+    };
+    config.getMeterReading = [](const RecordSample&) { return std::optional<QString>("12850"); };
+    config.getDaysUntilReminder = [](const RecordSample&) { return std::optional<QString>("12"); };
+    config.getNextReminderKm = [](const RecordSample&) { return std::optional<qint64>(1500); };
+    config.getDraftTag = [](const RecordSample& s) { return s.draft; };
+    config.onCall = noRecordAction;
+    config.onWhatsApp = noRecordAction;
+    config.onPdfView = noRecordAction;
+    config.onJobsheetPrint = noRecordAction;
+    config.onPdfShare = noRecordAction;
+    config.onHistory = noRecordAction;
+    config.onActivity = noRecordAction;
+    config.onEmail = noRecordAction;
+    config.onDelete = noRecordAction;
+    config.onTap = noRecordAction;
     return config;
 }
 
@@ -82,7 +92,7 @@ bool saveCard(QWidget* card, const QString& name) {
     page.show();
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-    return page.grab().save(galleryPath(name));
+    return page.grab().save(recordCardPath(name));
 }
 
 } // namespace
@@ -108,7 +118,7 @@ private slots:
     void cardWithExpiries() {
         auto config = sampleConfig({"3", "DL8CAF5030", "Pending", "0.0", std::nullopt});
         config.preferExpiryInHeader = true;
-        config.getUpcomingExpiryStatus = [](const Sample&) {
+        config.getUpcomingExpiryStatus = [](const RecordSample&) {
             return std::optional<QList<corvane::CardExpiryEntry>>(QList<corvane::CardExpiryEntry>{
                 {"Insurance", "15-08-2025", "30 days"}, {"PUC", "01-08-2025", "15 days"}});
         };
@@ -141,7 +151,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         list.layoutNow();
-        QVERIFY(list.grab().save(galleryPath(QStringLiteral("list"))));
+        QVERIFY(list.grab().save(recordCardPath(QStringLiteral("list"))));
     }
 };
 

@@ -4,6 +4,8 @@
 // of each page carries a name and a role for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/review/review_input_widget.h"
 #include "corvane/widget/review/review_item_card.h"
@@ -22,29 +24,20 @@ using corvane::ReviewInputWidget;
 using corvane::ReviewItemCard;
 using corvane::ReviewReplyData;
 using corvane::ReviewsCard;
+using gallerytest::galleryDir;
+using gallerytest::runEvents;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
-void save(QWidget* widget, const QString& name) {
+void saveReviewCard(QWidget* widget, const QString& name) {
     widget->setFixedWidth(420);
     widget->adjustSize();
     widget->show();
-    settle();
+    runEvents();
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
-void checkFocusStops(QWidget* root, const QString& page) {
+void checkReviewFocusStops(QWidget* root, const QString& page) {
     int checked = 0;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
@@ -94,8 +87,8 @@ private slots:
         params.showReplyButton = true;
         params.onReplyToReview = [] {};
         ReviewItemCard card(params);
-        save(&card, QStringLiteral("review_item_managed"));
-        checkFocusStops(&card, QStringLiteral("review_item_managed"));
+        saveReviewCard(&card, QStringLiteral("review_item_managed"));
+        checkReviewFocusStops(&card, QStringLiteral("review_item_managed"));
     }
 
     void reviewsCard_data() {
@@ -126,8 +119,8 @@ private slots:
         params.onEditReview = [] {};
         params.onDeleteReview = [](QWidget*, const corvane::ReviewCard::Review&) {};
         ReviewsCard card(params);
-        save(&card, name);
-        checkFocusStops(&card, name);
+        saveReviewCard(&card, name);
+        checkReviewFocusStops(&card, name);
     }
 
     void inputSheet_data() {
@@ -149,8 +142,8 @@ private slots:
             params.initialMessage = QStringLiteral("Good Service, Will Come Again");
         }
         ReviewInputWidget sheet(params);
-        save(&sheet, name);
-        checkFocusStops(&sheet, name);
+        saveReviewCard(&sheet, name);
+        checkReviewFocusStops(&sheet, name);
     }
 };
 

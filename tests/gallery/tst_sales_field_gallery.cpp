@@ -3,6 +3,8 @@
 // follow-up card, and the salesman's business list with cards and with an empty tab searched.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/widget_garage_shop/garage_shop_fixture.h"
 #include "corvane/widget_history/panels_fixture.h"
 
@@ -23,22 +25,13 @@
 using corvane::GenericGarageShopForm;
 using corvane::GenericSalesGarageList;
 using corvane::SalesGarageTabConfig;
+using gallerytest::galleryDir;
+using gallerytest::saveSettled;
 using garageshoptest::Caller;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-bool save(QWidget* widget, const QString& name) {
-    logouttest::drainEvents();
-    return widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-void fill(Caller& caller) {
+void fillOptions(Caller& caller) {
     caller.natureOptions.names = {QStringLiteral("Automobile"), QStringLiteral("Electronics")};
     caller.natureOptions.selected.assignAll({true, false});
     caller.coreOptions.names = {QStringLiteral("Four Wheeler"), QStringLiteral("Two Wheeler")};
@@ -70,20 +63,20 @@ private slots:
     void ownerForm() {
         panelstest::Environment env(QStringLiteral("salesman"));
         Caller caller;
-        fill(caller);
+        fillOptions(caller);
         caller.businessName.text.setText(QStringLiteral("Ravi Motors"));
         caller.businessName.valid.set(true);
         caller.phone2.setText(QStringLiteral("9845011111"));
         GenericGarageShopForm form(caller.bindings(false));
         form.resize(480, 2400);
         form.show();
-        QVERIFY(save(&form, QStringLiteral("garage_shop_form_owner")));
+        QVERIFY(saveSettled(&form, QStringLiteral("garage_shop_form_owner")));
     }
 
     void leadFormWithErrors() {
         panelstest::Environment env(QStringLiteral("salesman"));
         Caller caller;
-        fill(caller);
+        fillOptions(caller);
         caller.showValidation.set(true);
         caller.leadPhone.error.set(true);
         caller.leadEmail.text.setText(QStringLiteral("asha@"));
@@ -94,7 +87,7 @@ private slots:
         GenericGarageShopForm form(caller.bindings(true));
         form.resize(480, 1400);
         form.show();
-        QVERIFY(save(&form, QStringLiteral("garage_shop_form_lead_errors")));
+        QVERIFY(saveSettled(&form, QStringLiteral("garage_shop_form_lead_errors")));
     }
 
     void followUpCard() {
@@ -112,7 +105,7 @@ private slots:
         logouttest::drainEvents();
         QWidget* cardWidget = form.findChild<QWidget*>(QStringLiteral("lastFollowupCard"));
         QVERIFY(cardWidget);
-        QVERIFY(save(cardWidget, QStringLiteral("garage_shop_followup_card")));
+        QVERIFY(saveSettled(cardWidget, QStringLiteral("garage_shop_followup_card")));
     }
 
     void businessList_data() {
@@ -148,7 +141,7 @@ private slots:
         list.show();
         list.selectTab(tab);
         in.searchText->set(query);
-        QVERIFY(save(&list, QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(saveSettled(&list, QString::fromLatin1(QTest::currentDataTag())));
     }
 };
 

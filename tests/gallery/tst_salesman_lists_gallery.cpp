@@ -3,6 +3,8 @@
 // without a match ("No Data found"). Every shown control has an accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_customer/customer_fixture.h"
 #include "corvane/salesmen_lists/follow_up_fixture.h"
 #include "corvane/salesmen_lists/salesmen_lists_fixture.h"
@@ -30,29 +32,13 @@
 using corvane::SalesGarageCard;
 using corvane::SalesGarageGetters;
 using corvane::SalesGarageListScreen;
+using gallerytest::unnamedControls;
 using salesmenlists::garageOf;
 
 namespace {
 
-QString galleryFile(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/salesman_") + name + QStringLiteral(".png");
-}
-
-// The shown controls of `root` that have no accessible name.
-QStringList unnamedControls(QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
+QString salesmanPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("salesman_") + name);
 }
 
 SalesGarageCard* businessCard(const QByteArray& json) {
@@ -84,7 +70,7 @@ private slots:
             customertest::settle();
             QVERIFY2(unnamedControls(card.get()).isEmpty(),
                      qPrintable(unnamedControls(card.get()).join(QLatin1Char(' '))));
-            QVERIFY(card->grab().save(galleryFile(name)));
+            QVERIFY(card->grab().save(salesmanPath(name)));
         }
     }
 
@@ -104,7 +90,7 @@ private slots:
         customertest::settle();
         QVERIFY2(unnamedControls(&screen).isEmpty(),
                  qPrintable(unnamedControls(&screen).join(QLatin1Char(' '))));
-        QVERIFY(screen.grab().save(galleryFile(QStringLiteral("garage_list"))));
+        QVERIFY(screen.grab().save(salesmanPath(QStringLiteral("garage_list"))));
 
         screen.list()->selectTab(2);
         QTest::keyClicks(screen.list()->searchField()->editor(), QStringLiteral("zzz"));
@@ -116,7 +102,7 @@ private slots:
         };
         QTRY_VERIFY(noData());
         customertest::settle();
-        QVERIFY(screen.grab().save(galleryFile(QStringLiteral("garage_list_searched"))));
+        QVERIFY(screen.grab().save(salesmanPath(QStringLiteral("garage_list_searched"))));
     }
 
     // The follow-up list with one card's status thread open.
@@ -147,7 +133,7 @@ private slots:
         customertest::settle();
         QVERIFY2(unnamedControls(&list).isEmpty(),
                  qPrintable(unnamedControls(&list).join(QLatin1Char(' '))));
-        QVERIFY(list.grab().save(galleryFile(QStringLiteral("follow_up_list"))));
+        QVERIFY(list.grab().save(salesmanPath(QStringLiteral("follow_up_list"))));
     }
 };
 

@@ -4,6 +4,8 @@
 // stop has a name and a role.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/salesmen_controller/salesmen_fixture.h"
 
 #include "corvane/screens/home/shell_nav_bar.h"
@@ -23,56 +25,36 @@
 #include <QTest>
 
 using corvane::FirstScreenSalesmen;
-using namespace salesmentest;
+using gallerytest::checkFocusStopsAreNamed;
+using gallerytest::galleryDir;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
+void saveShell(QWidget* widget, const QString& name) {
     customertest::settle();
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible())
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-        QVERIFY2(info->role() != QAccessible::NoRole && info->role() != QAccessible::Client,
-                 qPrintable(QStringLiteral("no role: ") + what));
-    }
 }
 
 const QByteArray kCountsAnswer =
     R"json({"status":1,"category":[{"name":"Garage","count":4,"com_price":1250.5},{"name":"Shop","count":2,"com_price":600},{"name":"Two Wheeler","count":1,"com_price":150.25},{"name":"Mobile","count":1,"com_price":99}],"referral_category":[],"planes":[{"name":"Gold","count":3,"amount_total":8997},{"name":"Silver","count":2,"amount_total":3998.5}],"referral_planes":[],"call_status":[{"name":"Interested","count":5},{"name":"Call Back","count":3},{"name":"Not Interested","count":2},{"name":"Visited","count":1}]})json";
 
 struct Shell {
-    Environment env;
+    customertest::Environment env;
     FirstScreenSalesmen* shell = nullptr;
 
     explicit Shell(int width) {
-        quietPrompts();
-        platform::services::Services::instance().setLocation(std::make_shared<SilentLocation>());
+        salesmentest::quietPrompts();
+        platform::services::Services::instance().setLocation(
+            std::make_shared<salesmentest::SilentLocation>());
         env.fakes.preferences->setString(corvane::Constants::kSelectedLoginType,
                                          QStringLiteral("salesman"));
-        for (const QString& list : {kAdd, kNearMe, kLead, kFollowUp})
-            env.answer(list, kEmptyPage);
-        env.answer(kCounts, kCountsAnswer);
-        env.answer(kCategories, kCategoryList);
-        env.answer(kStep, kStepFour);
-        env.answer(kLoginType, R"json({"status":1,"login_type":"salesman"})json");
+        for (const QString& list : {salesmentest::kAdd, salesmentest::kNearMe, salesmentest::kLead,
+                                    salesmentest::kFollowUp})
+            env.answer(list, salesmentest::kEmptyPage);
+        env.answer(salesmentest::kCounts, kCountsAnswer);
+        env.answer(salesmentest::kCategories, salesmentest::kCategoryList);
+        env.answer(salesmentest::kStep, salesmentest::kStepFour);
+        env.answer(salesmentest::kLoginType, R"json({"status":1,"login_type":"salesman"})json");
         env.app->window.resize(width, 900);
         env.app->navigator.push(
             [](const platform::nav::RouteSettings&) { return new FirstScreenSalesmen(); },
@@ -109,7 +91,7 @@ private slots:
         Shell s(900);
         QVERIFY(s.shell && s.homeLoaded());
         QVERIFY(!s.shell->navBar()->isRail());
-        save(&s.env.app->window, QStringLiteral("salesmen_shell_home_bar"));
+        saveShell(&s.env.app->window, QStringLiteral("salesmen_shell_home_bar"));
         checkFocusStopsAreNamed(s.shell);
     }
 
@@ -117,7 +99,7 @@ private slots:
         Shell s(1280);
         QVERIFY(s.shell && s.homeLoaded());
         QVERIFY(s.shell->navBar()->isRail());
-        save(&s.env.app->window, QStringLiteral("salesmen_shell_home_rail"));
+        saveShell(&s.env.app->window, QStringLiteral("salesmen_shell_home_rail"));
     }
 
     void profileDialogOverFollowUps() {
@@ -132,7 +114,7 @@ private slots:
             return s.env.app->window.findChild<QWidget*>(
                        QStringLiteral("profileCompletionDialog")) != nullptr;
         }));
-        save(&s.env.app->window, QStringLiteral("salesmen_shell_profile_dialog"));
+        saveShell(&s.env.app->window, QStringLiteral("salesmen_shell_profile_dialog"));
     }
 
     // The "Dashboard" tab: the header, the two business-mode switches and the entries.
@@ -149,14 +131,14 @@ private slots:
                 s.shell->screenAt(FirstScreenSalesmen::kDashboardIndex));
             return menu != nullptr && menu->screen()->headerToggleBlock() != nullptr;
         }));
-        save(&s.env.app->window, QStringLiteral("salesmen_dashboard_menu"));
+        saveShell(&s.env.app->window, QStringLiteral("salesmen_dashboard_menu"));
         checkFocusStopsAreNamed(menu->screen());
     }
     void attendancePage() {
         corvane::SalesmenAttedence page;
         page.resize(600, 400);
         page.show();
-        save(&page, QStringLiteral("salesmen_attendance"));
+        saveShell(&page, QStringLiteral("salesmen_attendance"));
     }
 };
 

@@ -4,6 +4,8 @@
 // image picker without and with PDF, and a wrapped form.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/selection/selection_rows.h"
 #include "corvane/selection/selection_test_env.h"
 #include "corvane/selection/selection_toast_window.h"
@@ -25,18 +27,12 @@
 #include <QTest>
 
 using corvane::GenericServiceSelectionScreen;
-using selectiontest::Env;
+using gallerytest::galleryDir;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    Env::settle();
+void saveSelection(QWidget* widget, const QString& name) {
+    selectiontest::Env::settle();
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
@@ -45,7 +41,7 @@ void save(QWidget* widget, const QString& name) {
 class SelectionScreenGalleryTest : public QObject {
     Q_OBJECT
 private:
-    Env env;
+    selectiontest::Env env;
     std::unique_ptr<selectiontest::ToastWindow> window;
 
     GenericServiceSelectionScreen* push(bool complaints, bool services, bool parts,
@@ -58,7 +54,7 @@ private:
                                                          selection);
             },
             GenericServiceSelectionScreen::kRouteName);
-        Env::settle();
+        selectiontest::Env::settle();
         return qobject_cast<GenericServiceSelectionScreen*>(window->navigator.currentPage());
     }
 
@@ -91,7 +87,7 @@ private slots:
         env.selection->toggleServiceSelection(service);
         env.selection->toggleVehicleProductsSelection(part);
         screen->selectTab(1);
-        save(&window->window, QStringLiteral("selection_screen_three_tabs"));
+        saveSelection(&window->window, QStringLiteral("selection_screen_three_tabs"));
     }
 
     void listTabs_data() {
@@ -139,7 +135,7 @@ private slots:
         screen->expandedItems().insert(QStringLiteral("service_12"), false);
         screen->expandedItems().insert(QStringLiteral("part_22"), false);
         screen->selectTab(tab);
-        save(&window->window, name);
+        saveSelection(&window->window, name);
     }
 
     void emptyTabs_data() {
@@ -156,7 +152,7 @@ private slots:
         QVERIFY(screen);
         QTest::qWait(0);
         screen->selectTab(tab);
-        save(&window->window, name);
+        saveSelection(&window->window, name);
     }
 
     void editors_data() {
@@ -207,12 +203,12 @@ private slots:
             env.selection->toggleVehicleProductsSelection(part);
         }
         screen->selectTab(isService ? 0 : 1);
-        save(&window->window, QString::fromLatin1(QTest::currentDataTag()));
+        saveSelection(&window->window, QString::fromLatin1(QTest::currentDataTag()));
     }
 
     void emptyPage() {
         QVERIFY(push(false, false, false));
-        save(&window->window, QStringLiteral("selection_screen_empty"));
+        saveSelection(&window->window, QStringLiteral("selection_screen_empty"));
     }
 
     void permissionsSheet() {
@@ -240,9 +236,9 @@ private slots:
             employees->permissionList, employees->selectedPermissionTypes,
             [employees](int g, int t) { employees->togglePermissionTypeSelected(g, t); },
             [employees](int g) { employees->toggleSelectAllInCategory(g); });
-        save(&window->window, QStringLiteral("selection_permissions_sheet"));
+        saveSelection(&window->window, QStringLiteral("selection_permissions_sheet"));
         window->overlays->closeTop();
-        Env::settle();
+        selectiontest::Env::settle();
     }
 
     void picker_data() {
@@ -254,10 +250,10 @@ private slots:
         QFETCH(bool, allowPdf);
         corvane::showGenericImagePickerBottomSheet(
             nullptr, {}, [] {}, allowPdf, QStringLiteral("Upload Document"), [] {});
-        save(&window->window, allowPdf ? QStringLiteral("selection_picker_with_pdf")
-                                       : QStringLiteral("selection_picker_gallery"));
+        saveSelection(&window->window, allowPdf ? QStringLiteral("selection_picker_with_pdf")
+                                                : QStringLiteral("selection_picker_gallery"));
         window->overlays->closeTop();
-        Env::settle();
+        selectiontest::Env::settle();
     }
 
     void wrappedForm() {
@@ -267,7 +263,7 @@ private slots:
         layout->addRow(QStringLiteral("Note"), new QLineEdit(QStringLiteral("Cash sale")));
         corvane::GenericBottomSheetWrapper wrapper(QStringLiteral("Add Quick Entry"), form, [] {});
         wrapper.resize(420, 320);
-        save(&wrapper, QStringLiteral("selection_wrapped_form"));
+        saveSelection(&wrapper, QStringLiteral("selection_wrapped_form"));
     }
 };
 

@@ -3,6 +3,8 @@
 // with a complaint, an AMC-covered service and a part, its employee chip open.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/jobsheet/jobsheet_fixture.h"
 #include "corvane/widget_chips/chip_test_window.h"
 
@@ -16,33 +18,27 @@
 
 using corvane::ServicesPartsCard;
 using corvane::ServicesPartsCardOptions;
+using gallerytest::settle;
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 6; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-void save(QWidget* widget, const QString& name) {
-    settle();
+void savePartsCard(QWidget* widget, const QString& name) {
+    settle(6);
     widget->adjustSize();
-    settle();
+    settle(6);
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
     QDir().mkpath(dir);
     QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
-struct Env : jobsheettest::Fixture {
+struct PartsCardEnv : jobsheettest::Fixture {
     chiptest::ChipWindow window{460, 700};
     std::unique_ptr<ServicesPartsCard> card;
 
-    Env() {
+    PartsCardEnv() {
         make(QStringLiteral("garage"));
         env.fakes.preferences->setString(corvane::Constants::kUserId, QStringLiteral("1"));
-        settle();
+        settle(6);
     }
     ServicesPartsCard& open() {
         ServicesPartsCardOptions o;
@@ -52,7 +48,7 @@ struct Env : jobsheettest::Fixture {
         card = std::make_unique<ServicesPartsCard>(std::move(o));
         card->setFixedWidth(428);
         card->show();
-        settle();
+        settle(6);
         return *card;
     }
 };
@@ -66,15 +62,15 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void emptyBoxes() {
-        Env f;
+        PartsCardEnv f;
         ServicesPartsCard& card = f.open();
-        save(&card, QStringLiteral("services_parts_empty"));
+        savePartsCard(&card, QStringLiteral("services_parts_empty"));
         f.c->servicesError.set(true);
-        save(&card, QStringLiteral("services_parts_empty_error"));
+        savePartsCard(&card, QStringLiteral("services_parts_empty_error"));
     }
 
     void cardWithOpenChip() {
-        Env f;
+        PartsCardEnv f;
         corvane::ComplainListComplaints complaint;
         complaint.id = 1;
         complaint.name = QStringLiteral("Brake noise");
@@ -101,7 +97,7 @@ private slots:
         f.c->selectedJobsheetId.set(QStringLiteral("7"));
         ServicesPartsCard& card = f.open();
         card.toggleEditMode(QStringLiteral("service_5"));
-        save(&card, QStringLiteral("services_parts_items_chip_open"));
+        savePartsCard(&card, QStringLiteral("services_parts_items_chip_open"));
     }
 };
 

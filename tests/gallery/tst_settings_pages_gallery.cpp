@@ -4,6 +4,8 @@
 // Every focus stop has a name and a role for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/utils/app_theme.h"
@@ -18,34 +20,14 @@
 #include <QTest>
 #include <QVariantAnimation>
 
+using gallerytest::checkFocusStopsAreNamed;
+using gallerytest::galleryDir;
+
 namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible())
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-        QVERIFY2(info->role() != QAccessible::NoRole && info->role() != QAccessible::Client,
-                 qPrintable(QStringLiteral("no role: ") + what));
-    }
-}
 
 // Lets posted work run and puts every switch at the end of its slide, as a user sees it once
 // the page has loaded.
-void settle(QWidget* page) {
+void settlePage(QWidget* page) {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -94,7 +76,7 @@ private slots:
         hometest::spinUntil([page] { return !page->controller()->isInitializing.get(); });
         if (monthMissing)
             QVERIFY(!testsupport::runTask(page->controller()->updateReminderSettings()));
-        settle(page);
+        settlePage(page);
         checkFocusStopsAreNamed(page);
         QVERIFY(page->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
@@ -127,7 +109,7 @@ private slots:
             qobject_cast<corvane::NotificationSettingPage*>(window.navigator.currentPage());
         QVERIFY(page);
         hometest::spinUntil([page] { return !page->controller()->isLoading.get(); });
-        settle(page);
+        settlePage(page);
         checkFocusStopsAreNamed(page);
         QVERIFY(page->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
     }

@@ -5,6 +5,8 @@
 #include "corvane/screens_shop_home/shop_home_fixture.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
@@ -12,6 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+
+using gallerytest::settle;
 
 namespace {
 
@@ -45,13 +49,6 @@ QString shopGalleryDir() {
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
     QDir().mkpath(dir);
     return dir;
-}
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
 }
 
 } // namespace

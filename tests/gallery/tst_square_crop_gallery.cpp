@@ -2,6 +2,8 @@
 // photo on black with the frame, its grid of thirds and the bar with Cancel and Done.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/imageshandler/square_crop_dialog.h"
 #include "platform/services/fakes/fake_services.h"
@@ -15,6 +17,8 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QTest>
+
+using gallerytest::runEvents;
 
 namespace {
 
@@ -36,11 +40,6 @@ QImage samplePhoto() {
     return image;
 }
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class SquareCropGalleryTest : public QObject {
@@ -56,14 +55,14 @@ private slots:
         window.show();
         auto* dialog = new corvane::SquareCropDialog(samplePhoto());
         overlays->showDialog(dialog);
-        settle();
+        runEvents();
         dialog->setFrameRect(QRect(280, 180, 360, 360));
-        settle();
+        runEvents();
         const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
         QVERIFY(QDir().mkpath(dir));
         QVERIFY(window.grab().save(dir + QStringLiteral("/square_crop_dialog.png")));
         overlays->closeTop();
-        settle();
+        runEvents();
     }
 };
 

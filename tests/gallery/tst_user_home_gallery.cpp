@@ -5,6 +5,8 @@
 #include "corvane/screens_user_home/user_home_fixture.h"
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/screens/user/user_home/jobsheet/customer_shop_jobcard_form.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
@@ -18,27 +20,12 @@
 #include <QLineEdit>
 #include <QTest>
 
+using gallerytest::unnamedControls;
+
 namespace {
 
-QString galleryFile(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/user_home_") + name + QStringLiteral(".png");
-}
-
-// The shown controls of `root` that have no accessible name.
-QStringList unnamedControls(QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
+QString userHomePath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("user_home_") + name);
 }
 
 } // namespace
@@ -59,11 +46,11 @@ private slots:
                    w.titles().size() == 6;
         }));
         w.settle();
-        QVERIFY(w.window.grab().save(galleryFile(QStringLiteral("near_me"))));
+        QVERIFY(w.window.grab().save(userHomePath(QStringLiteral("near_me"))));
         QVERIFY(w.home()
                     ->homeKey()
                     ->grab(QRect(0, 0, w.home()->width(), 140))
-                    .save(galleryFile(QStringLiteral("location_and_tabs"))));
+                    .save(userHomePath(QStringLiteral("location_and_tabs"))));
         QCOMPARE(unnamedControls(&w.window), QStringList{});
 
         QAbstractButton* filter = w.page(0)->searchRow()->filterButton();
@@ -72,7 +59,7 @@ private slots:
         w.settle();
         QVERIFY(qobject_cast<corvane::GenericFilterSheet*>(w.top()) != nullptr);
         w.settle();
-        QVERIFY(w.window.grab().save(galleryFile(QStringLiteral("filter_sheet"))));
+        QVERIFY(w.window.grab().save(userHomePath(QStringLiteral("filter_sheet"))));
         QCOMPARE(unnamedControls(w.top()), QStringList{});
     }
 
@@ -99,7 +86,7 @@ private slots:
             return w.home()->findChildren<corvane::JobsheetCard*>().size() == 2;
         }));
         w.settle();
-        QVERIFY(w.window.grab().save(galleryFile(QStringLiteral("job_card_tab"))));
+        QVERIFY(w.window.grab().save(userHomePath(QStringLiteral("job_card_tab"))));
         QCOMPARE(unnamedControls(&w.window), QStringList{});
 
         corvane::CustomerShopJobcardForm* form = nullptr;
@@ -118,7 +105,7 @@ private slots:
         QCOMPARE(w.navigator.currentRoute(), QStringLiteral("CustomerShopJobcardForm"));
         w.env.clock.advance(corvane::CustomerShopJobcardForm::kValidationDelayMs);
         w.settle();
-        QVERIFY(w.window.grab().save(galleryFile(QStringLiteral("view_job_card"))));
+        QVERIFY(w.window.grab().save(userHomePath(QStringLiteral("view_job_card"))));
     }
 };
 

@@ -3,6 +3,8 @@
 // loaded vehicle with the owner's vehicle list.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/vehicle_form/vehicle_form_fixture.h"
 
 #include "corvane/utils/app_theme.h"
@@ -13,21 +15,14 @@
 #include <QRadioButton>
 #include <QTest>
 
-using vehformtest::Host;
-using vehformtest::settle;
+using gallerytest::galleryDir;
 using vehformtest::VehicleForm;
 using vehformtest::VehicleFormOptions;
 
 namespace {
 
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void save(QWidget* widget, const QString& name) {
-    settle();
+void saveVehicleForm(QWidget* widget, const QString& name) {
+    vehformtest::settle();
     QVERIFY(widget->grab().save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
@@ -46,7 +41,7 @@ const QByteArray kMonths =
 const QByteArray kKm =
     R"({"status":1,"reminder_km":[{"id":1,"name":"5,000 KM"},{"id":2,"name":"10,000 KM"}]})";
 
-struct GalleryHost : Host {
+struct GalleryHost : vehformtest::Host {
     QPointer<VehicleForm> screen;
 
     GalleryHost() {
@@ -70,7 +65,7 @@ struct GalleryHost : Host {
             },
             QStringLiteral("VehicleForm"));
         QVERIFY(QTest::qWaitFor([this] { return screen && screen->isOpened(); }, 5000));
-        settle();
+        vehformtest::settle();
     }
 };
 
@@ -88,7 +83,7 @@ private slots:
         f.open();
         f.c->identitySectionExpanded.set(true);
         f.type(QStringLiteral("vehicleNumberField"), QStringLiteral("mh12ab1234"));
-        save(f.screen, QStringLiteral("vehicle_form_add_owner"));
+        saveVehicleForm(f.screen, QStringLiteral("vehicle_form_add_owner"));
     }
 
     void editScreenWithOwnerVehicles() {
@@ -105,7 +100,7 @@ private slots:
         o.preFilledCustomerPhone = QStringLiteral("9876543210");
         f.open(o);
         QVERIFY(QTest::qWaitFor([&f] { return f.lists().vehicleList.size() == 2; }, 5000));
-        settle();
+        vehformtest::settle();
         auto* list = f.find<corvane::VehicleListWidget>(QStringLiteral("VehicleListWidget"));
         QVERIFY(list);
         QTest::mouseClick(list->findChildren<QWidget*>(QStringLiteral("vehicleRow"))
@@ -115,7 +110,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&f] { return f.c->vehicleNameController.text() == QLatin1String("SWIFT"); }, 5000));
         QVERIFY(QTest::qWaitFor([&f] { return !f.c->isLoading.get(); }, 5000));
-        save(f.screen, QStringLiteral("vehicle_form_edit_owner_vehicles"));
+        saveVehicleForm(f.screen, QStringLiteral("vehicle_form_edit_owner_vehicles"));
     }
 };
 

@@ -3,6 +3,8 @@
 // failed first load.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/logout/app_window_fixture.h"
 #include "corvane/vehicle_list/vehicle_rows.h"
@@ -30,10 +32,8 @@ using testsupport::FakeAnswer;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/vehicle_list_") + name + QStringLiteral(".png");
+QString vehicleListPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("vehicle_list_") + name);
 }
 
 } // namespace
@@ -59,7 +59,7 @@ private:
     }
     void save(const QString& name) {
         logouttest::drainEvents();
-        QVERIFY(app->window.grab().save(galleryPath(name)));
+        QVERIFY(app->window.grab().save(vehicleListPath(name)));
     }
 
 private slots:

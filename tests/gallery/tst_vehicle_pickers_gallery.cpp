@@ -18,12 +18,11 @@
 #include <QTest>
 
 using pickertest::CardHost;
-using pickertest::settle;
 
 namespace {
 
-void save(QWidget* widget, const QString& name) {
-    settle();
+void savePicker(QWidget* widget, const QString& name) {
+    pickertest::settle();
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
     QDir().mkpath(dir);
     QVERIFY(widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
@@ -65,13 +64,13 @@ private slots:
         card->setGeometry(16, 16, 440, 300);
         frame.resize(472, 332);
         frame.show();
-        settle();
+        pickertest::settle();
         QTest::keyClicks(card->searchField()->editor(), QStringLiteral("MH1"));
-        settle();
+        pickertest::settle();
         QCOMPARE(card->resultRows().size(), 3);
         card->resize(440, card->sizeHint().height());
         frame.resize(472, card->height() + 32);
-        save(&frame, QStringLiteral("vehicle_pickers_search_results"));
+        savePicker(&frame, QStringLiteral("vehicle_pickers_search_results"));
     }
 
     void customerVehiclesWithOneSelected() {
@@ -92,9 +91,9 @@ private slots:
         list->setGeometry(16, 0, 440, 260);
         frame.resize(472, 270);
         frame.show();
-        settle();
+        pickertest::settle();
         QCOMPARE(list->rows().size(), 2);
-        save(&frame, QStringLiteral("vehicle_pickers_customer_vehicles"));
+        savePicker(&frame, QStringLiteral("vehicle_pickers_customer_vehicles"));
     }
 
     void garageJobCardWithPickedVehicle() {
@@ -116,9 +115,9 @@ private slots:
         // What the search card sets on a pick.
         h.c->vehicleError.set(false);
         h.c->vehicleSuccess.set(true);
-        settle(12);
+        pickertest::settle(12);
         QVERIFY(h.screen->findChild<corvane::JobsheetVehicleListWidget*>());
-        save(h.screen, QStringLiteral("vehicle_pickers_garage_job_card"));
+        savePicker(h.screen, QStringLiteral("vehicle_pickers_garage_job_card"));
     }
 };
 

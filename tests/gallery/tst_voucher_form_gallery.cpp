@@ -5,6 +5,8 @@
 // Every shown control has an accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/account_screens/voucher_form_host.h"
 
 #include "corvane/utils/app_theme.h"
@@ -28,17 +30,14 @@
 #include <QVariantAnimation>
 
 using namespace corvane;
-using voucherformtest::Host;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/voucher_form_") + name + QStringLiteral(".png");
+QString voucherFormPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("voucher_form_") + name);
 }
 
-QStringList unnamedControls(QWidget* root) {
+QStringList unnamedVoucherControls(QWidget* root) {
     QStringList out;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
@@ -53,21 +52,22 @@ QStringList unnamedControls(QWidget* root) {
     return out;
 }
 
-void finishAnimations(QObject* root) {
+void finishVoucherAnimations(QObject* root) {
     for (auto* animation : root->findChildren<QVariantAnimation*>())
         animation->setCurrentTime(animation->duration());
     customertest::settle();
 }
 
-bool save(Host& host, GenericEntryFormScreen* form, const QString& name) {
+bool saveVoucherForm(voucherformtest::Host& host, GenericEntryFormScreen* form,
+                     const QString& name) {
     customertest::settle();
-    finishAnimations(&host.f.env.app->window);
-    const QStringList unnamed = unnamedControls(form);
+    finishVoucherAnimations(&host.f.env.app->window);
+    const QStringList unnamed = unnamedVoucherControls(form);
     if (!unnamed.isEmpty()) {
         qWarning() << "unnamed controls" << unnamed;
         return false;
     }
-    return host.f.env.app->window.grab().save(galleryPath(name));
+    return host.f.env.app->window.grab().save(voucherFormPath(name));
 }
 
 } // namespace
@@ -99,15 +99,15 @@ private slots:
     void newVouchers() {
         QFETCH(QString, kind);
         QFETCH(QString, name);
-        Host host;
+        voucherformtest::Host host;
         host.f.env.app->window.resize(1280, 900);
         auto* form = host.open(vouchertest::makeKind(host.f, kind));
         QVERIFY(form);
-        QVERIFY(save(host, form, name));
+        QVERIFY(saveVoucherForm(host, form, name));
     }
 
     void storedSale() {
-        Host host;
+        voucherformtest::Host host;
         host.f.env.app->window.resize(1280, 900);
         boost::json::object sale{
             {"id", 42},
@@ -135,7 +135,7 @@ private slots:
         auto* form =
             host.open(vouchertest::makeKind(host.f, "Sales"), voucherformtest::record(sale));
         QVERIFY(form);
-        QVERIFY(save(host, form, QStringLiteral("edit_sales")));
+        QVERIFY(saveVoucherForm(host, form, QStringLiteral("edit_sales")));
         // The app-bar menu of the stored sale, open over the form.
         QToolButton* button = nullptr;
         for (auto* candidate :
@@ -154,14 +154,14 @@ private slots:
         painter.drawPixmap(menu->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()),
                            menu->grab());
         painter.end();
-        QVERIFY(picture.save(galleryPath(QStringLiteral("edit_sales_menu"))));
+        QVERIFY(picture.save(voucherFormPath(QStringLiteral("edit_sales_menu"))));
         menu->close();
     }
 
     // The party picker open on the typed letters, with a company row (grey phone line) and a
     // person known by name and phone.
     void partyPickerOpen() {
-        Host host;
+        voucherformtest::Host host;
         host.f.env.app->window.resize(1280, 900);
         host.f.env.answer(QStringLiteral("customer_list"),
                           voucherformtest::okWith(boost::json::array{
@@ -184,13 +184,13 @@ private slots:
         QTest::keyClicks(field->editor(), QStringLiteral("shar"));
         QTRY_VERIFY(field->isOverlayShown());
         QTRY_COMPARE(field->suggestions().size(), 2);
-        QVERIFY(save(host, form, QStringLiteral("party_picker_open")));
+        QVERIFY(saveVoucherForm(host, form, QStringLiteral("party_picker_open")));
     }
 
     // A sale's header with its customer (group and state line) and two vehicles, the second
     // chosen.
     void salesHeaderWithVehicles() {
-        Host host(1, 1);
+        voucherformtest::Host host(1, 1);
         host.f.env.app->window.resize(1280, 1100);
         auto sales = vouchertest::makeKind(host.f, "Sales");
         auto* form = host.open(sales);
@@ -210,12 +210,12 @@ private slots:
                  boost::json::object{{"vehicle_id", 12}, {"vehicle_number", "GJ05CD6789"}}}}};
         form->chooseParty(CustomerListData::fromJson(customer));
         form->toggleVehicle(12);
-        QVERIFY(save(host, form, QStringLiteral("sales_header_vehicles")));
+        QVERIFY(saveVoucherForm(host, form, QStringLiteral("sales_header_vehicles")));
     }
 
     // A credit note's header with its number shown, a party and an expense account.
     void creditNoteHeader() {
-        Host host(1, 1);
+        voucherformtest::Host host(1, 1);
         host.f.env.app->window.resize(1280, 1100);
         auto note = vouchertest::makeKind(host.f, "Credit Note");
         auto* form = host.open(note);
@@ -228,13 +228,13 @@ private slots:
         form->chooseExpenseAccount(CustomerListData::fromJson(
             boost::json::object{{"id", 40}, {"username", "Office Expenses"}}));
         note->effectOn.set(QStringLiteral("Decrease Sales"));
-        QVERIFY(save(host, form, QStringLiteral("credit_note_header")));
+        QVERIFY(saveVoucherForm(host, form, QStringLiteral("credit_note_header")));
     }
 
     // A credit note opened as the return of a sale: the return's title, the party, the bill
     // returned against in the notes, and the sale's two lines with what is still returnable.
     void saleReturnFilled() {
-        Host host(1, 1);
+        voucherformtest::Host host(1, 1);
         host.f.env.app->window.resize(1280, 1100);
         auto note = vouchertest::makeKind(host.f, "Credit Note");
         note->isReturnFlow.set(true);
@@ -267,7 +267,7 @@ private slots:
         auto* form = host.open(note);
         QVERIFY(form);
         QCOMPARE(form->screenTitle(), QStringLiteral("Sale Return (Credit Note With Stock)"));
-        QVERIFY(save(host, form, QStringLiteral("sale_return_filled")));
+        QVERIFY(saveVoucherForm(host, form, QStringLiteral("sale_return_filled")));
     }
 
     // A journal of three lines (two debits against one credit), balanced and a paisa-level
@@ -283,7 +283,7 @@ private slots:
     void journalLines() {
         QFETCH(QString, credit);
         QFETCH(QString, name);
-        Host host;
+        voucherformtest::Host host;
         host.f.env.app->window.resize(1280, 1400);
         host.f.env.answer(
             QStringLiteral("customer_list"),
@@ -328,7 +328,7 @@ private slots:
         }
         journal->calculateJournalTotals();
         customertest::settle();
-        QVERIFY(save(host, form, name));
+        QVERIFY(saveVoucherForm(host, form, name));
     }
 
     // A cash voucher's details: only the amount while the business hides cheque numbers, the
@@ -342,7 +342,7 @@ private slots:
     void cashDetails() {
         QFETCH(bool, cheque);
         QFETCH(QString, name);
-        Host host;
+        voucherformtest::Host host;
         host.f.env.app->window.resize(1280, 1200);
         host.f.settings->showChequeNumber.set(cheque);
         auto cash = vouchertest::makeKind(host.f, "Cash");
@@ -360,12 +360,12 @@ private slots:
             }
         }
         form->setFocus();
-        QVERIFY(save(host, form, name));
+        QVERIFY(saveVoucherForm(host, form, name));
     }
 
     // The remark opened on a cash voucher, with a note typed in it.
     void remarkOpen() {
-        Host host;
+        voucherformtest::Host host;
         host.f.env.app->window.resize(1280, 1200);
         auto cash = vouchertest::makeKind(host.f, "Cash");
         auto* form = host.open(cash);
@@ -384,13 +384,13 @@ private slots:
         QVERIFY(remark);
         remark->editor()->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(remark->editor(), QStringLiteral("paid against bill 118"));
-        QVERIFY(save(host, form, QStringLiteral("remark_open")));
+        QVERIFY(saveVoucherForm(host, form, QStringLiteral("remark_open")));
     }
 
     // A purchase filled from a bill read from a PDF: the notice, the supplier and the bill's
     // two lines.
     void pdfImportFilled() {
-        Host host(1, 1);
+        voucherformtest::Host host(1, 1);
         host.f.env.app->window.resize(1280, 1000);
         auto purchase = std::static_pointer_cast<PurchaseEntryController>(
             vouchertest::makeKind(host.f, "Purchase"));
@@ -421,7 +421,7 @@ private slots:
         auto* form =
             host.open(purchase, std::nullopt, QStringLiteral("Purchase Entry (PDF Import)"));
         QVERIFY(form);
-        QVERIFY(save(host, form, QStringLiteral("pdf_import_filled")));
+        QVERIFY(saveVoucherForm(host, form, QStringLiteral("pdf_import_filled")));
     }
 };
 

@@ -3,6 +3,8 @@
 // whose first page is loading. Every shown control has an accessible name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/account_screens/voucher_list_host.h"
 
 #include "corvane/utils/app_theme.h"
@@ -15,28 +17,12 @@
 #include <QTest>
 
 using namespace corvane;
-using voucherlisttest::Host;
+using gallerytest::unnamedControls;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/voucher_list_") + name + QStringLiteral(".png");
-}
-
-QStringList unnamedControls(QWidget* root) {
-    QStringList out;
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
-                             qobject_cast<QLineEdit*>(widget) != nullptr;
-        if (control && widget->accessibleName().trimmed().isEmpty())
-            out.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
-                       widget->objectName());
-    }
-    return out;
+QString voucherListPath(const QString& name) {
+    return gallerytest::galleryPath(QStringLiteral("voucher_list_") + name);
 }
 
 // Fixes the spinners' turn so the pictures do not depend on when they were taken.
@@ -50,15 +36,16 @@ void stillSpinners(QWidget* root) {
 class VoucherListGalleryTest : public QObject {
     Q_OBJECT
 
-    static bool save(Host& host, GenericEntryListScreen* screen, const QString& name) {
-        Host::settle(screen);
+    static bool save(voucherlisttest::Host& host, GenericEntryListScreen* screen,
+                     const QString& name) {
+        voucherlisttest::Host::settle(screen);
         stillSpinners(screen);
         const QStringList unnamed = unnamedControls(screen);
         if (!unnamed.isEmpty()) {
             qWarning() << "unnamed controls" << unnamed;
             return false;
         }
-        return host.f.env.app->window.grab().save(galleryPath(name));
+        return host.f.env.app->window.grab().save(voucherListPath(name));
     }
 
 private slots:
@@ -73,7 +60,7 @@ private slots:
         QFETCH(int, width);
         const QString size = QString::number(width);
         {
-            Host host;
+            voucherlisttest::Host host;
             host.f.env.app->window.resize(width, 900);
             host.f.env.answer(QStringLiteral("sale_list"), voucherlisttest::salesPage(6));
             GenericEntryListScreen* screen = host.open("/salesEntry", "sale_list");
@@ -82,7 +69,7 @@ private slots:
             QVERIFY(save(host, screen, QStringLiteral("sales_") + size));
         }
         {
-            Host host;
+            voucherlisttest::Host host;
             host.f.env.app->window.resize(width, 900);
             host.f.env.answer(QStringLiteral("journal_list"), voucherlisttest::kEmptyPage);
             GenericEntryListScreen* screen = host.open("/journalEntry", "journal_list");
@@ -91,7 +78,7 @@ private slots:
             QVERIFY(save(host, screen, QStringLiteral("journal_empty_") + size));
         }
         {
-            Host host;
+            voucherlisttest::Host host;
             host.f.env.app->window.resize(width, 900);
             host.f.env.queueHeld(QStringLiteral("purchase_list"), voucherlisttest::kEmptyPage);
             QVERIFY(host.navigator.pushNamed(QStringLiteral("/purchaseEntry")));

@@ -4,6 +4,8 @@
 // checks that every keyboard stop has a name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/whatsapp_campaign_screens/campaign_screen_fixture.h"
 
 #include "corvane/screens/whatsapp/campaigns/campaign_recipients_dialog.h"
@@ -19,29 +21,10 @@
 #include <QPushButton>
 #include <QTest>
 
-using campaignscreentest::Fixture;
+using gallerytest::checkFocusStopsWithinHaveNames;
+using gallerytest::galleryPath;
 
 namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisibleTo(page))
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: %1 \"%2\"")
-                                .arg(QString::fromLatin1(widget->metaObject()->className()),
-                                     widget->objectName())));
-    }
-}
 
 const QByteArray kCampaigns =
     R"({"status":1,"total_page":1,"summary":{"Total":142,"total_charge":"118.36","sent":40,)"
@@ -68,7 +51,7 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void listWithEveryBadgeAndOneBusy() {
-        Fixture f;
+        campaignscreentest::Fixture f;
         f.env.answer(campaignscreentest::kList, kCampaigns);
         auto* screen = f.openList();
         auto* c = screen->controller();
@@ -76,29 +59,29 @@ private slots:
         c->isStatusUpdating.set(true);
         hometest::spinUntil([] { return false; }, 300);
         screen->list()->layoutNow();
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(f.app.window.grab().save(galleryPath(QStringLiteral("whatsapp_campaigns_list"))));
         c->isStatusUpdating.set(false);
     }
 
     void emptyList() {
-        Fixture f;
+        campaignscreentest::Fixture f;
         f.env.answer(campaignscreentest::kList, R"({"status":1,"data":[],"total_page":1})");
         auto* screen = f.openList();
         hometest::spinUntil([] { return false; }, 200);
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(f.app.window.grab().save(galleryPath(QStringLiteral("whatsapp_campaigns_empty"))));
     }
 
     void createFormWithErrorsAndRecipients() {
-        Fixture f;
+        campaignscreentest::Fixture f;
         auto* screen = f.openCreate();
         auto* c = screen->controller();
         c->isScheduled.set(true);
         screen->pressSubmit();
         QTRY_VERIFY(c->titleError.get());
         hometest::spinUntil([] { return false; }, 700);
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(f.app.window.grab().save(
             galleryPath(QStringLiteral("whatsapp_campaign_create_errors"))));
 
@@ -121,22 +104,22 @@ private slots:
         QVERIFY(f.app.window.grab().save(
             galleryPath(QStringLiteral("whatsapp_campaign_create_recipients"))));
 
-        Fixture::click(screen->previewChip());
+        campaignscreentest::Fixture::click(screen->previewChip());
         QTRY_VERIFY(qobject_cast<corvane::CampaignRecipientsDialog*>(f.topModal()));
         auto* dialog = qobject_cast<corvane::CampaignRecipientsDialog*>(f.topModal());
         dialog->list()->layoutNow();
         hometest::spinUntil([] { return false; }, 300);
-        checkFocusStopsAreNamed(dialog);
+        checkFocusStopsWithinHaveNames(dialog);
         QVERIFY(f.app.window.grab().save(
             galleryPath(QStringLiteral("whatsapp_campaign_recipients_preview"))));
         dialog->clearAllButton()->click();
         QTRY_VERIFY(!f.topModal());
 
         corvane::AppDialogHelper::resetLock();
-        Fixture::click(screen->filterButton());
+        campaignscreentest::Fixture::click(screen->filterButton());
         QTRY_VERIFY(qobject_cast<corvane::GenericFilterSheet*>(f.topModal()));
         hometest::spinUntil([] { return false; }, 400);
-        checkFocusStopsAreNamed(f.topModal());
+        checkFocusStopsWithinHaveNames(f.topModal());
         QVERIFY(f.app.window.grab().save(
             galleryPath(QStringLiteral("whatsapp_campaign_filter_sheet"))));
     }

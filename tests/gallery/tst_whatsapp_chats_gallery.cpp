@@ -3,6 +3,8 @@
 // disconnect dialog; and checks that every keyboard stop has a name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/whatsapp_chat/chat_screen_fixture.h"
 
 #include "corvane/utils/app_theme.h"
@@ -16,33 +18,10 @@
 #include <QTest>
 
 using chatscreentest::Chat;
-using chatscreentest::Fixture;
 using corvane::WhatsAppEmptyType;
+using gallerytest::checkFocusStopsWithinHaveNames;
+using gallerytest::galleryPath;
 using testsupport::FakeAnswer;
-
-namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisibleTo(page))
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: %1 \"%2\"")
-                                .arg(QString::fromLatin1(widget->metaObject()->className()),
-                                     widget->objectName())));
-    }
-}
-
-} // namespace
 
 class WhatsAppChatsGalleryTest : public QObject {
     Q_OBJECT
@@ -51,7 +30,7 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void listWithVariedTiles() {
-        Fixture f;
+        chatscreentest::Fixture f;
         f.env.gateway.setAnswer(
             chatscreentest::kChats,
             FakeAnswer::json(chatscreentest::page(
@@ -67,7 +46,7 @@ private slots:
         QVERIFY(screen);
         QCOMPARE(screen->shownCase(), QStringLiteral("list"));
         logouttest::drainEvents();
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(f.app.window.grab().save(galleryPath(QStringLiteral("whatsapp_chats_list"))));
     }
 
@@ -83,20 +62,20 @@ private slots:
             panel.resize(440, 460);
             panel.setAttribute(Qt::WA_StyledBackground, true);
             panel.setStyleSheet(corvane::themed(QStringLiteral("background: @surface;")));
-            checkFocusStopsAreNamed(&panel);
+            checkFocusStopsWithinHaveNames(&panel);
             QVERIFY(panel.grab().save(galleryPath(name)));
         }
     }
 
     void disconnectDialog() {
-        Fixture f;
+        chatscreentest::Fixture f;
         f.app.window.resize(520, 680);
         auto* screen = f.open();
         QVERIFY(screen);
         screen->menuButton()->menu()->actions().at(1)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(f.app.overlays->topModalContent() != nullptr, 5000);
         logouttest::drainEvents();
-        checkFocusStopsAreNamed(f.app.overlays->topModalContent());
+        checkFocusStopsWithinHaveNames(f.app.overlays->topModalContent());
         QVERIFY(f.app.window.grab().save(
             galleryPath(QStringLiteral("whatsapp_chats_disconnect_dialog"))));
     }

@@ -3,6 +3,8 @@
 // checks that every keyboard stop of those pages has a name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/utils/app_theme.h"
 #include "corvane/whatsapp_connect/gateway_fixture.h"
 #include "corvane/whatsapp_connect/views/whatsapp_web_connect_screen.h"
@@ -17,16 +19,11 @@
 #include <QTest>
 
 using corvane::WhatsappWebConnectScreen;
+using gallerytest::galleryDir;
 using gatewaytest::gw;
 using testsupport::FakeAnswer;
 
 namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
 
 // A QR-like picture: a grid of squares.
 QByteArray qrPicture() {
@@ -45,7 +42,7 @@ QByteArray qrPicture() {
     return "data:image/png;base64," + png.toBase64();
 }
 
-struct Gallery {
+struct ConnectGallery {
     gatewaytest::Environment env;
     std::unique_ptr<logouttest::AppWindow> app;
     WhatsappWebConnectScreen* screen = nullptr;
@@ -98,7 +95,7 @@ private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
     void qrPage() {
-        Gallery g;
+        ConnectGallery g;
         QVERIFY(g.open(FakeAnswer::json(R"({"status":1,"connection_status":"QR_READY"})")));
         QVERIFY(g.screen->findChild<QWidget*>(QStringLiteral("whatsappQrImage")));
         g.save(QStringLiteral("whatsapp_connect_qr"));
@@ -106,7 +103,7 @@ private slots:
     }
 
     void pairingPageWithCode() {
-        Gallery g;
+        ConnectGallery g;
         QVERIFY(g.open(FakeAnswer::json(R"({"status":1,"connection_status":"QR_READY"})")));
         g.screen->controller()->togglePairingMode();
         g.screen->controller()->phoneNumberController->setText(QStringLiteral("+91 98765 43210"));
@@ -118,14 +115,14 @@ private slots:
     }
 
     void initializing() {
-        Gallery g;
+        ConnectGallery g;
         QVERIFY(g.open(FakeAnswer::json(R"({"status":"INITIALIZING"})")));
         g.save(QStringLiteral("whatsapp_connect_initializing"));
         g.screen->controller()->stopPolling();
     }
 
     void errorView() {
-        Gallery g;
+        ConnectGallery g;
         QVERIFY(g.open(FakeAnswer::raw("gateway down", "text/plain")));
         QVERIFY(g.screen->findChild<QWidget*>(QStringLiteral("whatsappConnectError")));
         g.save(QStringLiteral("whatsapp_connect_error"));

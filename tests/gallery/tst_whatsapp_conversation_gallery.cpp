@@ -4,6 +4,8 @@
 // composer; and checks that every keyboard stop has a name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 #include "corvane/whatsapp_inbox/detail_answers.h"
 
@@ -20,27 +22,10 @@
 #include <QTest>
 #include <QToolButton>
 
+using gallerytest::checkFocusStopsWithinHaveNames;
+using gallerytest::galleryPath;
+
 namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisibleTo(page))
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: %1 \"%2\"")
-                                .arg(QString::fromLatin1(widget->metaObject()->className()),
-                                     widget->objectName())));
-    }
-}
 
 QByteArray everyKind() {
     QImage image(160, 100, QImage::Format_RGB32);
@@ -78,13 +63,13 @@ private slots:
         QVERIFY(screen);
         QTRY_COMPARE_WITH_TIMEOUT(screen->shownCase(), QStringLiteral("list"), 5000);
         hometest::spinUntil([] { return false; }, 100);
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_conversation"))));
 
         screen->searchButton()->click();
         QTest::keyClicks(screen->searchEdit(), QStringLiteral("bill"));
         hometest::spinUntil([] { return false; }, 50);
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(
             app.window.grab().save(galleryPath(QStringLiteral("whatsapp_conversation_search"))));
         screen->endSearchButton()->click();
@@ -93,7 +78,7 @@ private slots:
                                                QStringLiteral("document"));
         screen->controller()->messageInput.set(QStringLiteral("Your estimate"));
         hometest::spinUntil([] { return false; }, 50);
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_conversation_file"))));
     }
 };

@@ -3,6 +3,8 @@
 // and checks that every keyboard stop has a name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
@@ -15,33 +17,17 @@
 #include <QDir>
 #include <QTest>
 
+using gallerytest::checkFocusStopsWithinHaveNames;
+using gallerytest::galleryPath;
+
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisibleTo(page))
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: %1 \"%2\"")
-                                .arg(QString::fromLatin1(widget->metaObject()->className()),
-                                     widget->objectName())));
-    }
-}
-
-const QByteArray kReport = R"({"status":1,"totoal_templates":8,"totoal_campaign":3,)"
-                           R"("total":"142","total_charge":"118.36","sent":40,"sent_charge":35.2,)"
-                           R"("delivered":51,"delivered_charge":"44.88","read":38,)"
-                           R"("read_charge":"33.44","pending":6,"pending_charge":"4.84",)"
-                           R"("failed":7,"failed_charge":"0"})";
+const QByteArray kDashboardReport =
+    R"({"status":1,"totoal_templates":8,"totoal_campaign":3,)"
+    R"("total":"142","total_charge":"118.36","sent":40,"sent_charge":35.2,)"
+    R"("delivered":51,"delivered_charge":"44.88","read":38,)"
+    R"("read_charge":"33.44","pending":6,"pending_charge":"4.84",)"
+    R"("failed":7,"failed_charge":"0"})";
 
 } // namespace
 
@@ -54,7 +40,7 @@ private slots:
     void settingsAndChats() {
         hometest::ApiEnvironment env;
         hometest::AppWindow app;
-        env.answer(QStringLiteral("whatsapp_dashboard_report"), kReport);
+        env.answer(QStringLiteral("whatsapp_dashboard_report"), kDashboardReport);
         app.window.resize(560, 980);
         app.window.show();
         app.navigator.push(
@@ -70,11 +56,11 @@ private slots:
             screen->tile(QStringLiteral("Total"))->accessibleName().contains(QStringLiteral("142")),
             5000);
         hometest::spinUntil([] { return false; }, 400);
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_dashboard_settings"))));
         screen->setCurrentTab(corvane::WhatsAppDashboardScreen::Chats);
         hometest::spinUntil([] { return false; }, 50);
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_dashboard_chats"))));
     }
 };

@@ -4,6 +4,8 @@
 // has a name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/screens/whatsapp/whatsapp_dashboard_screen.h"
@@ -18,27 +20,10 @@
 #include <QDir>
 #include <QTest>
 
+using gallerytest::checkFocusStopsWithinHaveNames;
+using gallerytest::galleryPath;
+
 namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisibleTo(page))
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: %1 \"%2\"")
-                                .arg(QString::fromLatin1(widget->metaObject()->className()),
-                                     widget->objectName())));
-    }
-}
 
 boost::json::object contact(const char* uid, const char* name, int unread, const char* text,
                             bool incoming, const char* status, const char* time) {
@@ -107,7 +92,7 @@ private slots:
         QVERIFY(inbox);
         QTRY_COMPARE_WITH_TIMEOUT(inbox->shownCase(), QStringLiteral("list"), 5000);
         hometest::spinUntil([] { return false; }, 100);
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_inbox_chats"))));
 
         env.answer(QStringLiteral("whatsapp_chat_contact_list"),
@@ -116,7 +101,7 @@ private slots:
         env.clock.advance(corvane::WhatsAppChatContactListController::kSearchDebounceMs);
         QTRY_COMPARE_WITH_TIMEOUT(inbox->shownCase(), QStringLiteral("noMatches"), 5000);
         hometest::spinUntil([] { return false; }, 50);
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_inbox_no_matches"))));
     }
 };

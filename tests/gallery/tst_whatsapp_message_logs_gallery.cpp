@@ -3,6 +3,8 @@
 // keyboard stop has a name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/controllers_home/home_test_support.h"
 
 #include "corvane/screens/whatsapp/message_logs/whatsapp_message_log_screen.h"
@@ -15,27 +17,10 @@
 #include <QDir>
 #include <QTest>
 
+using gallerytest::checkFocusStopsWithinHaveNames;
+using gallerytest::galleryPath;
+
 namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisibleTo(page))
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: %1 \"%2\"")
-                                .arg(QString::fromLatin1(widget->metaObject()->className()),
-                                     widget->objectName())));
-    }
-}
 
 const QByteArray kLogs = R"({"success":1,"data":{"data":{"messageLogs":[)"
                          R"({"send_number":"919876543210","type":"outgoing","status":"delivered",)"
@@ -80,13 +65,13 @@ private slots:
         env.answer(QStringLiteral("whatsapp_message_log_list"),
                    R"({"success":1,"data":{"data":{"messageLogs":[]}}})");
         hometest::spinUntil([] { return false; }, 300);
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_message_logs_list"))));
 
         QTest::mouseClick(screen->filterButton(), Qt::LeftButton);
         QTRY_VERIFY(qobject_cast<corvane::GenericFilterSheet*>(app.overlays->topModalContent()));
         hometest::spinUntil([] { return false; }, 400);
-        checkFocusStopsAreNamed(app.overlays->topModalContent());
+        checkFocusStopsWithinHaveNames(app.overlays->topModalContent());
         QVERIFY(app.window.grab().save(
             galleryPath(QStringLiteral("whatsapp_message_logs_filter_sheet"))));
         auto* sheet = qobject_cast<corvane::GenericFilterSheet*>(app.overlays->topModalContent());
@@ -95,7 +80,7 @@ private slots:
 
         screen->controller()->logs.clear();
         hometest::spinUntil([] { return false; }, 200);
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_message_logs_empty"))));
     }
 };

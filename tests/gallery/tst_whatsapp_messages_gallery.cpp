@@ -4,6 +4,8 @@
 // keyboard stop has a name.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/whatsapp_chat/message_answers.h"
 
 #include "corvane/utils/app_theme.h"
@@ -20,31 +22,13 @@
 #include <QScrollBar>
 #include <QTest>
 
+using gallerytest::checkFocusStopsWithinHaveNames;
+using gallerytest::galleryPath;
 using testsupport::FakeAnswer;
 
 namespace {
 
 const QString kChat = QStringLiteral("c1@c.example");
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisibleTo(page))
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: %1 \"%2\"")
-                                .arg(QString::fromLatin1(widget->metaObject()->className()),
-                                     widget->objectName())));
-    }
-}
 
 QByteArray picturePng() {
     QImage image(480, 360, QImage::Format_RGB32);
@@ -131,7 +115,7 @@ private slots:
                                  10000);
         screen->listView()->verticalScrollBar()->setValue(0);
         logouttest::drainEvents();
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_messages_bubbles"))));
     }
 
@@ -150,7 +134,7 @@ private slots:
         QVERIFY(screen);
         QTRY_COMPARE_WITH_TIMEOUT(screen->shownCase(), QStringLiteral("serviceError"), 5000);
         logouttest::drainEvents();
-        checkFocusStopsAreNamed(screen);
+        checkFocusStopsWithinHaveNames(screen);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_messages_error"))));
     }
 };

@@ -3,6 +3,8 @@
 // page after a failed load. Every focus stop has a name and a role for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/whatsapp_settings/whatsapp_setting_answers.h"
 
 #include "corvane/utils/app_theme.h"
@@ -18,17 +20,12 @@
 #include <QVariantAnimation>
 
 using corvane::WhatsAppSettingPage;
+using gallerytest::galleryPath;
 using platform::json::JsonObject;
 
 namespace {
 
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
+void checkSettingsFocusStopsAreNamed(QWidget* page) {
     for (QWidget* widget : page->findChildren<QWidget*>()) {
         if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
             !widget->isVisibleTo(page))
@@ -45,7 +42,7 @@ void checkFocusStopsAreNamed(QWidget* page) {
     }
 }
 
-void settle(QWidget* page) {
+void settleWhatsAppPage(QWidget* page) {
     hometest::spinUntil([] { return false; }, 60);
     for (auto* toggle : page->findChildren<corvane::CustomSwitch*>())
         toggle->animation()->setCurrentTime(toggle->animation()->duration());
@@ -90,9 +87,9 @@ private slots:
         WhatsAppSettingPage* page = f.open();
         QVERIFY(page);
         corvane::FormValidationUX::submitAttempted().set(true);
-        settle(page);
+        settleWhatsAppPage(page);
         QVERIFY(page->statusErrorBanner()->isVisible());
-        checkFocusStopsAreNamed(page);
+        checkSettingsFocusStopsAreNamed(page);
         QVERIFY(page->grab().save(galleryPath(QStringLiteral("whatsapp_settings_top"))));
         // The whole column, every open section below the first screen included.
         QWidget* column = qobject_cast<QScrollArea*>(page->sectionsView())->widget();
@@ -104,11 +101,11 @@ private slots:
         f.window.window.resize(600, 800);
         WhatsAppSettingPage* page = f.open();
         QVERIFY(page);
-        settle(page);
+        settleWhatsAppPage(page);
         QTest::mouseClick(page->previewChip(WhatsAppSettingPage::PucReminder), Qt::LeftButton);
         QVERIFY(hometest::spinUntil([&f] { return f.top() != nullptr; }));
-        settle(page);
-        checkFocusStopsAreNamed(f.top());
+        settleWhatsAppPage(page);
+        checkSettingsFocusStopsAreNamed(f.top());
         QVERIFY(f.window.window.grab().save(
             galleryPath(QStringLiteral("whatsapp_settings_preview_dialog"))));
     }
@@ -119,9 +116,9 @@ private slots:
         f.window.window.resize(600, 800);
         WhatsAppSettingPage* page = f.open();
         QVERIFY(page);
-        settle(page);
+        settleWhatsAppPage(page);
         QVERIFY(page->loadFailedLine()->isVisible());
-        checkFocusStopsAreNamed(page);
+        checkSettingsFocusStopsAreNamed(page);
         QVERIFY(page->grab().save(galleryPath(QStringLiteral("whatsapp_settings_failed_load"))));
     }
 };

@@ -2,6 +2,8 @@
 // previews, the two cards idle and busy, the template list, its report and the customer
 // select dialog; and checks that every keyboard stop has a name.
 #include "support/test_registry.h"
+
+#include "gallery_support.h"
 #include "whatsapp_template_gallery_answers.h"
 
 #include "corvane/controllers_home/home_test_support.h"
@@ -27,27 +29,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using gallerytest::checkFocusStopsWithinHaveNames;
+using gallerytest::galleryPath;
+
 namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisibleTo(page))
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: %1 \"%2\"")
-                                .arg(QString::fromLatin1(widget->metaObject()->className()),
-                                     widget->objectName())));
-    }
-}
 
 QWidget* onPanel(QWidget* content, int width) {
     auto* panel = new QWidget();
@@ -61,11 +46,11 @@ QWidget* onPanel(QWidget* content, int width) {
     return panel;
 }
 
-void save(QWidget* widget, const QString& name) {
+void saveTemplates(QWidget* widget, const QString& name) {
     widget->show();
     widget->adjustSize();
     hometest::spinUntil([] { return false; }, 100);
-    checkFocusStopsAreNamed(widget);
+    checkFocusStopsWithinHaveNames(widget);
     QVERIFY(widget->grab().save(galleryPath(name)));
 }
 
@@ -100,12 +85,12 @@ private slots:
                         QStringLiteral("Please reach out if you have questions."), buttons,
                         QStringList{QStringLiteral("Ravi")}),
                     520));
-        save(full.get(), QStringLiteral("whatsapp_template_preview_full"));
+        saveTemplates(full.get(), QStringLiteral("whatsapp_template_preview_full"));
         std::unique_ptr<QWidget> bare(onPanel(
             new corvane::WhatsAppTemplatePreview(std::nullopt, QStringLiteral("A body only."),
                                                  QStringLiteral("  "), std::nullopt, std::nullopt),
             520));
-        save(bare.get(), QStringLiteral("whatsapp_template_preview_bare"));
+        saveTemplates(bare.get(), QStringLiteral("whatsapp_template_preview_bare"));
     }
 
     void cards() {
@@ -138,8 +123,8 @@ private slots:
             column->addWidget(list);
             column->addWidget(mobile);
             std::unique_ptr<QWidget> panel(onPanel(both, 480));
-            save(panel.get(), busy ? QStringLiteral("whatsapp_cards_busy")
-                                   : QStringLiteral("whatsapp_cards_idle"));
+            saveTemplates(panel.get(), busy ? QStringLiteral("whatsapp_cards_busy")
+                                            : QStringLiteral("whatsapp_cards_idle"));
         }
     }
 
@@ -166,7 +151,7 @@ private slots:
         QVERIFY(list);
         QTRY_VERIFY_WITH_TIMEOUT(list->controller()->templates.size() == 3, 5000);
         hometest::spinUntil([] { return false; }, 400);
-        checkFocusStopsAreNamed(list);
+        checkFocusStopsWithinHaveNames(list);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_template_list"))));
 
         list->sendTemplate(list->controller()->templates.at(0));
@@ -179,7 +164,7 @@ private slots:
         dialog->setTicked(0, true);
         dialog->setTicked(2, true);
         hometest::spinUntil([] { return false; }, 100);
-        checkFocusStopsAreNamed(dialog);
+        checkFocusStopsWithinHaveNames(dialog);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_customer_select"))));
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         hometest::spinUntil([] { return false; }, 200);
@@ -191,7 +176,7 @@ private slots:
                                      report->controller()->reportList.size() == 3,
                                  5000);
         hometest::spinUntil([] { return false; }, 400);
-        checkFocusStopsAreNamed(report);
+        checkFocusStopsWithinHaveNames(report);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_template_report"))));
     }
 
@@ -222,7 +207,7 @@ private slots:
         c->resetForm();
         corvane::WhatsAppTemplateCreateScreen* empty = open();
         QVERIFY(empty);
-        checkFocusStopsAreNamed(empty);
+        checkFocusStopsWithinHaveNames(empty);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_template_create"))));
         // The error states after a submit of the empty form.
         QTest::mouseClick(empty->submitButton(), Qt::LeftButton);
@@ -257,7 +242,7 @@ private slots:
              QStringLiteral("abc123")}};
         c->initEditForm(item);
         corvane::WhatsAppTemplateCreateScreen* edit = open();
-        checkFocusStopsAreNamed(edit);
+        checkFocusStopsWithinHaveNames(edit);
         QVERIFY(app.window.grab().save(galleryPath(QStringLiteral("whatsapp_template_edit"))));
         edit->openAddDialog(WpButtonType::dynamicUrl);
         QWidget* dialog = nullptr;
@@ -265,7 +250,7 @@ private slots:
                                       QStringLiteral("templateAddButtonDialog"))) != nullptr,
                                  5000);
         hometest::spinUntil([] { return false; }, 200);
-        checkFocusStopsAreNamed(dialog);
+        checkFocusStopsWithinHaveNames(dialog);
         QVERIFY(app.window.grab().save(
             galleryPath(QStringLiteral("whatsapp_template_dynamic_url_dialog"))));
     }

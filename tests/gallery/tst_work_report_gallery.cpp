@@ -4,6 +4,8 @@
 // and a role for assistive tools.
 #include "support/test_registry.h"
 
+#include "gallery_support.h"
+
 #include "corvane/report_controllers/report_test_support.h"
 
 #include "corvane/models/entity/employee_list_entity.h"
@@ -22,28 +24,10 @@
 #include <QDir>
 #include <QTest>
 
+using gallerytest::checkFocusStopsHaveNames;
+using gallerytest::galleryDir;
+
 namespace {
-
-QString galleryDir() {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/gallery");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void checkFocusStopsAreNamed(QWidget* page) {
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr ||
-            !widget->isVisible())
-            continue;
-        QAccessibleInterface* info = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY2(info != nullptr, widget->metaObject()->className());
-        const QString what =
-            QStringLiteral("%1 \"%2\"")
-                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
-        QVERIFY2(!info->text(QAccessible::Name).trimmed().isEmpty(),
-                 qPrintable(QStringLiteral("no name: ") + what));
-    }
-}
 
 const QByteArray kCards = R"({"status":1,"total_delever_count":"3","total_earning":"2450.5",
  "total_commission":"120.25","data":[
@@ -67,10 +51,10 @@ const QByteArray kBills = R"({"status":1,"total_amount":"3200.5","data":[
   "total_receved_amount":"1950","payments":[{"id":3,"payment_type":"Bank","payment_date":"2024-02-28","payment_amount":"1950","payment_by":"Asha"}]},
  {"vehicle_number":"MH12XY9876","user_name":"Kiran","total_receved_amount":"0","payments":[]}]})";
 
-struct Gallery {
+struct WorkReportGallery {
     reporttest::Fixture f;
 
-    explicit Gallery(const char* loginType) {
+    explicit WorkReportGallery(const char* loginType) {
         f.signInAs(loginType, 57);
         f.env.answer(u"garage_shop_employee_list"_qs, R"({"status":1,"data":[]})");
         auto lists = platform::state::Registry::instance().put<corvane::CustomListController>(
@@ -96,7 +80,7 @@ struct Gallery {
             QCoreApplication::processEvents();
         QVERIFY(f.window.window.grab().save(galleryDir() + QLatin1Char('/') + name +
                                             QStringLiteral(".png")));
-        checkFocusStopsAreNamed(&f.window.window);
+        checkFocusStopsHaveNames(&f.window.window);
     }
 };
 
@@ -125,7 +109,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, empty);
         QFETCH(QString, picture);
-        Gallery g(loginType.toLatin1().constData());
+        WorkReportGallery g(loginType.toLatin1().constData());
         g.f.env.answer(reporttest::kWork, empty ? R"({"status":1,"data":[]})" : kCards);
         g.f.env.answer(reporttest::kPayment, empty ? R"({"status":1,"data":[]})" : kBills);
         corvane::GarageEmployeeReport* report = g.open(mode == 0 ? 1 : mode);

@@ -49,7 +49,7 @@ namespace {
 // What the app made of one attempt.
 enum class Seen { Done, Refused, Failed };
 
-struct Counts {
+struct RoadCounts {
     int passes = 0;
     int attempts = 0;
     int failuresShown = 0;
@@ -71,7 +71,7 @@ public:
                          [this](const QString&, const QString& code) { m_code = code; });
     }
 
-    Counts counts;
+    RoadCounts counts;
 
     // One attempt through the app's request path. The fake clock moves on only while the
     // request is stalled, so a late answer or the client's time limit comes when it is due.
@@ -302,7 +302,7 @@ private slots:
             road.pass(++n);
         } while (minutes > 0 ? elapsed.elapsed() < minutes * 60'000 : n < 4);
 
-        const Counts& c = road.counts;
+        const RoadCounts& c = road.counts;
         int total = 0;
         const QString injected = soaktest::injected(server.faults(), &total);
         const QString report =

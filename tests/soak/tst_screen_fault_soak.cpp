@@ -132,7 +132,7 @@ constexpr int kSeededCustomers = kCustomerPageSize + 5;
 
 const QString kOwnerPhone = QStringLiteral("9123456780");
 
-struct Counts {
+struct ScreenCounts {
     int passes = 0;
     int savesPressed = 0;
     int failuresShown = 0;
@@ -209,7 +209,7 @@ private:
     std::shared_ptr<platform::services::FakeSecureStore> secureStore_;
     std::unique_ptr<host::MainAppWindow> window_;
     std::unique_ptr<ToastLog> toasts_;
-    Counts counts_;
+    ScreenCounts counts_;
     qint64 garageId_ = 0;
 
     [[nodiscard]] platform::nav::Navigator* navigator() const {
@@ -1285,7 +1285,7 @@ private slots:
             pass(++n);
         } while (minutes > 0 ? elapsed.elapsed() < minutes * 60'000 : n < 1);
 
-        const Counts& c = counts_;
+        const ScreenCounts& c = counts_;
         int total = 0;
         const QString injected = soaktest::injected(standin_->faults(), &total);
         const QString report =

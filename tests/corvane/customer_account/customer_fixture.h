@@ -26,9 +26,15 @@ inline bool bodyHas(const testsupport::RecordedRequest& request, const char* key
     return platform::json::find(hometest::bodyOf(request), key) != nullptr;
 }
 
+// In a namespace of its own: the customer controllers' fixture has a spinUntil of its own, and
+// a test program may hold both fixtures.
+namespace account {
+
 inline bool spinUntil(const std::function<bool()>& done) {
     return hometest::spinUntil(done, 30000);
 }
+
+} // namespace account
 
 struct CustomerWindow {
     hometest::ApiEnvironment env;
@@ -73,12 +79,12 @@ struct CustomerWindow {
         // type) is over before a screen is opened over the shell.
         home = platform::state::Registry::instance().put<corvane::GenericUserHomeController>(
             [] { return std::make_shared<corvane::GenericUserHomeController>(); });
-        spinUntil([this] { return home->loginType.get().has_value(); });
+        account::spinUntil([this] { return home->loginType.get().has_value(); });
         settle();
     }
     ~CustomerWindow() {
         home.reset();
-        spinUntil([] {
+        account::spinUntil([] {
             const auto replies = QCoreApplication::instance()->findChildren<QNetworkReply*>();
             return std::none_of(replies.cbegin(), replies.cend(),
                                 [](const QNetworkReply* r) { return r->isRunning(); });

@@ -23,7 +23,7 @@
 
 using corvane::CustomerVehicleList;
 using customertest::CustomerWindow;
-using customertest::spinUntil;
+using customertest::account::spinUntil;
 
 namespace {
 

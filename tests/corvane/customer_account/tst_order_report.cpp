@@ -19,7 +19,7 @@ using corvane::Order;
 using corvane::OrderReportCard;
 using corvane::OrderReportController;
 using customertest::CustomerWindow;
-using customertest::spinUntil;
+using customertest::account::spinUntil;
 using Row = corvane::GarageShopEmployeeReportData;
 
 namespace {

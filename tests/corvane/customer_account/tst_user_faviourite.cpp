@@ -22,7 +22,7 @@
 using corvane::UserFaviourite;
 using corvane::UserGarageFaviouriteCard;
 using customertest::CustomerWindow;
-using customertest::spinUntil;
+using customertest::account::spinUntil;
 using Star = UserGarageFaviouriteCard::Star;
 
 Q_DECLARE_METATYPE(Star)

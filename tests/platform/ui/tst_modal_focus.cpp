@@ -3,6 +3,8 @@
 // dialog closes.
 #include "support/test_registry.h"
 
+#include "drain_events.h"
+
 #include "platform/ui/modal_layer.h"
 #include "platform/ui/overlay_host.h"
 
@@ -16,15 +18,9 @@
 #include <QVBoxLayout>
 
 using platform::ui::OverlayHost;
+using platformuitest::drainEvents;
 
 namespace {
-
-void drainEvents() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 // A page with two fields and a button, and a dialog of a field, a check box, a label (no
 // stop) and two buttons.

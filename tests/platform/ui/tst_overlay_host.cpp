@@ -1,5 +1,7 @@
 #include "support/test_registry.h"
 
+#include "drain_events.h"
+
 #include "platform/async/fake_clock.h"
 #include "platform/async/pending_result.h"
 #include "platform/async/scoped_clock.h"
@@ -18,15 +20,9 @@
 using platform::async::PendingResult;
 using platform::ui::OverlayHost;
 using platform::ui::ToastSpec;
+using platformuitest::drainEvents;
 
 namespace {
-
-void drainEvents() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 ToastSpec toast(const QString& text, int durationMs = 3000) {
     ToastSpec spec;
