@@ -12,6 +12,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -943,8 +944,15 @@ void PagedListView::onFocusChanged(QWidget* now) {
         !area_->viewport()->isAncestorOf(now))
         return;
     const int row = area_->rowOf(now);
-    if (row >= 0)
-        setCurrentRow(row);
+    if (row < 0)
+        return;
+    // A focus taken by a mouse press is on what the user sees: scrolling now would move it
+    // away from under the pointer, and the release would miss it (a lost click).
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        currentRow_ = row;
+        return;
+    }
+    setCurrentRow(row);
 }
 
 // --- Geometry ---

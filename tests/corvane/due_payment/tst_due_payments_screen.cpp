@@ -20,6 +20,7 @@
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/paged_list_view.h"
+#include "corvane/widget/payment/cash_bank_account_dropdown.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/due_payment/generic/generic_due_payment_list.h"
 #include "corvane/widget/screen/due_payment/generic/receive_payment_form.h"
@@ -34,6 +35,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using corvane::DuePayments;
 using corvane::GenericDuePaymentList;
@@ -77,6 +79,73 @@ private:
         logouttest::drainEvents();
     }
     void snapshot(const QString& name) { app->snapshot(name); }
+    // A press and a release at the same place of the window, with the events between them
+    // handled, as a hand on the mouse gives them: what the press moves away is not clicked.
+    void pressAndRelease(QWidget* target) {
+        QWindow* handle = app->window.windowHandle();
+        const QPoint at = target->mapTo(&app->window, target->rect().center());
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+        logouttest::drainEvents();
+        body()->layoutNow();
+        logouttest::drainEvents();
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at);
+        logouttest::drainEvents();
+    }
+    // The open form of the first card (of a job sheet due 1000) at the issue's window size,
+    // with the cash account picked; null when it never showed.
+    corvane::ReceivePaymentForm* openPaymentForm() {
+        env->answer(
+            duetest::kAccounts,
+            R"({"status":1,"data":[{"id":5,"username":"Counter Cash","group_name":"Cash-in-hand"}]})");
+        app->window.resize(1366, 768);
+        if (!open(duetest::pageOf({1, 2})))
+            return nullptr;
+        app->window.show();
+        QApplication::setActiveWindow(&app->window);
+        if (!QTest::qWaitForWindowActive(&app->window))
+            return nullptr;
+        const auto customers = page()->jobsheetController()->genericCustomerController;
+        if (!QTest::qWaitFor([&] { return customers->cashBankList.size() == 1; }))
+            return nullptr;
+        corvane::DuePaymentCard* card = cardAt(0);
+        if (card == nullptr)
+            return nullptr;
+        QTest::mouseClick(card->toggleButton(), Qt::LeftButton);
+        if (!QTest::qWaitFor([card] { return card->isFormShown(); }))
+            return nullptr;
+        card->selectPaymentMethod(u"Counter Cash"_qs);
+        corvane::ReceivePaymentForm* form = nullptr;
+        if (!QTest::qWaitFor([&] {
+                form = qobject_cast<corvane::ReceivePaymentForm*>(card->formContent());
+                return form != nullptr &&
+                       form->accountField()->selectedAccount() == std::optional(u"Counter Cash"_qs);
+            }))
+            return nullptr;
+        // Folded open.
+        if (!QTest::qWaitFor(
+                [&] { return card->formArea()->height() >= form->sizeHint().height(); }))
+            return nullptr;
+        body()->layoutNow();
+        return form;
+    }
+    // Scrolls the list so that `widget` shows near the bottom of the view.
+    void scrollToShow(QWidget* widget) {
+        QScrollBar* bar = body()->verticalScrollBar();
+        const int inView = widget->mapTo(body()->viewport(), QPoint(0, 0)).y();
+        bar->setValue(bar->value() + inView + widget->height() + 40 - body()->viewport()->height());
+        body()->layoutNow();
+        logouttest::drainEvents();
+    }
+    // Clicks into a field of the form and types `keys` into it.
+    void typeInto(corvane::BorderTextField* field, const QString& keys) {
+        scrollToShow(field);
+        pressAndRelease(field->editor());
+        // One key a character: the rupee sign is no key of the test's keyboard table.
+        for (const QChar ch : keys)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(ch), Qt::NoModifier);
+        logouttest::drainEvents();
+    }
 
 private slots:
     void init() {
@@ -435,6 +504,84 @@ private slots:
         QTRY_COMPARE(app->toastText(), u"Payment recorded"_qs);
         QVERIFY(!page()->controller()->isFormVisible(u"1"_qs));
         QTRY_COMPARE(body()->rowCount(), 1);
+    }
+
+    // The amount typed, then one press of "Receipt Payment" where it shows at the bottom of
+    // the view: one request with what the field shows.
+    void onePressSendsWhatTheFieldShows() {
+        corvane::ReceivePaymentForm* form = openPaymentForm();
+        QVERIFY(form != nullptr);
+        typeInto(form->amountField(), u"250.50"_qs);
+        QCOMPARE(form->amountField()->text(), u"250.50"_qs);
+        env->answer(duetest::kAdd, R"({"status":1,"message":"Payment recorded"})");
+        env->answer(duetest::kList, duetest::pageOf({2}));
+        scrollToShow(form->submitButton());
+        QVERIFY(body()->rowTop(0) < body()->verticalScrollBar()->value());
+        const int scrolled = body()->verticalScrollBar()->value();
+        pressAndRelease(form->submitButton());
+        // The press left the list where it was.
+        QCOMPARE(body()->verticalScrollBar()->value(), scrolled);
+        QTRY_COMPARE(env->requestsTo(duetest::kAdd).size(), 1);
+        QCOMPARE(hometest::textOf(env->requestsTo(duetest::kAdd).at(0), "payment_amount"),
+                 u"250.50"_qs);
+        QTRY_COMPARE(app->toastText(), u"Payment recorded"_qs);
+        QVERIFY(env->server.roundTrip());
+        QCOMPARE(env->requestsTo(duetest::kAdd).size(), 1);
+    }
+
+    // What the amount and discount fields keep of the keys typed, and whether the press pays
+    // or says why not (the job sheet is due 1000).
+    void amountsAgainstThePendingPayment_data() {
+        QTest::addColumn<QString>("amountKeys");
+        QTest::addColumn<QString>("discountKeys");
+        QTest::addColumn<QString>("amountShown");
+        QTest::addColumn<QString>("refusal"); // empty: sent
+        const QString over = u"Amount cannot be greater than the pending payment"_qs;
+        QTest::newRow("all of it") << "950"
+                                   << "50"
+                                   << "950" << QString();
+        QTest::newRow("a paisa over") << "1000.01"
+                                      << ""
+                                      << "1000.01" << over;
+        QTest::newRow("over with the discount") << "900"
+                                                << "100.50"
+                                                << "900" << over;
+        QTest::newRow("grouped crores") << "\u20B999,99,99,999.99"
+                                        << ""
+                                        << "999999999.99" << over;
+        QTest::newRow("more digits than an amount holds") << "123456789012345678901234"
+                                                          << ""
+                                                          << "123456789012345678901234" << over;
+    }
+    void amountsAgainstThePendingPayment() {
+        QFETCH(QString, amountKeys);
+        QFETCH(QString, discountKeys);
+        QFETCH(QString, amountShown);
+        QFETCH(QString, refusal);
+        corvane::ReceivePaymentForm* form = openPaymentForm();
+        QVERIFY(form != nullptr);
+        typeInto(form->amountField(), amountKeys);
+        if (!discountKeys.isEmpty())
+            typeInto(form->discountField(), discountKeys);
+        // Kept whole: never cut to what an amount can hold.
+        QCOMPARE(form->amountField()->text(), amountShown);
+        env->answer(duetest::kAdd, R"({"status":1,"message":"Payment recorded"})");
+        scrollToShow(form->submitButton());
+        pressAndRelease(form->submitButton());
+        if (refusal.isEmpty()) {
+            QTRY_COMPARE(env->requestsTo(duetest::kAdd).size(), 1);
+            return;
+        }
+        QTRY_COMPARE(app->toastText(), refusal);
+        QVERIFY(env->server.roundTrip());
+        QCOMPARE(env->requestsTo(duetest::kAdd).size(), 0);
+        // The field is marked and keeps its text; the form stays open.
+        corvane::DuePaymentCard* card = cardAt(0);
+        QVERIFY(card->amountError.get());
+        auto* shown = qobject_cast<corvane::ReceivePaymentForm*>(card->formContent());
+        QVERIFY(shown != nullptr);
+        QVERIFY(shown->amountField()->hasError());
+        QCOMPARE(shown->amountField()->text(), amountShown);
     }
 };
 

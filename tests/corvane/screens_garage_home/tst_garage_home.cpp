@@ -378,6 +378,53 @@ private slots:
             [&f] { return f.navigator.currentRoute() == QLatin1String("/customerlist"); }));
     }
 
+    // PDF and print of a job card whose document links are still empty (the server makes
+    // them later) say so; with a link the viewer opens.
+    void documentButtonsWithoutALink_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("linkKey");
+        QTest::newRow("pdf") << "pdfViewButton"
+                             << "invoice_url";
+        QTest::newRow("print") << "printButton"
+                               << "jobsheet_print_url";
+    }
+    void documentButtonsWithoutALink() {
+        QFETCH(QString, button);
+        QFETCH(QString, linkKey);
+        HomeFixture f(false);
+        QVERIFY(f.loaded());
+        QVERIFY(spinUntil([&f] { return f.shown<corvane::JobsheetCard>().size() == 2; }));
+        const auto buttonOf = [&f, &button](const QString& id) -> QWidget* {
+            for (auto* card : f.shown<corvane::JobsheetCard>())
+                if (card->id() == id)
+                    return card->findChild<QWidget*>(button);
+            return nullptr;
+        };
+        QWidget* pressed = buttonOf(QStringLiteral("41"));
+        QVERIFY(pressed);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QVERIFY(spinUntil([&f] {
+            return f.toast() == QLatin1String("No PDF is available for this job card yet");
+        }));
+        QCOMPARE(f.navigator.currentRoute(), QStringLiteral("/garage"));
+
+        // Reloaded with the link: the same press opens the viewer.
+        QByteArray withLink = garagehometest::kJobList;
+        withLink.replace("\"job_card_number\": \"JC-41\",",
+                         "\"job_card_number\": \"JC-41\", \"" + linkKey.toLatin1() +
+                             "\": \"https://files.example/jc41.pdf\",");
+        f.env.answer("garage_shop_jobcard_list", withLink);
+        runTask(f.controller().refreshAllData());
+        QVERIFY(spinUntil([&f, &linkKey] {
+            const auto& job = f.controller().jobList.at(0);
+            return (linkKey == QLatin1String("invoice_url") ? job.invoiceUrl : job.jobsheetPrintUrl)
+                .has_value();
+        }));
+        QVERIFY(spinUntil([&] { return buttonOf(QStringLiteral("41")) != nullptr; }));
+        QTest::mouseClick(buttonOf(QStringLiteral("41")), Qt::LeftButton);
+        QVERIFY(spinUntil([&f] { return f.navigator.currentRoute() == "/pdf-viewer"; }));
+    }
+
     // The owner clicks the first row's status chip, then "Ready": the change is posted.
     void statusChipPostsTheChoice() {
         HomeFixture f(false);

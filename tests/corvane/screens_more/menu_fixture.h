@@ -44,11 +44,14 @@ struct MenuFixture {
 
     // `make` builds the menu page; `loginType` is stored and answered by "user_login_type".
     // `holdContact`: the helpline's contact answer waits for env.server.releaseHeld (the test
-    // releases it before it ends).
+    // releases it before it ends). `accountSettings`, when given, answers
+    // "account_setting_list" from the start.
     MenuFixture(const QString& route, const char* loginType, std::function<QWidget*()> make,
                 const QByteArray& profile = kMainBusinessProfile, const char* previousType = "",
-                bool holdContact = false)
+                bool holdContact = false, const QByteArray& accountSettings = {})
         : hostRoute(route) {
+        if (!accountSettings.isEmpty())
+            env.answer(QStringLiteral("account_setting_list"), accountSettings);
         env.fakes.preferences->setString(QString(corvane::Constants::kSelectedLoginType),
                                          QString::fromLatin1(loginType));
         env.fakes.secureStore->setEntry(corvane::Constants::kAccessToken, QStringLiteral("t"));

@@ -384,6 +384,78 @@ private slots:
         QCOMPARE(f->titlesOf("Marketplace"), QStringList{"Marketplace"});
     }
 
+    // The integrations this app does not offer say so in the menu's information dialog.
+    void integrationsNotOffered_data() {
+        QTest::addColumn<Menu>("menu");
+        QTest::addColumn<QString>("tile");
+        for (const Menu menu : {Menu::Garage, Menu::Shop}) {
+            for (const char* tile : {"SMS Integration", "Email Integration"})
+                QTest::newRow(
+                    qPrintable(menuName(menu) + QStringLiteral(": ") + QString::fromLatin1(tile)))
+                    << menu << QString::fromLatin1(tile);
+        }
+    }
+    void integrationsNotOffered() {
+        QFETCH(Menu, menu);
+        QFETCH(QString, tile);
+        auto f = fixtureFor(menu);
+        QVERIFY(f->loaded());
+        auto* card = f->tileIn(QStringLiteral("Integration"), tile);
+        QVERIFY(card);
+        f->click(card);
+        QVERIFY(spinUntil([&] {
+            return qobject_cast<corvane::CustomLogoutDialog*>(f->overlays->topModalContent()) !=
+                   nullptr;
+        }));
+        auto* dialog = qobject_cast<corvane::CustomLogoutDialog*>(f->overlays->topModalContent());
+        QStringList texts;
+        for (const auto* label : dialog->findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.contains(tile), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.contains(tile + QStringLiteral(" is not available in this app yet.")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(dialog->confirmButton()->text(), QStringLiteral("Close"));
+        f->click(dialog->confirmButton());
+        QVERIFY(spinUntil([&] { return f->overlays->modalCount() == 0; }));
+        QCOMPARE(f->navigator.currentRoute(), f->hostRoute);
+    }
+
+    // A fresh start, no other screen open: the owner's menu loads the account settings itself,
+    // so "GST Expenses" follows the business's GST setting at once.
+    void gstExpensesAfterAFreshStart_data() {
+        QTest::addColumn<Menu>("menu");
+        QTest::addColumn<bool>("gst");
+        QTest::newRow("garage, GST on") << Menu::Garage << true;
+        QTest::newRow("garage, GST off") << Menu::Garage << false;
+        QTest::newRow("shop, GST on") << Menu::Shop << true;
+        QTest::newRow("shop, GST off") << Menu::Shop << false;
+    }
+    void gstExpensesAfterAFreshStart() {
+        QFETCH(Menu, menu);
+        QFETCH(bool, gst);
+        const MenuInfo info = infoOf(menu);
+        const QByteArray settings =
+            gst ? R"({"status":1,"account_setting":{"is_gst":"on","is_sub_gst":0}})"
+                : R"({"status":1,"account_setting":{"is_gst":"off","is_sub_gst":0}})";
+        MenuFixture f(info.route, info.loginType, info.make, menutest::kMainBusinessProfile, "",
+                      false, settings);
+        QVERIFY(f.loaded());
+        QVERIFY(f.env.server.waitForRequestsTo(QStringLiteral("/api/account_setting_list"), 1));
+        const auto shown = [&] {
+            f.settle();
+            return f.titlesOf(QStringLiteral("Transaction"))
+                .contains(QStringLiteral("GST Expenses"));
+        };
+        if (gst) {
+            QVERIFY2(spinUntil(shown),
+                     qPrintable(f.titlesOf(QStringLiteral("Transaction")).join(u", "_qs)));
+        } else {
+            QVERIFY(f.env.server.roundTrip());
+            QVERIFY(!shown());
+        }
+        QCOMPARE(f.requests("account_setting_list"), 1);
+    }
+
     // Before the profile loads, a business counts as a main business.
     void branchListBeforeTheProfile() {
         auto f = fixtureFor(Menu::Garage, menutest::kRefused);

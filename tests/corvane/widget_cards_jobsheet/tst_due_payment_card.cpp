@@ -338,6 +338,67 @@ private slots:
                  discountSent.isNull() ? std::nullopt : std::optional<QString>(discountSent));
     }
 
+    // What a submit finds wrong, judged on the texts as typed; the pending payment is the
+    // card's due amount as shown, none while unknown.
+    void paymentCheck_data() {
+        QTest::addColumn<QString>("amountText");
+        QTest::addColumn<QString>("discountText");
+        QTest::addColumn<QString>("methodText");
+        QTest::addColumn<QString>("pending"); // null: unknown
+        QTest::addColumn<bool>("amountFault");
+        QTest::addColumn<QString>("reason");
+        const QString over = u"Amount cannot be greater than the pending payment"_qs;
+        QTest::newRow("all of the pending") << "950.50"
+                                            << "49.50"
+                                            << "Cash"
+                                            << "1000.0" << false << QString();
+        QTest::newRow("a paisa over") << "1000.01"
+                                      << ""
+                                      << "Cash"
+                                      << "1000.0" << true << over;
+        QTest::newRow("the discount takes it over") << "900"
+                                                    << "100.01"
+                                                    << "Cash"
+                                                    << "1000.0" << true << over;
+        QTest::newRow("a discount alone") << "0"
+                                          << "50"
+                                          << "Cash"
+                                          << "1000.0" << false << QString();
+        QTest::newRow("beyond any amount") << "12345678901234567890"
+                                           << ""
+                                           << "Cash"
+                                           << "1000.0" << true << over;
+        QTest::newRow("beyond any amount, pending unknown")
+            << "12345678901234567890"
+            << ""
+            << "Cash" << QString() << true << "Amount is too large";
+        QTest::newRow("large, pending unknown") << "999999999.99"
+                                                << ""
+                                                << "Cash" << QString() << false << QString();
+        QTest::newRow("only a point") << "."
+                                      << ""
+                                      << "Cash"
+                                      << "1000.0" << true << "Please enter payment amount";
+        QTest::newRow("no account first") << "1200"
+                                          << ""
+                                          << ""
+                                          << "1000.0" << true << "Please select a payment method";
+    }
+    void paymentCheck() {
+        QFETCH(QString, amountText);
+        QFETCH(QString, discountText);
+        QFETCH(QString, methodText);
+        QFETCH(QString, pending);
+        QFETCH(bool, amountFault);
+        QFETCH(QString, reason);
+        const DuePaymentCard::PaymentCheck check = DuePaymentCard::checkPayment(
+            amountText, discountText, methodText,
+            pending.isNull() ? std::nullopt : std::optional<QString>(pending));
+        QCOMPARE(check.amountFault, amountFault);
+        QCOMPARE(check.methodMissing, methodText.isEmpty());
+        QCOMPARE(check.reason, reason);
+    }
+
     void oneSubmitAtATime() {
         PaymentGate slow;
         gate = &slow;

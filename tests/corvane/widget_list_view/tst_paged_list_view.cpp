@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
 
@@ -468,6 +469,44 @@ private slots:
         QVERIFY(far);
         QVERIFY(far->geometry().top() >= 0);
         QVERIFY(far->geometry().bottom() < view.viewport()->height());
+    }
+
+    // A press on a button of a card that shows only in part: the focus it takes scrolls
+    // nothing, so the release lands on the button and it is clicked; a row focused by the
+    // keyboard still comes into view.
+    void pressedButtonStaysUnderThePointer() {
+        PagedListView view;
+        view.setRows(
+            [] { return 40; },
+            [](QWidget* parent, int index) { return cardOf(parent, QString::number(index)); });
+        view.resize(400, 800);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.layoutNow();
+        // Row 3 half above the top of the view, its button in sight.
+        view.verticalScrollBar()->setValue(view.rowTop(3) + kCardHeight / 2);
+        view.layoutNow();
+        auto* open = view.cardAt(3)->findChild<QPushButton*>(QStringLiteral("open"));
+        QVERIFY(open->mapTo(view.viewport(), QPoint(0, 0)).y() >= 0);
+        int clicks = 0;
+        QObject::connect(open, &QPushButton::clicked, &view, [&clicks] { ++clicks; });
+        const int scrolled = view.verticalScrollBar()->value();
+        QWindow* window = view.windowHandle();
+        const QPoint at = open->mapTo(&view, open->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        view.layoutNow();
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(view.verticalScrollBar()->value(), scrolled);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(view.currentRow(), 3);
+
+        // The keyboard: the row comes into view.
+        open->clearFocus();
+        open->setFocus(Qt::TabFocusReason);
+        view.layoutNow();
+        QVERIFY(view.cardAt(3)->geometry().top() >= 0);
     }
 
     // Cards are built as their rows come near the view, long after the controls around the

@@ -4,6 +4,7 @@
 #include "corvane/screens/garage/job_card_item_values.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/card_action_helper.h"
+#include "corvane/utils/modern_toast.h"
 #include "corvane/widget/card_actions/employee_dropdown_builder.h"
 #include "corvane/widget/chips/status_dropdown_helper.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
@@ -423,6 +424,15 @@ QCoro::Task<bool> GarageJobCardItem::assignIn(GarageJobCardItem self, QString jo
 
 // --- Card actions --------------------------------------------------------------------------------
 
+bool GarageJobCardItem::hasDocument(const std::optional<QString>& url) {
+    if (url && !url->trimmed().isEmpty())
+        return true;
+    // The server makes the document later (the invoice once the card is delivered): say so
+    // rather than leave the press without an answer.
+    ModernToast::showError(QString::fromUtf8(kNoPdfText));
+    return false;
+}
+
 QCoro::Task<> GarageJobCardItem::run(Action action, Job job) const {
     return runIn(*this, action, std::move(job));
 }
@@ -457,6 +467,8 @@ QCoro::Task<> GarageJobCardItem::runIn(GarageJobCardItem self, Action action, Jo
         break;
     }
     case Action::PdfView: {
+        if (!hasDocument(job.invoiceUrl))
+            break;
         CardRecord record;
         record.getInvoiceUrl = fixed(job.invoiceUrl);
         record.getJobCardNumber = fixed(job.jobCardNumber);
@@ -511,6 +523,8 @@ QCoro::Task<> GarageJobCardItem::runIn(GarageJobCardItem self, Action action, Jo
         break;
     }
     case Action::Print: {
+        if (!hasDocument(job.jobsheetPrintUrl))
+            break;
         CardRecord record;
         record.getCountryCode = fixed(Values::customerCountryCode(job));
         record.getJobCardNumber = fixed(job.jobCardNumber);

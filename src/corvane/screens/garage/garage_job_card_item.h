@@ -99,6 +99,10 @@ public:
     // --- The card's actions ------------------------------------------------------------------
 
     enum class Action { Call, WhatsApp, Email, PdfView, PdfShare, History, Activity, Print };
+    // What PDF and print say for a job card whose document link is still empty.
+    static constexpr const char* kNoPdfText = "No PDF is available for this job card yet";
+    // True when `url` holds a link; otherwise shows kNoPdfText and gives false.
+    [[nodiscard]] static bool hasDocument(const std::optional<QString>& url);
     // The permission an employee needs for `action`.
     [[nodiscard]] static Permission permissionFor(Action action);
     // The employee's check before `action` (the refusal toast when it fails); true on the

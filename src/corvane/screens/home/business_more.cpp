@@ -117,6 +117,9 @@ BusinessMore::BusinessMore(MoreRole role, QWidget* parent)
             registry.put<ReferralController>([] { return std::make_shared<ReferralController>(); });
         accountSetting_ = registry.put<AccountSettingController>(
             [] { return std::make_shared<AccountSettingController>(); });
+        // "GST Expenses" shows by the GST setting: loaded here (once per controller), so the
+        // entry is there after a fresh start, before any other screen has asked for it.
+        platform::async::fireAndForget(accountSetting_->fetchAccountSettingList(), this);
     }
 
     if (role_.startsLoads) {

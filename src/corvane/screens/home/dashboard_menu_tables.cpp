@@ -131,8 +131,10 @@ QList<DashboardEntry> makeGarageOwner() {
         group("Integration", "integration_instructions",
               {whatsAppIntegration(), go("WhatsApp Connect", "link", "/whatsappWebConnect"),
                go("WhatsApp Chats", "chat", "/whatsappChats"),
-               action("SMS Integration", "sms", Opens::Nothing),
-               action("Email Integration", "email", Opens::Nothing)}),
+               // Not offered by this app: the tap says so instead of doing nothing.
+               info("SMS Integration", "sms", "SMS Integration is not available in this app yet."),
+               info("Email Integration", "email",
+                    "Email Integration is not available in this app yet.")}),
         group("Transaction", "swap_horiz",
               {go("Quick Entry", "bolt", "/quickEntry"), go("Cash Entry", "money", "/cashEntry"),
                go("Bank Entry", "account_balance", "/bankEntry"),

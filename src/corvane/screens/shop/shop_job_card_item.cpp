@@ -251,7 +251,8 @@ QCoro::Task<> ShopJobCardItem::runIn(ShopJobCardItem self, Action action, Job jo
         break;
     }
     case Action::PdfView:
-        CardActionHelper::handlePdfView(pdfViewRecord(job, self.employee_));
+        if (GarageJobCardItem::hasDocument(job.invoiceUrl))
+            CardActionHelper::handlePdfView(pdfViewRecord(job, self.employee_));
         break;
     default:
         // A product seller's job cards have no vehicle: the history is the customer's.

@@ -7,6 +7,8 @@
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/next_turn.h"
+#include "platform/number/money.h"
 #include "platform/ui/material_icon.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace corvane {
@@ -109,6 +112,39 @@ QString DuePaymentCard::submitDateText(const std::optional<QDateTime>& date) {
     if (!date || !date->isValid())
         return QString();
     return QLocale::c().toString(*date, QStringLiteral("dd-MM-yyyy hh:mm AP"));
+}
+
+DuePaymentCard::PaymentCheck DuePaymentCard::checkPayment(const QString& amount,
+                                                          const QString& discount,
+                                                          const QString& method,
+                                                          const std::optional<QString>& pending) {
+    using platform::number::Money;
+    PaymentCheck check;
+    check.methodMissing = method.isEmpty();
+    const auto hasDigit = [](const QString& text) {
+        return std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isDigit(); });
+    };
+    QString amountReason;
+    if (!hasDigit(amount)) {
+        amountReason = QStringLiteral("Please enter payment amount");
+    } else {
+        const std::optional<Money> paid = Money::fromText(amount);
+        const std::optional<Money> given =
+            hasDigit(discount) ? Money::fromText(discount) : std::optional<Money>(Money{});
+        const std::optional<Money> due =
+            pending ? Money::fromText(*pending) : std::optional<Money>();
+        const QString over = QStringLiteral("Amount cannot be greater than the pending payment");
+        if (!paid || !given)
+            amountReason = due ? over : QStringLiteral("Amount is too large");
+        else if (due && *paid + *given > *due)
+            amountReason = over;
+    }
+    check.amountFault = !amountReason.isEmpty();
+    if (check.methodMissing)
+        check.reason = QStringLiteral("Please select a payment method");
+    else
+        check.reason = amountReason;
+    return check;
 }
 
 // ---- Building ----
@@ -325,32 +361,25 @@ QCoro::Task<> DuePaymentCard::runSubmit(QPointer<DuePaymentCard> self) {
                                                     ? self->inputs_.selectedPaymentDate->get()
                                                     : std::nullopt);
         const DuePaymentCardInputs::SubmitPayment pay = self->inputs_.onSubmitPayment;
-        self->amountError.set(false);
-        self->methodError.set(false);
-        const std::function<bool()> check = [self, amount, method] {
-            if (!self)
-                return false;
-            const bool hasMethod = !method.isEmpty();
-            if (hasMethod) {
-                self->methodValid.set(true);
-            } else {
-                self->methodError.set(true);
-                self->methodValid.set(false);
-                ModernToast::showError(QStringLiteral("Please select a payment method"));
-            }
-            if (amount.isEmpty()) {
-                self->amountError.set(true);
-                self->amountValid.set(false);
-                ModernToast::showError(QStringLiteral("Please enter payment amount"));
-                return false;
-            }
-            self->amountValid.set(true);
-            return hasMethod;
-        };
-        QCoro::Task<bool> validating =
-            FormValidationUX::runValidation(self.data(), self->shakeKey_.data(), check);
-        const bool valid = co_await std::move(validating);
-        if (valid && pay) {
+        const std::optional<QString> pending =
+            self->inputs_.card.getBillAmount ? self->inputs_.card.getBillAmount() : std::nullopt;
+        const PaymentCheck check = checkPayment(amount, discount, method, pending);
+        self->methodError.set(check.methodMissing);
+        self->methodValid.set(!check.methodMissing);
+        self->amountError.set(check.amountFault);
+        self->amountValid.set(!check.amountFault);
+        if (!check.ok()) {
+            // The refusal is said here, at once, and once: the form's shake and the scroll to
+            // the marked field follow on the next frame.
+            ModernToast::showError(check.reason);
+            FormValidationUX::submitAttempted().set(true);
+            const QPointer<ShakeWidget> shake = self->shakeKey_;
+            platform::async::afterNextFrame(self.data(), [self, shake] {
+                if (self)
+                    FormValidationUX::handleInvalidSubmit(self.data(), shake.data());
+            });
+        } else if (pay) {
+            FormValidationUX::submitAttempted().set(false);
             QCoro::Task<> paying =
                 pay(id, amount, method, dateText,
                     discount.isEmpty() ? std::nullopt : std::optional<QString>(discount));

@@ -56,6 +56,22 @@ public:
     // "dd-MM-yyyy hh:mm AM/PM" on the 12-hour clock (12 for hours 0 and 12); empty for none.
     [[nodiscard]] static QString submitDateText(const std::optional<QDateTime>& date);
 
+    // What a submit finds wrong with the trimmed inputs, and the first reason, shown to the
+    // user: a missing account ("Please select a payment method") before the amount ("Please
+    // enter payment amount"; "Amount cannot be greater than the pending payment" when amount
+    // and discount together pass the pending payment; "Amount is too large" for a text beyond
+    // any amount while the pending payment is unknown). The texts are judged as typed: a
+    // text that no amount can hold is refused, never cut down to one.
+    struct PaymentCheck {
+        bool methodMissing = false;
+        bool amountFault = false;
+        QString reason{};
+        [[nodiscard]] bool ok() const { return reason.isEmpty(); }
+    };
+    [[nodiscard]] static PaymentCheck checkPayment(const QString& amount, const QString& discount,
+                                                   const QString& method,
+                                                   const std::optional<QString>& pending);
+
     // ---- Actions (the form calls them through its arguments) ----
 
     // The toggle: clears the keyboard focus, then asks the list to open or close this form.
