@@ -2,6 +2,7 @@
 
 #include "corvane/utils/ease_curves.h"
 #include "corvane/utils/expandable_section_meta.h"
+#include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/utils/validation_target.h"
@@ -17,6 +18,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace corvane {
 
@@ -25,6 +27,43 @@ namespace {
 bool& suppressionFlag() {
     static bool suppressed = false;
     return suppressed;
+}
+
+// The first error toast a running check held back.
+struct HeldMessage {
+    bool held = false;
+    QString text;
+    QPointer<QWidget> context;
+};
+
+// The check whose held-back toasts are being collected now (the innermost one).
+HeldMessage*& collector() {
+    static HeldMessage* current = nullptr;
+    return current;
+}
+
+// Collects into `target` for as long as it lives; the previous collector comes back after.
+class Collecting final {
+public:
+    explicit Collecting(HeldMessage* target)
+        : previous_(collector()) {
+        collector() = target;
+    }
+    ~Collecting() { collector() = previous_; }
+    Collecting(const Collecting&) = delete;
+    Collecting& operator=(const Collecting&) = delete;
+
+private:
+    HeldMessage* previous_;
+};
+
+void keepHeld(const QString& message, QWidget* context) {
+    HeldMessage* target = collector();
+    if (target == nullptr || target->held)
+        return;
+    target->held = true;
+    target->text = message;
+    target->context = context;
 }
 
 bool isFaulty(QWidget* widget) {
@@ -112,6 +151,7 @@ void FormValidationUX::setToastsSuppressed(bool suppressed) {
     // Error toasts ask this flag; hooked up the first time it is used.
     static const bool hooked = [] {
         ModernToast::setErrorSuppression([] { return FormValidationUX::toastsSuppressed(); });
+        ModernToast::setHeldErrorSink(&keepHeld);
         return true;
     }();
     Q_UNUSED(hooked);
@@ -123,11 +163,24 @@ QCoro::Task<bool> FormValidationUX::runValidation(QWidget* context, ShakeWidget*
     const QPointer<QWidget> guardContext(context);
     const QPointer<ShakeWidget> guardShake(shakeKey);
     submitAttempted().set(false);
+    HeldMessage held;
+    const quint64 shownBefore = ModernToast::errorToastsShown();
+    std::optional<Collecting> collecting(std::in_place, &held);
     QCoro::Task<bool> pending = suppressToasts([&validator] { return validator(); });
+    collecting.reset();
     const bool valid = co_await std::move(pending);
     if (valid)
         co_return true;
     submitAttempted().set(true);
+    // The refusal says why, once: the check's first held-back message, else (when it showed
+    // nothing itself after a wait either) the general line.
+    if (guardContext || context == nullptr) {
+        QWidget* where = guardContext ? guardContext.data() : held.context.data();
+        if (held.held)
+            ModernToast::showError(held.text, where);
+        else if (ModernToast::errorToastsShown() == shownBefore)
+            ModernToast::showError(markedFieldsMessage, where);
+    }
     if (guardContext) {
         platform::async::afterNextFrame(guardContext, [guardContext, guardShake] {
             if (guardContext)
@@ -200,8 +253,10 @@ void FormValidationUX::scrollToFirstError(QWidget* context) {
         if (!guard)
             return;
         auto* target = dynamic_cast<ValidationTarget*>(guard.data());
-        if (target && target->focusesOnError())
+        if (target && target->focusesOnError()) {
+            const KeyboardFocusHelper::ErrorFocusScope showingError;
             target->requestFocus();
+        }
     });
 }
 

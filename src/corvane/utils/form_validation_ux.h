@@ -1,12 +1,15 @@
 // The one way a form answers a submit that fails validation: the submit area shakes,
 // collapsed sections that hide a field in error open, the first field in error (the highest
 // on screen) scrolls to a quarter of the view's height and takes the keyboard focus. Error
-// toasts that the validator raises before its first wait are held back meanwhile.
+// toasts that the validator raises before its first wait are held back meanwhile; once the
+// check has failed, the first of them is shown, or a general line when it raised none, so a
+// refusal always says why.
 #pragma once
 
 #include "platform/state/rx.h"
 
 #include <QList>
+#include <QString>
 
 #include <qcoro/qcorotask.h>
 
@@ -27,6 +30,9 @@ public:
     static constexpr double scrollAlignment = 0.25;
     // Object name of the scroll animations (tests drive them by their current time).
     static constexpr const char* scrollAnimationName = "formValidationScroll";
+    // What a failed check says when it raised no message of its own.
+    static inline const QString markedFieldsMessage =
+        QStringLiteral("Please fill in the marked fields");
 
     // True from a failed submission until the next validation run or reset.
     [[nodiscard]] static platform::state::Rx<bool>& submitAttempted();
@@ -34,8 +40,9 @@ public:
     [[nodiscard]] static bool toastsSuppressed();
 
     // Runs `validator` with error toasts held back until it first waits. On failure sets
-    // submitAttempted and, after the next frame (if `context` still exists), shows the
-    // feedback of handleInvalidSubmit. Gives the validator's result.
+    // submitAttempted, shows the first held-back message once (or markedFieldsMessage when
+    // the check showed none at all) and, after the next frame (if `context` still exists),
+    // the feedback of handleInvalidSubmit. Gives the validator's result.
     static QCoro::Task<bool> runValidation(QWidget* context, ShakeWidget* shakeKey,
                                            std::function<QCoro::Task<bool>()> validator);
     static QCoro::Task<bool> runValidation(QWidget* context, ShakeWidget* shakeKey,

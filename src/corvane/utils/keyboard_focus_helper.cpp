@@ -25,6 +25,11 @@ void excludeFromFocus(QWidget* widget) {
         inner->setFocusPolicy(Qt::NoFocus);
 }
 
+bool& errorFocusFlag() {
+    static bool focusing = false;
+    return focusing;
+}
+
 bool isActivationKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
@@ -95,8 +100,8 @@ void KeyboardFocusHelper::mouseReleaseEvent(QMouseEvent* event) {
 void KeyboardFocusHelper::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     refreshFocusLook();
-    if (openOnFocus_ && onActivate_ && isKeyboardFocus(event->reason()) && !modalOpen(this) &&
-        !autoOpening_)
+    if (openOnFocus_ && onActivate_ && isKeyboardFocus(event->reason()) && !focusingToShowError() &&
+        !modalOpen(this) && !autoOpening_)
         runGuarded(this, autoOpening_, onActivate_);
     scrollToCenter(this);
 }
@@ -104,6 +109,26 @@ void KeyboardFocusHelper::focusInEvent(QFocusEvent* event) {
 void KeyboardFocusHelper::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     refreshFocusLook();
+}
+
+KeyboardFocusHelper::ErrorFocusScope::ErrorFocusScope()
+    : previous_(errorFocusFlag()) {
+    errorFocusFlag() = true;
+}
+
+KeyboardFocusHelper::ErrorFocusScope::~ErrorFocusScope() {
+    errorFocusFlag() = previous_;
+}
+
+bool KeyboardFocusHelper::focusingToShowError() {
+    return errorFocusFlag();
+}
+
+void KeyboardFocusHelper::focusToShowError(QWidget* widget) {
+    if (widget == nullptr)
+        return;
+    const ErrorFocusScope scope;
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 bool KeyboardFocusHelper::isKeyboardFocus(Qt::FocusReason reason) {

@@ -49,6 +49,23 @@ public:
     // Scrolls the scroll areas around `widget` so that it sits in their middle (300 ms).
     static void scrollToCenter(QWidget* widget);
 
+    // While one lives, focus given by code only points the user at a field in error: a picker
+    // or page that opens when keyboard focus arrives stays closed.
+    class ErrorFocusScope final {
+    public:
+        ErrorFocusScope();
+        ~ErrorFocusScope();
+        ErrorFocusScope(const ErrorFocusScope&) = delete;
+        ErrorFocusScope& operator=(const ErrorFocusScope&) = delete;
+
+    private:
+        bool previous_;
+    };
+    // Whether focus arriving now only shows an error (an ErrorFocusScope lives).
+    [[nodiscard]] static bool focusingToShowError();
+    // Gives `widget` the keyboard focus inside an ErrorFocusScope.
+    static void focusToShowError(QWidget* widget);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

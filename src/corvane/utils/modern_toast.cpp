@@ -21,6 +21,16 @@ std::function<bool()>& suppression() {
     return source;
 }
 
+std::function<void(const QString&, QWidget*)>& heldSink() {
+    static std::function<void(const QString&, QWidget*)> sink;
+    return sink;
+}
+
+quint64& shownErrors() {
+    static quint64 count = 0;
+    return count;
+}
+
 enum class Feedback { Light, Medium, Selection };
 
 void requestHaptic(Feedback feedback) {
@@ -115,8 +125,11 @@ platform::ui::ToastSpec ModernToast::infoSpec(const QString& message, const Toas
 
 void ModernToast::showError(const QString& message, QWidget* context, const ToastOptions& options) {
     if (errorsSuppressed() && !options.forceShow) {
+        if (heldSink())
+            heldSink()(composeText(message, options.title), context);
         return;
     }
+    ++shownErrors();
     requestHaptic(Feedback::Medium);
     present(errorSpec(message, options), context);
 }
@@ -138,6 +151,14 @@ void ModernToast::setErrorSuppression(std::function<bool()> isSuppressed) {
 
 bool ModernToast::errorsSuppressed() {
     return suppression() ? suppression()() : false;
+}
+
+void ModernToast::setHeldErrorSink(std::function<void(const QString&, QWidget*)> sink) {
+    heldSink() = std::move(sink);
+}
+
+quint64 ModernToast::errorToastsShown() {
+    return shownErrors();
 }
 
 void showToasterrorborder(const QString& message, QWidget* context) {

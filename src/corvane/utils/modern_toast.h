@@ -43,6 +43,11 @@ public:
     // silently). Unset, nothing is suppressed.
     static void setErrorSuppression(std::function<bool()> isSuppressed);
     [[nodiscard]] static bool errorsSuppressed();
+    // Told of every error toast that is held back, with its message and context, so that the
+    // one who holds them back can say the first one later.
+    static void setHeldErrorSink(std::function<void(const QString&, QWidget*)> sink);
+    // How many error toasts have been shown since start (held-back ones do not count).
+    [[nodiscard]] static quint64 errorToastsShown();
 
     // "title: message" with a title, else the message.
     [[nodiscard]] static QString composeText(const QString& message,

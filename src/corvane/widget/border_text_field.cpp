@@ -517,7 +517,9 @@ void BorderTextField::handleFocusIn(Qt::FocusReason reason) {
         toggleDropdown();
         return;
     }
-    if (onTap_ && readOnly_ && !KeyboardFocusHelper::modalOpen(this) && !autoOpening_)
+    // A field focused only to point at its error keeps its page or sheet closed.
+    if (onTap_ && readOnly_ && !KeyboardFocusHelper::focusingToShowError() &&
+        !KeyboardFocusHelper::modalOpen(this) && !autoOpening_)
         KeyboardFocusHelper::runGuarded(this, autoOpening_, onTap_);
 }
 

@@ -5,6 +5,8 @@
 // 5 above the slot, where the badge reaches beyond it.
 #pragma once
 
+#include "corvane/utils/validation_target.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -18,7 +20,7 @@ namespace corvane {
 
 class KeyboardFocusHelper;
 
-class CommonImageThumbnail final : public QWidget {
+class CommonImageThumbnail final : public QWidget, public ValidationTarget {
     Q_OBJECT
 public:
     static constexpr int kSize = 80;
@@ -49,6 +51,9 @@ public:
     explicit CommonImageThumbnail(Params params, QWidget* parent = nullptr);
 
     [[nodiscard]] const Params& params() const { return m_params; }
+    // A slot in error counts as a field in error for a failed submit: it is scrolled to, but
+    // not focused (focus on it would mean nothing more than the red outline says).
+    [[nodiscard]] bool isError() const override { return m_params.hasError; }
     [[nodiscard]] static bool hasContent(const Params& params);
     // The state colour of the outline (without keyboard focus).
     [[nodiscard]] static QColor stateColor(const Params& params);

@@ -261,8 +261,10 @@ private slots:
             << "service without HSN" << false << "Please enter HSN Code for Wash";
         QTest::newRow("no items") << "Sales"
                                   << "no items" << false << "Please add at least one item/service";
-        QTest::newRow("no payment type is quiet") << "Sales"
-                                                  << "no payment type" << false << "";
+        // An ordinary message is held back while the check runs, then shown once it failed.
+        QTest::newRow("no payment type: shown after the check")
+            << "Sales"
+            << "no payment type" << false << "Please select Payment Type";
     }
     void quietRunStillSpeaks() {
         QFETCH(QString, kind);

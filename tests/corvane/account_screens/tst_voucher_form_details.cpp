@@ -149,6 +149,22 @@ private slots:
         QTRY_VERIFY(amount->editor()->hasFocus());
     }
 
+    // An empty save of an expense says why, in words, and sends nothing. Its first failure,
+    // the party, is one the check only marks: the general line speaks for it.
+    void anEmptyExpenseSaveSaysWhy() {
+        Host host;
+        const auto expense = vouchertest::makeKind(host.f, "Expense");
+        auto* form = host.open(expense);
+        QVERIFY(form);
+        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form->isSubmitting());
+        QTRY_COMPARE(host.f.env.app->toastText(), FormValidationUX::markedFieldsMessage);
+        QVERIFY(expense->partyError.get());
+        QVERIFY(textField(form, "expenseTotalField")->hasError());
+        QVERIFY(host.f.env.server->roundTrip());
+        QCOMPARE(host.f.env.countOf(QStringLiteral("expense_add")), 0);
+    }
+
     // The expense total: red once emptied, green with any text.
     void expenseTotal() {
         Host host;

@@ -5,6 +5,7 @@
 #include "amc_screen_wait.h"
 
 #include "corvane/models/entity/customer_list_data.h"
+#include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
@@ -110,7 +111,8 @@ private slots:
         QVERIFY(f.env.server.roundTrip());
         QVERIFY(f.env.requestsTo(kPurchase).isEmpty());
         QVERIFY(f.form->controller()->customerSelectionController->validationActive.get());
-        QCOMPARE(f.window.toast(), QString());
+        // The check only marks what is missing: the general line says why nothing happened.
+        QCOMPARE(f.window.toast(), corvane::FormValidationUX::markedFieldsMessage);
     }
 
     void aDoubleClickSellsOnce() {

@@ -208,7 +208,7 @@ private slots:
         QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(c.businessImageError.get());
         QVERIFY(screen->photoSection()->hasErrorAt(0));
-        QVERIFY(app->toastText().isEmpty());
+        QCOMPARE(app->toastText(), u"Please add at least one branch photo"_qs);
         QVERIFY(env->server.roundTrip());
         QVERIFY(env->requestsTo(u"branch_add_update_business_profile"_qs).isEmpty());
         QCOMPARE(page(), screen);

@@ -11,6 +11,8 @@
 
 #include "corvane/core/constants.h"
 #include "corvane/core/session.h"
+#include "corvane/utils/form_validation_ux.h"
+#include "corvane/widget/common_image_thumbnail.h"
 #include "corvane/widget/dropdowns/choice_list_sheet.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/location/location_search_screen.h"
@@ -250,6 +252,42 @@ private slots:
         QCOMPARE(sent, (QStringList{"business_countrycode", "business_countrycode2",
                                     "business_countrycode3", "business_name"}));
         QCOMPARE(request.field(QStringLiteral("business_name")), QStringLiteral("Sai Motors"));
+    }
+
+    // "Update Business Profile" refused says why: the first failing rule's message, once; a
+    // missing Card/Board photo marks its slot as a field in error.
+    void aRefusedSaveSaysWhy_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("new business: no Card/Board photo")
+            << false << "Please add Card/Board photo";
+        QTest::newRow("stored business, name cleared") << true << "Please enter Business Name";
+    }
+    void aRefusedSaveSaysWhy() {
+        QFETCH(bool, stored);
+        QFETCH(QString, message);
+        ScreenHost h;
+        h.answerProfile(stored
+                            ? std::optional(bizprofiletest::laundryBusiness(h.env.server.baseUrl()))
+                            : std::nullopt);
+        BusinessProfile* screen = h.open();
+        QVERIFY(screen);
+        if (stored) {
+            corvane::FormattedLineEdit* name = textField(screen, "Business Name")->editor();
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_Backspace);
+        }
+        QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(h.toast(), message);
+        QVERIFY(h.env.server.roundTrip());
+        QVERIFY(h.env.requestsTo(QStringLiteral("update_business_profile")).isEmpty());
+        bool slotMarked = false;
+        for (QWidget* field : corvane::FormValidationUX::faultyFields(screen)) {
+            if (auto* slot = qobject_cast<corvane::CommonImageThumbnail*>(field))
+                slotMarked = slotMarked || slot->params().label == QLatin1String("Card/Board");
+        }
+        QCOMPARE(slotMarked, !stored);
     }
 
     void aDoublePressSavesOnce() {

@@ -356,28 +356,38 @@ private slots:
         QCOMPARE(slider->value(), 8);
     }
 
-    // Each rule failing alone sets its flags; a submit shows no toast, and the focus lands in
-    // the first marked text field.
+    // Each rule failing alone sets its flags; the press of Save says why with the rule's own
+    // message, and the focus lands in the first marked field without opening its picker.
     void eachRuleAlone_data() {
         QTest::addColumn<int>("rule");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("photo") << 1 << QString();
-        // The location and permission fields open their picker when they take the focus.
-        QTest::newRow("location") << 2 << QString();
-        QTest::newRow("address") << 3 << u"Full Address"_qs;
-        QTest::newRow("job title") << 4 << u"Job Title"_qs;
-        QTest::newRow("permissions") << 5 << QString();
-        QTest::newRow("aadhaar") << 6 << u"Aadhaar Number"_qs;
-        QTest::newRow("pan") << 7 << u"PAN Number"_qs;
-        QTest::newRow("licence") << 8 << u"Driving License No."_qs;
-        QTest::newRow("salary") << 9 << u"Salary (\u20B9)"_qs;
-        QTest::newRow("commission applicable") << 10 << QString();
-        QTest::newRow("commission") << 11 << u"Commission (%)"_qs;
-        QTest::newRow("incentive") << 12 << u"Incentive (\u20B9)"_qs;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("photo") << 1 << QString() << u"Please upload profile image"_qs;
+        QTest::newRow("location") << 2 << u"Search Location"_qs
+                                  << u"Please select your location"_qs;
+        QTest::newRow("address") << 3 << u"Full Address"_qs << u"Please enter your address"_qs;
+        QTest::newRow("job title") << 4 << u"Job Title"_qs << u"Please select a job title"_qs;
+        QTest::newRow("permissions")
+            << 5 << u"Permissions"_qs << u"Please select at least one permission"_qs;
+        QTest::newRow("aadhaar") << 6 << u"Aadhaar Number"_qs
+                                 << u"Please enter a valid 12-digit Aadhar number"_qs;
+        QTest::newRow("pan") << 7 << u"PAN Number"_qs
+                             << u"Please enter a valid PAN number (e.g., ABCDE1234F)"_qs;
+        QTest::newRow("licence") << 8 << u"Driving License No."_qs
+                                 << u"Please enter a valid driving licence number"_qs;
+        QTest::newRow("salary") << 9 << u"Salary (\u20B9)"_qs
+                                << u"Please enter a valid salary amount"_qs;
+        QTest::newRow("commission applicable")
+            << 10 << QString() << u"Please select if commission is applicable"_qs;
+        QTest::newRow("commission")
+            << 11 << u"Commission (%)"_qs << u"Please enter a valid commission amount"_qs;
+        QTest::newRow("incentive")
+            << 12 << u"Incentive (\u20B9)"_qs << u"Please enter a valid incentive amount"_qs;
     }
     void eachRuleAlone() {
         QFETCH(int, rule);
         QFETCH(QString, focused);
+        QFETCH(QString, message);
         QVERIFY(openVerified());
         fillValid();
         GenericEmployeeController& e = c();
@@ -433,11 +443,13 @@ private slots:
             flag = &e.incentiveError;
             break;
         }
-        form()->submit();
+        QWidget* save = form()->submitButton();
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
         QTRY_VERIFY(!form()->isSubmitting());
         QVERIFY(flag->get());
         QVERIFY(e.validationAttempted.get());
-        QCOMPARE(app->toastText(), QString());
+        QCOMPARE(app->toastText(), message);
         QVERIFY(env->requestsTo(u"employee_add_update"_qs).isEmpty());
         // The other rules passed.
         int raised = 0;
@@ -450,12 +462,10 @@ private slots:
         if (!focused.isEmpty())
             QTRY_VERIFY(form()->field(focused)->editor()->hasFocus() ||
                         form()->field(focused)->isDropdownOpen());
-        // The check's own texts, heard outside a submit.
-        if (rule == 9 || rule == 12) {
-            QVERIFY(!form()->_validateForm());
-            QCOMPARE(app->toastText(), rule == 9 ? u"Please enter a valid salary amount"_qs
-                                                 : u"Please enter a valid incentive amount"_qs);
-        }
+        // Nothing opened over the form: no place search page, no permission sheet.
+        logouttest::drainEvents();
+        QVERIFY(page() != nullptr);
+        QVERIFY(!app->overlays->topModalContent());
     }
 
     void filesAndLabels_data() {

@@ -272,7 +272,8 @@ private slots:
         QCOMPARE(corvane::isSettlementStatus(status), settles);
     }
 
-    void runnerKeepsTheToastQuiet() {
+    // The runner holds the check's toast back while it runs and says it once the check failed.
+    void runnerSaysTheHeldToastOnce() {
         ValidationForm f;
         f.fillGarage();
         f.c->selectedVehicle().set(std::nullopt);
@@ -280,7 +281,7 @@ private slots:
             &f.window.window, nullptr,
             std::function<bool()>([&f] { return f.c->validateFields(); })));
         QVERIFY(!valid);
-        QCOMPARE(f.window.toast(), QString());
+        QCOMPARE(f.window.toast(), u"Please search and select a vehicle first."_qs);
         QVERIFY(f.c->vehicleError.get());
         corvane::FormValidationUX::submitAttempted().set(false);
     }

@@ -59,10 +59,15 @@ struct FormHost : Laundry {
         c->garmentItems.add(garment(QStringLiteral("Shirt"), 2, 150));
         settle();
     }
-    QString toastAfterCheck() {
-        const bool ok = form->_validateLaundryForm();
+    // Presses the save button and lets its check run: the refusal's text, empty when the form
+    // was handed on to the save.
+    QString toastAfterSave() {
+        const int before = submits;
+        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+        // The checks run once the press's short delay has passed.
+        advance(50);
         settle();
-        return ok ? QString() : window.toast();
+        return submits > before ? QString() : window.toast();
     }
 };
 
@@ -160,7 +165,7 @@ private slots:
             h.c->garmentItems.add(row);
         }
         settle();
-        QCOMPARE(h.toastAfterCheck(), message);
+        QCOMPARE(h.toastAfterSave(), message);
         if (message == LaundryJobsheetForm::kNoName)
             QVERIFY(h.cs().ownerNameError.get());
     }
@@ -291,7 +296,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&h] { return !h.form->isSubmitting(); }, 5000));
         settle();
         QCOMPARE(h.submits, 0);
-        QCOMPARE(h.window.toast(), QString());
+        QCOMPARE(h.window.toast(), LaundryJobsheetForm::kNoCustomer);
         // The list goes back to the top (the customer search).
         QVERIFY(QTest::qWaitFor([bar] { return bar->value() == 0; }, 5000));
     }

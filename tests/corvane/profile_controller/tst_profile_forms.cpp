@@ -241,9 +241,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("gst");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("empty name: marks only") << ""
-                                                << ""
-                                                << "";
+        QTest::newRow("empty name: said once the check failed") << ""
+                                                                << ""
+                                                                << "Please enter username";
         QTest::newRow("bad GST: shown") << "Ravi"
                                         << "27ABCDE"
                                         << "Please enter a valid GST number";

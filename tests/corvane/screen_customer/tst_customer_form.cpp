@@ -115,7 +115,9 @@ private slots:
         QVERIFY(corvane::FormValidationUX::faultyFields(f.form).contains(name));
         QCOMPARE(f.count(kSave), 0);
         QVERIFY(f.page && !f.page->isDone());
-        QVERIFY(f.toast().isEmpty()); // the check's toast is held back
+        // The check's toast, held back while it ran, is said once it failed.
+        QVERIFY(!f.toast().isEmpty());
+        QVERIFY(f.toast() != corvane::FormValidationUX::markedFieldsMessage);
     }
 
     void aMatchedMobileEditsThatCustomer() {

@@ -2,15 +2,21 @@
 
 #include "corvane/utils/expandable_section_meta.h"
 #include "corvane/utils/form_validation_ux.h"
+#include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/selection_error_widget.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/utils/validation_rx_bool.h"
 #include "corvane/utils/validation_target.h"
+#include "corvane/widget/border_text_field.h"
+#include "corvane/widget/common_image_thumbnail.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/next_turn.h"
 #include "platform/async/scoped_clock.h"
 #include "platform/state/rx.h"
+#include "platform/ui/overlay_host.h"
+#include "platform/ui/toast_bar.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -89,7 +95,47 @@ void flushFrames() {
         QCoreApplication::processEvents();
 }
 
+// The text of the toast shown in `window` now; empty when none.
+QString toastIn(QWidget* window) {
+    platform::ui::OverlayHost* host = platform::ui::OverlayHost::of(window);
+    platform::ui::ToastBar* bar = host ? host->toast() : nullptr;
+    return bar ? bar->text() : QString();
+}
+
+// What the validator of a failing (or passing) check does about messages.
+enum class Speaks { TwoMessages, Nothing, AfterAWait, Forced, Passes };
+
+QCoro::Task<bool> checkThat(Speaks speaks, QWidget* context) {
+    using corvane::ModernToast;
+    switch (speaks) {
+    case Speaks::TwoMessages:
+        ModernToast::showError(QStringLiteral("Please add Card/Board photo"), context);
+        ModernToast::showError(QStringLiteral("Please enter Business Name"), context);
+        co_return false;
+    case Speaks::Nothing:
+        co_return false;
+    case Speaks::AfterAWait:
+        co_await platform::async::nextTurn();
+        ModernToast::showError(QStringLiteral("Vehicle number is taken"), context);
+        co_return false;
+    case Speaks::Forced: {
+        corvane::ToastOptions options;
+        options.forceShow = true;
+        ModernToast::showError(QStringLiteral("Please select Payment Type"), context, options);
+        co_return false;
+    }
+    case Speaks::Passes:
+        ModernToast::showError(QStringLiteral("A note the check raised"), context);
+        co_return true;
+    }
+    co_return true;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Speaks)
+
+namespace {} // namespace
 
 class FormValidationUXTest : public QObject {
     Q_OBJECT
@@ -204,6 +250,109 @@ private slots:
         QCOMPARE(FormValidationUX::faultyFields(&form.window), QList<QWidget*>{marker});
         FormValidationUX::scrollToFirstError(&form.window);
         QVERIFY(form.window.focusWidget() != marker);
+    }
+
+    // A refused check says why, once: its first held-back message, else the general line; a
+    // message it showed itself (forced, or after a wait) is the one; a passing check says
+    // nothing.
+    void aFailedCheckSaysWhyOnce_data() {
+        QTest::addColumn<Speaks>("speaks");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("toasts");
+        QTest::newRow("two held messages: the first")
+            << Speaks::TwoMessages << u"Please add Card/Board photo"_qs << 1;
+        QTest::newRow("no message: the general line")
+            << Speaks::Nothing << FormValidationUX::markedFieldsMessage << 1;
+        QTest::newRow("a message after a wait: that one")
+            << Speaks::AfterAWait << u"Vehicle number is taken"_qs << 1;
+        QTest::newRow("a forced message: that one")
+            << Speaks::Forced << u"Please select Payment Type"_qs << 1;
+        QTest::newRow("passes: nothing") << Speaks::Passes << QString() << 0;
+    }
+    void aFailedCheckSaysWhyOnce() {
+        QFETCH(Speaks, speaks);
+        QFETCH(QString, shown);
+        QFETCH(int, toasts);
+        Form form;
+        platform::ui::OverlayHost::install(&form.window);
+        form.layout->addWidget(new FakeField(speaks != Speaks::Passes));
+        form.show();
+        QWidget* context = &form.window;
+        const quint64 before = corvane::ModernToast::errorToastsShown();
+        const bool valid = QCoro::waitFor(FormValidationUX::runValidation(
+            context, form.shake, std::function<QCoro::Task<bool>()>([speaks, context] {
+                return checkThat(speaks, context);
+            })));
+        QCOMPARE(valid, speaks == Speaks::Passes);
+        flushFrames();
+        QCOMPARE(toastIn(&form.window), shown);
+        QCOMPARE(corvane::ModernToast::errorToastsShown() - before, quint64(toasts));
+    }
+
+    // A photo slot in error is a field in error: the submit scrolls to it.
+    void aPhotoSlotInErrorIsScrolledTo() {
+        Form form;
+        corvane::CommonImageThumbnail::Params empty;
+        empty.label = QStringLiteral("Card/Board");
+        form.layout->addWidget(spacer(900));
+        auto* clean = new corvane::CommonImageThumbnail(empty);
+        form.layout->addWidget(clean);
+        corvane::CommonImageThumbnail::Params missing = empty;
+        missing.hasError = true;
+        auto* slot = new corvane::CommonImageThumbnail(missing);
+        form.layout->addWidget(slot);
+        form.layout->addWidget(spacer(900));
+        form.show();
+        QCOMPARE(FormValidationUX::faultyFields(&form.window), QList<QWidget*>{slot});
+        FormValidationUX::scrollToFirstError(&form.window);
+        QVERIFY(form.scrollAnimation());
+        form.finishScroll();
+        const int slotTop = slot->mapTo(form.area->viewport(), QPoint()).y();
+        QCOMPARE(slotTop, qRound(form.area->viewport()->height() * 0.25));
+    }
+
+    // Focus given to point at an error never opens the page or sheet a field opens when the
+    // keyboard brings focus to it; Tab still opens it.
+    void focusThatShowsAnErrorOpensNoPicker_data() {
+        QTest::addColumn<bool>("byTab");
+        QTest::newRow("focused to show the error") << false;
+        QTest::newRow("reached by Tab") << true;
+    }
+    void focusThatShowsAnErrorOpensNoPicker() {
+        QFETCH(bool, byTab);
+        Form form;
+        auto* before = new QLineEdit;
+        form.layout->addWidget(before);
+        auto* location = new corvane::BorderTextField;
+        location->setLabel(QStringLiteral("Search Location"));
+        location->setReadOnly(true);
+        int pageOpened = 0;
+        location->setOnTap([&pageOpened] { ++pageOpened; });
+        location->setHasError(true);
+        form.layout->addWidget(location);
+        int stopOpened = 0;
+        auto* stop = new corvane::KeyboardFocusHelper(spacer(40), [&stopOpened] { ++stopOpened; });
+        stop->setOpenOnFocus(true);
+        form.layout->addWidget(stop);
+        form.layout->addStretch(1);
+        form.show();
+        form.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        if (byTab) {
+            before->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(before, Qt::Key_Tab);
+            QTRY_VERIFY(location->editor()->hasFocus());
+            QTest::keyClick(location->editor(), Qt::Key_Tab);
+            QTRY_VERIFY(stop->hasFocus());
+        } else {
+            FormValidationUX::scrollToFirstError(&form.window);
+            form.finishScroll();
+            QTRY_VERIFY(location->editor()->hasFocus());
+            corvane::KeyboardFocusHelper::focusToShowError(stop);
+            QVERIFY(stop->hasFocus());
+        }
+        QCOMPARE(pageOpened, byTab ? 1 : 0);
+        QCOMPARE(stopOpened, byTab ? 1 : 0);
     }
 
     void toastsAreHeldBackUntilTheValidatorFirstWaits() {

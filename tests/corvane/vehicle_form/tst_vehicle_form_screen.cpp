@@ -181,6 +181,47 @@ private slots:
         QCOMPARE(f.c->vehicleNumberError.get(), !valid);
     }
 
+    // A refused save of Add Vehicle says why: the message of the first rule that fails, shown
+    // once, and nothing is sent.
+    void aRefusedSaveSaysWhy_data() {
+        QTest::addColumn<QString>("mobile");
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing typed") << ""
+                                       << ""
+                                       << ""
+                                       << "Please enter a valid mobile number (at least 10 digits)";
+        QTest::newRow("owner only") << "9000000001"
+                                    << "ravi kumar"
+                                    << ""
+                                    << "Please enter a valid Vehicle Number";
+        QTest::newRow("no vehicle name") << "9000000001"
+                                         << "ravi kumar"
+                                         << "mh12ab1234"
+                                         << "Please enter Vehicle Name";
+    }
+    void aRefusedSaveSaysWhy() {
+        QFETCH(QString, mobile);
+        QFETCH(QString, owner);
+        QFETCH(QString, number);
+        QFETCH(QString, message);
+        ScreenHost f;
+        f.answer(kCustomers, kNobody);
+        f.answer(kVehicles, kNoVehicles);
+        f.open(true, QString());
+        if (!mobile.isEmpty())
+            f.typeMobile(mobile);
+        if (!owner.isEmpty())
+            f.type(QStringLiteral("ownerNameField"), owner);
+        if (!number.isEmpty())
+            f.type(QStringLiteral("vehicleNumberField"), number);
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.window->toast(), message);
+        QVERIFY(f.env.server.roundTrip());
+        QCOMPARE(f.count(kRegister), 0);
+    }
+
     void customerLoginSavesWithoutOwner() {
         ScreenHost f(QStringLiteral("customer"));
         f.answer(QStringLiteral("customer_vehicle_list"), kNoVehicles);

@@ -7,6 +7,7 @@
 #include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
+#include "corvane/utils/validation_target.h"
 #include "corvane/widget/bottomsheets/generic_image_picker_bottomsheet.h"
 #include "corvane/widget/camera_capture_screen.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
@@ -50,8 +51,9 @@ QWidget* placeholder() {
     return label;
 }
 
-// The circle: its content clipped round, the ring drawn over it; a click runs the tap.
-class ProfileCircle final : public QWidget {
+// The circle: its content clipped round, the ring drawn over it; a click runs the tap. A red
+// ring counts as a field in error for a failed submit, which scrolls to it.
+class ProfileCircle final : public QWidget, public ValidationTarget {
 public:
     ProfileCircle(QWidget* content, bool showError, std::function<void()> onTap)
         : m_showError(showError)
@@ -68,6 +70,7 @@ public:
         m_focused = focused;
         update();
     }
+    [[nodiscard]] bool isError() const override { return m_showError; }
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {

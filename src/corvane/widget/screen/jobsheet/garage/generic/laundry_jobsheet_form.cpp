@@ -5,6 +5,7 @@
 
 #include "corvane/models/entity/common_dropdown_entity.h"
 #include "corvane/utils/expandable_section_meta.h"
+#include "corvane/utils/keyboard_focus_helper.h"
 #include "corvane/utils/mobile_validator.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/shake_widget.h"
@@ -928,7 +929,7 @@ void LaundryJobsheetForm::focusLater(std::function<QWidget*()> target) {
         if (!self)
             return;
         if (QWidget* widget = target())
-            widget->setFocus(Qt::OtherFocusReason);
+            KeyboardFocusHelper::focusToShowError(widget);
     });
 }
 
