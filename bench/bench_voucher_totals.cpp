@@ -55,8 +55,8 @@ void BM_CalculateTotalsOf200PickedItems(benchmark::State& state) {
             service.name = QStringLiteral("Service %1").arg(id);
             service.price = price;
             picker.serviceGstTaxs.insert(id, rates[i % rates.size()]);
-            picker.serviceIsGstOn.insert(id, i % 7 != 0);
-            picker.serviceIsInclusive.insert(id, i % 4 == 0);
+            // The switch: "With GST" (the price includes GST) or "Plus GST".
+            picker.serviceIsGstOn.insert(id, i % 4 == 0);
             picker.selectedServices.add(service);
         } else {
             VehicleProductListVehicleProducts product;
@@ -64,8 +64,7 @@ void BM_CalculateTotalsOf200PickedItems(benchmark::State& state) {
             product.name = QStringLiteral("Part %1").arg(id);
             product.price = price;
             picker.productGstTaxs.insert(id, rates[i % rates.size()]);
-            picker.productIsGstOn.insert(id, i % 7 != 0);
-            picker.productIsInclusive.insert(id, i % 3 == 0);
+            picker.productIsGstOn.insert(id, i % 3 == 0);
             picker.vehicleProductQuantityControllers.insert(
                 id, std::make_shared<platform::state::Rx<double>>(i % 3 == 0 ? 1.5 : 1 + i % 4));
             picker.selectedVehicleProducts.add(product);

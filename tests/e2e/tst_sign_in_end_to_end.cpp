@@ -384,7 +384,7 @@ const QString kEmail = QStringLiteral("ravi@example.com");
 const QString kSeededGarageEmployeePhone = QStringLiteral("9000000002");
 
 // A GST service of the garage's catalogue, ₹150.50 at 18 %, added to the open job card with
-// GST on for the bill. 9 % of 150.50 is 13.545: a half paisa. Returns the service's id.
+// GST on top ("Plus GST"). 9 % of 150.50 is 13.545: a half paisa. Returns the service's id.
 qint64 addGstService(StandinServer& standin, qint64 garageId,
                      corvane::GenericJobsheetController& jobsheet) {
     const qint64 id = standin.store().insert(
@@ -400,7 +400,8 @@ qint64 addGstService(StandinServer& standin, qint64 garageId,
     oil.gstTax = QStringLiteral("18");
     auto& selection = *jobsheet.serviceSelectionController;
     selection.serviceGstTaxs.insert(id, QStringLiteral("18"));
-    selection.serviceIsGstOn.insert(id, true);
+    // "Plus GST": the 18 % goes on top of the price.
+    selection.serviceIsGstOn.insert(id, false);
     selection.selectedServices.add(oil);
     selection.refreshUI.set(selection.refreshUI.get() + 1);
     return id;

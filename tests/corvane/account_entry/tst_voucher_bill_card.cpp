@@ -25,7 +25,7 @@ private slots:
         voucher->invoiceType.set(QStringLiteral("GST"));
         auto& picker = *voucher->serviceSelectionController;
         picker.serviceGstTaxs.insert(1, "18");
-        picker.serviceIsGstOn.insert(1, true);
+        picker.serviceIsGstOn.insert(1, false); // "Plus GST": GST on top
         picker.selectedServices.add(vouchertest::service(1, "Tune", 150.5));
         QCOMPARE(voucher->totalAmount.get(), vouchertest::money("177.60"));
 

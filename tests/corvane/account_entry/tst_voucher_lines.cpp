@@ -41,8 +41,8 @@ private slots:
         auto& picker = *c->serviceSelectionController;
         picker.productGstTaxs.insert(4, "18");
         picker.productGstTaxs.insert(9, "12");
-        picker.productIsGstOn.insert(4, true);
-        picker.productIsGstOn.insert(9, true);
+        picker.productIsGstOn.insert(4, false); // "Plus GST": GST on top
+        picker.productIsGstOn.insert(9, false); // "Plus GST": GST on top
         picker.selectedVehicleProducts.add(vouchertest::product(4, "Oil Filter", 100));
         picker.selectedVehicleProducts.add(vouchertest::product(9, "Oil Filter", 300));
         QCOMPARE(linesOf(*c), (QStringList{"Oil Filter:goods:4:100.00:118.00",
@@ -171,9 +171,9 @@ private slots:
         c->hsnCodeController->setText("9987");
         auto& picker = *c->serviceSelectionController;
         picker.serviceGstTaxs.insert(1, "18");
-        picker.serviceIsGstOn.insert(1, true);
+        picker.serviceIsGstOn.insert(1, false); // "Plus GST": GST on top
         picker.productGstTaxs.insert(4, "12");
-        picker.productIsGstOn.insert(4, true);
+        picker.productIsGstOn.insert(4, false); // "Plus GST": GST on top
         picker.vehicleProductQuantityControllers.insert(
             4, std::make_shared<platform::state::Rx<double>>(2));
         picker.selectedServices.add(vouchertest::service(1, "Wash", 150.5));

@@ -232,7 +232,7 @@ private slots:
     void saleBytes() {
         Fixture f;
         const auto c = complete(f, "Sales");
-        pick(*c->serviceSelectionController, 2, "p|Brake Pad|250|2|18|exc|on", "8708");
+        pick(*c->serviceSelectionController, 2, "p|Brake Pad|250|2|18|plus", "8708");
         c->selectedVehicleId.set(12);
         c->transportationAmountController->setText(" 25.5 ");
         c->remarkController->setText("Thanks");
@@ -332,17 +332,17 @@ private slots:
             << QStringList{"transportation_amount=25.5", "total_amount=143.50"};
         QTest::newRow("a total of 1000.5")
             << "Sales"
-            << "s|Big|1000.5|1|0|exc|on"
+            << "s|Big|1000.5|1|0|plus"
             << "" << false << "" << QStringList{"total_amount=1000.50"};
         QTest::newRow("round-off -0.14")
             << "Sales"
-            << "s|Big|1000.14|1|0|exc|on"
+            << "s|Big|1000.14|1|0|plus"
             << "" << true << ""
             << QStringList{"round_off_amount=-0.14", "final_total_amount=1000.00",
                            "is_check_round_off=1"};
         QTest::newRow("half a paisa")
             << "Sales"
-            << "s|Tune|150.50|1|18|exc|on"
+            << "s|Tune|150.50|1|18|plus"
             << "" << false << ""
             << QStringList{"taxable_amount=150.50", "sgst_amount=13.55", "cgst_amount=13.55",
                            "igst_amount=0.00",      "total_tax=27.10",   "total_amount=177.60"};
@@ -716,7 +716,7 @@ private slots:
         c->selectedParty.set(vouchertest::party(QStringLiteral("Gujarat")));
         c->invoiceType.set(QStringLiteral("GST"));
         c->invNumberController->setText("B-9");
-        pick(*c->serviceSelectionController, 1, "s|Wash|100|1|18|exc|on", "9987");
+        pick(*c->serviceSelectionController, 1, "s|Wash|100|1|18|plus", "9987");
         c->isPdfImport.set(true);
         c->itemsChanged.set(true);
         f.env.answer("purchase_add", R"({"status":1})");

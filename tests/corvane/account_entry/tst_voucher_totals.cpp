@@ -58,57 +58,57 @@ private slots:
         QTest::addColumn<QString>("totals");
         QTest::addColumn<QString>("firstLine"); // lineSplit of the first line
         QTest::newRow("118 at 18 % inclusive")
-            << QStringList{"s|Wash|118|1|18|inc|on"} << "GST"
+            << QStringList{"s|Wash|118|1|18|with"} << "GST"
             << ""
             << "" << false << "100.00|9.00|9.00|0.00|118.00|118.00|0.00"
             << "100.00|9|9|0|118.00";
         QTest::newRow("118 at 18 % exclusive")
-            << QStringList{"s|Wash|118|1|18|exc|on"} << "GST"
+            << QStringList{"s|Wash|118|1|18|plus"} << "GST"
             << ""
             << "" << false << "118.00|10.62|10.62|0.00|139.24|139.24|0.00"
             << "118.00|9|9|0|139.24";
         QTest::newRow("118 at 18 % exclusive, IGST")
-            << QStringList{"s|Wash|118|1|18|exc|on"} << "IGST"
+            << QStringList{"s|Wash|118|1|18|plus"} << "IGST"
             << ""
             << "" << false << "118.00|0.00|0.00|21.24|139.24|139.24|0.00"
             << "118.00|0|0|18|139.24";
         QTest::newRow("discount spread before tax")
-            << QStringList{"s|Service|600|1|18|exc|on", "p|Pads|200|2|18|exc|on"} << "GST"
+            << QStringList{"s|Service|600|1|18|plus", "p|Pads|200|2|18|plus"} << "GST"
             << "100"
             << "25" << false << "900.00|81.00|81.00|0.00|1087.00|1087.00|0.00"
             << "540.00|9|9|0|637.20";
         QTest::newRow("half a paisa goes up")
-            << QStringList{"s|Tune|150.50|1|18|exc|on"} << "GST"
+            << QStringList{"s|Tune|150.50|1|18|plus"} << "GST"
             << ""
             << "" << false << "150.50|13.55|13.55|0.00|177.60|177.60|0.00"
             << "150.50|9|9|0|177.60";
         QTest::newRow("discount shares rounded once each")
-            << QStringList{"s|A|100|1|0|exc|on", "s|B|200|1|0|exc|on"} << "GST"
+            << QStringList{"s|A|100|1|0|plus", "s|B|200|1|0|plus"} << "GST"
             << "100"
             << "" << false << "200.00|0.00|0.00|0.00|200.00|200.00|0.00"
             << "66.67|0|0|0|66.67";
         QTest::newRow("typed texts, transport and round-off")
-            << QStringList{"p|Oil|99.99|3|18%|exc|on"} << "GST"
+            << QStringList{"p|Oil|99.99|3|18%|plus"} << "GST"
             << "50"
             << " 40 " << true << "249.97|22.50|22.50|0.00|334.97|335.00|0.03"
             << "249.97|9|9|0|294.97";
         QTest::newRow("12 exclusive GST")
-            << QStringList{"s|Align|250|1|12|exc|on"} << "GST"
+            << QStringList{"s|Align|250|1|12|plus"} << "GST"
             << ""
             << "" << false << "250.00|15.00|15.00|0.00|280.00|280.00|0.00"
             << "250.00|6|6|0|280.00";
         QTest::newRow("12 exclusive IGST")
-            << QStringList{"s|Align|250|1|12|exc|on"} << "IGST"
+            << QStringList{"s|Align|250|1|12|plus"} << "IGST"
             << ""
             << "" << false << "250.00|0.00|0.00|30.00|280.00|280.00|0.00"
             << "250.00|0|0|12|280.00";
         QTest::newRow("112 at 12% inclusive")
-            << QStringList{"s|Align|112|1|12%|inc|on"} << "GST"
+            << QStringList{"s|Align|112|1|12%|with"} << "GST"
             << ""
             << "" << false << "100.00|6.00|6.00|0.00|112.00|112.00|0.00"
             << "100.00|6|6|0|112.00";
         QTest::newRow("discount above the gross")
-            << QStringList{"s|Wash|100|1|18|exc|on"} << "GST"
+            << QStringList{"s|Wash|100|1|18|plus"} << "GST"
             << "150"
             << "" << false << "0.00|0.00|0.00|0.00|0.00|0.00|0.00"
             << "0.00|9|9|0|0.00";
@@ -117,31 +117,53 @@ private slots:
             << "50"
             << "10" << false << "0.00|0.00|0.00|0.00|10.00|10.00|0.00"
             << "";
-        QTest::newRow("without GST") << QStringList{"s|Wash|118|1|18|exc|on"} << "Without GST"
+        QTest::newRow("without GST") << QStringList{"s|Wash|118|1|18|plus"} << "Without GST"
                                      << ""
                                      << "5" << false << "118.00|0.00|0.00|0.00|123.00|123.00|0.00"
                                      << "118.00|0|0|0|118.00";
-        QTest::newRow("item's GST off")
-            << QStringList{"s|Wash|118|1|18|exc|off"} << "GST"
+        // The switch is the item's one GST reading: "With GST" takes the tax out of the price,
+        // "Plus GST" adds it on top; either way the item is taxed at its rate.
+        QTest::newRow("150.50 at 18 % With GST")
+            << QStringList{"s|Tune|150.50|1|18|with"} << "GST"
+            << ""
+            << "" << false << "127.54|11.48|11.48|0.00|150.50|150.50|0.00"
+            << "127.54|9|9|0|150.50";
+        QTest::newRow("150.50 at 18 % Plus GST")
+            << QStringList{"s|Tune|150.50|1|18|plus"} << "GST"
+            << ""
+            << "" << false << "150.50|13.55|13.55|0.00|177.60|177.60|0.00"
+            << "150.50|9|9|0|177.60";
+        QTest::newRow("150.50 at 18 % With GST, IGST")
+            << QStringList{"p|Pads|150.50|1|18|with"} << "IGST"
+            << ""
+            << "" << false << "127.54|0.00|0.00|22.96|150.50|150.50|0.00"
+            << "127.54|0|0|18|150.50";
+        QTest::newRow("150.50 at 18 % Plus GST, IGST")
+            << QStringList{"p|Pads|150.50|1|18|plus"} << "IGST"
+            << ""
+            << "" << false << "150.50|0.00|0.00|27.09|177.59|177.59|0.00"
+            << "150.50|0|0|18|177.59";
+        QTest::newRow("rate 0 is untaxed With GST")
+            << QStringList{"s|Wash|118|1|0|with"} << "GST"
             << ""
             << "5" << false << "118.00|0.00|0.00|0.00|123.00|123.00|0.00"
-            << "118.00|9|9|0|118.00";
+            << "118.00|0|0|0|118.00";
         QTest::newRow("no invoice type yet: only the line carries its tax")
-            << QStringList{"s|Wash|118|1|18|exc|on"} << ""
+            << QStringList{"s|Wash|118|1|18|plus"} << ""
             << ""
             << "" << false << "118.00|0.00|0.00|0.00|118.00|118.00|0.00"
             << "118.00|0|0|0|139.24";
-        QTest::newRow("round-off up") << QStringList{"s|Big|1000.50|1|0|exc|on"} << "GST"
+        QTest::newRow("round-off up") << QStringList{"s|Big|1000.50|1|0|plus"} << "GST"
                                       << ""
                                       << "" << true << "1000.50|0.00|0.00|0.00|1000.50|1001.00|0.50"
                                       << "1000.50|0|0|0|1000.50";
         QTest::newRow("round-off down")
-            << QStringList{"s|Big|1000.40|1|0|exc|on"} << "GST"
+            << QStringList{"s|Big|1000.40|1|0|plus"} << "GST"
             << ""
             << "" << true << "1000.40|0.00|0.00|0.00|1000.40|1000.00|-0.40"
             << "1000.40|0|0|0|1000.40";
         QTest::newRow("round-off off")
-            << QStringList{"s|Big|1000.40|1|0|exc|on"} << "GST"
+            << QStringList{"s|Big|1000.40|1|0|plus"} << "GST"
             << ""
             << "" << false << "1000.40|0.00|0.00|0.00|1000.40|1000.40|0.00"
             << "1000.40|0|0|0|1000.40";
@@ -180,7 +202,7 @@ private slots:
     void switchedOffGstTaxesNothing() {
         Fixture f(0, 1);
         const auto c = f.make<SalesEntryController>("Sales");
-        pick(*c->serviceSelectionController, 1, "s|Wash|118|1|18|exc|on");
+        pick(*c->serviceSelectionController, 1, "s|Wash|118|1|18|plus");
         c->transportationAmountController->setText("2");
         c->calculateTotals();
         QCOMPARE(c->invoiceType.get(), std::nullopt);
@@ -230,7 +252,7 @@ private slots:
         c->invoiceType.set(type.isEmpty() ? std::nullopt : std::optional<QString>(type));
         // Neither the discount nor the picker's pricing reaches a line of these kinds.
         c->receivedDiscountController->setText("100");
-        c->serviceSelectionController->serviceIsInclusive.insert(1, true);
+        c->serviceSelectionController->serviceIsGstOn.insert(1, true);
         c->items.assignAll(lines);
         c->calculateTotals();
         const QString shown =
@@ -267,7 +289,7 @@ private slots:
         QVERIFY(c->startPopulating());
         c->editingEntry = stored;
         c->invoiceType.set(QStringLiteral("GST"));
-        pick(*c->serviceSelectionController, 1, "s|Wash|500|1|18|exc|on");
+        pick(*c->serviceSelectionController, 1, "s|Wash|500|1|18|plus");
         c->itemsChanged.set(false); // the fill ends with the picks as stored
         c->igstAmount.set(money("4.44"));
         c->stopPopulating();
@@ -302,7 +324,7 @@ private slots:
         c->stopPopulating();
         QCOMPARE(c->totalAmount.get(), money("1"));
         c->invoiceType.set(QStringLiteral("Without GST"));
-        pick(*c->serviceSelectionController, 1, "s|Wash|200|1|18|exc|on");
+        pick(*c->serviceSelectionController, 1, "s|Wash|200|1|18|plus");
         QCOMPARE(c->totalAmount.get(), money("200"));
         c->serviceSelectionController->selectedServices.clear();
         QCOMPARE(c->totalAmount.get(), Money{});
@@ -312,7 +334,7 @@ private slots:
         Fixture f;
         const auto c = f.make<SalesEntryController>("Sales");
         c->invoiceType.set(QStringLiteral("Without GST"));
-        pick(*c->serviceSelectionController, 1, "s|Wash|100|1|0|exc|on");
+        pick(*c->serviceSelectionController, 1, "s|Wash|100|1|0|plus");
         c->taxableAmount.set(Money{});
         bool armed = true;
         bool nested = false;

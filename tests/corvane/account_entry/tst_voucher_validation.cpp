@@ -275,7 +275,7 @@ private slots:
         const auto c = complete(f, kind);
         GenericServiceSelectionController& picker = *c->serviceSelectionController;
         if (setup == "part without HSN") {
-            pick(picker, 2, "p|Brake Pad|800|1|18|exc|on");
+            pick(picker, 2, "p|Brake Pad|800|1|18|plus");
         } else if (setup == "service without slab") {
             picker.serviceGstTaxs.remove(1);
         } else if (setup == "slab 0") {
@@ -484,7 +484,7 @@ private slots:
         Fixture f;
         const auto c = complete(f, "Sales");
         apply(*c, "items");
-        pick(*c->serviceSelectionController, 3, "s|Tune|150.50|1|18|exc|on", "9987");
+        pick(*c->serviceSelectionController, 3, "s|Tune|150.50|1|18|plus", "9987");
         QCOMPARE(c->totalAmount.get(), money("177.60"));
         c->roundOffAmount.set(money("0.40"));
         QVERIFY(c->validateForm());
@@ -532,7 +532,7 @@ private slots:
         GenericServiceSelectionController& picker = *c->serviceSelectionController;
         // The picked service is never limited.
         c->maxReturnQuantities.insert(1, 0.0);
-        pick(picker, 2, "p|" + name + "|300|1|18|exc|on", "8708");
+        pick(picker, 2, "p|" + name + "|300|1|18|plus", "8708");
         if (quantity < 0)
             picker.vehicleProductQuantityControllers.remove(2);
         else
@@ -553,8 +553,8 @@ private slots:
         const auto c = complete(f, "Debit Note");
         c->isReturnFlow.set(true);
         GenericServiceSelectionController& picker = *c->serviceSelectionController;
-        pick(picker, 2, "p|Pads|300|3|18|exc|on", "8708");
-        pick(picker, 3, "p|Oil|300|0|18|exc|on", "2710");
+        pick(picker, 2, "p|Pads|300|3|18|plus", "8708");
+        pick(picker, 3, "p|Oil|300|0|18|plus", "2710");
         c->maxReturnQuantities.insert(2, 1.0);
         QVERIFY(!c->validateReturnQuantities(&f.env.app->window));
         QCOMPARE(f.env.app->toastText(),

@@ -116,22 +116,21 @@ inline corvane::VehicleProductListVehicleProducts product(qint64 id, const QStri
 }
 
 // Picks an item in a kind's picker as a table writes it: "s" (service) or "p" (product), name,
-// price, quantity, GST rate text, inclusive ("inc") or exclusive ("exc"), the item's GST switch
-// ("on"/"off"): "s|Wash|118|1|18|inc|on". A non-empty `hsn` fills the item's HSN field.
+// price, quantity, GST rate text and the item's GST switch, "with" ("With GST": the price
+// includes GST) or "plus" ("Plus GST": GST on top): "s|Wash|118|1|18|with". A non-empty `hsn`
+// fills the item's HSN field.
 inline void pick(corvane::GenericServiceSelectionController& picker, qint64 id, const QString& item,
                  const QString& hsn = {}) {
     const QStringList p = item.split(QLatin1Char('|'));
     const bool isProduct = p.at(0) == QLatin1String("p");
     const double price = p.at(2).toDouble();
-    const bool inclusive = p.at(5) == QLatin1String("inc");
-    const bool gstOn = p.at(6) == QLatin1String("on");
+    const bool withGst = p.at(5) == QLatin1String("with");
     if (isProduct) {
         if (!hsn.isEmpty())
             picker.productHsnControllers.insert(
                 id, std::make_shared<corvane::TextEditingController>(hsn));
         picker.productGstTaxs.insert(id, p.at(4));
-        picker.productIsInclusive.insert(id, inclusive);
-        picker.productIsGstOn.insert(id, gstOn);
+        picker.productIsGstOn.insert(id, withGst);
         picker.vehicleProductQuantityControllers.insert(
             id, std::make_shared<platform::state::Rx<double>>(p.at(3).toDouble()));
         picker.selectedVehicleProducts.add(product(id, p.at(1), price));
@@ -140,8 +139,7 @@ inline void pick(corvane::GenericServiceSelectionController& picker, qint64 id, 
             picker.serviceHsnControllers.insert(
                 id, std::make_shared<corvane::TextEditingController>(hsn));
         picker.serviceGstTaxs.insert(id, p.at(4));
-        picker.serviceIsInclusive.insert(id, inclusive);
-        picker.serviceIsGstOn.insert(id, gstOn);
+        picker.serviceIsGstOn.insert(id, withGst);
         picker.selectedServices.add(service(id, p.at(1), price));
     }
 }
@@ -180,7 +178,7 @@ inline std::shared_ptr<corvane::GenericEntryController> complete(Fixture& f, con
     c->voucherNumberController->setText("INV-1");
     c->invNumberController->setText("INV-1");
     if (kind != "Expense")
-        pick(*c->serviceSelectionController, 1, "s|Wash|100|1|18|exc|on", "9987");
+        pick(*c->serviceSelectionController, 1, "s|Wash|100|1|18|plus", "9987");
     if (kind == "Credit Note" || kind == "Debit Note")
         c->effectOn.set(QStringLiteral("Increase Sales"));
     if (kind == "Credit Note" || kind == "Debit Note" || kind == "GstExpense" || kind == "Expense")

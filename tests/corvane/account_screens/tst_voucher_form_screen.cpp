@@ -428,19 +428,24 @@ private slots:
         QVERIFY(!sales->itemsChanged.get());
     }
 
-    // The GST switch of a stored line: a rate without tax amounts was entered without GST.
+    // The GST switch of a stored line is how it was billed: "With GST" (on) when its tax lay
+    // inside its price (a total not above rate times quantity), else "Plus GST" (off).
     void gstSwitchOfStoredLines_data() {
         QTest::addColumn<QString>("rate");
         QTest::addColumn<double>("sgst");
-        QTest::addColumn<int>("on"); // -1: left as it was
-        QTest::newRow("18 without tax") << "18" << 0.0 << 0;
-        QTest::newRow("18 with tax") << "18" << 9.0 << 1;
-        QTest::newRow("0") << "0" << 0.0 << -1;
-        QTest::newRow("none") << QString() << 0.0 << -1;
+        QTest::addColumn<double>("total"); // 0: none stored
+        QTest::addColumn<int>("on");       // -1: left as it was
+        QTest::newRow("18 without tax") << "18" << 0.0 << 0.0 << 0;
+        QTest::newRow("18 with tax, no total") << "18" << 9.0 << 0.0 << 0;
+        QTest::newRow("18 with tax on top") << "18" << 9.0 << 118.0 << 0;
+        QTest::newRow("18 with tax inside") << "18" << 7.62 << 100.0 << 1;
+        QTest::newRow("0") << "0" << 0.0 << 0.0 << -1;
+        QTest::newRow("none") << QString() << 0.0 << 0.0 << -1;
     }
     void gstSwitchOfStoredLines() {
         QFETCH(QString, rate);
         QFETCH(double, sgst);
+        QFETCH(double, total);
         QFETCH(int, on);
         Host host;
         const auto sales = vouchertest::makeKind(host.f, "Sales");
@@ -449,6 +454,8 @@ private slots:
             line["gst_tax"] = rate.toStdString();
         if (sgst > 0)
             line["sgst_amount"] = sgst;
+        if (total > 0)
+            line["total_amount"] = total;
         auto* form = host.open(sales, record(storedSale(boost::json::array{line})));
         QVERIFY(form != nullptr);
         const auto& flags = pickerOf(form).serviceIsGstOn;
@@ -633,7 +640,7 @@ private slots:
         sales->paymentType.set(QStringLiteral("Cash"));
         sales->selectedParty.set(chosenParty(5, "Ravi Traders", "Ravi"));
         sales->invNumberController->setText(QStringLiteral("S-1"));
-        vouchertest::pick(pickerOf(form), 1, "s|Wash|100|1|0|exc|off");
+        vouchertest::pick(pickerOf(form), 1, "s|Wash|100|1|0|plus");
         QVERIFY(host.f.env.waitUntilAnswered());
         customertest::settle();
         const int listsBefore = host.f.env.countOf(QStringLiteral("sale_list"));
@@ -679,7 +686,7 @@ private slots:
         sales->paymentType.set(QStringLiteral("Cash"));
         sales->selectedParty.set(chosenParty(5, "Ravi Traders", "Ravi"));
         sales->invNumberController->setText(QStringLiteral("S-1"));
-        vouchertest::pick(pickerOf(form), 1, "s|Wash|100|1|0|exc|off");
+        vouchertest::pick(pickerOf(form), 1, "s|Wash|100|1|0|plus");
         customertest::settle();
         form->submit();
         form->submit();

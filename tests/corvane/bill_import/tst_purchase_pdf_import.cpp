@@ -500,7 +500,8 @@ private slots:
         QCOMPARE(picker.getvehicleproductsPriceController(-1, {})->text(), QStringLiteral("125"));
         QCOMPARE(picker.getProductHsnController(-1, {})->text(), QStringLiteral("8708"));
         QCOMPARE(picker.productGstTaxs.value(-1), QStringLiteral("18"));
-        QVERIFY(picker.getProductIsGstOn(-1));
+        // A supplier's rate is before tax: GST on top ("Plus GST").
+        QVERIFY(!picker.getProductIsGstOn(-1));
         QCOMPARE(picker.productGstTaxs.value(-2), QStringLiteral("0"));
         QVERIFY(!picker.getProductIsGstOn(-2));
         QVERIFY(purchase->partyValid.get());

@@ -4,6 +4,7 @@
 #include "support/test_registry.h"
 
 #include "corvane/jobsheet/jobsheet_fixture.h"
+#include "corvane/widget/bottomsheets/services/generic/ui/selection_item_texts.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "platform/number/amount.h"
@@ -17,6 +18,7 @@ using corvane::VehicleProductListVehicleProducts;
 using jobsheettest::Fixture;
 using jobsheettest::settle;
 using platform::number::fixed2;
+using platform::number::Money;
 
 namespace {
 
@@ -36,9 +38,10 @@ struct Bill : Fixture {
         settle();
     }
 
-    // A service at `price`, rate text `rate` (GST on when not empty), quantity text.
+    // A service at `price`, rate text `rate` (untaxed when empty), quantity text, GST on top
+    // ("Plus GST") unless `withGst` (the price includes it).
     void service(double price, const QString& rate, std::optional<QString> quantity = {},
-                 bool amc = false) {
+                 bool amc = false, bool withGst = false) {
         ServiceListVehicleService s;
         s.id = nextId++;
         s.price = price;
@@ -46,15 +49,15 @@ struct Bill : Fixture {
         if (amc)
             s.isAmcService = QStringLiteral("1");
         selection().serviceGstTaxs.insert(*s.id, rate);
-        selection().serviceIsGstOn.insert(*s.id, !rate.isEmpty());
+        selection().serviceIsGstOn.insert(*s.id, withGst);
         selection().selectedServices.add(s);
     }
-    void part(double price, const QString& rate, double quantity) {
+    void part(double price, const QString& rate, double quantity, bool withGst = false) {
         VehicleProductListVehicleProducts p;
         p.id = nextId++;
         p.price = price;
         selection().productGstTaxs.insert(*p.id, rate);
-        selection().productIsGstOn.insert(*p.id, !rate.isEmpty());
+        selection().productIsGstOn.insert(*p.id, withGst);
         selection().vehicleProductQuantityControllers.insert(
             *p.id, std::make_shared<platform::state::Rx<double>>(quantity));
         selection().selectedVehicleProducts.add(p);
@@ -181,6 +184,93 @@ private slots:
         QCOMPARE(b.sums(), wantSums);
         QCOMPARE(b.c.finalTotalAmount.get().toFixed2(), wantFinal);
         QCOMPARE(b.c.roundOffAmount.get().toFixed2(), wantRoundOff);
+    }
+
+    // The item's GST switch is its one reading: "With GST" takes the tax out of the price,
+    // "Plus GST" adds it on top; the row's basic text, the bill and the line sent all agree.
+    // Every item with a rate above 0 is taxed. Sums are "taxable cgst sgst igst total".
+    void oneGstReadingPerItem_data() {
+        QTest::addColumn<bool>("isPart");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("withGst");
+        QTest::addColumn<bool>("igst");
+        QTest::addColumn<QString>("basicText");
+        QTest::addColumn<QString>("wantSums");
+
+        QTest::newRow("150.50 at 18 % With GST")
+            << false << "150.50" << 1.0 << "18" << true << false << "(Basic: ₹127.54)"
+            << "127.54 11.48 11.48 0.00 150.50";
+        QTest::newRow("150.50 at 18 % Plus GST")
+            << false << "150.50" << 1.0 << "18" << false << false << "(Basic: ₹150.50)"
+            << "150.50 13.55 13.55 0.00 177.60";
+        QTest::newRow("150.50 at 18 % With GST, IGST")
+            << true << "150.50" << 1.0 << "18" << true << true << "(Basic: ₹127.54)"
+            << "127.54 0.00 0.00 22.96 150.50";
+        QTest::newRow("150.50 at 18 % Plus GST, IGST")
+            << true << "150.50" << 1.0 << "18" << false << true << "(Basic: ₹150.50)"
+            << "150.50 0.00 0.00 27.09 177.59";
+        QTest::newRow("1180 at 18 % With GST")
+            << false << "1180" << 1.0 << "18" << true << false << "(Basic: ₹1000.00)"
+            << "1000.00 90.00 90.00 0.00 1180.00";
+        QTest::newRow("two parts at 28% With GST")
+            << true << "125.25" << 2.0 << "28%" << true << false << "(Basic: ₹97.85)"
+            << "195.70 27.40 27.40 0.00 250.50";
+        QTest::newRow("two parts at 28% Plus GST")
+            << true << "125.25" << 2.0 << "28%" << false << false << "(Basic: ₹125.25)"
+            << "250.50 35.07 35.07 0.00 320.64";
+        QTest::newRow("rate 0 is untaxed either way")
+            << false << "100" << 1.0 << "0" << true << false << "(Basic: ₹100.00)"
+            << "100.00 0.00 0.00 0.00 100.00";
+    }
+    void oneGstReadingPerItem() {
+        QFETCH(bool, isPart);
+        QFETCH(QString, price);
+        QFETCH(double, quantity);
+        QFETCH(QString, rate);
+        QFETCH(bool, withGst);
+        QFETCH(bool, igst);
+        QFETCH(QString, basicText);
+        QFETCH(QString, wantSums);
+        Bill b;
+        if (igst) {
+            corvane::CustomerListData customer;
+            customer.id = 5;
+            customer.state = platform::json::Json(boost::json::string("Maharashtra"));
+            b.c.selectedCustomer.set(customer);
+        }
+        const double amount = price.toDouble();
+        if (isPart)
+            b.part(amount, rate, quantity, withGst);
+        else
+            b.service(amount, rate, {}, false, withGst);
+        b.recalc();
+        QCOMPARE(b.c.calculatedInvoiceType.get(),
+                 igst ? QStringLiteral("IGST") : QStringLiteral("GST"));
+        QCOMPARE(b.sums(), wantSums);
+        QCOMPARE(b.c.finalTotalAmount.get(), b.c.totalAmountWithTax.get());
+
+        // The basic text a row shows, from the same reading.
+        auto& selection = b.selection();
+        selection.updateGstStatus();
+        QVERIFY(selection.isWithGst.get());
+        const bool includes =
+            isPart ? selection.getProductIsInclusive(1) : selection.getServiceIsInclusive(1);
+        QCOMPARE(corvane::SelectionItemTexts::basicPriceText(selection.isWithGst.get(), price, rate,
+                                                             includes),
+                 basicText);
+
+        // The line sent carries the switch as "is_gst" and the bill's own breakdown.
+        const platform::json::JsonArray sent = isPart ? b.c.partsTypeJson() : b.c.serviceTypeJson();
+        QCOMPARE(sent.size(), std::size_t(1));
+        const boost::json::object& line = sent.at(0).as_object();
+        QCOMPARE(line.at("is_gst").as_bool(), withGst);
+        const QStringList sums = wantSums.split(QLatin1Char(' '));
+        QCOMPARE(Money::fromNumberOrZero(line.at("taxable_amount").to_number<double>()).toFixed2(),
+                 sums.at(0));
+        QCOMPARE(Money::fromNumberOrZero(line.at("total_amount").to_number<double>()).toFixed2(),
+                 sums.at(4));
     }
 
     void typedPriceReplacesTheItemPrice() {

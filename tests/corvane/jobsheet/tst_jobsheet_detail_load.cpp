@@ -5,6 +5,7 @@
 #include "support/test_registry.h"
 
 #include "corvane/jobsheet/jobsheet_fixture.h"
+#include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "platform/config/app_config.h"
 #include "support/log_capture.h"
 #include "support/refused_port.h"
@@ -339,7 +340,9 @@ private slots:
         QCOMPARE(s.priceControllers.value(12)->text(), QStringLiteral("150.5"));
         QCOMPARE(s.serviceGstTaxControllers.value(12)->text(), QStringLiteral("18.0"));
         QCOMPARE(s.serviceGstTaxs.value(12), QStringLiteral("18.0"));
-        QVERIFY(s.serviceIsGstOn.value(12));
+        // Taxed, with neither a total nor a taxable amount to tell how: its "is_gst" (none here)
+        // read as its label says, so GST on top.
+        QVERIFY(!s.serviceIsGstOn.value(12));
         // Employees 3 and 5 assigned: the higher of their two.
         QCOMPARE(s.commissionControllers.value(12)->text(), QStringLiteral("250.5"));
         QCOMPARE(f.c->employeeServiceCommissions.value(5).value(12), 250.5);
@@ -370,6 +373,81 @@ private slots:
         QCOMPARE(complaints, (QStringList{"Noise", "Rattle", "Rattle", "Other"}));
         QCOMPARE(f.c->getComplaintCheckStatus(30), 1);
         QVERIFY(!f.c->complaintCheckStatus.contains(0));
+    }
+
+    // A stored line reopens as it was billed, also one saved while the switch meant "taxed":
+    // a total equal to price times quantity reads "With GST", tax on top "Plus GST", no tax
+    // rate 0; the bill recomputed from the reopened items is the stored one.
+    void storedLinesReopenAsBilled_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("totals");
+        QTest::addColumn<bool>("wantSwitch");
+        QTest::addColumn<QString>("wantRate");
+        QTest::addColumn<QString>("wantTotal");
+
+        QTest::newRow("earlier app, switch on, GST on top")
+            << QByteArray(R"("jobsheet_service":[{"service_id":11,"price":150.5,"gst_tax":18,)"
+                          R"("taxable_amount":150.5,"cgst_amount":13.55,"sgst_amount":13.55,)"
+                          R"("igst_amount":0,"total_amount":177.6,"is_gst":1}])")
+            << QByteArray(R"("total_taxable_amount":150.5,"total_cgst_amount":13.55,)"
+                          R"("total_sgst_amount":13.55,"total_amount":177.6,)"
+                          R"("final_total_amount":177.6)")
+            << false << "18.0"
+            << "177.60";
+        QTest::newRow("earlier app, switch off, untaxed")
+            << QByteArray(R"("jobsheet_product":[{"product_id":21,"name":"Pads","price":200,)"
+                          R"("quantity":"2.00","gst_tax":18,"taxable_amount":400,)"
+                          R"("cgst_amount":0,"sgst_amount":0,"igst_amount":0,)"
+                          R"("total_amount":400,"is_gst":0}])")
+            << QByteArray(R"("total_taxable_amount":400,"total_amount":400,)"
+                          R"("final_total_amount":400)")
+            << false << "0"
+            << "400.00";
+        QTest::newRow("With GST")
+            << QByteArray(R"("jobsheet_service":[{"service_id":11,"price":150.5,"gst_tax":18,)"
+                          R"("taxable_amount":127.54,"cgst_amount":11.48,"sgst_amount":11.48,)"
+                          R"("igst_amount":0,"total_amount":150.5,"is_gst":1}])")
+            << QByteArray(R"("total_taxable_amount":127.54,"total_cgst_amount":11.48,)"
+                          R"("total_sgst_amount":11.48,"total_amount":150.5,)"
+                          R"("final_total_amount":150.5)")
+            << true << "18.0"
+            << "150.50";
+        QTest::newRow("Plus GST, two parts")
+            << QByteArray(R"("jobsheet_product":[{"product_id":21,"name":"Pads","price":125.25,)"
+                          R"("quantity":"2.00","gst_tax":28,"taxable_amount":250.5,)"
+                          R"("cgst_amount":35.07,"sgst_amount":35.07,"igst_amount":0,)"
+                          R"("total_amount":320.64,"is_gst":0}])")
+            << QByteArray(R"("total_taxable_amount":250.5,"total_cgst_amount":35.07,)"
+                          R"("total_sgst_amount":35.07,"total_amount":320.64,)"
+                          R"("final_total_amount":320.64)")
+            << false << "28.0"
+            << "320.64";
+    }
+    void storedLinesReopenAsBilled() {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, totals);
+        QFETCH(bool, wantSwitch);
+        QFETCH(QString, wantRate);
+        QFETCH(QString, wantTotal);
+        DetailForm f;
+        f.c->accountSettingCtrl()->isGst.set(1);
+        f.c->accountSettingCtrl()->isSubGst.set(1);
+        settle();
+        f.load(QStringLiteral("5"), "{" + line + "," + totals + "}");
+        settle();
+        auto& s = f.selection();
+        const bool part = line.contains("jobsheet_product");
+        const qint64 id = part ? 21 : 11;
+        QCOMPARE(part ? s.getProductIsGstOn(id) : s.getServiceIsGstOn(id), wantSwitch);
+        QCOMPARE(part ? s.productGstTaxs.value(id) : s.serviceGstTaxs.value(id), wantRate);
+        QCOMPARE(f.c->finalTotalAmount.get().toFixed2(), wantTotal);
+        QCOMPARE(f.c->totalAmountWithTax.get().toFixed2(), wantTotal);
+        // Opening the selection again keeps the reading.
+        s.updateGstStatus();
+        QCOMPARE(part ? s.getProductIsGstOn(id) : s.getServiceIsGstOn(id), wantSwitch);
+        f.c->recalculateTotalsPublic();
+        settle();
+        QCOMPARE(f.c->finalTotalAmount.get().toFixed2(), wantTotal);
     }
 
     void commissionWithoutAssignees() {

@@ -24,6 +24,8 @@ struct StoredTax {
     std::optional<double> cgst{};
     std::optional<double> sgst{};
     std::optional<double> igst{};
+    std::optional<double> price{};
+    std::optional<double> total{};
 };
 
 template <typename Row>
@@ -33,6 +35,8 @@ Row storedRow(const StoredTax& tax) {
     row.cgstAmount = tax.cgst;
     row.sgstAmount = tax.sgst;
     row.igstAmount = tax.igst;
+    row.price = tax.price;
+    row.totalAmount = tax.total;
     return row;
 }
 
@@ -99,12 +103,21 @@ private slots:
     void gstStatusReadsTheStoredRows_data() {
         QTest::addColumn<StoredTax>("tax");
         QTest::addColumn<bool>("on");
+        // The switch a row was billed with: "With GST" when its total is its price, "Plus
+        // GST" when tax came on top, whatever its "is_gst" says; without a total, its "is_gst".
         QTest::newRow("is_gst 1 without amounts") << StoredTax{.isGst = 1} << true;
         QTest::newRow("is_gst 0 with tax") << StoredTax{.isGst = 0, .cgst = 9} << false;
-        QTest::newRow("no is_gst, cgst 9") << StoredTax{.cgst = 9} << true;
-        QTest::newRow("no is_gst, igst 18") << StoredTax{.igst = 18} << true;
+        QTest::newRow("no is_gst, cgst 9") << StoredTax{.cgst = 9} << false;
+        QTest::newRow("no is_gst, igst 18") << StoredTax{.igst = 18} << false;
         QTest::newRow("no is_gst, all 0") << StoredTax{.cgst = 0, .sgst = 0, .igst = 0} << false;
         QTest::newRow("no is_gst, no amounts") << StoredTax{} << false;
+        QTest::newRow("is_gst 1, tax on top")
+            << StoredTax{.isGst = 1, .cgst = 9, .sgst = 9, .price = 100, .total = 118} << false;
+        QTest::newRow("is_gst 1, tax inside the price")
+            << StoredTax{.isGst = 1, .cgst = 7.63, .sgst = 7.62, .price = 100, .total = 100}
+            << true;
+        QTest::newRow("is_gst 0, tax inside the price")
+            << StoredTax{.isGst = 0, .igst = 15.25, .price = 100, .total = 100} << true;
     }
 
     // In edit mode each stored row with an id sets both the switch and the initial flag of its

@@ -371,7 +371,7 @@ private slots:
             corvane::ServiceListVehicleService oil = moneytest::service(5);
             oil.price = 150.5;
             f.selection().serviceGstTaxs.insert(5, QStringLiteral("18"));
-            f.selection().serviceIsGstOn.insert(5, true);
+            f.selection().serviceIsGstOn.insert(5, false); // "Plus GST": GST on top
             f.selection().selectedServices.add(oil);
             f.selection().selectedComplaints.add(moneytest::complaint(30));
             f.selection().refreshUI.set(f.selection().refreshUI.get() + 1);

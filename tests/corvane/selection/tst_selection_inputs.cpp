@@ -162,19 +162,16 @@ private slots:
     }
 
     // Without a job sheet controller the GST mode follows the business's two settings, the
-    // type is "GST" and the per-item switches and inclusive flags are emptied.
+    // type is "GST" and the per-item switches are emptied.
     void gstStatusWithoutJobsheet() {
         auto settings = platform::state::Registry::instance().find<AccountSettingController>();
         selection().gstType.set(QStringLiteral("IGST"));
         selection().serviceIsGstOn.insert(1, true);
         selection().productIsGstOn.insert(2, false);
-        selection().serviceIsInclusive.insert(1, true);
-        selection().productIsInclusive.insert(2, true);
         selection().updateGstStatus();
         QCOMPARE(selection().gstType.get(), QStringLiteral("GST"));
         QVERIFY(selection().serviceIsGstOn.isEmpty());
         QVERIFY(selection().productIsGstOn.isEmpty());
-        QVERIFY(selection().serviceIsInclusive.isEmpty());
         QVERIFY(!selection().getServiceIsInclusive(1));
         QVERIFY(!selection().isWithGst.get());
 
@@ -196,6 +193,23 @@ private slots:
         QVERIFY(!selection().getServiceIsGstOn(99)); // not loaded, not picked
         selection().serviceIsGstOn.insert(1, false);
         QVERIFY(!selection().getServiceIsGstOn(1));
+    }
+
+    // The switch is the item's one GST reading: "With GST" (on) says its price includes GST,
+    // whoever asks, and "Plus GST" (off) that GST goes on top.
+    void priceIncludesGstAsTheSwitchSays() {
+        env.answer(selectiontest::kServices,
+                   selectiontest::page("services", {selectiontest::row(1, "Wash", "\"is_gst\":1"),
+                                                    selectiontest::row(2, "Oil", "\"is_gst\":0")}));
+        env.run(selection().fetchServiceList({}));
+        QVERIFY(selection().getServiceIsInclusive(1));
+        QVERIFY(!selection().getServiceIsInclusive(2));
+        selection().setServiceIsGstOn(1, false);
+        QVERIFY(!selection().getServiceIsInclusive(1));
+        selection().setProductIsGstOn(7, true);
+        QVERIFY(selection().getProductIsInclusive(7));
+        selection().setProductIsGstOn(7, false);
+        QVERIFY(!selection().getProductIsInclusive(7));
     }
 
     // resetSelections empties the picks and the inputs, but keeps the GST switches; a price

@@ -62,6 +62,36 @@ ItemGstBreakdown JobsheetBillCalculator::itemGst(const QString& rateText, bool g
     return out;
 }
 
+StoredLineGst JobsheetBillCalculator::storedLineGst(const StoredLine& line) {
+    const Money tax = Money::fromNumberOrZero(line.cgstAmount) +
+                      Money::fromNumberOrZero(line.sgstAmount) +
+                      Money::fromNumberOrZero(line.igstAmount);
+    const bool labelledWithGst = line.isGst.value_or(0) == 1;
+    if (!tax.isPositive())
+        return {false, labelledWithGst};
+    std::optional<Money> total;
+    if (line.totalAmount)
+        total = Money::fromNumberOrZero(line.totalAmount);
+    else if (line.taxableAmount)
+        total = Money::fromNumberOrZero(line.taxableAmount) + tax;
+    if (!total)
+        return {true, labelledWithGst};
+    return {true, !(*total > line.gross)};
+}
+
+double JobsheetBillCalculator::storedPartQuantity(const std::optional<Json>& value) {
+    if (value && value->is_number())
+        return value->to_number<double>();
+    if (value && value->is_string()) {
+        bool ok = false;
+        const boost::json::string& text = value->as_string();
+        const double read =
+            QString::fromUtf8(text.data(), qsizetype(text.size())).trimmed().toDouble(&ok);
+        return ok ? read : 1.0;
+    }
+    return 1.0;
+}
+
 Quantity JobsheetBillCalculator::serviceQuantity(const std::optional<QString>& quantityText) {
     if (!quantityText)
         return Quantity::whole(1);

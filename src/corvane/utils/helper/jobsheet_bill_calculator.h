@@ -57,6 +57,39 @@ struct BillFinal {
     Money finalTotal{};
 };
 
+// The amounts a stored job sheet line was billed with.
+struct StoredLine {
+    // Its price times its quantity.
+    Money gross{};
+    std::optional<double> taxableAmount{};
+    std::optional<double> totalAmount{};
+    std::optional<double> cgstAmount{};
+    std::optional<double> sgstAmount{};
+    std::optional<double> igstAmount{};
+    // The switch the line was sent with ("is_gst"), 1 for "With GST".
+    std::optional<qint64> isGst{};
+
+    // The line of a stored service (counted once) or spare part (`quantity` times).
+    template <typename Line>
+    [[nodiscard]] static StoredLine of(const Line& line, Quantity quantity = Quantity::whole(1)) {
+        return {Money::fromNumberOrZero(line.price).times(quantity),
+                line.taxableAmount,
+                line.totalAmount,
+                line.cgstAmount,
+                line.sgstAmount,
+                line.igstAmount,
+                line.isGst};
+    }
+};
+
+// How a stored line was billed, so that it reopens as it was billed.
+struct StoredLineGst {
+    // Some tax was charged; an untaxed line reopens at rate 0.
+    bool taxed = false;
+    // The switch it reopens with: on ("With GST") when the tax lay inside the price.
+    bool priceIncludesGst = false;
+};
+
 // The round-off typed on the bill summary, checked against the bill.
 struct RoundOffCheck {
     bool ok = true;
@@ -79,6 +112,18 @@ public:
     [[nodiscard]] static ItemGstBreakdown itemGst(const QString& rateText, bool gstOn,
                                                   bool inclusive, Money amount, bool withGst,
                                                   bool igst);
+
+    // How a stored line was billed, read from its amounts rather than its "is_gst" alone, which
+    // job sheets saved before the switch meant "price includes GST" carried for "taxed": no tax
+    // is untaxed; a total not above price times quantity had its GST inside the price ("With
+    // GST"); a larger one had GST on top ("Plus GST"). A taxed line with neither a total nor a
+    // taxable amount reads its "is_gst" as its label says.
+    [[nodiscard]] static StoredLineGst storedLineGst(const StoredLine& line);
+
+    // A stored spare part's quantity: a number as it is; a text read as a decimal, 1 when it
+    // does not read; anything else 1.
+    [[nodiscard]] static double
+    storedPartQuantity(const std::optional<platform::json::Json>& value);
 
     // A service's quantity text: 1 when absent, unreadable, 0 or less.
     [[nodiscard]] static Quantity serviceQuantity(const std::optional<QString>& quantityText);

@@ -556,7 +556,8 @@ QWidget* SelectionListTab::basicPriceLabel(qint64 id, bool isService, const QStr
         auto self = weak.lock();
         if (!self)
             return;
-        const bool includes = isService ? self->getServiceIsGstOn(id) : self->getProductIsGstOn(id);
+        const bool includes =
+            isService ? self->getServiceIsInclusive(id) : self->getProductIsInclusive(id);
         const QString text = SelectionItemTexts::basicPriceText(
             self->isWithGst.get(), price->text(), rate->text(), includes);
         label->setText(text);

@@ -8,6 +8,7 @@
 
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/date_preset_helper.h"
+#include "corvane/utils/helper/jobsheet_bill_calculator.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
@@ -80,10 +81,6 @@ std::optional<CustomerListData> findIn(const QList<CustomerListData>& list, qint
             return row;
     }
     return std::nullopt;
-}
-
-bool isPositive(const std::optional<double>& value) {
-    return value && *value > 0;
 }
 
 } // namespace
@@ -674,9 +671,20 @@ void GenericEntryFormScreen::populateLines(const AccountingEntryData& e) {
         const platform::number::GstRate slab =
             platform::number::GstRate::fromTextOrZero(gst.isEmpty() ? QStringLiteral("0") : gst);
         if (slab.isPositive()) {
-            const bool taxed = isPositive(line.sgstAmount) || isPositive(line.cgstAmount) ||
-                               isPositive(line.igstAmount);
-            (product ? picker.productIsGstOn : picker.serviceIsGstOn).insert(id, taxed);
+            // The switch the line was billed with: "With GST" when its tax lay inside its
+            // price, else "Plus GST".
+            const StoredLine stored{Money::fromNumberOrZero(rate).times(
+                                        platform::number::Quantity::fromNumber(
+                                            product ? line.quantity.value_or(1.0) : 1.0)
+                                            .value_or(platform::number::Quantity::whole(0))),
+                                    line.taxableAmount,
+                                    line.totalAmount,
+                                    line.cgstAmount,
+                                    line.sgstAmount,
+                                    line.igstAmount,
+                                    std::nullopt};
+            (product ? picker.productIsGstOn : picker.serviceIsGstOn)
+                .insert(id, JobsheetBillCalculator::storedLineGst(stored).priceIncludesGst);
         }
         picker.refreshUI.set(picker.refreshUI.get() + 1);
         if (picker.onSelectionChanged)

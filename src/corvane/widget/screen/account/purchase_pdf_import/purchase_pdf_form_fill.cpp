@@ -144,7 +144,8 @@ void PurchasePdfFormFill::_populatePdfImportForm(const QObject* form, PurchaseEn
                     line.gstTax && !line.gstTax->isEmpty() ? *line.gstTax : QStringLiteral("18");
                 picker.getProductGstTaxController(id, gst)->setText(gst);
                 picker.productGstTaxs.insert(id, gst);
-                picker.productIsGstOn.insert(id, gst != QLatin1String("0") && !gst.isEmpty());
+                // A supplier's bill prices its lines before tax: GST goes on top ("Plus GST").
+                picker.productIsGstOn.insert(id, false);
                 picker.refreshUI.set(picker.refreshUI.get() + 1);
                 if (picker.onSelectionChanged)
                     picker.onSelectionChanged();

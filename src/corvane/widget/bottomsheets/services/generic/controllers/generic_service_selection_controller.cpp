@@ -9,6 +9,7 @@
 #include "corvane/models/entity/vehicle_product_list_entity.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/employee_helper.h"
+#include "corvane/utils/helper/jobsheet_bill_calculator.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
@@ -840,8 +841,6 @@ void GenericServiceSelectionController::updateGstStatus() {
             gstType.set(QStringLiteral("GST"));
             serviceIsGstOn.clear();
             productIsGstOn.clear();
-            serviceIsInclusive.clear();
-            productIsInclusive.clear();
             return;
         }
         const JobsheetLookup& jobsheet = *jobsheetLookup();
@@ -855,19 +854,14 @@ void GenericServiceSelectionController::updateGstStatus() {
         if (!editing)
             return;
         const auto& loaded = jobsheet.jobListDetail->get().first();
-        // A stored row's flag: its "is_gst" when present, else whether it carried any tax.
-        const auto storedFlag = [](const auto& row) {
-            if (row.isGst)
-                return *row.isGst == 1;
-            return row.cgstAmount.value_or(0.0) + row.sgstAmount.value_or(0.0) +
-                       row.igstAmount.value_or(0.0) >
-                   0.0;
-        };
+        // A stored line's switch is how it was billed: "With GST" when its tax lay inside
+        // its price.
         for (const auto& row : loaded.jobsheetService.value_or(
                  QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetService>{})) {
             if (!row.serviceId)
                 continue;
-            const bool on = storedFlag(row);
+            const bool on =
+                JobsheetBillCalculator::storedLineGst(StoredLine::of(row)).priceIncludesGst;
             serviceIsGstOn.insert(*row.serviceId, on);
             initialServiceIsGst.insert(*row.serviceId, on);
         }
@@ -875,7 +869,11 @@ void GenericServiceSelectionController::updateGstStatus() {
                  QList<GarageShopCustomerEmployeeReminderJobCardListDataJobsheetProduct>{})) {
             if (!row.productId)
                 continue;
-            const bool on = storedFlag(row);
+            const auto quantity = platform::number::Quantity::fromNumber(
+                                      JobsheetBillCalculator::storedPartQuantity(row.quantity))
+                                      .value_or(platform::number::Quantity::whole(0));
+            const bool on = JobsheetBillCalculator::storedLineGst(StoredLine::of(row, quantity))
+                                .priceIncludesGst;
             productIsGstOn.insert(*row.productId, on);
             initialProductIsGst.insert(*row.productId, on);
         }
@@ -907,11 +905,11 @@ bool GenericServiceSelectionController::getProductIsGstOn(qint64 productId) cons
 }
 
 bool GenericServiceSelectionController::getServiceIsInclusive(qint64 serviceId) const {
-    return serviceIsInclusive.value(serviceId, false);
+    return getServiceIsGstOn(serviceId);
 }
 
 bool GenericServiceSelectionController::getProductIsInclusive(qint64 productId) const {
-    return productIsInclusive.value(productId, false);
+    return getProductIsGstOn(productId);
 }
 
 QCoro::Task<> GenericServiceSelectionController::syncHsnUpdates() {

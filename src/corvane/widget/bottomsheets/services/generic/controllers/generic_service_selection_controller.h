@@ -225,8 +225,8 @@ public:
     TextFields productGstTaxControllers;
     platform::state::RxMap<qint64, QString> serviceGstTaxs;
     platform::state::RxMap<qint64, QString> productGstTaxs;
-    platform::state::RxMap<qint64, bool> serviceIsInclusive;
-    platform::state::RxMap<qint64, bool> productIsInclusive;
+    // The GST switch of each item, its one GST reading: on ("With GST") the price includes
+    // GST, off ("Plus GST") GST is added on top. Sent and written back as "is_gst".
     QMap<qint64, bool> serviceIsGstOn;
     QMap<qint64, bool> productIsGstOn;
     QMap<qint64, bool> initialServiceIsGst;
@@ -304,6 +304,8 @@ public:
     void updateGstStatus() override;
     [[nodiscard]] bool getServiceIsGstOn(qint64 serviceId) const;
     [[nodiscard]] bool getProductIsGstOn(qint64 productId) const;
+    // Whether the item's price includes GST: its switch read as its label says ("With GST").
+    // Whether it is taxed at all is its rate's: in GST mode every item with a rate above 0 is.
     [[nodiscard]] bool getServiceIsInclusive(qint64 serviceId) const;
     [[nodiscard]] bool getProductIsInclusive(qint64 productId) const;
     // The HSN update step the voucher saves await: it completes at once and changes nothing.

@@ -1,6 +1,7 @@
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_texts.h"
 
 #include "platform/number/amount.h"
+#include "platform/number/money.h"
 
 #include <cmath>
 
@@ -10,13 +11,14 @@ QString SelectionItemTexts::basicPriceText(bool withGst, const QString& priceTex
                                            const QString& rateText, bool priceIncludesGst) {
     if (!withGst)
         return {};
-    double price = platform::number::parseAmount(priceText);
-    const double rate = platform::number::parseAmount(rateText);
-    if (priceIncludesGst && rate > 0)
-        price = price / (1 + rate / 100);
-    if (!(price > 0))
+    // The bill's own arithmetic, so that the text and the bill's taxable amount agree.
+    platform::number::Money price = platform::number::Money::fromTextOrZero(priceText);
+    const platform::number::GstRate rate = platform::number::GstRate::fromTextOrZero(rateText);
+    if (priceIncludesGst && rate.isPositive())
+        price = price.inclusiveTaxable(rate);
+    if (!price.isPositive())
         return {};
-    return QStringLiteral("(Basic: ₹") + QString::number(price, 'f', 2) + QLatin1Char(')');
+    return QStringLiteral("(Basic: ₹") + price.toFixed2() + QLatin1Char(')');
 }
 
 std::optional<StockBadge> SelectionItemTexts::stockBadge(const QString& stockText) {

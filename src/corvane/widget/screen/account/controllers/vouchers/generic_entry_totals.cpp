@@ -140,12 +140,12 @@ void GenericEntryController::calculateTotals() {
             Money value =
                 spread ? entry.value.scaled(remaining.paise(), gross.paise()) : entry.value;
             const GstRate rate = GstRate::fromTextOrZero(entry.gstText);
-            const bool gstOn = entry.product ? picker.getProductIsGstOn(entry.id)
-                                             : picker.getServiceIsGstOn(entry.id);
+            // Every item is taxed at its rate; its switch says whether the price includes the
+            // GST ("With GST") or has it added on top ("Plus GST").
             const bool inclusive = entry.product ? picker.getProductIsInclusive(entry.id)
                                                  : picker.getServiceIsInclusive(entry.id);
             ItemTax tax{value, {}, {}, {}};
-            if (taxed && gstOn) {
+            if (taxed && rate.isPositive()) {
                 if (inclusive) {
                     tax.taxable = value.inclusiveTaxable(rate);
                     const Money included = value - tax.taxable;

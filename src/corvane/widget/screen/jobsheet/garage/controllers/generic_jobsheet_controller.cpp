@@ -2195,16 +2195,6 @@ std::optional<Json> trimmedJsonOrNone(const std::optional<QString>& text) {
     return platform::json::toJsonString(text->trimmed());
 }
 
-// The record's "is_gst", else whether it carries GST amounts.
-template <typename Line>
-bool gstSwitchOf(const Line& line) {
-    if (line.isGst)
-        return *line.isGst == 1;
-    return line.cgstAmount.value_or(0.0) + line.sgstAmount.value_or(0.0) +
-               line.igstAmount.value_or(0.0) >
-           0.0;
-}
-
 template <typename Line>
 QString gstTextOf(const Line& line) {
     return line.gstTax ? platform::number::textWithPointZero(*line.gstTax) : QStringLiteral("0");
@@ -3132,12 +3122,13 @@ void GenericJobsheetController::restoreLoadedServices(const JobCard& record) {
         const qint64 id = stored.serviceId.value_or(0);
         const QString priceText = priceTextOf(stored);
         selection.getPriceController(id, priceText)->setText(priceText);
-        const QString gstText = gstTextOf(stored);
+        // The line reopens as it was billed: an untaxed one at rate 0.
+        const StoredLineGst billed = JobsheetBillCalculator::storedLineGst(StoredLine::of(stored));
+        const QString gstText = billed.taxed ? gstTextOf(stored) : QStringLiteral("0");
         selection.getServiceGstTaxController(id, gstText)->setText(gstText);
         selection.serviceGstTaxs.insert(id, gstText);
-        const bool gstOn = gstSwitchOf(stored);
-        selection.serviceIsGstOn.insert(id, gstOn);
-        selection.initialServiceIsGst.insert(id, gstOn);
+        selection.serviceIsGstOn.insert(id, billed.priceIncludesGst);
+        selection.initialServiceIsGst.insert(id, billed.priceIncludesGst);
         const auto& entries = stored.employeeCommission;
         const bool hasEntries = entries && !entries->isEmpty();
         const auto commissionField = selection.getCommissionController(id, QString());
@@ -3194,23 +3185,17 @@ void GenericJobsheetController::restoreLoadedParts(const JobCard& record) {
     const QList<qint64> employees = selectedEmployeeIdList(selectedEmployees.get());
     for (const auto& stored : *record.jobsheetProduct) {
         const qint64 id = stored.productId.value_or(0);
-        // A number as it is; a text read as a decimal (1 when it does not read); else 1.
-        double quantity = 1.0;
-        if (stored.quantity && stored.quantity->is_number()) {
-            quantity = stored.quantity->to_number<double>();
-        } else if (stored.quantity && stored.quantity->is_string()) {
-            bool ok = false;
-            const double read = textForm(stored.quantity).trimmed().toDouble(&ok);
-            quantity = ok ? read : 1.0;
-        }
+        const double quantity = JobsheetBillCalculator::storedPartQuantity(stored.quantity);
         const QString priceText = priceTextOf(stored);
         selection.getvehicleproductsPriceController(id, priceText)->setText(priceText);
-        const QString gstText = gstTextOf(stored);
+        // The line reopens as it was billed: an untaxed one at rate 0.
+        const StoredLineGst billed = JobsheetBillCalculator::storedLineGst(
+            StoredLine::of(stored, JobsheetBill::partQuantity(quantity)));
+        const QString gstText = billed.taxed ? gstTextOf(stored) : QStringLiteral("0");
         selection.getProductGstTaxController(id, gstText)->setText(gstText);
         selection.productGstTaxs.insert(id, gstText);
-        const bool gstOn = gstSwitchOf(stored);
-        selection.productIsGstOn.insert(id, gstOn);
-        selection.initialProductIsGst.insert(id, gstOn);
+        selection.productIsGstOn.insert(id, billed.priceIncludesGst);
+        selection.initialProductIsGst.insert(id, billed.priceIncludesGst);
         const auto& entries = stored.employeeCommission;
         const bool hasEntries = entries && !entries->isEmpty();
         const auto commissionField = selection.getVehicleProductCommissionController(id, QString());
@@ -3307,12 +3292,13 @@ JsonArray GenericJobsheetController::serviceTypeJson() const {
         record["price"] = priceJson(price);
         record["hsn_code"] = jsonText(fieldTextOf(selection.serviceHsnControllers, id));
         record["gst"] = jsonText(gst);
+        // The switch, true for "With GST" (the price includes GST).
         record["is_gst"] = gstOn;
         record["is_amc_used_service"] = amc;
         record["quantity"] =
             jsonText(quantity == std::trunc(quantity) ? QString::number(qint64(quantity))
                                                       : platform::number::fixed2(quantity));
-        putBreakdown(record, _calculateItemGst(gst, gstOn, selection.getServiceIsInclusive(id),
+        putBreakdown(record, _calculateItemGst(gst, true, selection.getServiceIsInclusive(id),
                                                price.times(JobsheetBillCalculator::serviceQuantity(
                                                    service.quantity))));
         if (core && core->id)
@@ -3362,8 +3348,9 @@ JsonArray GenericJobsheetController::partsTypeJson() const {
         record["quantity"] = jsonText(platform::number::fixed2(quantity));
         record["hsn_code"] = jsonText(fieldTextOf(selection.productHsnControllers, id));
         record["gst"] = jsonText(gst);
+        // The switch, true for "With GST" (the price includes GST).
         record["is_gst"] = gstOn;
-        putBreakdown(record, _calculateItemGst(gst, gstOn, selection.getProductIsInclusive(id),
+        putBreakdown(record, _calculateItemGst(gst, true, selection.getProductIsInclusive(id),
                                                price.times(JobsheetBill::partQuantity(quantity))));
         if (core && core->id)
             record["core_service_id"] = jsonText(QString::number(*core->id));

@@ -103,7 +103,9 @@ ItemGstBreakdown JobsheetBill::itemGst(const QString& rateText, bool gstOn, bool
 
 void JobsheetBill::forEachItem(const std::function<void(const ItemGstBreakdown&)>& add) {
     auto& selection = *form_.serviceSelectionController;
-    // The GST option and type are the same for every line of one pass.
+    // The GST option and type are the same for every line of one pass. In GST mode every item
+    // is taxed at its rate (untaxed means rate 0); its switch says whether the price includes
+    // the GST or has it added on top.
     const bool withGst = !resolvedGstOption().contains(QStringLiteral("Without"));
     const bool igst = gstType() == QStringLiteral("IGST");
     const auto unitPrice = [](const GenericServiceSelectionController::TextFields& fields,
@@ -129,9 +131,8 @@ void JobsheetBill::forEachItem(const std::function<void(const ItemGstBreakdown&)
             if (rate.isEmpty())
                 rate = service.gstTax.value_or(QStringLiteral("0"));
         }
-        add(JobsheetBillCalculator::itemGst(rate, selection.getServiceIsGstOn(id),
-                                            selection.getServiceIsInclusive(id), amount, withGst,
-                                            igst));
+        add(JobsheetBillCalculator::itemGst(rate, true, selection.getServiceIsInclusive(id), amount,
+                                            withGst, igst));
     }
     for (const auto& part : selection.selectedVehicleProducts) {
         const qint64 id = part.id.value_or(0);
@@ -146,9 +147,8 @@ void JobsheetBill::forEachItem(const std::function<void(const ItemGstBreakdown&)
             if (rate.isEmpty())
                 rate = part.gstTax.value_or(QStringLiteral("0"));
         }
-        add(JobsheetBillCalculator::itemGst(rate, selection.getProductIsGstOn(id),
-                                            selection.getProductIsInclusive(id), amount, withGst,
-                                            igst));
+        add(JobsheetBillCalculator::itemGst(rate, true, selection.getProductIsInclusive(id), amount,
+                                            withGst, igst));
     }
 }
 

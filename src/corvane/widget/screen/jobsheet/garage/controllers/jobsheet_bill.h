@@ -39,7 +39,8 @@ public:
     [[nodiscard]] QString resolvedGstOption() const;
     [[nodiscard]] ItemGstBreakdown itemGst(const QString& rateText, bool gstOn, bool inclusive,
                                            Money amount) const;
-    // Calls `add` with the breakdown of every counted service and spare part, in list order.
+    // Calls `add` with the breakdown of every counted service and spare part, in list order:
+    // each taxed at its rate in GST mode, its price including GST or not as its switch says.
     void forEachItem(const std::function<void(const ItemGstBreakdown&)>& add);
 
     // Rebuilds the five sums; they are published on the next turn, then the final total.
