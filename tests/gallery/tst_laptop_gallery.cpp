@@ -87,7 +87,7 @@ private slots:
         };
         QVERIFY(shelltest::spinUntil([&dueTile] {
             const corvane::StatCard* due = dueTile();
-            return due != nullptr && due->value() == QLatin1String("30 - 96567.5");
+            return due != nullptr && due->value() == QLatin1String("30 - 96567.50");
         }));
         settle();
         QVERIFY(f.window.grab().save(galleryDir() + QStringLiteral("/shell_rail_1366x768.png")));

@@ -1,5 +1,6 @@
 // Shared main of the test programs: runs the one test class named by the first argument, or
 // every registered class when none is named.
+#include "support/log_rules.h"
 #include "support/test_registry.h"
 
 #include <QApplication>
@@ -10,27 +11,25 @@
 
 namespace testsupport {
 
-std::vector<TestEntry>& testEntries()
-{
+std::vector<TestEntry>& testEntries() {
     static std::vector<TestEntry> entries;
     return entries;
 }
 
-TestRegistrar::TestRegistrar(const char* name, std::function<std::unique_ptr<QObject>()> make)
-{
+TestRegistrar::TestRegistrar(const char* name, std::function<std::unique_ptr<QObject>()> make) {
     testEntries().push_back({name, std::move(make)});
 }
 
 } // namespace testsupport
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelkoraTests"));
     // Keep preferences, caches and documents of tests apart from a real user's.
     QStandardPaths::setTestModeEnabled(true);
+    testsupport::setLogRules();
 
     const char* only = nullptr;
     std::vector<char*> args{argv[0]};

@@ -7,7 +7,9 @@ namespace corvane {
 
 namespace {
 
-Q_LOGGING_CATEGORY(velkoraLog, "velkora", QtDebugMsg)
+// Info and above by default in every build: the debug lines (each request and answer) would
+// bury the rest of the console. QT_LOGGING_RULES="velkora.debug=true" shows them.
+Q_LOGGING_CATEGORY(velkoraLog, "velkora", QtInfoMsg)
 
 enum class Level { Debug, Info, Warning, Error, Fatal };
 

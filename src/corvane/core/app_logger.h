@@ -1,6 +1,8 @@
 // The app's one logging facade. Every line starts with the product prefix so the app's output
 // can be picked out of the console; long texts are written in fixed-size pieces so no console
-// line gets truncated. A release build forms the lines and writes none of them.
+// line gets truncated. A release build forms the lines and writes none of them. The lines go to
+// the logging category "velkora", which lets info and above through unless rules say otherwise:
+// debug lines need QT_LOGGING_RULES="velkora.debug=true".
 #pragma once
 
 #include <QString>

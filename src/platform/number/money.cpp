@@ -256,6 +256,10 @@ QString Money::toWholeRupeeText() const {
     return QString::number(roundedToRupee().paise() / 100);
 }
 
+QString Money::toAmountText() const {
+    return paise_ % 100 == 0 ? QString::number(paise_ / 100) : toFixed2();
+}
+
 QString Money::toTextWithoutPointZero() const {
     if (paise_ % 100 == 0)
         return QString::number(paise_ / 100);

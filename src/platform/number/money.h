@@ -144,6 +144,9 @@ public:
     [[nodiscard]] QString toFixed2() const;
     // Whole rupees, halves away from zero: "1251" for 1250.50.
     [[nodiscard]] QString toWholeRupeeText() const;
+    // As totals and summary cards show an amount: whole rupees without decimals, any other
+    // amount with two ("391", "391.20", "-0.05"); never "-0".
+    [[nodiscard]] QString toAmountText() const;
     // Without a trailing ".0" or ".00" as cards and sent payments write it: "500", "500.5",
     // "500.05".
     [[nodiscard]] QString toTextWithoutPointZero() const;

@@ -132,20 +132,20 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("builtAgain");
         QTest::addColumn<QStringList>("shown"); // the cards' values; none: no footer
-        const QStringList accounts{"₹100", "₹51", "₹200", "₹250"};
+        const QStringList accounts{"₹100", "₹50.50", "₹200", "₹249.50"};
         QTest::newRow("accounts replaced") << false << "replace" << false << accounts;
         QTest::newRow("accounts appended") << false << "append" << false << accounts;
         QTest::newRow("account totals")
-            << false << "totals" << false << QStringList{"₹7", "₹51", "₹200", "₹1234"};
+            << false << "totals" << false << QStringList{"₹7", "₹50.50", "₹200", "₹1234.49"};
         QTest::newRow("an account total emptied")
-            << false << "empty total" << true << QStringList{"₹100", "₹51", "", "₹250"};
+            << false << "empty total" << true << QStringList{"₹100", "₹50.50", "", "₹249.50"};
         QTest::newRow("accounts emptied") << false << "clear" << true << QStringList{};
-        const QStringList lines{"₹0", "₹1180", "₹1235"};
+        const QStringList lines{"₹0", "₹1180", "₹1234.50"};
         QTest::newRow("lines replaced") << true << "replace" << false << lines;
         QTest::newRow("ledger totals")
-            << true << "totals" << false << QStringList{"₹7", "₹1180", "₹1234"};
+            << true << "totals" << false << QStringList{"₹7", "₹1180", "₹1234.49"};
         QTest::newRow("a ledger total emptied")
-            << true << "empty total" << true << QStringList{"₹0", "", "₹1235"};
+            << true << "empty total" << true << QStringList{"₹0", "", "₹1234.50"};
         QTest::newRow("lines emptied") << true << "clear" << true << QStringList{};
     }
     void footerFollowsTheTotals() {
@@ -259,25 +259,29 @@ private slots:
     }
 
     // The title: the answer's name and city, else the name the screen was opened with and no
-    // city line; the totals: credit, debit and closing only, in whole rupees.
+    // city line; the totals: credit, debit and closing only, with their paise.
     void titleAndTotals_data() {
         QTest::addColumn<bool>("withAccount");
         QTest::addColumn<QString>("closing");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("city");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("answer's account, half up") << true << "1234.50"
-                                                   << "Ravi Traders Pvt"
-                                                   << "Nashik"
-                                                   << "₹1235";
-        QTest::newRow("no account, below half") << false << "1234.49"
-                                                << "Ravi"
-                                                << ""
-                                                << "₹1234";
-        QTest::newRow("negative half away from zero") << false << "-10.5"
-                                                      << "Ravi"
-                                                      << ""
-                                                      << "₹-11";
+        QTest::newRow("answer's account, half a rupee") << true << "1234.50"
+                                                        << "Ravi Traders Pvt"
+                                                        << "Nashik"
+                                                        << "₹1234.50";
+        QTest::newRow("no account, paise") << false << "1234.49"
+                                           << "Ravi"
+                                           << ""
+                                           << "₹1234.49";
+        QTest::newRow("negative with paise") << false << "-10.5"
+                                             << "Ravi"
+                                             << ""
+                                             << "₹-10.50";
+        QTest::newRow("whole") << false << "591.00"
+                               << "Ravi"
+                               << ""
+                               << "₹591";
     }
     void titleAndTotals() {
         QFETCH(bool, withAccount);

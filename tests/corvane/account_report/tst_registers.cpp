@@ -290,14 +290,16 @@ private slots:
         QVERIFY(!corvane::GenericAccountMobileCard::hasActions(o));
     }
 
-    // The totals in whole rupees, half a rupee away from zero on the decimal value; a blank or
-    // unreadable total shows ₹0.
+    // The totals keep their paise, rounded half a paisa away from zero on the decimal value; a
+    // blank or unreadable total shows ₹0.
     void totals_data() {
         QTest::addColumn<QByteArray>("total"); // JSON of "total_bill_amount"
         QTest::addColumn<QString>("shown");
-        QTest::newRow("half") << QByteArray(R"json("1234.50")json") << "₹1235";
-        QTest::newRow("below half") << QByteArray(R"json("1234.499")json") << "₹1234";
-        QTest::newRow("number") << QByteArray("1234.5") << "₹1235";
+        QTest::newRow("half a rupee") << QByteArray(R"json("1234.50")json") << "₹1234.50";
+        QTest::newRow("below half a paisa") << QByteArray(R"json("1234.494")json") << "₹1234.49";
+        QTest::newRow("half a paisa") << QByteArray(R"json("1234.495")json") << "₹1234.50";
+        QTest::newRow("number") << QByteArray("1234.5") << "₹1234.50";
+        QTest::newRow("whole number") << QByteArray("1234") << "₹1234";
         QTest::newRow("blank") << QByteArray(R"json("")json") << "₹0";
         QTest::newRow("unreadable") << QByteArray(R"json("abc")json") << "₹0";
     }
@@ -315,7 +317,7 @@ private slots:
         QTRY_COMPARE(screen->footerTitles(), (QStringList{"Taxable", "State Tax", "Central Tax",
                                                           "Int. Tax", "Bill Amount"}));
         QCOMPARE(screen->footerValues().at(4), shown);
-        QCOMPARE(screen->footerValues().at(2), QStringLiteral("₹91"));
+        QCOMPARE(screen->footerValues().at(2), QStringLiteral("₹90.50"));
         // Each card in its title's colour: taxable orange, the taxes red, the bill indigo.
         QList<QRgb> colours;
         for (const QString& title : screen->footerTitles())

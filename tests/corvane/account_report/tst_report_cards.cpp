@@ -1,5 +1,5 @@
-// The totals card and the value formatters of the report cards: what a value shows (whole
-// rupees rounded on the decimal text, never through a double), which icon and colour a title
+// The totals card and the value formatters of the report cards: what a value shows (money with
+// its paise, rounded on the decimal text, never through a double), which icon and colour a title
 // takes, and the formatters' empty and own-text rules.
 #include "support/test_registry.h"
 
@@ -24,7 +24,11 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown"); // empty: no card
         QTest::newRow("grouped decimal") << "1,234.56"
-                                         << "₹1235";
+                                         << "₹1234.56";
+        QTest::newRow("ledger total with ten paise") << "591.2"
+                                                     << "₹591.20";
+        QTest::newRow("whole written with paise") << "591.00"
+                                                  << "₹591";
         QTest::newRow("negative") << "-500"
                                   << "₹-500";
         QTest::newRow("dash") << "-"
@@ -35,16 +39,20 @@ private slots:
                                       << "₹N/A";
         QTest::newRow("rupee sign and blank") << "₹ 12"
                                               << "₹12";
-        QTest::newRow("half up") << "2.50"
-                                 << "₹3";
-        QTest::newRow("half away from zero") << "-2.50"
-                                             << "₹-3";
-        QTest::newRow("just below a half") << "1234.4999999999999999"
-                                           << "₹1234";
+        QTest::newRow("half a rupee") << "2.50"
+                                      << "₹2.50";
+        QTest::newRow("negative half a rupee") << "-2.50"
+                                               << "₹-2.50";
+        QTest::newRow("just below half a paisa") << "1234.9949999999999999"
+                                                 << "₹1234.99";
         QTest::newRow("half a paisa") << "100.005"
-                                      << "₹100";
+                                      << "₹100.01";
+        QTest::newRow("negative half a paisa") << "-100.005"
+                                               << "₹-100.01";
         QTest::newRow("small negative") << "-0.4"
-                                        << "₹0";
+                                        << "₹-0.40";
+        QTest::newRow("below half a paisa under zero") << "-0.004"
+                                                       << "₹0";
         QTest::newRow("given with rupee sign") << "₹abc"
                                                << "₹abc";
         QTest::newRow("given with negative rupee sign") << "-₹x"
@@ -78,7 +86,7 @@ private slots:
         QTest::addColumn<bool>("inPlace");
         QTest::addColumn<QString>("shown");
         QTest::newRow("new amount") << "100"
-                                    << "1,234.56" << true << "₹1235";
+                                    << "1,234.56" << true << "₹1234.56";
         QTest::newRow("same amount") << "100"
                                      << "100.00" << true << "₹100";
         QTest::newRow("to a text") << "100"

@@ -386,12 +386,13 @@ private slots:
         QVERIFY(corvane::AppNavigation::back(QVariant(false)));
     }
 
-    // The totals block in whole rupees; a missing total shows "0".
+    // The totals block with its paise; a missing total shows "0".
     void totals_data() {
         QTest::addColumn<std::optional<QString>>("closing");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("half") << std::optional<QString>("1234.50") << "₹1235";
-        QTest::newRow("below half") << std::optional<QString>("1234.49") << "₹1234";
+        QTest::newRow("half a rupee") << std::optional<QString>("1234.50") << "₹1234.50";
+        QTest::newRow("paise") << std::optional<QString>("1234.49") << "₹1234.49";
+        QTest::newRow("whole") << std::optional<QString>("1234.00") << "₹1234";
         QTest::newRow("missing") << std::optional<QString>() << "₹0";
     }
     void totals() {

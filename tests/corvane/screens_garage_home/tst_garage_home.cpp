@@ -99,6 +99,38 @@ private slots:
         QCOMPARE(f.home()->tileValue(Tile::Vehicle), QStringLiteral("0"));
     }
 
+    // The due payment tile reads the answer's total as money: paise are kept, with two digits,
+    // and rounded once on the decimal the answer wrote.
+    void dueTileKeepsPaise_data() {
+        QTest::addColumn<QByteArray>("due");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ten paise") << QByteArray("391.2") << "1 - 391.20";
+        QTest::newRow("whole") << QByteArray("4500") << "1 - 4500";
+        QTest::newRow("whole written with a fraction") << QByteArray("4500.0") << "1 - 4500";
+        QTest::newRow("below a rupee") << QByteArray("0.5") << "1 - 0.50";
+        QTest::newRow("half a paisa") << QByteArray("1500.755") << "1 - 1500.76";
+        QTest::newRow("large") << QByteArray("1234567.8") << "1 - 1234567.80";
+        QTest::newRow("crores") << QByteArray("99999999.99") << "1 - 99999999.99";
+    }
+    void dueTileKeepsPaise() {
+        QFETCH(QByteArray, due);
+        QFETCH(QString, shown);
+        hometest::HomeSetup setup = garagehometest::garageSetup(false, {});
+        setup.overview =
+            R"({"status": 1, "total_due_payment_jobsheet_count": 1, "total_due": )" + due + "}";
+        hometest::BusinessHomeFixture f(setup);
+        QVERIFY(f.loaded());
+        QCOMPARE(f.frame()->tileValue(Tile::DuePayment), shown);
+        const auto onScreen = [&f] {
+            QStringList values;
+            for (auto* card : f.shown<corvane::StatCard>())
+                values.append(card->value());
+            return values;
+        };
+        QVERIFY2(spinUntil([&] { return onScreen().contains(shown); }),
+                 qPrintable(onScreen().join(QLatin1Char('|'))));
+    }
+
     void tileTaps_data() {
         QTest::addColumn<std::optional<qint64>>("step");
         QTest::addColumn<Tile>("tile");

@@ -1,7 +1,9 @@
 #include "corvane/core/app_logger.h"
 #include "support/log_capture.h"
+#include "support/log_rules.h"
 #include "support/test_registry.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 using corvane::AppLogger;
@@ -44,6 +46,41 @@ private slots:
         QCOMPARE(capture.lines().size(), 1);
         QCOMPARE(capture.lines().at(0).text, QStringLiteral("[VELKORA] ") + message);
         QCOMPARE(int(capture.lines().at(0).type), type);
+    }
+
+    // Out of the box the console gets info and above; the debug lines (every request and
+    // answer) need the rule "velkora.debug=true", as given in QT_LOGGING_RULES.
+    void debugLinesNeedTheRule_data() {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QStringList>("written");
+        const QStringList aboveDebug{"[VELKORA] info", "[VELKORA] warning", "[VELKORA] error"};
+        QTest::newRow("no rules") << QString() << aboveDebug;
+        QTest::newRow("debug switched on")
+            << QStringLiteral("velkora.debug=true")
+            << (QStringList{"[VELKORA] debug", "[VELKORA] chunked"} + aboveDebug);
+        QTest::newRow("another category's debug")
+            << QStringLiteral("qt.network.debug=true") << aboveDebug;
+        QTest::newRow("info switched off") << QStringLiteral("velkora.info=false")
+                                           << QStringList{"[VELKORA] warning", "[VELKORA] error"};
+    }
+    void debugLinesNeedTheRule() {
+        QFETCH(QString, rules);
+        QFETCH(QStringList, written);
+        if (qEnvironmentVariableIsSet("QT_LOGGING_RULES") ||
+            qEnvironmentVariableIsSet("QT_LOGGING_CONF"))
+            QSKIP("Logging rules given from outside decide the levels");
+        // The rules of every other test come back however this one ends.
+        struct RestoreRules {
+            ~RestoreRules() { testsupport::setLogRules(); }
+        } restore;
+        QLoggingCategory::setFilterRules(rules);
+        testsupport::LogCapture capture;
+        AppLogger::d(QStringLiteral("debug"));
+        AppLogger::dFull(QStringLiteral("chunked"));
+        AppLogger::i(QStringLiteral("info"));
+        AppLogger::w(QStringLiteral("warning"));
+        AppLogger::e(QStringLiteral("error"));
+        QCOMPARE(capture.texts(), written);
     }
 
     void errorCarriesTheFailure() {

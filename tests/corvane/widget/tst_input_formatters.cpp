@@ -1,3 +1,4 @@
+#include "support/log_rules.h"
 #include "support/test_registry.h"
 
 #include "corvane/widget/formatted_line_edit.h"
@@ -204,7 +205,7 @@ private slots:
     }
 
     void digitsLogLineNamesLengthsNeverDigits() {
-        QLoggingCategory::setFilterRules(QStringLiteral("MobileSuggestions.debug=true"));
+        testsupport::setLogRules(QStringLiteral("MobileSuggestions.debug=true"));
         lastLogLine.clear();
         const auto previous = qInstallMessageHandler(captureLog);
         const corvane::DigitsOnlyPreservingComposingFormatter f;

@@ -282,6 +282,27 @@ private slots:
         // What is shown reads back as the same amount.
         QCOMPARE(Money::fromText(fixed2)->paise(), paise);
     }
+
+    // Totals and summary cards: whole rupees bare, paise always as two digits.
+    void amountText_data() {
+        QTest::addColumn<qint64>("paise");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "0";
+        QTest::newRow("whole") << qint64(50000) << "500";
+        QTest::newRow("ten paise keep their zero") << qint64(39120) << "391.20";
+        QTest::newRow("five paise") << qint64(50005) << "500.05";
+        QTest::newRow("one paisa below zero") << qint64(-1) << "-0.01";
+        QTest::newRow("negative whole") << qint64(-50000) << "-500";
+        QTest::newRow("negative with paise") << qint64(-25050) << "-250.50";
+        QTest::newRow("largest amount") << Money::kMaxPaise - 1 << "9999999999999.99";
+    }
+    void amountText() {
+        QFETCH(qint64, paise);
+        QFETCH(QString, text);
+        const Money money = Money::fromPaise(paise);
+        QCOMPARE(money.toAmountText(), text);
+        QCOMPARE(Money::fromText(text)->paise(), paise);
+    }
 };
 
 VELKORA_TEST(MoneyTest)

@@ -21,7 +21,7 @@
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/nav/navigator.h"
-#include "platform/number/amount.h"
+#include "platform/number/money.h"
 #include "platform/state/registry.h"
 
 #include <QLabel>
@@ -458,8 +458,10 @@ QString GarageHomeFrame::tileValue(Tile tile) const {
     case Tile::DuePayment: {
         const qint64 jobs =
             count(&GarageShopDashBoardOverViewEntity::totalDuePaymentJobsheetCount).value_or(0);
-        const double due = overview ? overview->totalDue.value_or(0) : 0;
-        return QStringLiteral("%1 - %2").arg(jobs).arg(platform::number::textWithoutPointZero(due));
+        // The amount keeps its paise: 391.2 shows as 391.20, 4500.0 as 4500.
+        const platform::number::Money due =
+            platform::number::Money::fromNumberOrZero(overview ? overview->totalDue : std::nullopt);
+        return QStringLiteral("%1 - %2").arg(jobs).arg(due.toAmountText());
     }
     case Tile::JobCard:
         return QString::number(

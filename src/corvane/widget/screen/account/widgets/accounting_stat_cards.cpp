@@ -197,11 +197,8 @@ QString AccountingStatCards::statValueText(const QString& valueText) {
     text = text.trimmed();
     QString digits = text;
     digits.remove(QLatin1Char(','));
-    if (const std::optional<Money> value = Money::fromText(digits)) {
-        const bool whole = value->paise() % 100 == 0;
-        return QStringLiteral("₹") +
-               (whole ? QString::number(value->paise() / 100) : value->toFixed2());
-    }
+    if (const std::optional<Money> value = Money::fromText(digits))
+        return QStringLiteral("₹") + value->toAmountText();
     return QStringLiteral("₹") + text;
 }
 

@@ -18,9 +18,6 @@ namespace {
 
 const QString kRupee = QStringLiteral("₹");
 
-// The largest whole-rupee value a card reads (the money module's limit).
-constexpr qint64 kMaxRupees = platform::number::Money::kMaxPaise / 100;
-
 template <typename V>
 V firstRule(const QString& title, const QList<QPair<const char*, V>>& rules, V otherwise) {
     const QString lower = title.toLower();
@@ -39,11 +36,13 @@ std::optional<QString> ReportStatCard::shownValue(const QString& value) {
     for (const QChar c : value)
         if (c.isDigit() || c == u'.' || c == u'-')
             kept.append(c);
-    // Read on the decimal digits: a double would round "1234.4999999999999999" up.
+    // Read as money on the decimal digits (a double would round "1234.994999999999" up), so a
+    // ledger's total of 591.2 shows its paise like its rows.
+    using platform::number::Money;
     if (const std::optional<std::string> digits = platform::number::detail::priceTextDigits(kept))
-        if (const std::optional<qint64> rupees =
-                platform::number::detail::decimalToUnits(*digits, 0, kMaxRupees))
-            return kRupee + QString::number(*rupees);
+        if (const std::optional<qint64> paise =
+                platform::number::detail::decimalToUnits(*digits, 2, Money::kMaxPaise))
+            return kRupee + Money::fromPaise(*paise).toAmountText();
     if (value.startsWith(kRupee) || value.startsWith(QStringLiteral("-₹")))
         return value;
     return kRupee + value;

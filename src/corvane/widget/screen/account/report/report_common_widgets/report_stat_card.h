@@ -1,8 +1,10 @@
 // The totals card of the ledgers and registers: an icon on a tinted square and the title on one
 // line (cut with an ellipsis), the value below in bold, both in the colour the title picks. A
-// value that reads as a number shows as whole rupees, rounded half a rupee away from zero on
-// the decimal value ("1,234.56" shows ₹1235); any other value shows as given with "₹" in front
-// unless it already starts with "₹" or "-₹". An empty value or "-" shows no card at all.
+// value that reads as a number shows as money, as the rows above it do: whole rupees bare, any
+// other amount with two decimals, rounded half a paisa away from zero on the decimal value
+// ("1,234.56" shows ₹1234.56, "591.2" ₹591.20, "1500" ₹1500); any other value shows as given
+// with "₹" in front unless it already starts with "₹" or "-₹". An empty value or "-" shows no
+// card at all.
 #pragma once
 
 #include <QColor>
