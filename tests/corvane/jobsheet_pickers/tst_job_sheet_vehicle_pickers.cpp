@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 using corvane::AddVehicleFormRequest;
 using corvane::GarageVehicleListData;
 using corvane::JobsheetVehicleListWidget;
@@ -382,8 +384,10 @@ private slots:
         auto* card = h.screen->findChild<VehicleSelectionCard*>();
         QVERIFY(card);
         QLineEdit* editor = card->searchField()->editor();
-        // Types a part of the number and clicks the row of `number` once it shows.
-        const auto pick = [&](const QString& number) {
+        // Types a part of the number and clicks the row of `number` once it shows, running
+        // `beforeClick` just before the click.
+        const auto pick = [&](const QString& number,
+                              const std::function<void()>& beforeClick = {}) {
             QTest::keyClicks(editor, QStringLiteral("mh12"));
             QWidget* row = nullptr;
             const bool shown = hometest::spinUntil([&] {
@@ -392,14 +396,20 @@ private slots:
                         row = each;
                 return row != nullptr && !card->isSearching.get();
             });
-            if (shown)
+            if (shown) {
+                if (beforeClick)
+                    beforeClick();
                 static_cast<QPushButton*>(row)->click();
+            }
             return shown;
         };
-        // The first pick's list of the owner's vehicles is held back.
-        h.queueHeld(kVehicles, R"({"status":1,"vehicle":[{"id":5,"user_id":7,)"
-                               R"("vehicle_number":"MH12AB1234","phoneno":"9876500007"}]})");
-        QVERIFY(pick(QStringLiteral("MH12AB1234")));
+        // The first pick's list of the owner's vehicles is held back. It is queued once the
+        // search's rows show: the searches of the typing ask the same endpoint, and one of them
+        // (whichever reached the server first) would otherwise take the held answer.
+        QVERIFY(pick(QStringLiteral("MH12AB1234"), [&h] {
+            h.queueHeld(kVehicles, R"({"status":1,"vehicle":[{"id":5,"user_id":7,)"
+                                   R"("vehicle_number":"MH12AB1234","phoneno":"9876500007"}]})");
+        }));
         QVERIFY(h.env.server.waitForHeld(1));
         // The user empties the search, and picks again or leaves it empty.
         editor->selectAll();
