@@ -3,7 +3,8 @@
 // the services it chose at sign-up; a demo business keeps its demo rows. Either way each
 // counter counts the rows its list shows. Also: a vehicle number is registered once per
 // business, a service or part is added by its name alone, the voucher numbering's last number
-// follows the saves, and every job card's print (and a delivered card's invoice) opens as a PDF.
+// follows the saves, every job card's print (and a delivered card's invoice) opens as a PDF, and
+// sign-up offers a core business for each job card flow.
 #include "support/test_registry.h"
 
 #include "signed_in_standin.h"
@@ -13,6 +14,7 @@
 #include "standin/standin_store.h"
 
 #include "corvane/models/entity/voucher_number_setting_list_entity.h"
+#include "corvane/utils/helper/core_business_flow_helper.h"
 
 #include "platform/json/text_forms.h"
 
@@ -20,6 +22,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QUrl>
+
+#include <algorithm>
 
 using platform::json::Json;
 using platform::json::JsonArray;
@@ -182,6 +186,34 @@ private slots:
         const auto parsed = platform::json::tryParseJson(chats.toStdString());
         QVERIFY(parsed && parsed->is_object());
         QCOMPARE(newBusinessRows(parsed->get_object(), QStringLiteral("chats")).empty(), !demo);
+    }
+
+    // Sign-up offers a core business for each job card flow the app tells apart by its name.
+    void theSeedOffersACoreBusinessForEachFlow() {
+        SignedInStandin s;
+        s.signIn(QStringLiteral("9812300003"));
+        QStringList names;
+        for (const Json& category : newBusinessRows(s.client->post(QStringLiteral("categorylist")),
+                                                    QStringLiteral("data"))) {
+            JsonObject body;
+            body["category_id"] = intAt(category.get_object(), "id");
+            names << newBusinessNames(
+                newBusinessRows(s.client->post(QStringLiteral("sub_categorylist"), body),
+                                QStringLiteral("data")),
+                "name");
+        }
+        using Flow = bool (*)(const std::optional<QString>&);
+        for (const auto& [flow, test] :
+             {std::pair<const char*, Flow>{"vehicle",
+                                           &corvane::CoreBusinessFlowHelper::isGarageFlow},
+              {"product", &corvane::CoreBusinessFlowHelper::isProductFlow},
+              {"service", &corvane::CoreBusinessFlowHelper::isServiceOnlyFlow},
+              {"laundry", &corvane::CoreBusinessFlowHelper::isLaundryFlow}}) {
+            const bool offered = std::any_of(names.begin(), names.end(),
+                                             [test](const QString& name) { return test(name); });
+            QVERIFY2(offered, qPrintable(QStringLiteral("no %1 flow in: %2")
+                                             .arg(QLatin1String(flow), names.join(u", "))));
+        }
     }
 
     // The one business's own number, however it is spaced or cased, under any owner.
