@@ -141,6 +141,20 @@ void CatalogueEndpoints::addChosenServices(StandinServer& server, qint64 busines
     }
 }
 
+void CatalogueEndpoints::ensureStarted(StandinServer& server, qint64 business) {
+    StandinStore& store = server.store();
+    store.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS catalogue_started (owner_id INTEGER PRIMARY KEY)"));
+    if (store.number(QStringLiteral("SELECT count(*) FROM catalogue_started WHERE owner_id = ?"),
+                     {business}) > 0)
+        return;
+    // A demo business's catalogue is the demo one.
+    if (server.isDemoBusiness(business))
+        return;
+    store.exec(QStringLiteral("INSERT INTO catalogue_started (owner_id) VALUES (?)"), {business});
+    addChosenServices(server, business);
+}
+
 void CatalogueEndpoints::seed() {
     StandinStore& store = m_server.store();
     for (const SeedMaster& master : kMasters) {
@@ -277,6 +291,7 @@ void CatalogueEndpoints::addTo(EndpointTable& table) {
 
 JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
     StandinStore& store = m_server.store();
+    ensureStarted(m_server, call.userId());
     const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
     QString where = QStringLiteral("kind = ? AND owner_id IN (?, ?) AND id NOT IN"
                                    " (SELECT item_id FROM catalogue_hidden WHERE owner_id = ?)");

@@ -35,6 +35,9 @@ public:
     // A new business's catalogue: the services it chose when it signed up, each once, at
     // price 0 (the owner sets the prices later).
     static void addChosenServices(StandinServer& server, qint64 business);
+    // On a new business's first look at its catalogue, the services it chose (once: an item
+    // the owner deletes stays deleted).
+    static void ensureStarted(StandinServer& server, qint64 business);
 
 private:
     platform::json::JsonObject items(EndpointCall& call, bool services);

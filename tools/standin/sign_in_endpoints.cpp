@@ -187,10 +187,13 @@ JsonObject SignInEndpoints::step1(EndpointCall& call) {
     qint64 userId =
         store.number(QStringLiteral("SELECT id FROM users WHERE country_code = ? AND phone = ?"),
                      {country, phone});
-    if (userId == 0)
+    if (userId == 0) {
         userId = store.insert(
             QStringLiteral("INSERT INTO users (phone, country_code, created_at) VALUES (?, ?, ?)"),
             {phone, country, m_server.nowText()});
+        // A business made here starts empty: it is no demo business.
+        store.exec(QStringLiteral("INSERT INTO signed_up_users (user_id) VALUES (?)"), {userId});
+    }
     const QString code = newCode();
     const QString recipient = country + QLatin1Char(' ') + phone;
     m_phoneCodes.insert(recipient, code);

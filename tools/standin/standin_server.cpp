@@ -380,7 +380,9 @@ void StandinServer::markDemoBusiness(qint64 ownerId) {
 bool StandinServer::isDemoBusiness(qint64 ownerId) {
     return m_store->number(
                QStringLiteral("SELECT count(*) FROM demo_businesses WHERE owner_id = ?"),
-               {ownerId}) > 0;
+               {ownerId}) > 0 ||
+           m_store->number(QStringLiteral("SELECT count(*) FROM signed_up_users WHERE user_id = ?"),
+                           {ownerId}) == 0;
 }
 
 QStringList StandinServer::endpoints() const {

@@ -133,8 +133,9 @@ public:
     // items, payments). Needs a started server; false with the reason when it failed.
     bool seedJobCards(int count, QString* error);
 
-    // A demo business: one that a seed made or filled (`seedJobCards`), or a test names. Only a
-    // demo business gets the demo rows on first use (a month of WhatsApp messages, templates,
+    // A demo business: one that a seed made (any business that did not sign up through the
+    // sign-in steps) or filled (`seedJobCards`), or a test names. Only a demo business gets the
+    // demo rows on first use (a month of WhatsApp messages, templates,
     // campaigns and chats, a week of attendance, the "HDFC Bank" account, the shared
     // catalogue); every other business starts with what its owner enters.
     void markDemoBusiness(qint64 ownerId);
