@@ -1,5 +1,6 @@
 #include "standin/account_endpoints.h"
 
+#include "standin/catalogue_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/job_card_words.h"
 #include "standin/model_shape.h"
@@ -158,8 +159,8 @@ JsonObject AccountEndpoints::dashboard(EndpointCall& call) {
     raw["status"] = 1;
     raw["product_count"] =
         store.number(QStringLiteral("SELECT count(*) FROM catalogue WHERE kind = 'product' AND"
-                                    " owner_id IN (0, ?)"),
-                     {owner});
+                                    " owner_id IN (?, ?)"),
+                     {CatalogueEndpoints::sharedOwnerFor(m_server, owner), owner});
     raw["total_vehicle"] =
         store.number(QStringLiteral("SELECT count(*) FROM vehicles WHERE owner_id = ?"), {owner});
     raw["total_customer"] =

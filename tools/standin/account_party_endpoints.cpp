@@ -145,13 +145,16 @@ StandinStore& AccountPartyEndpoints::store(qint64 owner) {
                      {owner}) == 0) {
         store.exec(QStringLiteral("INSERT INTO account_party_owners (owner_id) VALUES (?)"),
                    {owner});
-        // The accounts a business starts with (made by the system, not by the business).
-        store.exec(QStringLiteral("INSERT INTO account_parties (owner_id, kind, name, group_id,"
-                                  " group_name, created_by, bank_name, ifsc_code, branch_name,"
-                                  " bank_account_number) VALUES (?, 'bank', 'HDFC Bank', 4,"
-                                  " 'Bank Accounts', 'admin', 'HDFC Bank', 'HDFC0000123',"
-                                  " 'Fort, Mumbai', '50100012345678')"),
-                   {owner});
+        // The accounts a business starts with (made by the system, not by the business). A
+        // bank account is the business's own to add (Bank Details, which the pickers read too);
+        // only a demo business has one already.
+        if (m_server.isDemoBusiness(owner))
+            store.exec(QStringLiteral("INSERT INTO account_parties (owner_id, kind, name,"
+                                      " group_id, group_name, created_by, bank_name, ifsc_code,"
+                                      " branch_name, bank_account_number) VALUES (?, 'bank',"
+                                      " 'HDFC Bank', 4, 'Bank Accounts', 'admin', 'HDFC Bank',"
+                                      " 'HDFC0000123', 'Fort, Mumbai', '50100012345678')"),
+                       {owner});
         store.exec(QStringLiteral("INSERT INTO account_parties (owner_id, kind, name, group_id,"
                                   " group_name, created_by) VALUES (?, 'expense',"
                                   " 'Office Expenses', 9, 'Expenses (Indirect)', 'admin')"),

@@ -5,7 +5,8 @@
 // (the customers, the cash and bank accounts); the account list ("account_customer", "party")
 // holds every account of any kind beside the customers. "account_party_add_update" stores an
 // account of any group; "account_party_delete" removes one. Each business starts with an
-// "HDFC Bank" and an "Office Expenses" account beside the cash account the due payments give it.
+// "Office Expenses" account beside the cash account the due payments give it; its bank accounts
+// are those it adds under Bank Details (a demo business also has an "HDFC Bank" account here).
 #pragma once
 
 #include "standin/endpoint_table.h"

@@ -136,6 +136,9 @@ void AttendanceEndpoints::ensureTables(qint64 business) {
     if (store.number(QStringLiteral("SELECT count(*) FROM attendance_seeded WHERE owner_id = ?"),
                      {business}) > 0)
         return;
+    // Only a demo business has days of attendance that nobody checked in for.
+    if (!m_server.isDemoBusiness(business))
+        return;
     store.exec(QStringLiteral("INSERT INTO attendance_seeded (owner_id) VALUES (?)"), {business});
 
     // A week of past days for every employee, and two leave requests.

@@ -7,7 +7,8 @@
 //
 // Employees are the business's employee rows; one that signs in is known by the user whose
 // number it carries, and "user_id" is that user's id (null for a row without an account).
-// The first call of a business seeds a week of past sessions and a few leave requests.
+// The first call of a demo business seeds a week of past sessions and a few leave requests;
+// a new business has only the sessions its employees marked.
 #pragma once
 
 #include "platform/json/json.h"

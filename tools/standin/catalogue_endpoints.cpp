@@ -112,6 +112,49 @@ JsonObject listAnswer(const char* key, JsonArray rows) {
 
 } // namespace
 
+qint64 CatalogueEndpoints::sharedOwnerFor(StandinServer& server, qint64 business) {
+    return server.isDemoBusiness(business) ? 0 : -1;
+}
+
+void CatalogueEndpoints::addChosenServices(StandinServer& server, qint64 business) {
+    StandinStore& store = server.store();
+    const auto user =
+        store.row(QStringLiteral("SELECT service_ids FROM users WHERE id = ?"), {business});
+    if (!user)
+        return;
+    for (const QString& piece : user->value(QStringLiteral("service_ids"))
+                                    .toString()
+                                    .split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto chosen =
+            store.row(QStringLiteral("SELECT name FROM register_services WHERE id = ?"),
+                      {piece.toLongLong()});
+        if (!chosen)
+            continue;
+        const QString name = chosen->value(QStringLiteral("name")).toString();
+        if (store.number(QStringLiteral("SELECT count(*) FROM catalogue WHERE owner_id = ? AND"
+                                        " kind = 'service' AND lower(name) = lower(?)"),
+                         {business, name}) > 0)
+            continue;
+        store.exec(QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise,"
+                                  " hsn_code, gst, is_gst) VALUES (?, 'service', ?, 0, '', '', 0)"),
+                   {business, name});
+    }
+}
+
+void CatalogueEndpoints::ensureStarted(StandinServer& server, qint64 business) {
+    StandinStore& store = server.store();
+    store.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS catalogue_started (owner_id INTEGER PRIMARY KEY)"));
+    if (store.number(QStringLiteral("SELECT count(*) FROM catalogue_started WHERE owner_id = ?"),
+                     {business}) > 0)
+        return;
+    // A demo business's catalogue is the demo one.
+    if (server.isDemoBusiness(business))
+        return;
+    store.exec(QStringLiteral("INSERT INTO catalogue_started (owner_id) VALUES (?)"), {business});
+    addChosenServices(server, business);
+}
+
 void CatalogueEndpoints::seed() {
     StandinStore& store = m_server.store();
     for (const SeedMaster& master : kMasters) {
@@ -248,10 +291,12 @@ void CatalogueEndpoints::addTo(EndpointTable& table) {
 
 JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
     StandinStore& store = m_server.store();
+    ensureStarted(m_server, call.userId());
     const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
-    QString where = QStringLiteral("kind = ? AND owner_id IN (0, ?) AND id NOT IN"
+    QString where = QStringLiteral("kind = ? AND owner_id IN (?, ?) AND id NOT IN"
                                    " (SELECT item_id FROM catalogue_hidden WHERE owner_id = ?)");
-    QVariantList values{kind, call.userId(), call.userId()};
+    QVariantList values{kind, sharedOwnerFor(m_server, call.userId()), call.userId(),
+                        call.userId()};
     if (const auto id = call.fields.integer(services ? "service_id" : "product_id")) {
         where += QStringLiteral(" AND id = ?");
         values.append(*id);
@@ -347,8 +392,8 @@ JsonObject CatalogueEndpoints::priceUpdate(EndpointCall& call, bool services) {
     StandinStore& store = m_server.store();
     const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
     const qint64 id = call.fields.requiredInteger(services ? "service_id" : "product_id");
-    const QString where = QStringLiteral(" WHERE id = ? AND kind = ? AND owner_id IN (0, ?)");
-    const QVariantList key{id, kind, call.userId()};
+    const QString where = QStringLiteral(" WHERE id = ? AND kind = ? AND owner_id IN (?, ?)");
+    const QVariantList key{id, kind, sharedOwnerFor(m_server, call.userId()), call.userId()};
     if (store.number(QStringLiteral("SELECT count(*) FROM catalogue") + where, key) == 0)
         throw RequestRefused(
             (services ? QStringLiteral("Unknown service: ") : QStringLiteral("Unknown part: ")) +
@@ -395,9 +440,14 @@ JsonObject CatalogueEndpoints::save(EndpointCall& call, bool services, bool upda
     const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
     const QString noun = services ? QStringLiteral("Service") : QStringLiteral("Product");
     const QString name = call.fields.requiredText("name");
-    const std::optional<qint64> price = call.fields.paise("selling_price");
-    if (!price || *price <= 0)
-        throw RequestRefused(QStringLiteral("\"selling_price\" must be more than 0"));
+    // A name alone is enough (the selection sheet's quick add): the price is then 0, for the
+    // owner to set later.
+    const std::optional<qint64> price =
+        call.fields.has("selling_price") && !call.fields.text("selling_price").trimmed().isEmpty()
+            ? call.fields.paise("selling_price")
+            : std::optional<qint64>(0);
+    if (!price || *price < 0)
+        throw RequestRefused(QStringLiteral("\"selling_price\" must not be negative"));
     (void)call.fields.paise("mrp");            // refuses a text that is no amount
     (void)call.fields.paise("purchase_price"); // likewise
     const QString isGst = call.fields.text("is_gst");
@@ -491,9 +541,9 @@ JsonObject CatalogueEndpoints::remove(EndpointCall& call, bool services) {
     const qint64 id = call.fields.requiredInteger(services ? "service_id" : "product_id");
     const auto row = store.row(
         QStringLiteral("SELECT owner_id FROM catalogue WHERE id = ? AND kind = ? AND owner_id IN"
-                       " (0, ?) AND id NOT IN (SELECT item_id FROM catalogue_hidden WHERE"
+                       " (?, ?) AND id NOT IN (SELECT item_id FROM catalogue_hidden WHERE"
                        " owner_id = ?)"),
-        {id, kind, call.userId(), call.userId()});
+        {id, kind, sharedOwnerFor(m_server, call.userId()), call.userId(), call.userId()});
     if (!row)
         throw RequestRefused(
             (services ? QStringLiteral("Unknown service: ") : QStringLiteral("Unknown part: ")) +

@@ -3,6 +3,10 @@
 // masters, reminders, the catalogue form's create and update, job card and delivery types, GST
 // slabs, product types and categories, HSN/SAC codes with their GST, brand suggestions, and the
 // employees.
+//
+// A business's services and parts are its own (a new business starts with the services it chose
+// at sign-up); the small shared catalogue of owner 0 counts as a demo business's own and belongs
+// to no other business. The catalogue form adds an item by its name alone (price 0).
 #pragma once
 
 #include "platform/json/json.h"
@@ -23,6 +27,17 @@ public:
     void addTo(EndpointTable& table);
     // The master lists and a small shared catalogue of services and parts.
     void seed();
+
+    // The owner id under which the shared catalogue (owner 0) counts as `business`'s own: 0
+    // for a demo business, else -1 (no owner). A business's items are those with
+    // "owner_id IN (?, ?)" bound to this and to the business.
+    [[nodiscard]] static qint64 sharedOwnerFor(StandinServer& server, qint64 business);
+    // A new business's catalogue: the services it chose when it signed up, each once, at
+    // price 0 (the owner sets the prices later).
+    static void addChosenServices(StandinServer& server, qint64 business);
+    // On a new business's first look at its catalogue, the services it chose (once: an item
+    // the owner deletes stays deleted).
+    static void ensureStarted(StandinServer& server, qint64 business);
 
 private:
     platform::json::JsonObject items(EndpointCall& call, bool services);

@@ -1,5 +1,6 @@
 #include "standin/commission_endpoints.h"
 
+#include "standin/catalogue_endpoints.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/paise.h"
@@ -175,10 +176,11 @@ void CommissionEndpoints::replaceCommissions(EndpointCall& call, qint64 employee
             const qint64 itemId = id ? textOf(*id).toLongLong(&ok) : 0;
             if (!ok ||
                 store.number(QStringLiteral("SELECT count(*) FROM catalogue WHERE id = ?"
-                                            " AND owner_id IN (0, ?) AND kind = ? AND id NOT IN"
+                                            " AND owner_id IN (?, ?) AND kind = ? AND id NOT IN"
                                             " (SELECT item_id FROM catalogue_hidden"
                                             " WHERE owner_id = ?)"),
-                             {itemId, owner, QString::fromLatin1(kind), owner}) == 0)
+                             {itemId, CatalogueEndpoints::sharedOwnerFor(m_server, owner), owner,
+                              QString::fromLatin1(kind), owner}) == 0)
                 throw RequestRefused(QString::fromLatin1(kind) == QLatin1String("service")
                                          ? QStringLiteral("Unknown service")
                                          : QStringLiteral("Unknown spare part"));

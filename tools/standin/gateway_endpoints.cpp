@@ -210,6 +210,11 @@ void GatewayEndpoints::seedChats(const QString& userId) {
     if (store.number(QStringLiteral("SELECT count(*) FROM gateway_chats WHERE user_id = ?"),
                      {userId}) > 0)
         return;
+    // A newly linked account of a new business has no chats yet; a demo business's has some.
+    bool isNumber = false;
+    const qint64 owner = userId.mid(QStringLiteral("profile_").size()).toLongLong(&isNumber);
+    if (!isNumber || !m_server.isDemoBusiness(owner))
+        return;
     const qint64 now = m_server.now().toSecsSinceEpoch();
     struct Seed {
         QString chatId;

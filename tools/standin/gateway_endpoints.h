@@ -2,8 +2,9 @@
 // account (known by its gateway user id "profile_<business id>", since no token travels to the
 // gateway over plain http), kept in SQLite. A link waits with a QR image (QR_READY) and turns
 // CONNECTED a few seconds after the QR was fetched or a pairing code was given (the code is
-// printed on the console); then the account has seeded chats and messages, and sends are stored
-// as outgoing messages. The wait runs on the app's Clock, so tests move it with a FakeClock.
+// printed on the console); then a demo business's account has seeded chats and messages (a new
+// business's has none), and sends are stored as outgoing messages. The wait runs on the app's
+// Clock, so tests move it with a FakeClock.
 #pragma once
 
 #include <QHash>

@@ -1,6 +1,8 @@
 #include "standin/job_card_endpoints.h"
 
+#include "standin/catalogue_endpoints.h"
 #include "standin/endpoint_table.h"
+#include "standin/job_card_print.h"
 #include "standin/job_card_seed.h"
 #include "standin/job_card_words.h"
 #include "standin/paise.h"
@@ -218,8 +220,8 @@ void JobCardEndpoints::writeFields(EndpointCall& call, qint64 jobCardId) {
         if (serviceId > 0) {
             const auto item = store.row(
                 QStringLiteral("SELECT name FROM catalogue WHERE id = ? AND kind = 'service' AND"
-                               " owner_id IN (0, ?)"),
-                {serviceId, owner});
+                               " owner_id IN (?, ?)"),
+                {serviceId, CatalogueEndpoints::sharedOwnerFor(m_server, owner), owner});
             if (!item)
                 throw RequestRefused(QStringLiteral("Unknown service: %1").arg(serviceId));
             name = item->value(QStringLiteral("name")).toString();
@@ -247,8 +249,8 @@ void JobCardEndpoints::writeFields(EndpointCall& call, qint64 jobCardId) {
         if (productId > 0) {
             const auto item = store.row(
                 QStringLiteral("SELECT name FROM catalogue WHERE id = ? AND kind = 'product' AND"
-                               " owner_id IN (0, ?)"),
-                {productId, owner});
+                               " owner_id IN (?, ?)"),
+                {productId, CatalogueEndpoints::sharedOwnerFor(m_server, owner), owner});
             if (!item)
                 throw RequestRefused(QStringLiteral("Unknown product: %1").arg(productId));
             if (name.isEmpty())
@@ -533,6 +535,13 @@ JsonObject JobCardEndpoints::record(const QVariantMap& row) {
             card.invoiceUrl = m_server.uploadUrl(file);
             card.invoiceDownloadUrl = card.invoiceUrl;
         }
+    }
+    // Every card prints; a delivered card without a stored invoice has one made from it.
+    card.jobsheetPrintUrl = m_server.jobCardPrints().url(id, JobCardPrint::Document::JobSheet);
+    if (!card.invoiceUrl &&
+        card.status->compare(QLatin1String("Delivered"), Qt::CaseInsensitive) == 0) {
+        card.invoiceUrl = m_server.jobCardPrints().url(id, JobCardPrint::Document::Invoice);
+        card.invoiceDownloadUrl = card.invoiceUrl;
     }
 
     if (card.vehicleId) {

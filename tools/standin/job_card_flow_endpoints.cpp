@@ -1,5 +1,6 @@
 #include "standin/job_card_flow_endpoints.h"
 
+#include "standin/catalogue_endpoints.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/job_card_words.h"
@@ -253,8 +254,8 @@ void JobCardFlowEndpoints::writeFlowFields(EndpointCall& call, qint64 id) {
     if (productId && *productId > 0 && productName.isEmpty()) {
         if (const auto product = store.row(
                 QStringLiteral("SELECT name FROM catalogue WHERE id = ? AND kind = 'product' AND"
-                               " owner_id IN (0, ?)"),
-                {*productId, owner}))
+                               " owner_id IN (?, ?)"),
+                {*productId, CatalogueEndpoints::sharedOwnerFor(m_server, owner), owner}))
             productName = product->value(QStringLiteral("name")).toString();
     }
     store.exec(QStringLiteral("INSERT OR REPLACE INTO job_card_flow_items (job_card_id, garments,"

@@ -1,5 +1,6 @@
 #include "standin/job_card_seed.h"
 
+#include "standin/catalogue_endpoints.h"
 #include "standin/demo_customer_seed.h"
 #include "standin/paise.h"
 #include "standin/staff_endpoints.h"
@@ -34,13 +35,14 @@ struct CatalogueItem {
     bool isGst = false;
 };
 
-QList<CatalogueItem> catalogueOf(StandinStore& store, qint64 owner, const char* kind) {
+QList<CatalogueItem> catalogueOf(StandinServer& server, qint64 owner, const char* kind) {
     QList<CatalogueItem> items;
-    for (const QVariantMap& row : store.rows(
+    for (const QVariantMap& row : server.store().rows(
              QStringLiteral("SELECT id, name, price_paise, hsn_code, gst, is_gst FROM catalogue"
-                            " WHERE kind = ? AND owner_id IN (0, ?) AND id NOT IN (SELECT item_id"
+                            " WHERE kind = ? AND owner_id IN (?, ?) AND id NOT IN (SELECT item_id"
                             " FROM catalogue_hidden WHERE owner_id = ?) ORDER BY id"),
-             {QString::fromLatin1(kind), owner, owner}))
+             {QString::fromLatin1(kind), CatalogueEndpoints::sharedOwnerFor(server, owner), owner,
+              owner}))
         items.append({row.value(QStringLiteral("id")).toLongLong(),
                       row.value(QStringLiteral("name")).toString(),
                       row.value(QStringLiteral("price_paise")).toLongLong(),
@@ -188,6 +190,8 @@ void JobCardSeed::run(int count) {
     StandinStore& store = m_server.store();
     const QString now = m_server.nowText();
     const qint64 owner = garage();
+    // The garage asked to be filled gets the demo rows of every screen too.
+    m_server.markDemoBusiness(owner);
     // The garage bills with GST, as its seeded job cards do: the app opens a job card with the
     // garage's GST setting.
     JsonObject gst;
@@ -210,8 +214,8 @@ void JobCardSeed::run(int count) {
         {"Tata", "Nexon", "XZ Plus"},      {"Mahindra", "XUV700", "AX7"},
         {"Honda", "City", "V CVT"},        {"Toyota", "Innova Crysta", "GX"}};
     static const char* const states[] = {"GJ", "MH", "KA", "DL", "TN", "RJ"};
-    const QList<CatalogueItem> services = catalogueOf(store, owner, "service");
-    const QList<CatalogueItem> parts = catalogueOf(store, owner, "product");
+    const QList<CatalogueItem> services = catalogueOf(m_server, owner, "service");
+    const QList<CatalogueItem> parts = catalogueOf(m_server, owner, "product");
     const int customerCount = std::max(1, count / 3);
     QList<QPair<qint64, qint64>> vehicles;
     for (int c = 0; c < customerCount; ++c) {

@@ -1,5 +1,6 @@
 #include "standin/ledger_report_endpoints.h"
 
+#include "standin/catalogue_endpoints.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/paise.h"
@@ -489,9 +490,9 @@ JsonObject LedgerReportEndpoints::stockList(EndpointCall& call) {
     QList<JsonObject> rows;
     for (const QVariantMap& p : store.rows(
              QStringLiteral("SELECT id, name, price_paise FROM catalogue WHERE kind = 'product'"
-                            " AND owner_id IN (0, ?) AND id NOT IN (SELECT item_id FROM"
+                            " AND owner_id IN (?, ?) AND id NOT IN (SELECT item_id FROM"
                             " catalogue_hidden WHERE owner_id = ?) ORDER BY name COLLATE NOCASE"),
-             {owner, owner})) {
+             {CatalogueEndpoints::sharedOwnerFor(m_server, owner), owner, owner})) {
         const QString name = p.value(QStringLiteral("name")).toString();
         if (!search.isEmpty() && !name.contains(search, Qt::CaseInsensitive))
             continue;
@@ -543,8 +544,8 @@ JsonObject LedgerReportEndpoints::stockLedger(EndpointCall& call) {
     StandinStore& store = m_server.store();
     const auto item = store.row(
         QStringLiteral("SELECT name, price_paise FROM catalogue WHERE id = ? AND kind = 'product'"
-                       " AND owner_id IN (0, ?)"),
-        {*product, owner});
+                       " AND owner_id IN (?, ?)"),
+        {*product, CatalogueEndpoints::sharedOwnerFor(m_server, owner), owner});
     if (!item)
         return StandinServer::envelope(0, QStringLiteral("Product not found"));
     const qint64 price = item->value(QStringLiteral("price_paise")).toLongLong();

@@ -1,5 +1,6 @@
 #include "standin/marketplace_endpoints.h"
 
+#include "standin/catalogue_endpoints.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/model_shape.h"
@@ -83,12 +84,17 @@ JsonObject MarketplaceEndpoints::products(EndpointCall& call) {
     ensureTables();
     StandinStore& store = m_server.store();
     const qint64 page = pageOf(call);
+    // "Own" lists the caller's products; otherwise every business's. The shared catalogue
+    // belongs to no business: it shows only to a demo business, as its own.
+    const qint64 shared = CatalogueEndpoints::sharedOwnerFor(m_server, call.userId());
     QString where = QStringLiteral("kind = 'product'");
     QVariantList values;
-    // "Own" lists the caller's products; otherwise every business's.
     if (call.fields.text("owner_tag") == QLatin1String("Own")) {
-        where += QStringLiteral(" AND owner_id = ?");
-        values.append(call.userId());
+        where += QStringLiteral(" AND owner_id IN (?, ?)");
+        values << shared << call.userId();
+    } else {
+        where += QStringLiteral(" AND (owner_id <> 0 OR ? = 0)");
+        values << shared;
     }
     if (const QString search = call.fields.text("search"); !search.isEmpty()) {
         where += QStringLiteral(" AND name LIKE ?");

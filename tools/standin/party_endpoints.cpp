@@ -349,6 +349,19 @@ JsonObject PartyEndpoints::saveVehicle(EndpointCall& call, bool update) {
             throw RequestRefused(QStringLiteral("Unknown vehicle: %1").arg(*id));
     }
     const QString number = f.requiredText("vehicle_number");
+    // One vehicle per number in a business, however the number is spaced or cased.
+    const auto plate = [](QString text) {
+        text.remove(QLatin1Char(' '));
+        return text.trimmed().toUpper();
+    };
+    const QString wanted = plate(number);
+    for (const QVariantMap& other :
+         store.rows(QStringLiteral("SELECT id, vehicle_number FROM vehicles WHERE owner_id = ?"),
+                    {call.userId()}))
+        if ((!id || other.value(QStringLiteral("id")).toLongLong() != *id) &&
+            plate(other.value(QStringLiteral("vehicle_number")).toString()) == wanted)
+            throw RequestRefused(
+                QStringLiteral("Vehicle number %1 is already registered").arg(wanted));
     for (const auto& [key, kind] :
          {std::pair{"vehicle_type", "vehicle_type"}, std::pair{"fuel_type", "fuel"},
           std::pair{"gear_type", "gear"}, std::pair{"vehicle_color", "color"},

@@ -1,5 +1,6 @@
 #include "standin/sign_in_endpoints.h"
 
+#include "standin/catalogue_endpoints.h"
 #include "standin/endpoint_table.h"
 #include "standin/request_refused.h"
 #include "standin/salesman_endpoints.h"
@@ -55,6 +56,11 @@ constexpr SeedSubCategory kSubCategories[] = {
     {5, 2, "Appliance Repair", "AC Service,Washing Machine Repair,Refrigerator Repair"},
     {6, 3, "Laundry", "Wash and Fold,Wash and Iron,Steam Iron"},
     {7, 3, "Dry Cleaning", "Dry Clean,Stain Removal"},
+    // One core business for each job card flow the app tells apart by name: a vehicle shop,
+    // a product (device) repair shop and a service-only shop; laundry is above.
+    {8, 1, "Tyre Shop", "Tyre Fitting,Puncture Repair,Wheel Balancing"},
+    {9, 2, "Mobile Repair Shop", "Screen Replacement,Battery Replacement,Charging Port Repair"},
+    {10, 2, "Electric Shop & Service", "House Wiring,Fan Repair,Inverter Installation"},
 };
 
 const QRegularExpression& indianMobile() {
@@ -181,10 +187,13 @@ JsonObject SignInEndpoints::step1(EndpointCall& call) {
     qint64 userId =
         store.number(QStringLiteral("SELECT id FROM users WHERE country_code = ? AND phone = ?"),
                      {country, phone});
-    if (userId == 0)
+    if (userId == 0) {
         userId = store.insert(
             QStringLiteral("INSERT INTO users (phone, country_code, created_at) VALUES (?, ?, ?)"),
             {phone, country, m_server.nowText()});
+        // A business made here starts empty: it is no demo business.
+        store.exec(QStringLiteral("INSERT INTO signed_up_users (user_id) VALUES (?)"), {userId});
+    }
     const QString code = newCode();
     const QString recipient = country + QLatin1Char(' ') + phone;
     m_phoneCodes.insert(recipient, code);
@@ -392,6 +401,8 @@ JsonObject SignInEndpoints::step3(EndpointCall& call) {
                {categoryId, subCategoryId ? QVariant(*subCategoryId) : QVariant(), loginType,
                 serviceIds.join(QLatin1Char(',')),
                 QStringLiteral("My ") + textOf(*category, "name"), call.userId()});
+    // The catalogue starts with the services chosen here.
+    CatalogueEndpoints::addChosenServices(m_server, call.userId());
     const QVariantMap user =
         *store.row(QStringLiteral("SELECT * FROM users WHERE id = ?"), {call.userId()});
     corvane::CategorySaveUser record;

@@ -34,6 +34,7 @@
 #include "standin/job_card_endpoints.h"
 #include "standin/job_card_flow_endpoints.h"
 #include "standin/job_card_payment_endpoints.h"
+#include "standin/job_card_print.h"
 #include "standin/ledger_report_endpoints.h"
 #include "standin/login_type_endpoints.h"
 #include "standin/marketplace_endpoints.h"
@@ -42,6 +43,7 @@
 #include "standin/partner_branch_endpoints.h"
 #include "standin/party_endpoints.h"
 #include "standin/permission_endpoints.h"
+#include "standin/places_endpoints.h"
 #include "standin/profile_endpoints.h"
 #include "standin/quick_entry_endpoints.h"
 #include "standin/remark_endpoints.h"
@@ -242,6 +244,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     m_customerBooking = std::make_unique<CustomerBookingEndpoints>(*this);
     m_customerHome = std::make_unique<CustomerHomeEndpoints>(*this, *m_jobCards);
     m_gateway = std::make_unique<GatewayEndpoints>(*this);
+    m_jobCardPrints = std::make_unique<JobCardPrint>(*this);
     m_accountingReports = std::make_unique<AccountingReportEndpoints>(*this);
     m_gstReports = std::make_unique<GstReportEndpoints>(*this);
     m_finalAccounts = std::make_unique<FinalAccountEndpoints>(*this);
@@ -333,6 +336,7 @@ bool StandinServer::start(quint16 port, QString* error) {
     try {
         m_store->begin();
         m_salesmen->seed();
+        m_jobCardPrints->prepare();
         m_store->commit();
     } catch (const std::exception& failure) {
         m_store->rollback();
@@ -366,6 +370,19 @@ bool StandinServer::seedJobCards(int count, QString* error) {
         return false;
     }
     return true;
+}
+
+void StandinServer::markDemoBusiness(qint64 ownerId) {
+    m_store->exec(QStringLiteral("INSERT OR IGNORE INTO demo_businesses (owner_id) VALUES (?)"),
+                  {ownerId});
+}
+
+bool StandinServer::isDemoBusiness(qint64 ownerId) {
+    return m_store->number(
+               QStringLiteral("SELECT count(*) FROM demo_businesses WHERE owner_id = ?"),
+               {ownerId}) > 0 ||
+           m_store->number(QStringLiteral("SELECT count(*) FROM signed_up_users WHERE user_id = ?"),
+                           {ownerId}) == 0;
 }
 
 QStringList StandinServer::endpoints() const {
@@ -452,6 +469,14 @@ void StandinServer::handle(const QHttpServerRequest& request, QHttpServerRespond
     const QString path = request.url().path();
     if (const auto upload = uploadName().match(path); upload.hasMatch()) {
         serveUpload(upload.captured(1), responder);
+        return;
+    }
+    if (PlacesEndpoints::isPlacesPath(path)) {
+        PlacesEndpoints::serve(request, responder);
+        return;
+    }
+    if (JobCardPrint::isPrintPath(path)) {
+        m_jobCardPrints->serve(path, responder);
         return;
     }
     if (GatewayEndpoints::isGatewayPath(path)) {

@@ -87,6 +87,7 @@ class CommissionEndpoints;
 class CustomerBookingEndpoints;
 class CustomerHomeEndpoints;
 class GatewayEndpoints;
+class JobCardPrint;
 class AccountingReportEndpoints;
 class LedgerReportEndpoints;
 class GstReportEndpoints;
@@ -132,6 +133,14 @@ public:
     // items, payments). Needs a started server; false with the reason when it failed.
     bool seedJobCards(int count, QString* error);
 
+    // A demo business: one that a seed made (any business that did not sign up through the
+    // sign-in steps) or filled (`seedJobCards`), or a test names. Only a demo business gets the
+    // demo rows on first use (a month of WhatsApp messages, templates,
+    // campaigns and chats, a week of attendance, the "HDFC Bank" account, the shared
+    // catalogue); every other business starts with what its owner enters.
+    void markDemoBusiness(qint64 ownerId);
+    [[nodiscard]] bool isDemoBusiness(qint64 ownerId);
+
     // Used by the endpoint groups.
     [[nodiscard]] StandinStore& store() { return *m_store; }
     // Grants of the employees' permissions (tests and seeding).
@@ -143,6 +152,8 @@ public:
     [[nodiscard]] StaffEndpoints& staff() { return *m_staff; }
     // The WhatsApp Web gateway under "/api/whatsapp/" (tests).
     [[nodiscard]] GatewayEndpoints& gateway() { return *m_gateway; }
+    // The job cards' print and invoice PDFs under "/prints/".
+    [[nodiscard]] JobCardPrint& jobCardPrints() { return *m_jobCardPrints; }
     // The demo salesman's registration step (the sign-in answers it).
     [[nodiscard]] SalesmanEndpoints& salesmen() { return *m_salesmen; }
     // The fault mode: what it injected, and a fault forced on the next request (tests).
@@ -255,6 +266,7 @@ private:
     std::unique_ptr<CustomerBookingEndpoints> m_customerBooking;
     std::unique_ptr<CustomerHomeEndpoints> m_customerHome;
     std::unique_ptr<GatewayEndpoints> m_gateway;
+    std::unique_ptr<JobCardPrint> m_jobCardPrints;
     std::unique_ptr<AccountingReportEndpoints> m_accountingReports;
     std::unique_ptr<GstReportEndpoints> m_gstReports;
     std::unique_ptr<FinalAccountEndpoints> m_finalAccounts;

@@ -21,6 +21,11 @@ const char* const kSchema[] = {
     " verify_email INTEGER DEFAULT 0, category_id INTEGER, sub_category_id INTEGER,"
     " login_type TEXT, service_ids TEXT, business_name TEXT, created_at TEXT NOT NULL,"
     " UNIQUE(country_code, phone))",
+    // The businesses named demo ones (a seed filled them): they get the demo rows (WhatsApp
+    // history, a week of attendance, a bank account, the shared catalogue).
+    "CREATE TABLE IF NOT EXISTS demo_businesses (owner_id INTEGER PRIMARY KEY)",
+    // The users made by the sign-up's first step; a business made any other way was seeded.
+    "CREATE TABLE IF NOT EXISTS signed_up_users (user_id INTEGER PRIMARY KEY)",
     "CREATE TABLE IF NOT EXISTS notifications (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
     " from_admin INTEGER NOT NULL, title TEXT, message TEXT, is_read INTEGER NOT NULL DEFAULT 0,"
     " created_at TEXT NOT NULL)",

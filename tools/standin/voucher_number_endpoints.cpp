@@ -7,6 +7,10 @@
 
 #include "platform/json/text_forms.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -37,7 +41,89 @@ JsonObject extra(qint64 id, qint64 owner, const char* type, const char* prefix) 
     return record;
 }
 
+// Where the vouchers of a numbered type are kept: the stored kind in "vouchers", or "journal"
+// for the journals' own table; empty for a type that numbers no stored voucher.
+QString storedKindOf(std::string_view type) {
+    static const std::pair<std::string_view, const char*> kinds[] = {
+        {"sales_invoice", "sale"},
+        {"purchase_voucher", "purchase"},
+        {"sales_order_performa_eastimate", "estimate_sale"},
+        {"purchase_order", "estimate_purchase"},
+        {"cash_voucher", "cash"},
+        {"bank_voucher", "bank"},
+        {"journal_voucher", "journal"},
+        {"expense_voucher", "expense"},
+        {"gst_expense_voucher", "gst_expense"},
+        {"gst_expenses", "gst_expense"},
+        {"credit_note_with_stock", "credit_note"},
+        {"credit_note_without_stock", "credit_note"},
+        {"debit_note_with_stock", "debit_note"},
+        {"debit_note_without_stock", "debit_note"},
+    };
+    for (const auto& [name, kind] : kinds)
+        if (name == type)
+            return QString::fromLatin1(kind);
+    return {};
+}
+
+bool hasTable(StandinStore& store, const char* name) {
+    return store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"
+                                       " AND name = ?"),
+                        {QString::fromLatin1(name)}) > 0;
+}
+
+QString textAt(const JsonObject& record, const char* key) {
+    const Json* value = record.if_contains(key);
+    return value && value->is_string()
+               ? QString::fromUtf8(value->as_string().data(), qsizetype(value->as_string().size()))
+               : QString();
+}
+
+// The sequence number in a voucher number the app made ("SI-007", "SI-007-26/27", "007"):
+// the digits after the record's prefix; 0 when the number is not of this record.
+qint64 sequenceOf(QString number, const QString& prefix) {
+    number = number.trimmed();
+    if (!prefix.isEmpty()) {
+        const QString head = prefix + QLatin1Char('-');
+        if (!number.startsWith(head, Qt::CaseInsensitive))
+            return 0;
+        number = number.mid(head.size());
+    }
+    static const QRegularExpression digits(QStringLiteral("^([0-9]{1,15})(?:-|$)"));
+    const QRegularExpressionMatch match = digits.match(number);
+    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+}
+
 } // namespace
+
+// The highest sequence number among the business's saved vouchers of this record's type.
+qint64 VoucherNumberEndpoints::lastNumber(qint64 owner, const JsonObject& record) {
+    StandinStore& store = m_server.store();
+    const Json* typeValue = record.if_contains("voucher_type");
+    if (typeValue == nullptr || !typeValue->is_string())
+        return 0;
+    const QString kind = storedKindOf(typeValue->as_string());
+    if (kind.isEmpty())
+        return 0;
+    const QString prefix = textAt(record, "show_prefix") == QLatin1String("off")
+                               ? QString()
+                               : textAt(record, "prefix").trimmed();
+    QList<QVariantMap> numbers;
+    if (kind == QLatin1String("journal")) {
+        if (hasTable(store, "journals"))
+            numbers = store.rows(
+                QStringLiteral("SELECT voucher_number AS n FROM journals WHERE owner_id = ?"),
+                {owner});
+    } else if (hasTable(store, "vouchers")) {
+        numbers = store.rows(QStringLiteral("SELECT entry_number AS n FROM vouchers WHERE"
+                                            " owner_id = ? AND kind = ?"),
+                             {owner, kind});
+    }
+    qint64 last = 0;
+    for (const QVariantMap& row : numbers)
+        last = std::max(last, sequenceOf(row.value(QStringLiteral("n")).toString(), prefix));
+    return last;
+}
 
 void VoucherNumberEndpoints::addTo(EndpointTable& table) {
     if (const EndpointTable::Endpoint* list =
@@ -96,6 +182,8 @@ JsonArray VoucherNumberEndpoints::records(EndpointCall& call) {
         if (const Json* change = changes.if_contains(key); change && change->is_object())
             for (const auto& member : change->get_object())
                 record[member.key()] = member.value();
+        // The last number follows what was saved under this numbering.
+        record["last_number"] = lastNumber(call.userId(), record);
     }
     return out;
 }

@@ -61,6 +61,8 @@ void WhatsAppCampaignEndpoints::ensureTables(qint64 ownerId) {
             QStringLiteral("SELECT owner_id FROM whatsapp_campaigns_seeded WHERE owner_id = ?"),
             {ownerId}))
         return;
+    if (!m_server.isDemoBusiness(ownerId))
+        return;
     store.exec(QStringLiteral("INSERT INTO whatsapp_campaigns_seeded (owner_id) VALUES (?)"),
                {ownerId});
     // Sent or started some days ago, but for the pending one, which is due in some days.

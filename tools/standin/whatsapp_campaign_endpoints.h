@@ -1,8 +1,8 @@
 // The business's WhatsApp campaigns ("campaign_list", "whatsapp_campaign_status_update",
-// "campaign_create"). Each owner starts with a completed, a running, a paused and a pending
-// campaign. A campaign created for later waits as "pending"; one sent now is "completed" at
-// once, with one message log row per customer of its audience (the chosen ids, else every
-// customer of the owner).
+// "campaign_create"). A new business starts with none; a demo business with a completed, a
+// running, a paused and a pending campaign. A campaign created for later waits as "pending"; one
+// sent now is "completed" at once, with one message log row per customer of its audience (the
+// chosen ids, else every customer of the owner).
 #pragma once
 
 #include "standin/whatsapp_template_endpoints.h"

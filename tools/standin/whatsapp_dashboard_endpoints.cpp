@@ -44,6 +44,9 @@ void WhatsAppDashboardEndpoints::ensureSeeded(qint64 ownerId) {
                                     "owner_id = ?"),
                      {ownerId}) > 0)
         return;
+    // Only a demo business has a sending history it did not make.
+    if (!m_server.isDemoBusiness(ownerId))
+        return;
     // A message a day for the last month, in turn read, delivered, sent, failed and pending; a
     // failed message costs nothing.
     const QDate today = m_server.now().date();
@@ -60,6 +63,9 @@ void WhatsAppDashboardEndpoints::ensureSeeded(qint64 ownerId) {
 JsonObject WhatsAppDashboardEndpoints::report(EndpointCall& call) {
     const qint64 owner = call.userId();
     ensureSeeded(owner);
+    // The templates and campaigns as their lists show them (a demo business's are made on the
+    // first look at either), so that the totals count the rows those lists hold.
+    (void)m_server.callAs(owner, QStringLiteral("campaign_list"), {});
     StandinStore& store = m_server.store();
     const QString from = call.fields.text("start_date").trimmed();
     const QString to = call.fields.text("end_date").trimmed();

@@ -2,7 +2,8 @@
 // owner from the stand-in's WhatsApp records: the templates and campaigns kept for the owner
 // (where those tables exist) and the messages the business sent, each with its delivery state
 // and charge, counted for the dates asked ("start_date"/"end_date", both ends included; none:
-// the whole history). A business starts with a seeded month of messages.
+// the whole history). A demo business starts with a seeded month of messages; a new
+// business with none.
 #pragma once
 
 #include "platform/json/json.h"

@@ -107,6 +107,9 @@ void WhatsAppInboxEndpoints::ensureSeeded(qint64 ownerId) {
                                     "owner_id = ?"),
                      {ownerId}) > 0)
         return;
+    // A new business's inbox holds only the customers who wrote to it.
+    if (!m_server.isDemoBusiness(ownerId))
+        return;
     const QDateTime now = m_server.now();
     for (const SeededContact& seed : kContacts) {
         const QString uid = QString::fromLatin1(seed.uid);

@@ -3,8 +3,9 @@
 // number), one customer's conversation ("whatsapp_chat_contact_messages_list") and the
 // business's reply to it ("whatsapp_chat_contact_messages_send": a text as JSON, or a file as
 // multipart under "media_file" with "media_type" and an optional "caption"; the file is kept in
-// the files folder beside the database). A business starts with a few seeded customers, each
-// with a short conversation holding a text, a template message, an image and a document.
+// the files folder beside the database). A new business's inbox starts empty; a demo
+// business's holds a few seeded customers, each with a short conversation holding a text, a
+// template message, an image and a document.
 #pragma once
 
 #include "platform/json/json.h"

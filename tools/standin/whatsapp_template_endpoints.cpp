@@ -233,6 +233,9 @@ void WhatsAppTemplateEndpoints::ensureTables(qint64 ownerId) {
             QStringLiteral("SELECT owner_id FROM whatsapp_templates_seeded WHERE owner_id = ?"),
             {ownerId}))
         return;
+    // A new business starts with no templates of its own; a demo business with the samples.
+    if (!m_server.isDemoBusiness(ownerId))
+        return;
     store.exec(QStringLiteral("INSERT INTO whatsapp_templates_seeded (owner_id) VALUES (?)"),
                {ownerId});
     for (const Seed& seed : seeds()) {

@@ -1,6 +1,7 @@
 // The business's WhatsApp message templates ("whatsapp_template_*"), the option lists of the
-// template form ("wp_*_list") and the template send ("user_whatsapp_template_send_msg"). Each
-// owner starts with an approved, a pending and a rejected template; a created or updated
+// template form ("wp_*_list") and the template send ("user_whatsapp_template_send_msg"). A
+// new business starts with none; a demo business (StandinServer::isDemoBusiness) with an
+// approved, a pending and a rejected template. A created or updated
 // template waits for review ("PENDING") until a sync approves it. A send writes one message
 // log row per customer, which the template list's summary counts.
 #pragma once

@@ -76,6 +76,11 @@ void SignedInStandin::signInGarage(const QString& phone) {
     client->post(QStringLiteral("step3"), choice);
 }
 
+void SignedInStandin::signInDemoGarage(const QString& phone) {
+    signInGarage(phone);
+    server.markDemoBusiness(me);
+}
+
 std::unique_ptr<StandinClient> SignedInStandin::signedInClient(const QString& phone) {
     auto signedIn = std::make_unique<StandinClient>(server.baseUrl());
     phoneSteps(*signedIn, phone);

@@ -47,6 +47,9 @@ struct SignedInStandin {
     void signIn(const QString& phone);
     // signIn, then the e-mail and business steps of a garage.
     void signInGarage(const QString& phone);
+    // signInGarage, and the garage is a demo business: it has the demo rows (the shared
+    // catalogue, WhatsApp history, a bank account, a week of attendance) on first use.
+    void signInDemoGarage(const QString& phone);
     // A second client signed in as `phone` through the phone steps.
     std::unique_ptr<StandinClient> signedInClient(const QString& phone);
 

@@ -18,7 +18,11 @@ using standintest::textAt;
 namespace {
 
 struct AccountPartiesFixture : SignedInStandin {
-    AccountPartiesFixture() { signIn(QStringLiteral("9123456785")); }
+    // A demo business: it starts with the demo bank account too.
+    AccountPartiesFixture() {
+        signIn(QStringLiteral("9123456785"));
+        server.markDemoBusiness(me);
+    }
 
     JsonObject post(const char* endpoint, JsonObject body) {
         return client->post(QString::fromLatin1(endpoint), body);

@@ -102,11 +102,11 @@ private slots:
                                  << "10"
                                  << ""
                                  << "\"name\" is required";
-        QTest::newRow("price 0") << "product_create"
-                                 << "Cap"
-                                 << "0"
-                                 << ""
-                                 << "\"selling_price\" must be more than 0";
+        QTest::newRow("price below 0") << "product_create"
+                                       << "Cap"
+                                       << "-1"
+                                       << ""
+                                       << "\"selling_price\" must not be negative";
         QTest::newRow("a shared item") << "service_update"
                                        << "Oil Change"
                                        << "10"

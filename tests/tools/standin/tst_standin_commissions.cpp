@@ -29,7 +29,7 @@ struct CommissionsFixture : SignedInStandin {
     qint64 ravi = 0;
 
     CommissionsFixture() {
-        signInGarage(QStringLiteral("9123456785"));
+        signInDemoGarage(QStringLiteral("9123456785"));
         // The catalogue is seeded on its first list.
         client->post(QStringLiteral("service_list"), {});
         client->post(QStringLiteral("product_list"), {});

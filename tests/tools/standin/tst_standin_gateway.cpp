@@ -37,7 +37,7 @@ struct Linking : standintest::SignedInStandin {
     QString uid;
 
     Linking() {
-        signInGarage(QStringLiteral("9876500011"));
+        signInDemoGarage(QStringLiteral("9876500011"));
         fakes.preferences->setValue(corvane::Constants::kBussinessProfileId, me);
         uid = QStringLiteral("profile_%1").arg(me);
         corvane::DirectWhatsappWebSendHelper::forgetConnections();

@@ -35,6 +35,7 @@ struct ItemWorkFixture : SignedInStandin {
 
     ItemWorkFixture() {
         signIn(QStringLiteral("9123456781"));
+        server.markDemoBusiness(me); // its job cards bill the shared catalogue's items
         const qint64 owner = me;
         const auto employee = [&](const char* name) {
             return QString::number(server.store().insert(

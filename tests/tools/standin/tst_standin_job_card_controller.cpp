@@ -61,7 +61,7 @@ struct AppOnStandin : standintest::SignedInStandin {
         : loginType(type) {
         corvane::Session::reset();
         corvane::ApiHelper::resetSessionExpiryState();
-        signInGarage(QStringLiteral("9123400301"));
+        signInDemoGarage(QStringLiteral("9123400301"));
         if (type != QLatin1String("garage"))
             server.store().exec(QStringLiteral("UPDATE users SET login_type = ? WHERE id = ?"),
                                 {type, me});

@@ -54,7 +54,7 @@ struct JobCardFlowsFixture : SignedInStandin {
     qint64 shirt = 0;
 
     JobCardFlowsFixture() {
-        signInGarage(QStringLiteral("9123400001"));
+        signInDemoGarage(QStringLiteral("9123400001"));
         auto& store = server.store();
         const QString now = server.nowText();
         customer = store.insert(QStringLiteral("INSERT INTO customers (owner_id, name, phone,"

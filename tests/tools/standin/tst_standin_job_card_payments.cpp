@@ -51,6 +51,8 @@ struct JobCardPaymentsFixture {
         const JsonObject verified = client->post(QStringLiteral("verifyphone"), phone);
         client->token =
             textAt(platform::json::find(verified, "user_data")->as_object(), "userToken");
+        // A demo business, whose catalogue holds the shared service 1.
+        server.markDemoBusiness(server.store().number(QStringLiteral("SELECT max(id) FROM users")));
         JsonObject service = fields({{"service_id", QStringLiteral("1")}});
         service["price"] = 1000;
         const JsonObject created = client->multipart(

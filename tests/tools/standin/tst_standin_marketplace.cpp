@@ -34,8 +34,9 @@ struct MarketplaceFixture : SignedInStandin {
                                            " price_paise, gst) VALUES (?, 'product', 'My Battery',"
                                            " 500000, '28')"),
                             {me});
+        // The shared catalogue's parts belong to no business: the marketplace lists none of them.
         products = store.number(QStringLiteral("SELECT count(*) FROM catalogue"
-                                               " WHERE kind = 'product'"));
+                                               " WHERE kind = 'product' AND owner_id <> 0"));
     }
 
     JsonObject post(const char* endpoint, JsonObject body = {}) {

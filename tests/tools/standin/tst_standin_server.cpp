@@ -138,7 +138,7 @@ private slots:
         category["category_id"] = 1;
         const JsonArray subs =
             listAt(f.client->post(QStringLiteral("sub_categorylist"), category), "data");
-        QCOMPARE(subs.size(), 2u);
+        QCOMPARE(subs.size(), 3u); // car and bike service, and a tyre shop
         JsonObject sub;
         sub["sub_category_id"] = 1;
         QVERIFY(listAt(f.client->post(QStringLiteral("register_servicelist"), sub), "data").size() >
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QString, token);
         QFETCH(QString, endpoint);
         ServerFixture f;
-        f.signInGarage(QStringLiteral("9123456780"));
+        f.signInDemoGarage(QStringLiteral("9123456780"));
         if (token == QLatin1String("logged-out"))
             QCOMPARE(intAt(f.client->post(QStringLiteral("logout")), "status"), 1);
         else
@@ -209,7 +209,7 @@ private slots:
 
     void anUnmodelledEndpointAnswersAnEmptyPageAndIsNamed() {
         ServerFixture f;
-        f.signInGarage(QStringLiteral("9123456781"));
+        f.signInDemoGarage(QStringLiteral("9123456781"));
         const JsonObject answer = f.client->post(QStringLiteral("made_up_endpoint"));
         QCOMPARE(intAt(answer, "status"), 1);
         QCOMPARE(listAt(answer, "data").size(), 0u);
@@ -234,7 +234,7 @@ private slots:
 
     void aJobCardComesBackAsSentToThePaisa() {
         ServerFixture f;
-        f.signInGarage(QStringLiteral("9123456782"));
+        f.signInDemoGarage(QStringLiteral("9123456782"));
         JsonObject vehicle;
         vehicle["name"] = "Sunita Rao";
         vehicle["mobile_number"] = "9988776655";
@@ -395,7 +395,7 @@ private slots:
     // The commissions and work ticks sent with a job card come back on their items.
     void employeeCommissionsComeBackOnTheirItems() {
         ServerFixture f;
-        f.signInGarage(QStringLiteral("9123456783"));
+        f.signInDemoGarage(QStringLiteral("9123456783"));
         const qint64 garageId =
             f.server.store().number(QStringLiteral("SELECT id FROM users WHERE login_type ="
                                                    " 'garage' LIMIT 1"),
@@ -485,7 +485,7 @@ private slots:
 
     void theJobCardListPagesAndFilters() {
         ServerFixture f;
-        f.signInGarage(QStringLiteral("9123456783"));
+        f.signInDemoGarage(QStringLiteral("9123456783"));
         QString error;
         QVERIFY2(f.server.seedJobCards(25, &error), qPrintable(error));
         QSet<qint64> seen;
@@ -528,7 +528,7 @@ private slots:
     // marked read, and another user's notification is not found.
     void notificationsAreListedAndMarkedRead() {
         ServerFixture f;
-        f.signInGarage(QStringLiteral("9123456785"));
+        f.signInDemoGarage(QStringLiteral("9123456785"));
         standin::StandinStore& store = f.server.store();
         const qint64 user =
             store.number(QStringLiteral("SELECT id FROM users WHERE phone = '9123456785'"));
@@ -575,7 +575,7 @@ private slots:
     // catalogue; the lists then carry it.
     void catalogueWriteBacksAreListedAfterwards() {
         ServerFixture f;
-        f.signInGarage(QStringLiteral("9123456784"));
+        f.signInDemoGarage(QStringLiteral("9123456784"));
         JsonObject service;
         service["service_id"] = "2";
         service["selling_price"] = "1250.5";
@@ -632,7 +632,7 @@ private slots:
 
     void catalogueListsCarryTheCatalogueRowsAndDeleteHidesAnItem() {
         ServerFixture f;
-        f.signInGarage(QStringLiteral("9123456785"));
+        f.signInDemoGarage(QStringLiteral("9123456785"));
         JsonObject oneService;
         oneService["service_id"] = "6";
         const JsonObject services = f.client->post(QStringLiteral("service_list"), oneService);
@@ -670,13 +670,13 @@ private slots:
                  0);
 
         // The shared catalogue is only hidden from the business that deleted.
-        f.signInGarage(QStringLiteral("9123456786"));
+        f.signInDemoGarage(QStringLiteral("9123456786"));
         QCOMPARE(countOf("service_list", "service_list"), servicesBefore);
     }
 
     void catalogueFormLookups() {
         ServerFixture f;
-        f.signInGarage(QStringLiteral("9123456787"));
+        f.signInDemoGarage(QStringLiteral("9123456787"));
         JsonObject search;
         search["search"] = "87";
         search["type"] = "Goods";
@@ -810,7 +810,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
         ServerFixture f;
-        f.signInGarage(QStringLiteral("9123456784"));
+        f.signInDemoGarage(QStringLiteral("9123456784"));
         // One job card to change, with a photo.
         const JsonObject created = f.client->multipart(
             QStringLiteral("garage_shop_jobcard_create"),

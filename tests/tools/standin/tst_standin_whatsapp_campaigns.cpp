@@ -74,7 +74,7 @@ class StandinWhatsAppCampaignsTest : public QObject {
 private slots:
     void seededAndToggled() {
         SignedInStandin s;
-        s.signInGarage(QStringLiteral("9123457101"));
+        s.signInDemoGarage(QStringLiteral("9123457101"));
         QCOMPARE(campaignStatuses(s), (QMap<QString, QString>{{"Monsoon check-up", "completed"},
                                                               {"Diwali offer", "running"},
                                                               {"Service week", "paused"},
@@ -96,7 +96,7 @@ private slots:
 
     void createdForLaterOrNow() {
         SignedInStandin s;
-        s.signInGarage(QStringLiteral("9123457102"));
+        s.signInDemoGarage(QStringLiteral("9123457102"));
         const qint64 a = addCustomer(s, "Meera", "9820011111");
         addCustomer(s, "Arjun", "9820022222");
         JsonObject later = createBody(s, "Spring", "later");
@@ -133,7 +133,7 @@ private slots:
     void refusals() {
         QFETCH(int, kind);
         SignedInStandin s;
-        s.signInGarage(QStringLiteral("9123457103"));
+        s.signInDemoGarage(QStringLiteral("9123457103"));
         addCustomer(s, "Meera", "9820011111");
         const auto before = campaignStatuses(s);
         JsonObject answer;

@@ -65,7 +65,7 @@ class StandinWhatsAppTemplatesTest : public QObject {
 private slots:
     void seededTemplatesReadByTheApp() {
         SignedInStandin s;
-        s.signInGarage(QStringLiteral("9123457001"));
+        s.signInDemoGarage(QStringLiteral("9123457001"));
         const auto list = listTemplates(s);
         QCOMPARE(list.status, 1);
         QCOMPARE(list.totalPage, 1);
@@ -82,7 +82,7 @@ private slots:
 
     void saveWaitsForReviewUntilSynced() {
         SignedInStandin s;
-        s.signInGarage(QStringLiteral("9123457002"));
+        s.signInDemoGarage(QStringLiteral("9123457002"));
         const auto created = corvane::WhatsAppTemplateEntity::fromJson(
             s.client->post(QStringLiteral("whatsapp_template_create"), saveBody("car_ready")));
         QCOMPARE(created.status, 1);
@@ -110,7 +110,7 @@ private slots:
 
     void searchAndPages() {
         SignedInStandin s;
-        s.signInGarage(QStringLiteral("9123457003"));
+        s.signInDemoGarage(QStringLiteral("9123457003"));
         for (int i = 0; i < 9; ++i)
             s.client->post(QStringLiteral("whatsapp_template_create"),
                            saveBody(QStringLiteral("promo_%1").arg(i).toUtf8().constData()));
@@ -127,7 +127,7 @@ private slots:
     // The report of a template lists its sent messages; a sync moves each one step on.
     void reportFollowsTheLogAndSyncMovesTheStates() {
         SignedInStandin s;
-        s.signInGarage(QStringLiteral("9123457006"));
+        s.signInDemoGarage(QStringLiteral("9123457006"));
         const qint64 a = addCustomer(s, "Meera", "9820011111");
         const qint64 b = addCustomer(s, "Arjun", "9820022222");
         const QString id =
@@ -159,7 +159,7 @@ private slots:
 
     void sendWritesOneLogRowPerCustomer() {
         SignedInStandin s;
-        s.signInGarage(QStringLiteral("9123457004"));
+        s.signInDemoGarage(QStringLiteral("9123457004"));
         const qint64 a = addCustomer(s, "Meera", "9820011111");
         const qint64 b = addCustomer(s, "Arjun", "9820022222");
         const auto list = listTemplates(s);
@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, filters);
         QFETCH(int, rows);
         SignedInStandin s;
-        s.signInGarage(QStringLiteral("9123457006"));
+        s.signInDemoGarage(QStringLiteral("9123457006"));
         const qint64 a = addCustomer(s, "Meera", "9820011111");
         const qint64 b = addCustomer(s, "Arjun", "9820022222");
         JsonObject send;
@@ -252,7 +252,7 @@ private slots:
         QFETCH(QString, endpoint);
         QFETCH(QString, body);
         SignedInStandin s;
-        s.signInGarage(QStringLiteral("9123457005"));
+        s.signInDemoGarage(QStringLiteral("9123457005"));
         const auto list = listTemplates(s);
         const qint64 customer = addCustomer(s, "Meera", "9820011111");
         QString filled = body;
