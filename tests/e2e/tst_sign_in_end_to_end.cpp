@@ -765,6 +765,10 @@ private:
 
         // The stand-in texts the code; the code screen opens.
         QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == 1, where(), kStepTimeoutMs);
+        // These walks read the stand-in's demo rows (its catalogue, messages, campaigns): the
+        // garage signed up here is one of its demo businesses, not a new one that starts empty.
+        standin_->markDemoBusiness(standin_->store().number(
+            QStringLiteral("SELECT id FROM users WHERE phone = ?"), {phone}));
         const QString phoneCode = codeFor(1, QStringLiteral("+91 ") + phone);
         QVERIFY2(!phoneCode.isEmpty(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
