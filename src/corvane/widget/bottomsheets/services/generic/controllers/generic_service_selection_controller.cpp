@@ -745,6 +745,12 @@ void GenericServiceSelectionController::updateQuantityTextController(qint64 id) 
     field->setText(quantityText(quantity->get()));
 }
 
+bool GenericServiceSelectionController::quantityTextIsGood(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().remove(QLatin1Char(',')).toDouble(&ok);
+    return ok && value > 0;
+}
+
 QString GenericServiceSelectionController::quantityText(double quantity) {
     if (std::isfinite(quantity) && std::floor(quantity) == quantity)
         return QString::number(quantity, 'f', 0);
@@ -1026,7 +1032,11 @@ void GenericServiceSelectionController::ensurePickedPartQuantities() {
             continue;
         try {
             getVehicleProductQuantityController(*part.id, 1.0);
-            getVehicleProductQuantityTextController(*part.id, 1.0);
+            const TextField typed = getVehicleProductQuantityTextController(*part.id, 1.0);
+            // A typed quantity that is not above 0 waits for the user to mend it; writing the
+            // last good number over it would save a quantity nobody typed.
+            if (!quantityTextIsGood(typed->text()))
+                continue;
             updateQuantityTextController(*part.id);
         } catch (...) {
             // One part that fails does not stop the others.
@@ -1502,8 +1512,11 @@ QList<VehicleProductListVehicleProducts>
 GenericServiceSelectionController::getVehicleProductsWithoutQuantity() const {
     QList<VehicleProductListVehicleProducts> missing;
     for (const VehicleProductListVehicleProducts& part : selectedVehicleProducts.get()) {
+        // What the quantity field shows is the quantity: a typed 0 or -2 leaves the number at
+        // its last good value, and must not pass as that value.
+        const TextField typed = vehicleProductQuantityTextControllers.value(idOf(part));
         const Quantity quantity = vehicleProductQuantityControllers.value(idOf(part));
-        if (!quantity || !(quantity->get() > 0))
+        if (!quantity || !(quantity->get() > 0) || (typed && !quantityTextIsGood(typed->text())))
             missing.append(part);
     }
     return missing;
