@@ -1403,6 +1403,7 @@ void GenericServiceSelectionController::addPartToSelection(
 }
 
 QCoro::Task<> GenericServiceSelectionController::complainServiceadd(QString name) {
+    static const QString kFailed = QStringLiteral("Failed to add complaint");
     JsonObject body;
     body["name"] = text(name);
     auto sending = ControllerRequest::post(this, QStringLiteral("complaint_add"), std::move(body));
@@ -1411,19 +1412,21 @@ QCoro::Task<> GenericServiceSelectionController::complainServiceadd(QString name
         co_return;
     if (result.failed()) {
         AppLogger::e(QStringLiteral("Error adding complaint: ") + result.failureLog());
-        ModernToast::showError(QStringLiteral("Failed to add complaint: ") + result.failureLog());
+        ModernToast::showError(kFailed + QStringLiteral(": ") + result.failureLog());
         co_return;
     }
-    if (!result.isHttpOk())
+    // A refusal says so; the typed name stays in its field in every case below until the
+    // complaint is picked.
+    if (!result.isHttpOk()) {
+        ModernToast::showError(kFailed);
         co_return;
+    }
     if (!isStatusOne(result)) {
-        ModernToast::showError(result.plainMessageOr(QStringLiteral("Failed to add complaint")));
+        ModernToast::showError(result.plainMessageOr(kFailed));
         co_return;
     }
     const platform::async::Guard alive(this);
     lastComplaintSearch.reset();
-    if (newComplaintController.get())
-        newComplaintController.get()->clear();
     complaints.restart();
     auto reloading = complaintServiceList({.page = 1, .reset = true});
     co_await std::move(reloading);
@@ -1438,39 +1441,47 @@ QCoro::Task<> GenericServiceSelectionController::complainServiceadd(QString name
     if (!id && created)
         id = integerAt(*created, "id");
 
+    std::optional<ComplainListComplaints> picked;
     if (!id || *id < 1) {
         const QString wanted = name.trimmed().toLower();
         for (const ComplainListComplaints& complaint : complainServiceList.get()) {
             if (complaint.name.value_or(QString()).trimmed().toLower() == wanted) {
-                toggleComplaintSelection(complaint);
+                picked = complaint;
                 break;
             }
         }
+    } else {
+        const ComplainListComplaints* found = rowWithId(complainServiceList.get(), id);
+        if (!found) {
+            auto again = complaintServiceList({.page = 1, .reset = true});
+            co_await std::move(again);
+            if (!alive)
+                co_return;
+            found = rowWithId(complainServiceList.get(), id);
+        }
+        if (found) {
+            picked = *found;
+        } else if (created) {
+            ComplainListComplaints made;
+            made.id = id;
+            const auto* createdName = created->if_contains("name");
+            made.name = createdName && createdName->is_string()
+                            ? platform::json::toQString(createdName->as_string())
+                            : name;
+            complainServiceList.add(made);
+            picked = made;
+        }
+    }
+    if (!picked) {
+        // Said to be added, yet nowhere to be found: nothing was picked, so the name stays.
+        ModernToast::showError(kFailed);
         co_return;
     }
-    const ComplainListComplaints* found = rowWithId(complainServiceList.get(), id);
-    if (!found) {
-        auto again = complaintServiceList({.page = 1, .reset = true});
-        co_await std::move(again);
-        if (!alive)
-            co_return;
-        found = rowWithId(complainServiceList.get(), id);
-    }
-    if (found) {
-        const ComplainListComplaints complaint = *found;
-        toggleComplaintSelection(complaint);
-        co_return;
-    }
-    if (!created)
-        co_return;
-    ComplainListComplaints made;
-    made.id = id;
-    const auto* createdName = created->if_contains("name");
-    made.name = createdName && createdName->is_string()
-                    ? platform::json::toQString(createdName->as_string())
-                    : name;
-    complainServiceList.add(made);
-    toggleComplaintSelection(made);
+    toggleComplaintSelection(*picked);
+    // The name is done with; a text typed since the press is the user's next one and stays.
+    const TextField typed = newComplaintController.get();
+    if (typed && typed->text().trimmed() == name.trimmed())
+        typed->clear();
 }
 
 bool GenericServiceSelectionController::hasValidPrice(const QString& text) {
