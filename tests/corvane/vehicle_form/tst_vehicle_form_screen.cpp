@@ -198,6 +198,44 @@ private slots:
                  QStringLiteral("MH12AB1234"));
     }
 
+    // A save remembers the vehicle it wrote, for the opener that picks it afterwards: the
+    // answer's record when it has one, else the number sent; a refused save remembers none.
+    void aSavedVehicleIsRemembered_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("the answer's record")
+            << QByteArray(R"({"status":1,"vehicle":{"id":31,"vehicle_number":"MH12AB1234"}})")
+            << 31LL << "MH12AB1234";
+        QTest::newRow("an id as text")
+            << QByteArray(R"({"status":1,"vehicle":{"id":"32"}})") << 32LL << "MH12AB1234";
+        QTest::newRow("no record: the number sent")
+            << QByteArray(R"({"status":1})") << 0LL << "MH12AB1234";
+        QTest::newRow("refused: none")
+            << QByteArray(R"({"status":0,"message":"No"})") << -1LL << "";
+    }
+    void aSavedVehicleIsRemembered() {
+        QFETCH(QByteArray, answer);
+        QFETCH(qint64, id);
+        QFETCH(QString, number);
+        ScreenHost f(QStringLiteral("customer"));
+        f.answer(QStringLiteral("customer_vehicle_list"), kNoVehicles);
+        f.answer(kRegister, answer);
+        f.open(true, QString());
+        f.type(QStringLiteral("vehicleNumberField"), QStringLiteral("mh12ab1234"));
+        f.type(QStringLiteral("vehicle_name_field"), QStringLiteral("swift"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.count(kRegister), 1);
+        // The answer has been read once its toast shows.
+        QTRY_VERIFY(!f.window->toast().isEmpty());
+        const auto& saved = f.c->lastSavedVehicle();
+        QCOMPARE(saved.has_value(), id >= 0);
+        if (saved) {
+            QCOMPARE(saved->id.value_or(0), id);
+            QCOMPARE(saved->vehicleNumber, number);
+        }
+    }
+
     void employeePermission_data() {
         QTest::addColumn<bool>("allowed");
         QTest::newRow("without add vehicles") << false;
