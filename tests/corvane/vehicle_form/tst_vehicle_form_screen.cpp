@@ -9,6 +9,8 @@
 #include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/screen/vehicle/widgets/vehicle_list_widget.h"
+#include "corvane/widget/suggestion_field_core.h"
+#include "corvane/widget/unsaved_input_guard.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/ui/overlay_host.h"
 
@@ -196,6 +198,72 @@ private slots:
         const auto body = f.lastBody(kRegister);
         QCOMPARE(QString::fromStdString(std::string(body.at("vehicle_number").as_string())),
                  QStringLiteral("MH12AB1234"));
+    }
+
+    // Escape on the form: an open suggestion list (also "No Data Found") closes first and the
+    // page stays; then a form holding typed input asks "Discard changes?", where "Keep
+    // Editing" stays with the input and "Discard" leaves; an empty form leaves at once.
+    void escapeNeverDropsTypedInput_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("empty form: leaves at once") << ""
+                                                    << "" << true;
+        QTest::newRow("list open: only the list closes") << "swift"
+                                                         << "" << false;
+        QTest::newRow("filled form, Keep Editing") << "swift"
+                                                   << "Keep Editing" << false;
+        QTest::newRow("filled form, Discard") << "swift"
+                                              << "Discard" << true;
+    }
+    void escapeNeverDropsTypedInput() {
+        QFETCH(QString, typed);
+        QFETCH(QString, choice);
+        QFETCH(bool, left);
+        ScreenHost f;
+        f.answer(kCustomers, kNobody);
+        f.answer(kVehicles, kNoVehicles);
+        // The page the form was opened from.
+        f.window->navigator.push([](const platform::nav::RouteSettings&) { return new QWidget; },
+                                 QStringLiteral("below"));
+        f.open(true, QString());
+        auto* name = f.find<corvane::SuggestionFieldCore>(QStringLiteral("vehicle_name_field"));
+        QVERIFY(name);
+        if (!typed.isEmpty()) {
+            f.type(QStringLiteral("vehicle_name_field"), typed);
+            // The search runs after the quiet time and its list ("No Data Found") shows.
+            f.env.clock.advance(name->debounceDuration() + 1);
+            QTRY_VERIFY(name->isOverlayShown() && !name->isLoading());
+            QTest::keyClick(name->editor(), Qt::Key_Escape);
+            vehformtest::settle(4);
+            QVERIFY(!name->isOverlayShown());
+            QVERIFY(!f.dialog());
+            QVERIFY(!f.page->isDone());
+        }
+        if (typed.isEmpty() || !choice.isEmpty()) {
+            QTest::keyClick(name->editor(), Qt::Key_Escape);
+            vehformtest::settle(4);
+        }
+        if (!choice.isEmpty()) {
+            QVERIFY(f.dialog());
+            QCOMPARE(f.dialog()->objectName(),
+                     QString::fromLatin1(corvane::UnsavedInputGuard::dialogName));
+            QCOMPARE(f.dialog()->confirmButton()->text(), QStringLiteral("Discard"));
+            QCOMPARE(f.dialog()->cancelButton()->text(), QStringLiteral("Keep Editing"));
+            QPushButton* button = choice == QLatin1String("Discard") ? f.dialog()->confirmButton()
+                                                                     : f.dialog()->cancelButton();
+            QTest::mouseClick(button, Qt::LeftButton);
+            vehformtest::settle(6);
+        } else {
+            QVERIFY(!f.dialog());
+        }
+        if (left) {
+            QTRY_VERIFY(f.page->isDone());
+        } else {
+            QVERIFY(!f.page->isDone());
+            QCOMPARE(f.window->navigator.currentPage(), f.screen.data());
+            QCOMPARE(f.c->vehicleNameController.text(), typed.toUpper());
+        }
     }
 
     // A save remembers the vehicle it wrote, for the opener that picks it afterwards: the
