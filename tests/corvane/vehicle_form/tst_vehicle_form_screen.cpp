@@ -215,6 +215,11 @@ private slots:
                                                    << "Keep Editing" << false;
         QTest::newRow("filled form, Discard") << "swift"
                                               << "Discard" << true;
+        QTest::newRow("filled form, the back arrow, Keep Editing")
+            << "swift"
+            << "arrow, Keep Editing" << false;
+        QTest::newRow("empty form, the back arrow: leaves at once") << ""
+                                                                    << "arrow" << true;
     }
     void escapeNeverDropsTypedInput() {
         QFETCH(QString, typed);
@@ -240,7 +245,14 @@ private slots:
             QVERIFY(!f.dialog());
             QVERIFY(!f.page->isDone());
         }
-        if (typed.isEmpty() || !choice.isEmpty()) {
+        const bool byArrow = choice.startsWith(QLatin1String("arrow"));
+        if (byArrow) {
+            choice = choice.mid(int(qstrlen("arrow, ")));
+            auto* arrow = f.find<QToolButton>(QStringLiteral("appBarBack"));
+            QVERIFY(arrow);
+            QTest::mouseClick(arrow, Qt::LeftButton);
+            vehformtest::settle(4);
+        } else if (typed.isEmpty() || !choice.isEmpty()) {
             QTest::keyClick(name->editor(), Qt::Key_Escape);
             vehformtest::settle(4);
         }
