@@ -355,15 +355,19 @@ private:
         const auto found = cards_.find(index);
         if (found == cards_.end())
             return;
-        if (QWidget* card = found->second.data()) {
+        // Out of the table first: the focus leaving a hidden card may change the list again,
+        // and that reset must not meet this card still listed.
+        const QPointer<QWidget> card = found->second;
+        cards_.erase(found);
+        if (card) {
             // Later: the card may be the one whose own click changed the list. Hiding a card
             // that holds the focus moves the focus on; that move is not the user's.
             dropping_ = true;
             card->hide();
             dropping_ = false;
-            card->deleteLater();
+            if (card)
+                card->deleteLater();
         }
-        cards_.erase(found);
     }
 
     // A card is built when its row comes near the view, so Qt puts its controls at the end of

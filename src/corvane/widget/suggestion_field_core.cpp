@@ -743,6 +743,14 @@ bool SuggestionFieldCore::eventFilter(QObject* watched, QEvent* event) {
             else
                 refreshLook();
             break;
+        case QEvent::ShortcutOverride:
+            // Escape closes the open list (also a "No Data Found" one) before it reaches the
+            // window's back shortcut, which would close the page and what was typed on it.
+            if (isOverlayShown() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                event->accept();
+                return true;
+            }
+            break;
         case QEvent::KeyPress:
             if (handleKey(static_cast<QKeyEvent*>(event)))
                 return true;

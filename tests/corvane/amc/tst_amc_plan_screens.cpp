@@ -231,6 +231,54 @@ private slots:
         QVERIFY(form->endDateField()->isError());
     }
 
+    // The offer dates typed through the fields with clicks and keys: a typed end date is the
+    // value, whether the field was empty, held the one-year default, or was typed before the
+    // start; the default fills only an empty end date.
+    void typedOfferDates_data() {
+        QTest::addColumn<bool>("endFirst");
+        QTest::addColumn<bool>("clearFirst");
+        QTest::addColumn<QString>("endTyped");
+        QTest::addColumn<QDate>("end");
+        QTest::newRow("typed over the default")
+            << false << false << "28-12-2027" << QDate(2027, 12, 28);
+        QTest::newRow("digits over the default")
+            << false << false << "28122027" << QDate(2027, 12, 28);
+        QTest::newRow("the default cleared, then typed")
+            << false << true << "28-12-2027" << QDate(2027, 12, 28);
+        QTest::newRow("end typed before the start")
+            << true << false << "28-12-2027" << QDate(2027, 12, 28);
+        QTest::newRow("no end typed: the default") << false << false << "" << QDate(2027, 12, 29);
+    }
+    void typedOfferDates() {
+        QFETCH(bool, endFirst);
+        QFETCH(bool, clearFirst);
+        QFETCH(QString, endTyped);
+        QFETCH(QDate, end);
+        Screens f;
+        AmcForm* form = f.openForm();
+        const auto type = [clearFirst](corvane::CustomDateTimePicker* field, const QString& text) {
+            QLineEdit* editor = field->editor();
+            QTest::mouseClick(editor, Qt::LeftButton);
+            settle();
+            if (clearFirst) {
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(editor, Qt::Key_Backspace);
+            }
+            QTest::keyClicks(editor, text);
+            settle();
+        };
+        if (endFirst)
+            type(form->endDateField(), endTyped);
+        type(form->startDateField(), QStringLiteral("29-12-2026"));
+        if (!endFirst && !endTyped.isEmpty())
+            type(form->endDateField(), endTyped);
+        QTest::mouseClick(form->nameField()->editor(), Qt::LeftButton);
+        settle();
+        QCOMPARE(f.amc->offerStartDate.get(), std::optional<QDate>(QDate(2026, 12, 29)));
+        QCOMPARE(f.amc->offerEndDate.get(), std::optional<QDate>(end));
+        QCOMPARE(form->endDateField()->text(), end.toString(QStringLiteral("dd-MM-yyyy")));
+    }
+
     void aDoubleClickSavesOnce() {
         Screens f;
         f.env.server.setAnswer(amcplan::apiPath(kCreate),

@@ -173,6 +173,55 @@ private slots:
             amount);
     }
 
+    // Every amount of the payment blocks keeps only the beginning of what is typed that reads
+    // as rupees and paise, as the due payment's amount does: a key that would break the amount
+    // is dropped (no letters, no second point, no third decimal).
+    void amountsKeepOnlyAnAmount_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        for (const char* field :
+             {"advanceAmountField", "receivedAmountField", "receivedDiscountField"}) {
+            const QString name = QString::fromLatin1(field);
+            QTest::newRow(qPrintable(name + QStringLiteral(": letters"))) << name << "abc"
+                                                                          << "";
+            QTest::newRow(qPrintable(name + QStringLiteral(": a third decimal")))
+                << name << "12.345"
+                << "12.34";
+            QTest::newRow(qPrintable(name + QStringLiteral(": letters after digits")))
+                << name << "150.5x0"
+                << "150.50";
+            QTest::newRow(qPrintable(name + QStringLiteral(": a second point"))) << name << "1..2"
+                                                                                 << "1.2";
+        }
+    }
+    void amountsKeepOnlyAnAmount() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        FormHost f;
+        GenericJobsheetForm& form = f.open();
+        if (field == QLatin1String("advanceAmountField")) {
+            f.selection().selectedServices.add(moneytest::service(1));
+            f.c->jobStatus.set(QStringLiteral("In Progress"));
+            settle();
+        } else {
+            settling(f);
+            QVERIFY(moneytest::clickChip(f, QStringLiteral("Received")));
+        }
+        auto* amount = moneytest::shown<corvane::BorderTextField>(&form, field);
+        QVERIFY(amount);
+        QTest::mouseClick(amount->editor(), Qt::LeftButton);
+        QTest::keyClicks(amount->editor(), typed);
+        settle();
+        QCOMPARE(amount->editor()->text(), kept);
+        const corvane::TextEditingController& text =
+            field == QLatin1String("advanceAmountField")    ? f.c->advancePaymentController
+            : field == QLatin1String("receivedAmountField") ? f.c->receivedPaymentController
+                                                            : f.c->receivedDiscountController;
+        QCOMPARE(text.text(), kept);
+    }
+
     // The cash and bank accounts are asked for once the form is set up. While none are listed
     // (that load failed), the form shown again or an account field opened asks once more, one
     // request at a time; once they are listed nothing more is sent.

@@ -349,6 +349,70 @@ private slots:
         }
     }
 
+    // The add-vehicle form opened from the job card leaves the card as it is: closed without a
+    // save, the card is back as the user left it (number, meter reading, customer, services);
+    // after a save the saved vehicle is picked into it with its owner.
+    void addVehicleKeepsTheCard_data() {
+        QTest::addColumn<bool>("byShortcut");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("search card, cancelled") << false << false;
+        QTest::newRow("search card, saved") << false << true;
+        QTest::newRow("add shortcut, cancelled") << true << false;
+        QTest::newRow("add shortcut, saved") << true << true;
+    }
+    void addVehicleKeepsTheCard() {
+        QFETCH(bool, byShortcut);
+        QFETCH(bool, saved);
+        Host h;
+        JobSheetFormParams p;
+        p.showVehicleSection = true;
+        h.push(p);
+        corvane::GenericJobsheetController& c = *h.c;
+        FormDouble form;
+        form.saved = saved;
+        form.install(h);
+        h.answer(kVehicles, R"({"status":1,"vehicle":[]})");
+        auto* card = h.screen->findChild<VehicleSelectionCard*>();
+        QVERIFY(card);
+        QTest::keyClicks(card->searchField()->editor(), QStringLiteral("mh12ab1234"));
+        QVERIFY(hometest::spinUntil(
+            [&] { return card->addNewVehicleRow() != nullptr && !card->isSearching.get(); }));
+        c.meterReadingController.setText(QStringLiteral("10005"));
+        c.mobile().setText(QStringLiteral("9876500007"));
+        h.addService(10, QStringLiteral("500"));
+        jobhosttest::settle();
+
+        if (byShortcut)
+            QVERIFY(pressAddShortcut());
+        else
+            static_cast<QPushButton*>(card->addNewVehicleRow())->click();
+        jobhosttest::settle(12);
+        QCOMPARE(form.requests.size(), 1);
+        QCOMPARE(form.requests.at(0).options.preFilledVehicleNumber,
+                 std::optional<QString>("MH12AB1234"));
+        if (saved) {
+            QVERIFY(hometest::spinUntil([&] {
+                return h.screen->pickedVehicle.get() && c.selectedVehicle().get() &&
+                       !c.isLoading.get();
+            }));
+            QCOMPARE(h.screen->pickedVehicle.get()->id, std::optional<qint64>(31));
+            QCOMPARE(c.selectedVehicle().get()->id, std::optional<qint64>(31));
+            QCOMPARE(c.selectedCustomer.get() ? c.selectedCustomer.get()->id : std::nullopt,
+                     std::optional<qint64>(7));
+            QCOMPARE(c.vehicleNumberController.text(), QStringLiteral("MH12AB1234"));
+        } else {
+            QVERIFY(h.env.server.roundTrip());
+            jobhosttest::settle(12);
+            QVERIFY(!h.screen->pickedVehicle.get());
+            QCOMPARE(c.vehicleNumberController.text(), QStringLiteral("MH12AB1234"));
+            // A new vehicle starts its own items (the controller's rule); a cancelled form
+            // changes no vehicle, so the items stay.
+            QCOMPARE(c.serviceSelectionController->selectedServices.size(), 1);
+        }
+        QCOMPARE(c.meterReadingController.text(), QStringLiteral("10005"));
+        QCOMPARE(c.mobile().text(), QStringLiteral("9876500007"));
+    }
+
     // A pick waits for the owner's vehicles before it fills the job card. That wait may end
     // long after the user emptied the search: a new search overtakes it at once, the client's
     // time limit ends it, or its answer comes late. Meanwhile the user may have picked again and
@@ -466,8 +530,8 @@ private slots:
         QCOMPARE(o.preFilledCustomerEmail, std::optional<QString>("owner@example.in"));
         QCOMPARE(o.preFilledCountryCode, std::optional<QString>("+971"));
         QVERIFY(!form.requests.at(0).showOwner);
-        QVERIFY(!h.screen->pickedVehicle.get());
-        QVERIFY(!h.c->selectedVehicle().get());
+        // Closed without a save: the job card keeps its vehicle.
+        QCOMPARE(h.screen->pickedVehicle.get()->id, listed.id);
     }
 
     void theAddShortcutFallsBackToTypedCustomer() {

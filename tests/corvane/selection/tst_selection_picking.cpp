@@ -292,35 +292,56 @@ private slots:
     }
 
     // A created complaint without an id is picked by name; a refused one shows the message.
+    // The typed name stays in its field until the complaint is picked: a complaint said to be
+    // added that cannot be found, or a refusal of any kind, keeps it and says so.
     void complaintAdd_data() {
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<bool>("listed");
         QTest::addColumn<QList<qint64>>("picked");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<int>("reloads");
         QTest::newRow("id 0 picks by name") << QByteArray("{\"status\":1,\"complaint_id\":0}")
-                                            << QList<qint64>{4} << QString() << 1;
+                                            << 200 << true << QList<qint64>{4} << QString() << 1;
         QTest::newRow("id of the answer")
-            << QByteArray("{\"status\":1,\"complaint\":{\"id\":\"9\",\"name\":\"Rattle\"}}")
-            << QList<qint64>{9} << QString() << 2;
+            << QByteArray("{\"status\":1,\"complaint\":{\"id\":\"9\",\"name\":\"Rattle\"}}") << 200
+            << true << QList<qint64>{9} << QString() << 2;
+        QTest::newRow("added, no id, not listed")
+            << QByteArray("{\"status\":1}") << 200 << false << QList<qint64>()
+            << "Failed to add complaint" << 1;
+        QTest::newRow("added with an id, not listed")
+            << QByteArray("{\"status\":1,\"complaint_id\":12}") << 200 << false << QList<qint64>()
+            << "Failed to add complaint" << 2;
         QTest::newRow("refused with a message")
-            << QByteArray("{\"status\":0,\"message\":\"Complaint already exists\"}")
+            << QByteArray("{\"status\":0,\"message\":\"Complaint already exists\"}") << 200 << true
             << QList<qint64>() << "Complaint already exists" << 0;
         QTest::newRow("refused without a message")
-            << QByteArray("{\"status\":0}") << QList<qint64>() << "Failed to add complaint" << 0;
+            << QByteArray("{\"status\":0}") << 200 << true << QList<qint64>()
+            << "Failed to add complaint" << 0;
+        QTest::newRow("a server error")
+            << QByteArray("{}") << 500 << true << QList<qint64>() << "Failed to add complaint" << 0;
     }
     void complaintAdd() {
         QFETCH(QByteArray, answer);
+        QFETCH(int, httpStatus);
+        QFETCH(bool, listed);
         QFETCH(QList<qint64>, picked);
         QFETCH(QString, toast);
         QFETCH(int, reloads);
-        env.answer(QStringLiteral("complaint_add"), answer);
+        const QString typed = QStringLiteral("  brake NOISE ");
+        selection().newComplaintController.get()->setText(typed);
+        env.answer(QStringLiteral("complaint_add"), answer, httpStatus);
         env.answer(selectiontest::kComplaints,
-                   selectiontest::page("complaints", {selectiontest::row(4, "Brake Noise")}));
-        env.run(selection().complainServiceadd(QStringLiteral("  brake NOISE ")));
-        QCOMPARE(Env::textAt(env.body(QStringLiteral("complaint_add")), "name"), "  brake NOISE ");
+                   listed
+                       ? selectiontest::page("complaints", {selectiontest::row(4, "Brake Noise")})
+                       : selectiontest::page("complaints", {selectiontest::row(5, "Rattle")}));
+        env.run(selection().complainServiceadd(typed));
+        QCOMPARE(Env::textAt(env.body(QStringLiteral("complaint_add")), "name"), typed);
         QCOMPARE(selectiontest::ids(selection().selectedComplaints.get()), picked);
         QCOMPARE(env.count(selectiontest::kComplaints), reloads);
         QCOMPARE(window->toastText(), toast);
+        QCOMPARE(selection().newComplaintController.get()->text(),
+                 picked.isEmpty() ? typed : QString());
     }
 
     void complaintAddFails() {

@@ -11,6 +11,7 @@
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/modern_suggestion_field.h"
+#include "corvane/widget/normal_button.h"
 #include "corvane/widget/speech_text_field.h"
 #include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/text_editing_controller.h"
@@ -232,6 +233,63 @@ private slots:
         QCOMPARE(selection().getVehicleProductQuantityController(20)->get(), 1.0);
         QCOMPARE(field->text(), QString());
         QVERIFY(field->hasError());
+    }
+
+    // A part's quantity typed as 0 or -2 is never replaced by the last good one: "Save" and
+    // back both stay on the part, whose field says why; a good quantity then saves as typed.
+    void aQuantityBelowOneIsNeverReplaced_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byBack");
+        QTest::newRow("0, Save") << "0" << false;
+        QTest::newRow("-2, Save") << "-2" << false;
+        QTest::newRow("0, back") << "0" << true;
+        QTest::newRow("-2, back") << "-2" << true;
+    }
+    void aQuantityBelowOneIsNeverReplaced() {
+        QFETCH(QString, typed);
+        QFETCH(bool, byBack);
+        QVERIFY(partBody(selectiontest::partRow(20, 350.5)));
+        corvane::GenericServiceSelectionScreen* screen = f.current();
+        const auto quantityField = [this] {
+            return editor<BorderTextField>(QStringLiteral("Spare Parts"), QStringLiteral("part_20"),
+                                           QStringLiteral("partQuantityField"));
+        };
+        const auto leave = [&] {
+            if (byBack) {
+                QTest::keyClick(&f.window->window, Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+                f.env.clock->advance(corvane::GenericServiceSelectionScreen::redirectWaitMs);
+            }
+            Env::settle();
+        };
+        BorderTextField* field = quantityField();
+        QVERIFY(field);
+        QTest::mouseClick(field->editor(), Qt::LeftButton);
+        field->editor()->selectAll();
+        QTest::keyClicks(field->editor(), typed);
+        QVERIFY(field->hasError());
+
+        leave();
+        QTRY_VERIFY(!screen->isSaving());
+        QCOMPARE(f.current(), screen);
+        QCOMPARE(screen->currentTabLabel(), QStringLiteral("Spare Parts"));
+        QVERIFY(screen->expandedItems().get().value(QStringLiteral("part_20")));
+        field = quantityField();
+        QVERIFY(field);
+        QCOMPARE(field->text(), typed);
+        QVERIFY(field->errorLabel()->isVisible());
+        QCOMPARE(field->errorLabel()->text(), QStringLiteral("Quantity must be at least 1"));
+
+        QTest::mouseClick(field->editor(), Qt::LeftButton);
+        field->editor()->selectAll();
+        QTest::keyClicks(field->editor(), QStringLiteral("3"));
+        QVERIFY(!field->errorLabel()->isVisible());
+        leave();
+        QTRY_VERIFY(f.current() != screen);
+        QCOMPARE(selection().selectedVehicleProducts.size(), 1);
+        QCOMPARE(selection().selectedVehicleProducts.get().at(0).quantity,
+                 std::optional<QString>(QStringLiteral("3.0")));
     }
 
     // Leaving the price field with a new price writes it back once.

@@ -9,6 +9,8 @@
 #include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/screen/vehicle/widgets/vehicle_list_widget.h"
+#include "corvane/widget/suggestion_field_core.h"
+#include "corvane/widget/unsaved_input_guard.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/ui/overlay_host.h"
 
@@ -237,6 +239,122 @@ private slots:
         const auto body = f.lastBody(kRegister);
         QCOMPARE(QString::fromStdString(std::string(body.at("vehicle_number").as_string())),
                  QStringLiteral("MH12AB1234"));
+    }
+
+    // Escape on the form: an open suggestion list (also "No Data Found") closes first and the
+    // page stays; then a form holding typed input asks "Discard changes?", where "Keep
+    // Editing" stays with the input and "Discard" leaves; an empty form leaves at once.
+    void escapeNeverDropsTypedInput_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("empty form: leaves at once") << ""
+                                                    << "" << true;
+        QTest::newRow("list open: only the list closes") << "swift"
+                                                         << "" << false;
+        QTest::newRow("filled form, Keep Editing") << "swift"
+                                                   << "Keep Editing" << false;
+        QTest::newRow("filled form, Discard") << "swift"
+                                              << "Discard" << true;
+        QTest::newRow("filled form, the back arrow, Keep Editing")
+            << "swift"
+            << "arrow, Keep Editing" << false;
+        QTest::newRow("empty form, the back arrow: leaves at once") << ""
+                                                                    << "arrow" << true;
+    }
+    void escapeNeverDropsTypedInput() {
+        QFETCH(QString, typed);
+        QFETCH(QString, choice);
+        QFETCH(bool, left);
+        ScreenHost f;
+        f.answer(kCustomers, kNobody);
+        f.answer(kVehicles, kNoVehicles);
+        // The page the form was opened from.
+        f.window->navigator.push([](const platform::nav::RouteSettings&) { return new QWidget; },
+                                 QStringLiteral("below"));
+        f.open(true, QString());
+        auto* name = f.find<corvane::SuggestionFieldCore>(QStringLiteral("vehicle_name_field"));
+        QVERIFY(name);
+        if (!typed.isEmpty()) {
+            f.type(QStringLiteral("vehicle_name_field"), typed);
+            // The search runs after the quiet time and its list ("No Data Found") shows.
+            f.env.clock.advance(name->debounceDuration() + 1);
+            QTRY_VERIFY(name->isOverlayShown() && !name->isLoading());
+            QTest::keyClick(name->editor(), Qt::Key_Escape);
+            vehformtest::settle(4);
+            QVERIFY(!name->isOverlayShown());
+            QVERIFY(!f.dialog());
+            QVERIFY(!f.page->isDone());
+        }
+        const bool byArrow = choice.startsWith(QLatin1String("arrow"));
+        if (byArrow) {
+            choice = choice.mid(int(qstrlen("arrow, ")));
+            auto* arrow = f.find<QToolButton>(QStringLiteral("appBarBack"));
+            QVERIFY(arrow);
+            QTest::mouseClick(arrow, Qt::LeftButton);
+            vehformtest::settle(4);
+        } else if (typed.isEmpty() || !choice.isEmpty()) {
+            QTest::keyClick(name->editor(), Qt::Key_Escape);
+            vehformtest::settle(4);
+        }
+        if (!choice.isEmpty()) {
+            QVERIFY(f.dialog());
+            QCOMPARE(f.dialog()->objectName(),
+                     QString::fromLatin1(corvane::UnsavedInputGuard::dialogName));
+            QCOMPARE(f.dialog()->confirmButton()->text(), QStringLiteral("Discard"));
+            QCOMPARE(f.dialog()->cancelButton()->text(), QStringLiteral("Keep Editing"));
+            QPushButton* button = choice == QLatin1String("Discard") ? f.dialog()->confirmButton()
+                                                                     : f.dialog()->cancelButton();
+            QTest::mouseClick(button, Qt::LeftButton);
+            vehformtest::settle(6);
+        } else {
+            QVERIFY(!f.dialog());
+        }
+        if (left) {
+            QTRY_VERIFY(f.page->isDone());
+        } else {
+            QVERIFY(!f.page->isDone());
+            QCOMPARE(f.window->navigator.currentPage(), f.screen.data());
+            QCOMPARE(f.c->vehicleNameController.text(), typed.toUpper());
+        }
+    }
+
+    // A save remembers the vehicle it wrote, for the opener that picks it afterwards: the
+    // answer's record when it has one, else the number sent; a refused save remembers none.
+    void aSavedVehicleIsRemembered_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("the answer's record")
+            << QByteArray(R"({"status":1,"vehicle":{"id":31,"vehicle_number":"MH12AB1234"}})")
+            << 31LL << "MH12AB1234";
+        QTest::newRow("an id as text")
+            << QByteArray(R"({"status":1,"vehicle":{"id":"32"}})") << 32LL << "MH12AB1234";
+        QTest::newRow("no record: the number sent")
+            << QByteArray(R"({"status":1})") << 0LL << "MH12AB1234";
+        QTest::newRow("refused: none")
+            << QByteArray(R"({"status":0,"message":"No"})") << -1LL << "";
+    }
+    void aSavedVehicleIsRemembered() {
+        QFETCH(QByteArray, answer);
+        QFETCH(qint64, id);
+        QFETCH(QString, number);
+        ScreenHost f(QStringLiteral("customer"));
+        f.answer(QStringLiteral("customer_vehicle_list"), kNoVehicles);
+        f.answer(kRegister, answer);
+        f.open(true, QString());
+        f.type(QStringLiteral("vehicleNumberField"), QStringLiteral("mh12ab1234"));
+        f.type(QStringLiteral("vehicle_name_field"), QStringLiteral("swift"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.count(kRegister), 1);
+        // The answer has been read once its toast shows.
+        QTRY_VERIFY(!f.window->toast().isEmpty());
+        const auto& saved = f.c->lastSavedVehicle();
+        QCOMPARE(saved.has_value(), id >= 0);
+        if (saved) {
+            QCOMPARE(saved->id.value_or(0), id);
+            QCOMPARE(saved->vehicleNumber, number);
+        }
     }
 
     void employeePermission_data() {

@@ -654,6 +654,19 @@ std::optional<QString> GenericServiceSelectionScreen::getTabForError() {
 QCoro::Task<bool> GenericServiceSelectionScreen::handleSystemBackButton() {
     if (isHandlingBack_ || isSubmitting_)
         co_return false;
+    // A part's typed quantity that is not above 0 would leave as the last good one: back stays
+    // on that part, as "Save" does, so nothing typed is replaced unasked.
+    if (showSpareParts_) {
+        const auto withoutQuantity = controller_->getVehicleProductsWithoutQuantity();
+        if (!withoutQuantity.isEmpty()) {
+            for (const auto& part : withoutQuantity)
+                expandedItems_.insert(
+                    QStringLiteral("part_") + QString::number(part.id.value_or(0)), true);
+            redirectToTab(kSpareParts);
+            FormValidationUX::handleInvalidSubmit(this, saveShake_);
+            co_return false;
+        }
+    }
     isHandlingBack_ = true;
     isSaving_.set(true);
     const QPointer<GenericServiceSelectionScreen> self(this);

@@ -403,7 +403,15 @@ QWidget* SelectedItemEditors::buildQtyField(qint64 id) const {
         self->updateQuantityTextController(id);
     });
 
-    const auto refresh = [field, text] { field->setHasError(!(quantityOfText(text->text()) > 0)); };
+    // A quantity that is not above 0 is marked and says why; it is never put back to 1 (the save
+    // and back stop on it).
+    const auto refresh = [field, text] {
+        const bool faulty = !(quantityOfText(text->text()) > 0);
+        field->setHasError(faulty);
+        field->setErrorText(
+            faulty ? std::optional<QString>(QStringLiteral("Quantity must be at least 1"))
+                   : std::nullopt);
+    };
     refresh();
     QObject::connect(text.get(), &TextEditingController::textChanged, field, refresh);
     follow(field, *quantity, refresh);

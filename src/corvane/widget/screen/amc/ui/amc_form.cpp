@@ -17,6 +17,7 @@
 #include "corvane/widget/custom_date_time_picker.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/form_ui_helper.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/input_formatters.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/amc/controllers/amc_controller.h"
@@ -427,6 +428,7 @@ QWidget* AmcForm::buildValidity() {
     endField_->setOnDateSelected([this](std::optional<QDateTime> picked) {
         chooseEndDate(picked ? std::optional<QDate>(picked->date()) : std::nullopt);
     });
+    endField_->editor()->installEventFilter(this);
 
     const QPointer<CustomDateTimePicker> start(startField_);
     const QPointer<CustomDateTimePicker> end(endField_);
@@ -460,16 +462,33 @@ QWidget* AmcForm::buildValidity() {
 void AmcForm::chooseStartDate(std::optional<QDate> date) {
     AmcController* c = controller_.get();
     c->startDateTouched.set(true);
+    const bool endWasEmpty = !c->offerEndDate.get().has_value();
     // The end-date default runs inside this change.
     c->offerStartDate.set(date);
+    if (endWasEmpty && c->offerEndDate.get())
+        endFromDefault_ = true;
     c->startDateHasError.set(!date.has_value());
     if (date && c->offerEndDate.get() && *c->offerEndDate.get() < *date)
         c->offerEndDate.set(std::nullopt);
 }
 
+bool AmcForm::eventFilter(QObject* watched, QEvent* event) {
+    if (endField_ && watched == endField_->editor() && event->type() == QEvent::FocusIn &&
+        endFromDefault_) {
+        // After the event: a mouse press that gave the focus places the caret next.
+        const QPointer<FormattedLineEdit> editor(endField_->editor());
+        platform::async::afterNextFrame(this, [editor] {
+            if (editor && editor->hasFocus())
+                editor->selectAll();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void AmcForm::chooseEndDate(std::optional<QDate> date) {
     AmcController* c = controller_.get();
     c->endDateTouched.set(true);
+    endFromDefault_ = false;
     c->offerEndDate.set(date);
     c->endDateHasError.set(!date.has_value());
 }

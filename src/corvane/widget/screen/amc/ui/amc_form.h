@@ -68,6 +68,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildPlanInfo();
@@ -102,6 +103,10 @@ private:
     // A type chip had the keyboard focus when a type was chosen: the rebuilt chips give it to
     // the chosen one.
     bool typeChipFocused_ = false;
+    // The end date is the one-year default, not one the user chose: the field's text is then
+    // selected when it takes the focus, so a date typed into it replaces the default (the
+    // full mask would drop every typed digit).
+    bool endFromDefault_ = false;
     std::vector<platform::state::Subscription> watches_;
 };
 

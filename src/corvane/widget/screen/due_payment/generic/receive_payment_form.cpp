@@ -85,39 +85,6 @@ QWidget* amountRow(QLabel* label, QLabel* amount, QWidget* between = nullptr) {
 
 } // namespace
 
-// ---- The amount filter ----
-
-QString LeadingAmountInputFormatter::kept(const QString& typed) {
-    QString out;
-    bool point = false;
-    int decimals = 0;
-    for (const QChar ch : typed) {
-        if (ch == QLatin1Char('.')) {
-            if (point)
-                break;
-            point = true;
-        } else if (ch.isDigit() && ch.unicode() < 128) {
-            if (point && decimals == 2)
-                break;
-            if (point)
-                ++decimals;
-        } else {
-            break;
-        }
-        out.append(ch);
-    }
-    return out;
-}
-
-TextEditingValue
-LeadingAmountInputFormatter::formatEditUpdate(const TextEditingValue&,
-                                              const TextEditingValue& newValue) const {
-    const QString result = kept(newValue.text);
-    if (result == newValue.text)
-        return newValue;
-    return TextEditingValue::withCaret(result, int(result.size()));
-}
-
 // ---- The amount rules ----
 
 Money ReceivePaymentForm::_parseAmount(const QString& text) {
@@ -358,8 +325,7 @@ void ReceivePaymentForm::updateRemaining() {
     // The shared text controllers hold what was typed (also before this form was built).
     const DuePaymentFormArgs& args = params_.args;
     const QString amount = args.amountController ? args.amountController->text() : QString();
-    const QString discount =
-        args.discountController ? args.discountController->text() : QString();
+    const QString discount = args.discountController ? args.discountController->text() : QString();
     remaining_->setText(_formatCurrency(remainingAfter(params_.item, amount, discount)));
 }
 

@@ -12,7 +12,7 @@
 
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
 #include "corvane/widget/cards/payment/due_payment_form_args.h"
-#include "corvane/widget/text_input_formatter.h"
+#include "corvane/widget/leading_amount_input_formatter.h"
 #include "platform/number/money.h"
 #include "platform/state/subscription.h"
 
@@ -50,16 +50,6 @@ struct RecordedPayment {
     std::optional<double> amount{};
     // The recorded "payment_date", empty when absent.
     QString paymentDate{};
-};
-
-// Keeps the longest beginning of what was typed that reads as an amount: digits, at most one
-// point, at most two decimals ("12.345" keeps "12.34", "1..2" keeps "1.", "abc" keeps "").
-class LeadingAmountInputFormatter final : public TextInputFormatter {
-public:
-    [[nodiscard]] TextEditingValue
-    formatEditUpdate(const TextEditingValue& oldValue,
-                     const TextEditingValue& newValue) const override;
-    [[nodiscard]] static QString kept(const QString& typed);
 };
 
 struct ReceivePaymentFormParams {

@@ -1867,6 +1867,35 @@ boost::json::object GenericVehicleController::registrationBody(const QString& cu
     return body;
 }
 
+namespace {
+
+// The saved vehicle of a save's answer: its "vehicle" record's id and number; the number that
+// was sent when the answer names none.
+GenericVehicleController::SavedVehicle savedVehicleOf(const boost::json::object& answer,
+                                                      const QString& sentNumber) {
+    GenericVehicleController::SavedVehicle saved;
+    saved.vehicleNumber = sentNumber;
+    const auto* vehicle = answer.if_contains("vehicle");
+    if (vehicle == nullptr || !vehicle->is_object())
+        return saved;
+    const boost::json::object& record = vehicle->as_object();
+    if (const auto* id = record.if_contains("id"); id != nullptr && !id->is_null()) {
+        bool ok = false;
+        const qint64 value = platform::json::anyAsText(*id).trimmed().toLongLong(&ok);
+        if (ok && value > 0)
+            saved.id = value;
+    }
+    if (const auto* number = record.if_contains("vehicle_number");
+        number != nullptr && number->is_string()) {
+        const QString text = platform::json::toQString(number->as_string()).trimmed();
+        if (!text.isEmpty())
+            saved.vehicleNumber = text;
+    }
+    return saved;
+}
+
+} // namespace
+
 struct GenericVehicleController::SaveTexts {
     QString success;
     QString failure;
@@ -1912,6 +1941,8 @@ QCoro::Task<> GenericVehicleController::save(QString endpoint, QString customerI
     }
 
     holdBusy();
+    lastSavedVehicle_.reset();
+    const QString sentNumber = vehicleNumberController.text().trimmed();
     auto sending = ControllerRequest::post(this, endpoint, registrationBody(customerId, vehicleId));
     const ApiResult result = co_await std::move(sending);
     if (result.ownerGone())
@@ -1926,6 +1957,7 @@ QCoro::Task<> GenericVehicleController::save(QString endpoint, QString customerI
         ModernToast::showError(result.plainMessageOr(texts.failure));
     } else {
         ModernToast::showSuccess(result.plainMessageOr(texts.success));
+        lastSavedVehicle_ = savedVehicleOf(result.object(), sentNumber);
         resetForm();
         AppNavigation::back(true);
         auto refreshing = refreshHomeVehicles();

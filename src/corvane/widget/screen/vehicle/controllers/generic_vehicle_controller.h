@@ -249,6 +249,17 @@ public:
     QCoro::Task<> vehicleRegistration(QString customerId, QString vehicleId);
     QCoro::Task<> editVehicleRegistration(QString vehicleId, QString customerId);
 
+    // The vehicle the last successful save wrote, as its answer gave it (the answer's "vehicle"
+    // record, else the number sent); none before a save and after a refused one. An opener of
+    // the form reads it when the form closes with true, to pick the vehicle.
+    struct SavedVehicle {
+        std::optional<qint64> id{};
+        QString vehicleNumber{};
+    };
+    [[nodiscard]] const std::optional<SavedVehicle>& lastSavedVehicle() const {
+        return lastSavedVehicle_;
+    }
+
 protected:
     void onInit() override;
     void onClose() override;
@@ -276,6 +287,7 @@ private:
     int busyCount_ = 0;
     bool saveRunning_ = false;
     bool deleteRunning_ = false;
+    std::optional<SavedVehicle> lastSavedVehicle_;
 
     QMetaObject::Connection mobileListener;
     QMetaObject::Connection vehicleNumberListener;

@@ -290,7 +290,13 @@ void GenericVehicleForm::setTitle(const QString& title) {
     if (options_.isEmbedded)
         return;
     QPointer<QWidget> old = appBar_;
-    appBar_ = customAppBar(title);
+    // The arrow is the user's back, as Esc is: a page that holds typed input asks first.
+    AppBarOptions bar;
+    bar.onBackPressed = [] {
+        if (platform::nav::Navigator* navigator = platform::nav::Navigator::current())
+            platform::async::fireAndForget(navigator->requestBack(), navigator);
+    };
+    appBar_ = customAppBar(title, bar);
     appBar_->setObjectName(QStringLiteral("vehicleAppBar"));
     layout_->setAppBar(appBar_);
     if (old)

@@ -21,6 +21,7 @@
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_form.h"
 #include "corvane/widget/screen/vehicle/widgets/vehicle_list_widget.h"
 #include "corvane/widget/suggestion_overlay.h"
+#include "corvane/widget/unsaved_input_guard.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
@@ -87,6 +88,9 @@ VehicleForm::VehicleForm(std::shared_ptr<GenericVehicleController> controller,
     keep->push_back(selectedVehicleId.listen(refresh));
     keep->push_back(selectedCustomer.listen(refresh));
     connect(this, &QObject::destroyed, this, [keep] { keep->clear(); });
+
+    // Typed input is not dropped by Esc or the window's back without asking.
+    UnsavedInputGuard::install(this);
 
     // 3
     platform::async::fireAndForget(open(), this);

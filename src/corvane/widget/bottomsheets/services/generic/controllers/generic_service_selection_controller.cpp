@@ -746,6 +746,12 @@ void GenericServiceSelectionController::updateQuantityTextController(qint64 id) 
     field->setText(quantityText(quantity->get()));
 }
 
+bool GenericServiceSelectionController::quantityTextIsGood(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().remove(QLatin1Char(',')).toDouble(&ok);
+    return ok && value > 0;
+}
+
 QString GenericServiceSelectionController::quantityText(double quantity) {
     if (std::isfinite(quantity) && std::floor(quantity) == quantity)
         return QString::number(quantity, 'f', 0);
@@ -1024,7 +1030,11 @@ void GenericServiceSelectionController::ensurePickedPartQuantities() {
             continue;
         try {
             getVehicleProductQuantityController(*part.id, 1.0);
-            getVehicleProductQuantityTextController(*part.id, 1.0);
+            const TextField typed = getVehicleProductQuantityTextController(*part.id, 1.0);
+            // A typed quantity that is not above 0 waits for the user to mend it; writing the
+            // last good number over it would save a quantity nobody typed.
+            if (!quantityTextIsGood(typed->text()))
+                continue;
             updateQuantityTextController(*part.id);
         } catch (...) {
             // One part that fails does not stop the others.
@@ -1391,6 +1401,7 @@ void GenericServiceSelectionController::addPartToSelection(
 }
 
 QCoro::Task<> GenericServiceSelectionController::complainServiceadd(QString name) {
+    static const QString kFailed = QStringLiteral("Failed to add complaint");
     JsonObject body;
     body["name"] = text(name);
     auto sending = ControllerRequest::post(this, QStringLiteral("complaint_add"), std::move(body));
@@ -1399,19 +1410,21 @@ QCoro::Task<> GenericServiceSelectionController::complainServiceadd(QString name
         co_return;
     if (result.failed()) {
         AppLogger::e(QStringLiteral("Error adding complaint: ") + result.failureLog());
-        ModernToast::showError(QStringLiteral("Failed to add complaint: ") + result.failureLog());
+        ModernToast::showError(kFailed + QStringLiteral(": ") + result.failureLog());
         co_return;
     }
-    if (!result.isHttpOk())
+    // A refusal says so; the typed name stays in its field in every case below until the
+    // complaint is picked.
+    if (!result.isHttpOk()) {
+        ModernToast::showError(kFailed);
         co_return;
+    }
     if (!isStatusOne(result)) {
-        ModernToast::showError(result.plainMessageOr(QStringLiteral("Failed to add complaint")));
+        ModernToast::showError(result.plainMessageOr(kFailed));
         co_return;
     }
     const platform::async::Guard alive(this);
     lastComplaintSearch.reset();
-    if (newComplaintController.get())
-        newComplaintController.get()->clear();
     complaints.restart();
     auto reloading = complaintServiceList({.page = 1, .reset = true});
     co_await std::move(reloading);
@@ -1426,39 +1439,47 @@ QCoro::Task<> GenericServiceSelectionController::complainServiceadd(QString name
     if (!id && created)
         id = integerAt(*created, "id");
 
+    std::optional<ComplainListComplaints> picked;
     if (!id || *id < 1) {
         const QString wanted = name.trimmed().toLower();
         for (const ComplainListComplaints& complaint : complainServiceList.get()) {
             if (complaint.name.value_or(QString()).trimmed().toLower() == wanted) {
-                toggleComplaintSelection(complaint);
+                picked = complaint;
                 break;
             }
         }
+    } else {
+        const ComplainListComplaints* found = rowWithId(complainServiceList.get(), id);
+        if (!found) {
+            auto again = complaintServiceList({.page = 1, .reset = true});
+            co_await std::move(again);
+            if (!alive)
+                co_return;
+            found = rowWithId(complainServiceList.get(), id);
+        }
+        if (found) {
+            picked = *found;
+        } else if (created) {
+            ComplainListComplaints made;
+            made.id = id;
+            const auto* createdName = created->if_contains("name");
+            made.name = createdName && createdName->is_string()
+                            ? platform::json::toQString(createdName->as_string())
+                            : name;
+            complainServiceList.add(made);
+            picked = made;
+        }
+    }
+    if (!picked) {
+        // Said to be added, yet nowhere to be found: nothing was picked, so the name stays.
+        ModernToast::showError(kFailed);
         co_return;
     }
-    const ComplainListComplaints* found = rowWithId(complainServiceList.get(), id);
-    if (!found) {
-        auto again = complaintServiceList({.page = 1, .reset = true});
-        co_await std::move(again);
-        if (!alive)
-            co_return;
-        found = rowWithId(complainServiceList.get(), id);
-    }
-    if (found) {
-        const ComplainListComplaints complaint = *found;
-        toggleComplaintSelection(complaint);
-        co_return;
-    }
-    if (!created)
-        co_return;
-    ComplainListComplaints made;
-    made.id = id;
-    const auto* createdName = created->if_contains("name");
-    made.name = createdName && createdName->is_string()
-                    ? platform::json::toQString(createdName->as_string())
-                    : name;
-    complainServiceList.add(made);
-    toggleComplaintSelection(made);
+    toggleComplaintSelection(*picked);
+    // The name is done with; a text typed since the press is the user's next one and stays.
+    const TextField typed = newComplaintController.get();
+    if (typed && typed->text().trimmed() == name.trimmed())
+        typed->clear();
 }
 
 bool GenericServiceSelectionController::hasValidPrice(const QString& text) {
@@ -1500,8 +1521,11 @@ QList<VehicleProductListVehicleProducts>
 GenericServiceSelectionController::getVehicleProductsWithoutQuantity() const {
     QList<VehicleProductListVehicleProducts> missing;
     for (const VehicleProductListVehicleProducts& part : selectedVehicleProducts.get()) {
+        // What the quantity field shows is the quantity: a typed 0 or -2 leaves the number at
+        // its last good value, and must not pass as that value.
+        const TextField typed = vehicleProductQuantityTextControllers.value(idOf(part));
         const Quantity quantity = vehicleProductQuantityControllers.value(idOf(part));
-        if (!quantity || !(quantity->get() > 0))
+        if (!quantity || !(quantity->get() > 0) || (typed && !quantityTextIsGood(typed->text())))
             missing.append(part);
     }
     return missing;

@@ -299,6 +299,8 @@ public:
                                         const std::optional<QString>& description = std::nullopt);
     // A quantity as its input shows it: 3.0 "3", 2.5 "2.5", 2.499 "2.5", 0.001 "0".
     [[nodiscard]] static QString quantityText(double quantity);
+    // Whether a quantity field's text reads as a quantity above 0 (commas ignored).
+    [[nodiscard]] static bool quantityTextIsGood(const QString& text);
 
     // ---- GST ----
     void updateGstStatus() override;

@@ -7,6 +7,8 @@
 #include "corvane/widget/custom_date_time_picker.h"
 #include "corvane/widget/dropdown_popup.h"
 #include "corvane/widget/form_ui_helper.h"
+#include "corvane/widget/formatted_line_edit.h"
+#include "corvane/widget/leading_amount_input_formatter.h"
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
@@ -39,6 +41,10 @@ BorderTextField* amountField(const char* name, const QString& label, const QStri
     field->setHint(hint);
     field->setController(text);
     field->setReadOnly(disabled);
+    // A number keyboard: the field keeps only the beginning of what is typed that reads as an
+    // amount in rupees and paise, as the due payment's amount does.
+    field->editor()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    field->setInputFormatters({std::make_shared<LeadingAmountInputFormatter>()});
     return field;
 }
 

@@ -410,11 +410,8 @@ QCoro::Task<> JobSheetVehiclePickers::onSearchCardAddNewVehicle(std::optional<QS
     args.preFilledCustomerName = nonEmpty(c.ownerName().text().trimmed());
     args.preFilledCustomerEmail = nonEmpty(c.email().text().trimmed());
     args.preFilledCountryCode = countryCode();
-    args.shouldSearchAfterAdd = true;
-    c.resetForm();
-    if (clearImages_)
-        clearImages_();
-    c.isEditMode.set(false);
+    // The job card stays as it is while the form is open: closed without a save, the user is
+    // back on the card as they left it; after a save the new vehicle is picked into it.
     auto opening = _openAddVehicleForm(std::move(args));
     co_await std::move(opening);
 }
@@ -432,13 +429,6 @@ void JobSheetVehiclePickers::_handleAddVehicleShortcut() {
     const std::optional<QString> code = countryCode();
     const QString number = c.vehicleNumberController.text().trimmed();
 
-    if (screen_)
-        screen_->pickedVehicle.set(std::nullopt);
-    c.selectedVehicle().set(std::nullopt);
-    c.resetForm();
-    if (clearImages_)
-        clearImages_();
-
     AddVehicleFormArgs args;
     args.preFilledVehicleNumber = nonEmpty(number);
     args.preFilledCustomerPhone = firstOf(first ? first->phoneno : std::nullopt, mobile);
@@ -446,9 +436,19 @@ void JobSheetVehiclePickers::_handleAddVehicleShortcut() {
     args.preFilledCustomerEmail = firstOf(first ? first->email : std::nullopt, email);
     const QString firstCode = first ? first->countryCode.value_or(QString()).trimmed() : QString();
     args.preFilledCountryCode = firstCode.isEmpty() ? code : std::optional<QString>(firstCode);
-    args.shouldSearchAfterAdd = false;
     fireAndForget(_openAddVehicleForm(std::move(args)), this);
 }
+
+namespace {
+
+// A vehicle number as the business compares it: without spaces, in capitals.
+QString comparableNumber(const QString& number) {
+    QString out = number.toUpper();
+    out.remove(QLatin1Char(' '));
+    return out;
+}
+
+} // namespace
 
 QCoro::Task<> JobSheetVehiclePickers::_openAddVehicleForm(AddVehicleFormArgs args) {
     const QPointer<JobSheetVehiclePickers> self(this);
@@ -485,12 +485,36 @@ QCoro::Task<> JobSheetVehiclePickers::_openAddVehicleForm(AddVehicleFormArgs arg
         co_return;
     auto opening = open(std::move(request));
     const bool saved = co_await std::move(opening);
-    // The new vehicle is searched once, after the page came back with a saved vehicle.
-    const QString number = args.preFilledVehicleNumber.value_or(QString());
-    if (!saved || !args.shouldSearchAfterAdd || number.isEmpty())
+    if (!saved || !self)
+        co_return;
+    // The saved vehicle comes back picked: searched once by its number (silently), then picked
+    // from the list as a pick in the search card would, which fills its owner.
+    const auto& written = vehicles->lastSavedVehicle();
+    const QString number = written && !written->vehicleNumber.isEmpty()
+                               ? written->vehicleNumber
+                               : args.preFilledVehicleNumber.value_or(QString()).trimmed();
+    const std::optional<qint64> id = written ? written->id : std::nullopt;
+    if (number.isEmpty())
         co_return;
     auto searching = controller->searchVehicleByNumber(number, true);
     co_await std::move(searching);
+    if (!self)
+        co_return;
+    std::optional<GarageVehicleListData> found;
+    for (const GarageVehicleListData& vehicle : controller->vehicleList.get()) {
+        const bool sameId = id && vehicle.id == id;
+        const bool sameNumber =
+            !id &&
+            comparableNumber(vehicle.vehicleNumber.value_or(QString())) == comparableNumber(number);
+        if (sameId || sameNumber) {
+            found = vehicle;
+            break;
+        }
+    }
+    if (!found)
+        co_return;
+    auto picking = onSearchCardVehicleSelected(*found);
+    co_await std::move(picking);
 }
 
 } // namespace corvane

@@ -2,7 +2,8 @@
 // callbacks: the vehicle search card (searches through the job sheet controller), the list of
 // the customer's vehicles, the customer card of shop logins, the filling of the job card's
 // vehicle and customer from a picked vehicle, and the add-vehicle form opened pre-filled from
-// what was typed (also the screen's keyboard "add" action).
+// what was typed (also the screen's keyboard "add" action); the job card is left as it was
+// while the form is open, and a vehicle saved there comes back picked.
 //
 // Owned by the screen's JobSheetFormState; the views it builds are handed to the form body,
 // which places them. Each view follows the observables it depends on by itself.
@@ -38,7 +39,6 @@ struct AddVehicleFormArgs {
     std::optional<QString> preFilledCustomerName{};
     std::optional<QString> preFilledCustomerEmail{};
     std::optional<QString> preFilledCountryCode{};
-    bool shouldSearchAfterAdd = false;
 };
 
 // What the add-vehicle page is opened with.

@@ -1,0 +1,85 @@
+#include "corvane/widget/unsaved_input_guard.h"
+
+#include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/theme_colors.h"
+#include "corvane/widget/custom_logout_dialog.h"
+#include "platform/nav/navigator.h"
+#include "platform/ui/overlay_host.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace corvane {
+
+UnsavedInputGuard* UnsavedInputGuard::install(QWidget* page) {
+    return page == nullptr ? nullptr : new UnsavedInputGuard(page);
+}
+
+UnsavedInputGuard::UnsavedInputGuard(QWidget* page)
+    : QObject(page)
+    , page_(page) {
+    // A field is typed into only while it has the focus: each field of the page is followed
+    // from its first focus on (fields built later by a rebuild included).
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { follow(now); });
+    if (platform::nav::Navigator* navigator = platform::nav::Navigator::current()) {
+        const QPointer<UnsavedInputGuard> self(this);
+        navigator->setBackHandler(page, [self]() -> QCoro::Task<bool> {
+            if (!self)
+                return []() -> QCoro::Task<bool> { co_return true; }();
+            return self->confirmLeave();
+        });
+    }
+}
+
+void UnsavedInputGuard::follow(QWidget* focused) {
+    auto* field = qobject_cast<QLineEdit*>(focused);
+    if (field == nullptr || !page_ || !page_->isAncestorOf(field) || field->isReadOnly())
+        return;
+    for (const QPointer<QLineEdit>& known : followed_)
+        if (known == field)
+            return;
+    followed_.removeAll(nullptr);
+    followed_.append(field);
+    const QPointer<QLineEdit> guarded(field);
+    connect(field, &QLineEdit::textEdited, this, [this, guarded](const QString&) {
+        if (guarded && !edited_.contains(guarded))
+            edited_.append(guarded);
+    });
+}
+
+bool UnsavedInputGuard::hasUnsavedInput() const {
+    for (const QPointer<QLineEdit>& field : edited_)
+        if (field && !field->text().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+QCoro::Task<bool> UnsavedInputGuard::confirmLeave() {
+    if (!hasUnsavedInput())
+        co_return true;
+    auto handle = std::make_shared<QPointer<QWidget>>();
+    CustomLogoutDialog::Params params;
+    params.title = QStringLiteral("Discard changes?");
+    params.message = QStringLiteral("What you typed on this page will be lost.");
+    params.icon = QStringLiteral("edit_off");
+    params.color = ThemeColors::danger();
+    params.confirmText = QStringLiteral("Discard");
+    params.cancelText = QStringLiteral("Keep Editing");
+    params.onConfirm = [handle] {
+        platform::ui::OverlayHost::closeEnclosing(*handle, QVariant(true));
+    };
+    params.onCancel = [handle] {
+        platform::ui::OverlayHost::closeEnclosing(*handle, QVariant(false));
+    };
+    auto* dialog = new CustomLogoutDialog(std::move(params));
+    dialog->setObjectName(QString::fromLatin1(dialogName));
+    *handle = dialog;
+    auto asking = AppDialogHelper::getDialog(dialog, true, page_.data());
+    const QVariant answer = co_await std::move(asking);
+    co_return answer.typeId() == QMetaType::Bool&& answer.toBool();
+}
+
+} // namespace corvane

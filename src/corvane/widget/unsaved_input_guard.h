@@ -1,0 +1,43 @@
+// Asks before the user's back (Esc, Alt+Left, the window's back button) leaves a page that holds
+// unsaved input: "Discard changes?" with "Discard" and "Keep Editing". Unsaved input is text the
+// user typed into a field of the page that still holds text (a field emptied again has nothing
+// to lose); values set by the program (pre-fills, a loaded record) are not. A page closed by its
+// own save leaves through the navigator's plain back and is not asked about.
+//
+//     UnsavedInputGuard::install(this); // in the page's constructor
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <qcoro/qcorotask.h>
+
+class QLineEdit;
+class QWidget;
+
+namespace corvane {
+
+class UnsavedInputGuard final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* dialogName = "discardChangesDialog";
+
+    // Guards `page` (a page of the current navigator, or a widget that becomes one) for as
+    // long as it lives; the guard is a child of the page.
+    static UnsavedInputGuard* install(QWidget* page);
+
+    [[nodiscard]] bool hasUnsavedInput() const;
+
+private:
+    explicit UnsavedInputGuard(QWidget* page);
+    void follow(QWidget* focused);
+    // True when the page may be left: nothing to lose, or "Discard" chosen.
+    QCoro::Task<bool> confirmLeave();
+
+    QPointer<QWidget> page_;
+    QList<QPointer<QLineEdit>> edited_;
+    QList<QPointer<QLineEdit>> followed_;
+};
+
+} // namespace corvane
