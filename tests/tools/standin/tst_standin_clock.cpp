@@ -119,8 +119,11 @@ private slots:
                      .toString());
 
         // The Inquiry tab's leads: follow-ups in 2 and in 4 days.
+        // The answer is held: the leads array lives inside it, and a range-for over a member
+        // of a temporary reads freed memory.
+        const platform::json::JsonObject leads = s.client->post(QStringLiteral("lead_list"));
         QStringList followUps;
-        for (const auto& lead : s.client->post(QStringLiteral("lead_list")).at("leads").as_array())
+        for (const auto& lead : leads.at("leads").as_array())
             followUps << textAt(lead.as_object(), "name") + QLatin1Char(' ') +
                              textAt(lead.as_object(), "follow_up");
         followUps.sort();
