@@ -195,6 +195,10 @@ private slots:
             bar->setValue(bar->value() + 1500);
             list->layoutNow();
             most = std::max(most, list->builtCardCount());
+            // As the event loop does between two scroll steps: the dropped cards go. Kept,
+            // hidden, they stay in the window's Tab chain, which each new card walks.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QVERIFY(list->cardAt(999) != nullptr);
         QVERIFY(list->cardAt(0) == nullptr);
