@@ -1,6 +1,8 @@
 // Shared main of the test programs: runs the one test class named by the first argument, or
 // every registered class when none is named.
+#include "platform/config/app_config.h"
 #include "support/log_rules.h"
+#include "support/refused_port.h"
 #include "support/test_registry.h"
 
 #include <QApplication>
@@ -30,6 +32,10 @@ int main(int argc, char** argv) {
     // Keep preferences, caches and documents of tests apart from a real user's.
     QStandardPaths::setTestModeEnabled(true);
     testsupport::setLogRules();
+    // A request that no test aimed at a server of its own is refused: the build's service
+    // address is where a developer's stand-in may be running.
+    const testsupport::RefusedPort refused;
+    platform::config::AppConfig::replaceBuiltApiBaseUrl(refused.baseUrl());
 
     const char* only = nullptr;
     std::vector<char*> args{argv[0]};

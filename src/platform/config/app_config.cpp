@@ -14,6 +14,12 @@ struct Overrides {
     std::optional<QString> maps;
 };
 
+// The build's service address, unless a test program replaced it (see replaceBuiltApiBaseUrl).
+std::optional<QString>& builtApiReplacement() {
+    static std::optional<QString> instance;
+    return instance;
+}
+
 Overrides& overrides() {
     static Overrides instance;
     return instance;
@@ -32,6 +38,8 @@ QString baseUrl(const std::optional<QString>& override, const char* built) {
 } // namespace
 
 QString AppConfig::apiBaseUrl() {
+    if (!overrides().api && builtApiReplacement())
+        return withoutTrailingSlash(*builtApiReplacement());
     return baseUrl(overrides().api, VELKORA_BUILD_API_BASE_URL);
 }
 
@@ -99,6 +107,10 @@ void AppConfig::setPlacesBaseUrlOverride(const QString& url) {
 
 void AppConfig::setMapsWebBaseUrlOverride(const QString& url) {
     overrides().maps = url;
+}
+
+void AppConfig::replaceBuiltApiBaseUrl(const QString& url) {
+    builtApiReplacement() = url;
 }
 
 void AppConfig::clearOverrides() {

@@ -40,6 +40,11 @@ public:
     static void setPlacesBaseUrlOverride(const QString& url);
     static void setMapsWebBaseUrlOverride(const QString& url);
     static void clearOverrides();
+    // Test-only: the service address used when no override is set, in place of the build's.
+    // Test programs put a port nobody listens on here: the build's address is where a developer's
+    // stand-in runs (scripts/run), and a request no test aimed at a server of its own must be
+    // refused, not answered by that stand-in.
+    static void replaceBuiltApiBaseUrl(const QString& url);
 
     // Test-only: sets the given base URLs for its lifetime and then puts back the overrides
     // that were in force before it.

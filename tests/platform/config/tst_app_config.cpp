@@ -1,8 +1,13 @@
+#include "build_config.h"
 #include "platform/config/app_config.h"
 #include "support/test_registry.h"
 
+#include <QHostAddress>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QUrl>
 
 using platform::config::AppConfig;
 
@@ -77,6 +82,25 @@ private slots:
             QCOMPARE(AppConfig::gatewayBaseUrl(), builtGateway);
         }
         QCOMPARE(AppConfig::apiBaseUrl(), QStringLiteral("http://outer"));
+    }
+
+    // The build's service address is where a developer's stand-in runs (scripts/run). A test
+    // program's request that no test aimed at a server of its own is refused, not answered there.
+    void requestsWithoutAServerOfTheirOwnAreRefused() {
+        const QUrl built(QString::fromUtf8(VELKORA_BUILD_API_BASE_URL));
+        QTcpServer standin;
+        if (built.isValid() && !built.host().isEmpty()) {
+            // When the port is taken, something answers there already: the case holds as well.
+            (void)standin.listen(QHostAddress(built.host()), static_cast<quint16>(built.port(80)));
+        }
+        const QUrl used(AppConfig::apiBaseUrl());
+        QVERIFY2(used.isValid() && !used.host().isEmpty(), qPrintable(used.toString()));
+        QTcpSocket socket;
+        socket.connectToHost(used.host(), static_cast<quint16>(used.port(80)));
+        QTRY_VERIFY(socket.state() == QAbstractSocket::UnconnectedState ||
+                    socket.state() == QAbstractSocket::ConnectedState);
+        QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(socket.error(), QAbstractSocket::ConnectionRefusedError);
     }
 
     void appVersionIsADottedNumber() {
