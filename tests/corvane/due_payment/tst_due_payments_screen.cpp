@@ -570,6 +570,9 @@ private slots:
         pressAndRelease(form->submitButton());
         if (refusal.isEmpty()) {
             QTRY_COMPARE(env->requestsTo(duetest::kAdd).size(), 1);
+            // The answer is read before the case ends: its toast, shown late, would otherwise
+            // land on the next case's window, over the refusal that case waits for.
+            QTRY_COMPARE(app->toastText(), u"Payment recorded"_qs);
             return;
         }
         QTRY_COMPARE(app->toastText(), refusal);
