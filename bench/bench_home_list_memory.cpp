@@ -69,7 +69,6 @@
 #include <malloc.h>
 #include <stdlib.h>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -399,15 +398,10 @@ int main(int argc, char** argv) {
     host::configureApplication();
     QApplication::setQuitOnLastWindowClosed(false);
     benchsupport::takeShortOption(argc, argv);
-    int result = 0;
-    if (benchsupport::shortRun() && !benchsupport::apiPortFree()) {
-        std::fprintf(stderr, "bench_home_list_memory: the API port is taken; not run\n");
-    } else {
-        benchmark::RegisterBenchmark("BM_HomeListMemory", BM_HomeListMemory)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-        result = benchsupport::runBenchmarks(argc, argv);
-    }
+    benchmark::RegisterBenchmark("BM_HomeListMemory", BM_HomeListMemory)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    const int result = benchsupport::runBenchmarks(argc, argv);
     if (home.startsWith("/tmp/velkora-bench-home-"))
         QDir(QString::fromLocal8Bit(home)).removeRecursively();
     return result;

@@ -230,8 +230,10 @@ private:
     void fail(const QString& why) { throw std::runtime_error(why.toStdString()); }
 
     void prepare() {
+        // The app runs as a program of its own: it reads the build's API address.
         standin_ = benchsupport::startStandinGarage(benchsupport::shortRun() ? kShortHomeJobCards
-                                                                             : kHomeJobCards);
+                                                                             : kHomeJobCards,
+                                                    benchsupport::StandinAddress::BuildAddress);
 
         // The preferences the app keeps after a garage signed in.
         namespace ps = platform::services;

@@ -164,10 +164,6 @@ void seedSales(benchsupport::StandinGarage& garage, int rows) {
 
 // The stand-in with 5,000 sales invoices, read page after page by the sales controller.
 void BM_ReadStandinSalesListToItsEnd(benchmark::State& state) {
-    if (!benchsupport::apiPortFree()) {
-        state.SkipWithError("the API port is taken");
-        return;
-    }
     const int rows = benchsupport::shortRun() ? kShortRows : kRows;
     benchsupport::StandinGarage garage = benchsupport::startStandinGarage(1);
     seedSales(garage, rows);
@@ -228,10 +224,6 @@ double statusMb(const char* field) {
 // existed at once, and the least-squares growth per 100 rows of the widgets, the heap (bytes)
 // and VmRSS (MB): the rows' models grow with the list, the widgets must not.
 void BM_SalesListScreenScrollsToItsEnd(benchmark::State& state) {
-    if (!benchsupport::apiPortFree()) {
-        state.SkipWithError("the API port is taken");
-        return;
-    }
     const int rows = benchsupport::shortRun() ? kShortRows : kRows;
     const int sampleEvery = benchsupport::shortRun() ? 10 : 100;
     benchsupport::StandinGarage garage = benchsupport::startStandinGarage(1);

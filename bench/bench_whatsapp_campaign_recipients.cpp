@@ -84,10 +84,6 @@ struct Signed {
 };
 
 void BM_CustomerPagesBareParse(benchmark::State& state) {
-    if (!benchsupport::apiPortFree()) {
-        state.SkipWithError("the API port is taken");
-        return;
-    }
     benchsupport::StandinGarage garage = garageWithCustomers(customerCount());
     const std::vector<std::string> pages = customerPages(garage);
     int64_t bytes = 0;
@@ -103,10 +99,6 @@ void BM_CustomerPagesBareParse(benchmark::State& state) {
 }
 
 void BM_SelectAllThenPreview(benchmark::State& state) {
-    if (!benchsupport::apiPortFree()) {
-        state.SkipWithError("the API port is taken");
-        return;
-    }
     benchsupport::StandinGarage garage = garageWithCustomers(customerCount());
     Signed session(garage.token);
     double selectMs = 0, openMs = 0, longestMs = 0, heapGrowthMb = 0;
