@@ -368,6 +368,7 @@ bool SuggestionFieldCore::isDebouncePending() const {
 
 void SuggestionFieldCore::handleUserEdit(const QString& text) {
     justSelected_ = false;
+    closedByUser_ = false;
     debounce_.cancel();
     ++debounceGeneration_;
     immediatePending_ = false;
@@ -446,6 +447,7 @@ bool SuggestionFieldCore::blankCustomerName() const {
 }
 
 void SuggestionFieldCore::handleFocusIn() {
+    closedByUser_ = false;
     refreshLook();
     if (suppressed())
         return;
@@ -488,6 +490,7 @@ bool SuggestionFieldCore::handleKey(QKeyEvent* event) {
         return false;
     const int key = event->key();
     if (key == Qt::Key_Escape) {
+        closedByUser_ = true;
         hideOverlay();
         return true;
     }
@@ -612,7 +615,7 @@ void SuggestionFieldCore::rebuild() {
         if (suppressed())
             return;
         if (!isOverlayShown()) {
-            if (!text().trimmed().isEmpty())
+            if (!text().trimmed().isEmpty() && !closedByUser_)
                 showOverlay();
         } else {
             refreshOverlay();

@@ -166,6 +166,9 @@ private:
     TextControllerSlot controller_;
     bool hasInteracted_ = false;
     bool justSelected_ = false;
+    // The user closed the list with Escape: rows or a loading state arriving later leave it
+    // closed until the user types or comes back to the field.
+    bool closedByUser_ = false;
     bool insertingOverlay_ = false;
     bool scrolling_ = false;
     bool scrollJustStarted_ = false;

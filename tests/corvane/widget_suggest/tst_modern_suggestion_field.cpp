@@ -157,6 +157,35 @@ private slots:
         QVERIFY(!host.next->hasFocus());
     }
 
+    // A list closed with Escape stays closed when what it waited for comes in after the key
+    // (the search's end, its rows); typing again opens it.
+    void escapeKeepsTheListClosedWhenItsRowsComeLater_data() {
+        QTest::addColumn<bool>("rowsToo");
+        QTest::newRow("the loading ends") << false;
+        QTest::newRow("the loading ends with rows") << true;
+    }
+    void escapeKeepsTheListClosedWhenItsRowsComeLater() {
+        QFETCH(bool, rowsToo);
+        SuggestHost host;
+        host.focusField();
+        host.typeAndSettle(QStringLiteral("m"));
+        host.field->setIsLoading(true);
+        settle();
+        QVERIFY(host.field->isOverlayShown());
+        // The search ends, and the key comes before the list has taken its end in.
+        host.field->setIsLoading(false);
+        if (rowsToo)
+            host.field->setSuggestions(kBrands);
+        QTest::keyClick(host.editor(), Qt::Key_Escape);
+        QVERIFY(!host.field->isOverlayShown());
+        settle();
+        QVERIFY(!host.field->isOverlayShown());
+        QVERIFY(host.editor()->hasFocus());
+        QTest::keyClick(host.editor(), Qt::Key_A);
+        settle();
+        QVERIFY(host.field->isOverlayShown());
+    }
+
     // While the spinner stands in for the rows, the keys cannot reach rows nobody sees.
     void keysIgnoreRowsWhileLoading() {
         SuggestHost host;
