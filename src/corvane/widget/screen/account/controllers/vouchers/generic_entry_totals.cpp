@@ -214,7 +214,10 @@ void GenericEntryController::calculateTotals() {
     const Money total = sgst + cgst + igst + taxable + transport;
     totalAmount.set(total);
     if (isRoundOff.get()) {
-        const Money rounded = total.roundedToRupee();
+        Money rounded = total.roundedToRupee();
+        if (isPdfImport.get() && importedBillTotals && importedBillTotals->taxable == taxable &&
+            importedBillTotals->tax == sgst + cgst + igst)
+            rounded = total + importedBillTotals->roundOff;
         finalTotalAmount.set(rounded);
         roundOffAmount.set(rounded - total);
     } else {
