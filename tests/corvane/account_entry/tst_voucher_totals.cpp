@@ -87,6 +87,18 @@ private slots:
             << "100"
             << "" << false << "200.00|0.00|0.00|0.00|200.00|200.00|0.00"
             << "66.67|0|0|0|66.67";
+        // The discount as one exact allocation (CGST Act s.15(3)(a): the value less the
+        // discount): shares rounded alone would make 200.01 and 59.99.
+        QTest::newRow("three 100.00 lines less 100.00 at 18 %")
+            << QStringList{"s|A|100|1|18|plus", "s|B|100|1|18|plus", "s|C|100|1|18|plus"} << "GST"
+            << "100"
+            << "" << false << "200.00|18.00|18.00|0.00|236.00|236.00|0.00"
+            << "66.67|9|9|0|78.67";
+        QTest::newRow("seven 10.00 lines less 10.00")
+            << QStringList(7, "p|Bolt|10|1|0|plus") << "GST"
+            << "10"
+            << "" << false << "60.00|0.00|0.00|0.00|60.00|60.00|0.00"
+            << "8.58|0|0|0|8.58";
         QTest::newRow("typed texts, transport and round-off")
             << QStringList{"p|Oil|99.99|3|18%|plus"} << "GST"
             << "50"
