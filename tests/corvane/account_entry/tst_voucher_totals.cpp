@@ -180,6 +180,42 @@ private slots:
             << "" << false << "1000.40|0.00|0.00|0.00|1000.40|1000.40|0.00"
             << "1000.40|0|0|0|1000.40";
     }
+    // An imported supplier's bill may round down (20,919.80 to 20,919.00): while the form holds
+    // the bill and its lines give its taxable value and tax to the paisa, the bill's round-off
+    // stands; once they no longer do, or without the bill, the total is rounded as usual.
+    void importedBillRoundOff_data() {
+        QTest::addColumn<bool>("holdsBill");
+        QTest::addColumn<QString>("balancingQuantity");
+        QTest::addColumn<QString>("finalAndRoundOff");
+        QTest::newRow("the bill's own round-off") << true << "4"
+                                                  << "20919.00|-0.80";
+        QTest::newRow("a line changed: rounded as usual") << true << "5"
+                                                          << "21038.00|0.20";
+        QTest::newRow("no bill: rounded as usual") << false << "4"
+                                                   << "20920.00|0.20";
+    }
+    void importedBillRoundOff() {
+        QFETCH(bool, holdsBill);
+        QFETCH(QString, balancingQuantity);
+        QFETCH(QString, finalAndRoundOff);
+        Fixture f;
+        const auto c = f.make<PurchaseEntryController>("Purchase");
+        c->isPdfImport.set(holdsBill);
+        c->invoiceType.set(QStringLiteral("IGST"));
+        c->isRoundOff.set(true);
+        if (holdsBill)
+            c->importedBillTotals = GenericEntryController::ImportedBillTotals{
+                money("16410.00"), money("4509.80"), money("-0.80")};
+        pick(*c->serviceSelectionController, 1, "p|Tyre|3890|4|28|plus");
+        pick(*c->serviceSelectionController, 2, "p|Alignment|450|1|18|plus");
+        pick(*c->serviceSelectionController, 3,
+             QStringLiteral("p|Balancing|100|%1|18|plus").arg(balancingQuantity));
+        c->calculateTotals();
+        QCOMPARE(c->finalTotalAmount.get().toFixed2() + QLatin1Char('|') +
+                     c->roundOffAmount.get().toFixed2(),
+                 finalAndRoundOff);
+    }
+
     void pickerPass() {
         QFETCH(QStringList, picked);
         QFETCH(QString, type);

@@ -507,6 +507,11 @@ private slots:
                            "1 Tyre 165/80 R14 40111010 2 Nos 3,000.00 6,000.00",
                            "IGST @ 28% 1,680.00", "IGST 28% 1,680.00", "28% 1,680.00"}
             << QStringList{"Tyre 165/80 R14 | 40111010 | 2 Nos | 3000.00 | 6000.00 | -- | 6000.00"};
+        QTest::newRow("a grand total however labelled ends the table")
+            << QStringList{"Sr Description HSN Qty Rate Amount",
+                           "1 Tyre 40111010 2 Nos 3,000.00 6,000.00", "Add: IGST 1,680.00",
+                           "Invoice Total Rs 7,680.00"}
+            << QStringList{"Tyre | 40111010 | 2 Nos | 3000.00 | 6000.00 | -- | 6000.00"};
         QTest::newRow("HSN summary rows are no items and give the rate")
             << QStringList{"Sr Description HSN Qty Rate Amount",
                            "1 Tyre 40111010 2 Nos 3,000.00 6,000.00", "HSN/SAC Taxable Rate Tax",

@@ -523,6 +523,20 @@ bool PurchasePdfItemTableReader::endsTotalsBlock(const QString& lower) {
 bool PurchasePdfItemTableReader::endsTable(const QString& lower) {
     if (endsTotalsBlock(lower) || Rules::containsAny(lower, Rules::tableEndKeywords))
         return true;
+    // A grand total however it is labelled ("Invoice Total", "Net Payable").
+    static const QStringList grandTotals{
+        QStringLiteral("invoice total"),  QStringLiteral("total amount"),
+        QStringLiteral("amount payable"), QStringLiteral("net payable"),
+        QStringLiteral("payable amount"), QStringLiteral("balance due"),
+        QStringLiteral("invoice value"),  QStringLiteral("bill amount"),
+        QStringLiteral("bill total")};
+    if (Rules::containsAny(lower, grandTotals))
+        return true;
+    // "Add: IGST", "Add CGST @ 9%".
+    if (startsWithWord(lower, QStringLiteral("add")) &&
+        Rules::containsAny(lower, {QStringLiteral("gst"), QStringLiteral("tax"),
+                                   QStringLiteral("cess"), QStringLiteral("round")}))
+        return true;
     return startsWithAny(lower, {"taxable",     "sub total",     "subtotal",    "sub-total",
                                  "total",       "grand total",   "cgst",        "sgst",
                                  "igst",        "utgst",         "discount",    "less",

@@ -66,6 +66,10 @@ public:
     // value); none when not known.
     static void _extractInvoiceMetadata(const QStringList& lines, const QStringList& lower,
                                         Entity& entity, const QStringList& raw = {});
+    // Header amounts from the totals block only (after the item table, before the amount in
+    // words, the HSN summary, bank details, declaration and terms): each line for the field
+    // whose keyword it holds longest; one tax at several rates adds up; taxable value else from
+    // the HSN summary's total or an amount alone after the rows that equals their sum.
     static void _extractAmountsAndTotals(const QStringList& lines, const QStringList& lower,
                                          Entity& entity);
     // The item table (PurchasePdfItemTableReader).
