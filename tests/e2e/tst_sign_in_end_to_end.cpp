@@ -3708,8 +3708,12 @@ private slots:
         QVERIFY2(!number.isEmpty(), where());
         corvane::GenericServiceSelectionController& items = *purchase->serviceSelectionController;
         QTRY_COMPARE_WITH_TIMEOUT(items.selectedVehicleProducts.size(), 1, kStepTimeoutMs);
-        if (purchase->isGstOn())
+        // The bill prints no HSN code or GST rate for its line: the user fills them in.
+        if (purchase->isGstOn()) {
             items.getProductHsnController(-1, {})->setText(QStringLiteral("8708"));
+            items.getProductGstTaxController(-1, {})->setText(QStringLiteral("18"));
+            items.productGstTaxs.insert(-1, QStringLiteral("18"));
+        }
         QVERIFY2(click(form->submitButton()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
                                   kStepTimeoutMs);

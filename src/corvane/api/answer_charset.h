@@ -7,8 +7,9 @@
 
 namespace corvane {
 
-// Whether ApiHelper::readBody reads the JSON of an answer of this Content-Type from its bytes
-// (the charset it names is UTF-8; JSON without one counts as UTF-8).
-[[nodiscard]] bool readsBytesAsUtf8(const QByteArray& contentType);
+// Whether ApiHelper::readBody reads the JSON of an answer of this Content-Type and these bytes
+// from its bytes: the charset it names is UTF-8, JSON without one counts as UTF-8, and without
+// one otherwise the bytes are valid UTF-8.
+[[nodiscard]] bool readsBytesAsUtf8(const QByteArray& contentType, const QByteArray& bytes);
 
 } // namespace corvane

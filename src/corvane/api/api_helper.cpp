@@ -618,8 +618,8 @@ QString ApiHelper::mediaTypeForPath(const QString& path) {
 
 namespace {
 
-// The charset an answer's Content-Type names, in lower case; UTF-8 for JSON without one,
-// Latin-1 for anything else without one.
+// The charset an answer's Content-Type names, in lower case; UTF-8 for JSON without one; empty
+// for anything else without one (its bytes decide, see decodeBody).
 QByteArray bodyCharset(const QByteArray& contentType) {
     const QList<QByteArray> params = contentType.split(';');
     const QByteArray mediaType = params.value(0).trimmed().toLower();
@@ -633,10 +633,8 @@ QByteArray bodyCharset(const QByteArray& contentType) {
                 charset = charset.mid(1, charset.size() - 2);
         }
     }
-    if (charset.isEmpty()) {
-        const bool json = mediaType == "application/json" || mediaType.endsWith("+json");
-        charset = json ? QByteArrayLiteral("utf-8") : QByteArrayLiteral("iso-8859-1");
-    }
+    if (charset.isEmpty() && (mediaType == "application/json" || mediaType.endsWith("+json")))
+        charset = QByteArrayLiteral("utf-8");
     return charset;
 }
 
@@ -646,8 +644,9 @@ bool isUtf8Charset(const QByteArray& charset) {
 
 } // namespace
 
-bool readsBytesAsUtf8(const QByteArray& contentType) {
-    return isUtf8Charset(bodyCharset(contentType));
+bool readsBytesAsUtf8(const QByteArray& contentType, const QByteArray& bytes) {
+    const QByteArray charset = bodyCharset(contentType);
+    return isUtf8Charset(charset) || (charset.isEmpty() && QByteArrayView(bytes).isValidUtf8());
 }
 
 QString ApiHelper::decodeBody(const QByteArray& bytes, const QByteArray& contentType) {
@@ -665,6 +664,11 @@ QString ApiHelper::decodeBody(const QByteArray& bytes, const QByteArray& content
                 throw std::runtime_error("The answer is not valid ASCII text");
         return QString::fromLatin1(bytes);
     }
+    // No charset named: JSON is UTF-8 (RFC 8259), and a server that names no charset mostly
+    // sends it, so bytes that are valid UTF-8 read as UTF-8 ("₹", Devanagari), others as
+    // Latin-1.
+    if (charset.isEmpty() && QByteArrayView(bytes).isValidUtf8())
+        return QString::fromUtf8(bytes);
     // Latin-1 by name, and the fallback for a charset this client does not know.
     return QString::fromLatin1(bytes);
 }
@@ -693,7 +697,7 @@ void ApiHelper::readBody(ApiResponse& response) {
         response.json = platform::json::parseAnswer(
             std::string_view(utf8.constData() + start, size_t(utf8.size() - start)));
     };
-    if (readsBytesAsUtf8(contentType)) {
+    if (readsBytesAsUtf8(contentType, response.bodyBytes)) {
         // A body that reads as JSON is valid UTF-8 (the parser checks every byte of its texts,
         // and nothing else in it lies outside ASCII): its text is made only when asked. Any
         // other body is decoded (and its bytes checked) now, as before.

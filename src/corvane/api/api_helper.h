@@ -112,8 +112,9 @@ public:
     // The content type of an uploaded file, by the ending of its path in any letter case.
     [[nodiscard]] static QString mediaTypeForPath(const QString& path);
     // The answer's text, decoded with the charset its Content-Type names (UTF-8, Latin-1 or
-    // ASCII); JSON without a charset as UTF-8, anything else without one as Latin-1. Throws
-    // std::runtime_error when the bytes are not valid in that charset.
+    // ASCII); JSON without a charset as UTF-8; anything else without one (no Content-Type at
+    // all included) as UTF-8 when its bytes are valid UTF-8, else as Latin-1. Throws
+    // std::runtime_error when the bytes are not valid in a charset named.
     [[nodiscard]] static QString decodeBody(const QByteArray& bytes, const QByteArray& contentType);
     // Sets the answer's `body` (decodeBody of its bytes by its Content-Type) and `json` (the
     // body read as JSON, null when it is none). The JSON reader takes the bytes as they came

@@ -25,7 +25,7 @@ QByteArray ApiResponse::header(QByteArrayView name) const {
 }
 
 bool ApiResponse::treeReadsTheBytes() const {
-    return json && readsBytesAsUtf8(header("content-type")) &&
+    return json && readsBytesAsUtf8(header("content-type"), bodyBytes) &&
            !bodyBytes.startsWith("\xEF\xBB\xBF");
 }
 

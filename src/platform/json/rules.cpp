@@ -1,5 +1,6 @@
 #include "platform/json/rules.h"
 
+#include "platform/json/grant_flag.h"
 #include "platform/json/json_storage.h"
 #include "platform/json/model_type_error.h"
 #include "platform/json/text_forms.h"
@@ -553,6 +554,24 @@ std::optional<bool> flagTrueOneOrOneText(const Json& value) {
     if (value.is_string())
         return textOf(value) == "1";
     return isNumberOne(value);
+}
+
+std::optional<bool> grantFlag(const Json& value) {
+    switch (kindOf(value)) {
+    case JsonKind::Null:
+        return std::nullopt;
+    case JsonKind::Boolean:
+        return value.get_bool();
+    case JsonKind::Text: {
+        const auto text = textOf(value);
+        return text == "1" || text == "true";
+    }
+    case JsonKind::List:
+    case JsonKind::Object:
+        refuse("a permission flag", value);
+    default:
+        return isNumberOne(value);
+    }
 }
 
 // The values kept by the rules below outlive the answer: copied to the heap, not into the

@@ -87,6 +87,18 @@ private slots:
             << "100"
             << "" << false << "200.00|0.00|0.00|0.00|200.00|200.00|0.00"
             << "66.67|0|0|0|66.67";
+        // The discount as one exact allocation (CGST Act s.15(3)(a): the value less the
+        // discount): shares rounded alone would make 200.01 and 59.99.
+        QTest::newRow("three 100.00 lines less 100.00 at 18 %")
+            << QStringList{"s|A|100|1|18|plus", "s|B|100|1|18|plus", "s|C|100|1|18|plus"} << "GST"
+            << "100"
+            << "" << false << "200.00|18.00|18.00|0.00|236.00|236.00|0.00"
+            << "66.67|9|9|0|78.67";
+        QTest::newRow("seven 10.00 lines less 10.00")
+            << QStringList(7, "p|Bolt|10|1|0|plus") << "GST"
+            << "10"
+            << "" << false << "60.00|0.00|0.00|0.00|60.00|60.00|0.00"
+            << "8.58|0|0|0|8.58";
         QTest::newRow("typed texts, transport and round-off")
             << QStringList{"p|Oil|99.99|3|18%|plus"} << "GST"
             << "50"
@@ -168,6 +180,42 @@ private slots:
             << "" << false << "1000.40|0.00|0.00|0.00|1000.40|1000.40|0.00"
             << "1000.40|0|0|0|1000.40";
     }
+    // An imported supplier's bill may round down (20,919.80 to 20,919.00): while the form holds
+    // the bill and its lines give its taxable value and tax to the paisa, the bill's round-off
+    // stands; once they no longer do, or without the bill, the total is rounded as usual.
+    void importedBillRoundOff_data() {
+        QTest::addColumn<bool>("holdsBill");
+        QTest::addColumn<QString>("balancingQuantity");
+        QTest::addColumn<QString>("finalAndRoundOff");
+        QTest::newRow("the bill's own round-off") << true << "4"
+                                                  << "20919.00|-0.80";
+        QTest::newRow("a line changed: rounded as usual") << true << "5"
+                                                          << "21038.00|0.20";
+        QTest::newRow("no bill: rounded as usual") << false << "4"
+                                                   << "20920.00|0.20";
+    }
+    void importedBillRoundOff() {
+        QFETCH(bool, holdsBill);
+        QFETCH(QString, balancingQuantity);
+        QFETCH(QString, finalAndRoundOff);
+        Fixture f;
+        const auto c = f.make<PurchaseEntryController>("Purchase");
+        c->isPdfImport.set(holdsBill);
+        c->invoiceType.set(QStringLiteral("IGST"));
+        c->isRoundOff.set(true);
+        if (holdsBill)
+            c->importedBillTotals = GenericEntryController::ImportedBillTotals{
+                money("16410.00"), money("4509.80"), money("-0.80")};
+        pick(*c->serviceSelectionController, 1, "p|Tyre|3890|4|28|plus");
+        pick(*c->serviceSelectionController, 2, "p|Alignment|450|1|18|plus");
+        pick(*c->serviceSelectionController, 3,
+             QStringLiteral("p|Balancing|100|%1|18|plus").arg(balancingQuantity));
+        c->calculateTotals();
+        QCOMPARE(c->finalTotalAmount.get().toFixed2() + QLatin1Char('|') +
+                     c->roundOffAmount.get().toFixed2(),
+                 finalAndRoundOff);
+    }
+
     void pickerPass() {
         QFETCH(QStringList, picked);
         QFETCH(QString, type);

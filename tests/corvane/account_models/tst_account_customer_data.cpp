@@ -234,6 +234,16 @@ private slots:
         QCOMPARE(*account.upiId, QStringLiteral(R"(["r@oksbi","r@ybl"])"));
         QVERIFY(*account.isDeletable);
 
+        // A party row that writes its code "country_code" gives it too; it is written back as
+        // "countryCode".
+        const CustomerListData gulf =
+            CustomerListData::fromJson(object(R"({"id": 58, "country_code": "+971"})"));
+        QCOMPARE(gulf.countryCode, std::optional<QString>("+971"));
+        QCOMPARE(AccountCustomerData::fromCustomerListData(gulf).countryCode,
+                 std::optional<QString>("+971"));
+        QVERIFY(gulf.toJson().contains("countryCode"));
+        QVERIFY(!gulf.toJson().contains("country_code"));
+
         // And back: the party reader decodes the UPI text into the list again.
         const CustomerListData back = CustomerListData::fromJson(account.toJson());
         QCOMPARE(*back.companyName, QStringLiteral("Patel Auto"));

@@ -468,6 +468,18 @@ private slots:
             << QByteArray("caf\xe9") << QByteArray() << QStringLiteral("café");
         QTest::newRow("ascii") << QByteArray("ok") << QByteArray("text/plain; charset=us-ascii")
                                << QStringLiteral("ok");
+        // No charset named: valid UTF-8 reads as UTF-8, other bytes as Latin-1; a named
+        // charset is honoured.
+        const QByteArray gujarat = "\xe0\xa4\x97\xe0\xa5\x81\xe0\xa4\x9c\xe0\xa4\xb0"
+                                   "\xe0\xa4\xbe\xe0\xa4\xa4"; // गुजरात
+        QTest::newRow("no content type, a rupee sign")
+            << rupee << QByteArray() << QStringLiteral("₹");
+        QTest::newRow("text/html, Devanagari")
+            << gujarat << QByteArray("text/html") << QStringLiteral("गुजरात");
+        QTest::newRow("latin-1 bytes without a charset stay latin-1")
+            << QByteArray("K\xf6ln \xa3") << QByteArray() << QStringLiteral("Köln £");
+        QTest::newRow("a named latin-1 charset over UTF-8 bytes")
+            << rupee << QByteArray("text/plain; charset=iso-8859-1") << QString::fromLatin1(rupee);
     }
     void decoding() {
         QFETCH(QByteArray, bytes);
@@ -551,6 +563,20 @@ private slots:
         server->setAnswer("/api/price",
                           FakeAnswer::raw("{\"price\":\"\xe2\x82\xb9 150\"}", "application/json"));
         QCOMPARE(call("POST", "/api/price").body, QStringLiteral("{\"price\":\"₹ 150\"}"));
+    }
+
+    // A list from a server that names no Content-Type: its names keep their script.
+    void listWithoutContentTypeKeepsItsScript() {
+        server->setAnswer("/api/customer_list",
+                          FakeAnswer::raw("{\"status\":1,\"data\":[{\"name\":\"\xe0\xa4\xb0"
+                                          "\xe0\xa4\xb5\xe0\xa4\xbf \xe2\x82\xb9\"}]}",
+                                          QByteArray()));
+        const ApiResponse answer = call("POST", "/api/customer_list");
+        QVERIFY(answer.json);
+        const QString name = QString::fromUtf8(
+            answer.json->at("data").as_array().at(0).as_object().at("name").as_string().c_str());
+        QCOMPARE(name, QStringLiteral("रवि ₹"));
+        QVERIFY(answer.body.text().contains(QStringLiteral("रवि")));
     }
 
     void undecodableAnswerIsUnknownError() {

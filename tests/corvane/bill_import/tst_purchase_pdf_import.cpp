@@ -241,7 +241,8 @@ private slots:
         QVERIFY(!purchase->isPopulating);
     }
 
-    // One "goods" line per bill line: ids -1.., GST "18" and IGST 0 whatever the bill says.
+    // One "goods" line per bill line, ids -1..: the bill's quantity, rate, HSN, GST rate and
+    // tax amounts (IGST as read); a figure the bill did not confirm stays blank.
     void lines() {
         PurchasePdfExtractedEntity bill;
         for (int i = 0; i < 3; ++i) {
@@ -249,12 +250,19 @@ private slots:
             item.itemName = QStringLiteral("Part %1").arg(i + 1);
             if (i == 0)
                 item.hsnSac = QStringLiteral("8708");
-            item.quantity = 2.0;
-            item.rate = *money("125.0");
             item.taxableAmount = *money("250.00");
             if (i != 2) {
+                item.quantity = 2.0;
+                item.rate = *money("125.0");
+            }
+            if (i == 0) {
+                item.gstPercentage = platform::number::GstRate::fromText(QStringLiteral("18"));
                 item.cgstAmount = money("22.50");
                 item.sgstAmount = money("22.50");
+            }
+            if (i == 1) {
+                item.gstPercentage = platform::number::GstRate::fromText(QStringLiteral("2.5"));
+                item.igstAmount = money("6.25");
             }
             item.totalAmount = *money("295.00");
             bill.items.append(item);
@@ -271,12 +279,19 @@ private slots:
         QCOMPARE(items.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(items.at(i).typeId.value_or(0), qint64(-(i + 1)));
-            QCOMPARE(items.at(i).gstTax.value_or(QString()), QStringLiteral("18"));
-            QCOMPARE(items.at(i).igstAmount.value_or(-1), 0.0);
             QCOMPARE(items.at(i).itemType.value_or(QString()), QStringLiteral("goods"));
-            QCOMPARE(items.at(i).quantity.value_or(0), 2.0);
-            QCOMPARE(items.at(i).rate.value_or(0), 125.0);
+            QCOMPARE(items.at(i).taxableAmount, std::optional<double>(250.0));
         }
+        QCOMPARE(items.at(0).gstTax, std::optional<QString>("18"));
+        QCOMPARE(items.at(1).gstTax, std::optional<QString>("2.5"));
+        QCOMPARE(items.at(2).gstTax, std::nullopt);
+        QCOMPARE(items.at(0).cgstAmount.value_or(-1), 22.5);
+        QCOMPARE(items.at(0).igstAmount.value_or(-1), 0.0);
+        QCOMPARE(items.at(1).igstAmount.value_or(-1), 6.25);
+        QCOMPARE(items.at(0).quantity, std::optional<double>(2.0));
+        QCOMPARE(items.at(0).rate, std::optional<double>(125.0));
+        QCOMPARE(items.at(2).quantity, std::nullopt);
+        QCOMPARE(items.at(2).rate, std::nullopt);
         QCOMPARE(items.at(0).hsnCode.value_or(QStringLiteral("(none)")), QStringLiteral("8708"));
         QCOMPARE(items.at(1).hsnCode.value_or(QStringLiteral("(none)")), QString());
         QCOMPARE(items.at(2).cgstAmount.value_or(-1), 0.0);
@@ -473,10 +488,16 @@ private slots:
         item.quantity = 2.0;
         item.rate = *money("125.0");
         item.taxableAmount = *money("250");
+        item.gstPercentage = platform::number::GstRate::fromText(QStringLiteral("18"));
         item.totalAmount = *money("295");
-        bill.items = {item, item};
+        bill.items = {item, item, item};
         bill.items[1].itemName = QStringLiteral("Engine Oil");
         bill.items[1].hsnSac.reset();
+        // A line whose quantity, rate and GST rate the bill did not confirm.
+        bill.items[2].itemName = QStringLiteral("Labour");
+        bill.items[2].quantity.reset();
+        bill.items[2].rate.reset();
+        bill.items[2].gstPercentage.reset();
         purchase->resetForm(true);
         purchase->isPdfImport.set(true);
         purchase->applyPdfExtractedPurchaseData(bill.toJson());
@@ -494,7 +515,7 @@ private slots:
         QVERIFY(form);
         QTRY_VERIFY(form->hasStartedLoads());
         GenericServiceSelectionController& picker = *purchase->serviceSelectionController;
-        QCOMPARE(picker.selectedVehicleProducts.size(), 2);
+        QCOMPARE(picker.selectedVehicleProducts.size(), 3);
         QCOMPARE(picker.selectedVehicleProducts.at(0).id.value_or(0), qint64(-1));
         QCOMPARE(picker.getVehicleProductQuantityTextController(-1)->text(), QStringLiteral("2"));
         QCOMPARE(picker.getvehicleproductsPriceController(-1, {})->text(), QStringLiteral("125"));
@@ -504,6 +525,11 @@ private slots:
         QVERIFY(!picker.getProductIsGstOn(-1));
         QCOMPARE(picker.productGstTaxs.value(-2), QStringLiteral("0"));
         QVERIFY(!picker.getProductIsGstOn(-2));
+        // Blank, not quantity 1, price 0 and GST 18.
+        QCOMPARE(picker.getVehicleProductQuantityTextController(-3)->text(), QString());
+        QCOMPARE(picker.getvehicleproductsPriceController(-3, {})->text(), QString());
+        QCOMPARE(picker.getProductGstTaxController(-3, {})->text(), QString());
+        QVERIFY(!picker.productGstTaxs.contains(-3));
         QVERIFY(purchase->partyValid.get());
         QCOMPARE(purchase->paymentType.get().value_or(QString()), QStringLiteral("Debit"));
         QVERIFY(!purchase->isPopulating);

@@ -2,6 +2,7 @@
 // (whole amounts with and without separators, a signed round-off, half paisa), the derived total
 // tax, the validation warnings with exact sums, one-line and multi-line rows, a failure part-way,
 // real PDFs drawn here, and the record's JSON.
+#include "corvane/bill_import/bill_line_text.h"
 #include "corvane/bill_import/bill_money.h"
 #include "corvane/bill_import/bill_texts.h"
 
@@ -100,9 +101,9 @@ private slots:
         QCOMPARE(e.gstType, std::optional<QString>("GST"));
         QCOMPARE(e.items.size(), 2);
         QCOMPARE(e.items.at(0).itemName, QString("Brake Pad Set"));
-        QCOMPARE(e.items.at(0).quantity, 2.0);
-        QCOMPARE(e.items.at(0).rate, *money("450"));
-        QCOMPARE(e.items.at(0).totalAmount, *money("900"));
+        QCOMPARE(e.items.at(0).quantity, std::optional<double>(2.0));
+        QCOMPARE(e.items.at(0).rate, money("450"));
+        QCOMPARE(e.items.at(0).totalAmount, money("900"));
         QCOMPARE(e.items.at(1).itemName, QString("Engine Oil 5W30"));
         QCOMPARE(e.warnings, QStringList{});
     }
@@ -203,9 +204,18 @@ private slots:
         QTest::newRow("the next line")
             << QStringList{"Grand Total", "Rs 500", "700"} << "grand total"
             << "500.00";
-        QTest::newRow("the line after next")
-            << QStringList{"Grand Total", "(in words)", "700"} << "grand total"
-            << "700.00";
+        QTest::newRow("a bare label takes no words and figures of the next line")
+            << QStringList{"Grand Total", "Rs 500 only", "700"} << "grand total"
+            << "";
+        QTest::newRow("(-) before the amount") << QStringList{"Round Off (-)0.80"} << "round off"
+                                               << "-0.80";
+        QTest::newRow("(-) and a blank") << QStringList{"Round Off (-) 0.20"} << "round off"
+                                         << "-0.20";
+        QTest::newRow("(+) before the amount") << QStringList{"Round Off (+)0.20"} << "round off"
+                                               << "0.20";
+        QTest::newRow("a signed amount alone on the next line")
+            << QStringList{"Round Off", "-0.18"} << "round off"
+            << "-0.18";
         QTest::newRow("none") << QStringList{"Grand Total", "only", "words", "999"} << "grand total"
                               << "";
     }
@@ -261,12 +271,13 @@ private slots:
         QCOMPARE(PurchasePdfKeywordRules::cleanCurrencyText("rs.500"), QString("rs.500"));
     }
 
-    // The lowest line with a keyword and an amount wins; one line can fill several fields.
-    void lowestTotalWins() {
+    // Each line is read for the field whose keyword it holds longest: "Total Tax Amount" below
+    // the total is the total tax, not the grand total; a quantity total is no amount.
+    void totalTaxLineIsNoGrandTotal() {
         const PurchasePdfExtractedEntity e = Parser::parseText(
             billtest::lines({"Meera Traders", "Invoice No: A-12", "Date 01/02/2024", "Total 500.00",
                              "Total Qty 4", "Total Tax Amount 180.00"}));
-        QCOMPARE(e.grandTotal, money("180.00"));
+        QCOMPARE(e.grandTotal, money("500.00"));
         QCOMPARE(e.totalTaxAmount, money("180.00"));
         QCOMPARE(e.confidence("total_tax_amount"), std::optional<double>(0.8));
     }
@@ -337,35 +348,62 @@ private slots:
         QCOMPARE(e.warnings, warnings);
     }
 
-    // One-line rows by their numbers.
+    // Rows without a serial column: a line is a row only when quantity × rate = taxable holds;
+    // a serial at its start, the HSN code and "%" rates stay out of the name and the figures.
     void singleLineRows_data() {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("name"); // empty: no row
+        QTest::addColumn<QString>("hsn");
         QTest::addColumn<double>("quantity");
         QTest::addColumn<QString>("rate");
-        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("taxable");
+        QTest::addColumn<QString>("gst");
         QTest::newRow("numbers around the name") << "1 Brake Pad 8708 2 450.00 18% 900.00"
-                                                 << "Brake Pad 18%" << 1.0 << "8708"
-                                                 << "900.00";
-        QTest::newRow("two numbers") << "Wheel Alignment 600 600"
-                                     << "Wheel Alignment" << 1.0 << "600"
-                                     << "600";
-        QTest::newRow("one number") << "Labour 350.50"
-                                    << "Labour" << 1.0 << "350.50"
-                                    << "350.50";
-        QTest::newRow("a total line is no row") << "Total 1180"
+                                                 << "Brake Pad"
+                                                 << "8708" << 2.0 << "450.00"
+                                                 << "900.00"
+                                                 << "18";
+        QTest::newRow("a number in the name the arithmetic leaves")
+            << "Oil Filter 2 Wheeler 8421 1 300.00 300.00"
+            << "Oil Filter 2 Wheeler"
+            << "8421" << 1.0 << "300.00"
+            << "300.00"
+            << "";
+        QTest::newRow("a rate printed to the paisa of a fractional quantity")
+            << "Coolant 2.5 133.33 333.33"
+            << "Coolant"
+            << "" << 2.5 << "133.33"
+            << "333.33"
+            << "";
+        QTest::newRow("two numbers: no quantity, no row") << "Wheel Alignment 600 600"
+                                                          << ""
+                                                          << "" << 0.0 << ""
+                                                          << ""
+                                                          << "";
+        QTest::newRow("one number: no row") << "Labour 350.50"
+                                            << ""
+                                            << "" << 0.0 << ""
+                                            << ""
+                                            << "";
+        QTest::newRow("a total line is no row") << "Total 2 590 1180"
+                                                << ""
                                                 << "" << 0.0 << ""
+                                                << ""
                                                 << "";
-        QTest::newRow("a short name is no row") << "No 5 6"
+        QTest::newRow("a short name is no row") << "No 5 6 30"
+                                                << ""
                                                 << "" << 0.0 << ""
+                                                << ""
                                                 << "";
     }
     void singleLineRows() {
         QFETCH(QString, row);
         QFETCH(QString, name);
+        QFETCH(QString, hsn);
         QFETCH(double, quantity);
         QFETCH(QString, rate);
-        QFETCH(QString, amount);
+        QFETCH(QString, taxable);
+        QFETCH(QString, gst);
         const PurchasePdfExtractedEntity e = Parser::parseText(
             billtest::lines({"Meera Traders", "Invoice No: A-1", "Item Qty Rate Amount", row}));
         if (name.isEmpty()) {
@@ -375,33 +413,36 @@ private slots:
         QCOMPARE(e.items.size(), 1);
         const PurchasePdfExtractedItem& item = e.items.first();
         QCOMPARE(item.itemName, name);
-        QCOMPARE(item.quantity, quantity);
-        QCOMPARE(item.rate, *Money::fromText(rate));
-        QCOMPARE(item.taxableAmount, *Money::fromText(amount));
-        QCOMPARE(item.totalAmount, *Money::fromText(amount));
-        QVERIFY(!item.hsnSac && !item.cgstAmount && !item.sgstAmount);
+        QCOMPARE(item.hsnSac, hsn.isEmpty() ? std::nullopt : std::optional<QString>(hsn));
+        QCOMPARE(item.quantity, std::optional<double>(quantity));
+        QCOMPARE(item.rate, Money::fromText(rate));
+        QCOMPARE(item.taxableAmount, Money::fromText(taxable));
+        QCOMPARE(item.gstPercentage,
+                 gst.isEmpty() ? std::nullopt : platform::number::GstRate::fromText(gst));
+        QVERIFY(!item.cgstAmount && !item.sgstAmount && !item.igstAmount);
     }
 
-    // One row over several lines, its serial line first, in a table written one value a line.
+    // One row over several lines, its serial line first, in a table written one value a line:
+    // figures only when the row's arithmetic confirms them.
     void multiLineBlock_data() {
         QTest::addColumn<QStringList>("block");
         QTest::addColumn<QString>("name"); // empty: no item
         QTest::addColumn<QString>("hsn");
-        QTest::addColumn<QStringList>("figures"); // quantity, rate, taxable, cgst, total
+        QTest::addColumn<QStringList>("figures"); // quantity, rate, taxable, total; "" empty
         QTest::newRow("six lines")
             << QStringList{"1", "Brake Pad", "8708", "2", "450.00", "900.00"} << "Brake Pad"
-            << "8708" << QStringList{"2", "450", "900", "0", "900"};
-        QTest::newRow("five numbers with a unit")
-            << QStringList{"1", "Coolant", "Ltr", "3819", "2", "200", "400", "36", "472"}
+            << "8708" << QStringList{"2", "450", "900", "900"};
+        QTest::newRow("a unit alone on its line")
+            << QStringList{"1", "Coolant", "Ltr", "3819", "2", "200", "400", "72", "472"}
             << "Coolant"
-            << "3819" << QStringList{"2", "200", "400", "36", "472"};
-        QTest::newRow("a whole amount before the code is the code")
+            << "3819" << QStringList{"2", "200", "400", "472"};
+        QTest::newRow("a rate and its amount equal: no code, no quantity")
             << QStringList{"1", "Battery", "1500", "1500"} << "Battery"
-            << "1500" << QStringList{"1", "1500", "1500", "0", "1500"};
+            << "" << QStringList{"", "", "", ""};
         QTest::newRow("no numbers") << QStringList{"1", "Gasket", "Set"} << "Gasket"
-                                    << "" << QStringList{"1", "0", "0", "0", "0"};
-        QTest::newRow("two lines are too few") << QStringList{"1", "Horn"} << ""
-                                               << "" << QStringList{};
+                                    << "" << QStringList{"", "", "", ""};
+        QTest::newRow("a name alone") << QStringList{"1", "Horn"} << "Horn"
+                                      << "" << QStringList{"", "", "", ""};
         QTest::newRow("no name") << QStringList{"1", "8708", "2", "450"} << ""
                                  << "" << QStringList{};
     }
@@ -419,12 +460,12 @@ private slots:
         const PurchasePdfExtractedItem* item = &e.items.first();
         QCOMPARE(item->itemName, name);
         QCOMPARE(item->hsnSac, hsn.isEmpty() ? std::nullopt : std::optional<QString>(hsn));
-        QCOMPARE(item->quantity, figures.at(0).toDouble());
-        QCOMPARE(item->rate, *Money::fromText(figures.at(1)));
-        QCOMPARE(item->taxableAmount, *Money::fromText(figures.at(2)));
-        QCOMPARE(item->cgstAmount, Money::fromText(figures.at(3)));
-        QCOMPARE(item->sgstAmount, Money::fromText(figures.at(3)));
-        QCOMPARE(item->totalAmount, *Money::fromText(figures.at(4)));
+        QCOMPARE(item->quantity, figures.at(0).isEmpty()
+                                     ? std::nullopt
+                                     : std::optional<double>(figures.at(0).toDouble()));
+        QCOMPARE(item->rate, Money::fromText(figures.at(1)));
+        QCOMPARE(item->taxableAmount, Money::fromText(figures.at(2)));
+        QCOMPARE(item->totalAmount, Money::fromText(figures.at(3)));
     }
 
     // Twelve lines of two rows, the first row's quantity 2 equal to the next serial: two items,
@@ -435,13 +476,240 @@ private slots:
         QCOMPARE(e.items.size(), 2);
         QCOMPARE(e.items.at(0).itemName, QString("Brake Pad"));
         QCOMPARE(e.items.at(0).hsnSac, std::optional<QString>("8708"));
-        QCOMPARE(e.items.at(0).quantity, 2.0);
-        QCOMPARE(e.items.at(0).rate, *money("450"));
-        QCOMPARE(e.items.at(0).totalAmount, *money("900"));
+        QCOMPARE(e.items.at(0).quantity, std::optional<double>(2.0));
+        QCOMPARE(e.items.at(0).rate, money("450"));
+        QCOMPARE(e.items.at(0).totalAmount, money("900"));
         QCOMPARE(e.items.at(1).itemName, QString("Oil Filter"));
         QCOMPARE(e.items.at(1).hsnSac, std::optional<QString>("8421"));
-        QCOMPARE(e.items.at(1).quantity, 1.0);
-        QCOMPARE(e.items.at(1).totalAmount, *money("300"));
+        QCOMPARE(e.items.at(1).quantity, std::optional<double>(1.0));
+        QCOMPARE(e.items.at(1).totalAmount, money("300"));
+    }
+
+    // The item table by its kinds of fault: a row's serial, its HSN/SAC code and its "%" rates
+    // are never quantity or rate; a row wrapped over lines joins; the totals block and the
+    // HSN summary end the table.
+    void tableRows_data() {
+        QTest::addColumn<QStringList>("table");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("serial and SAC code are no quantity and rate")
+            << QStringList{"Sl Description of Goods HSN/SAC Quantity Rate per Amount",
+                           "1 Wheel Balancing 998714 4 Nos 100.00 Nos 400.00", "Total 400.00"}
+            << QStringList{"Wheel Balancing | 998714 | 4 Nos | 100.00 | 400.00 | -- | 400.00"};
+        QTest::newRow("a row wrapped over its serial line and two more")
+            << QStringList{"Sr Description HSN Qty Unit Rate Taxable CGST % Amt SGST % Amt Total",
+                           "1", "Engine Oil",
+                           "15W40 5L 27101980 4 Nos 1,450.00 5,800.00 9% 522.00 9% 522.00 6,844.00",
+                           "Taxable Value 5,800.00"}
+            << QStringList{
+                   "Engine Oil 15W40 5L | 27101980 | 4 Nos | 1450.00 | 5800.00 | 18 | 6844.00"};
+        QTest::newRow("tax labels with and without a rate end the table")
+            << QStringList{"Sr Description HSN Qty Rate Amount",
+                           "1 Tyre 165/80 R14 40111010 2 Nos 3,000.00 6,000.00",
+                           "IGST @ 28% 1,680.00", "IGST 28% 1,680.00", "28% 1,680.00"}
+            << QStringList{"Tyre 165/80 R14 | 40111010 | 2 Nos | 3000.00 | 6000.00 | -- | 6000.00"};
+        QTest::newRow("a grand total however labelled ends the table")
+            << QStringList{"Sr Description HSN Qty Rate Amount",
+                           "1 Tyre 40111010 2 Nos 3,000.00 6,000.00", "Add: IGST 1,680.00",
+                           "Invoice Total Rs 7,680.00"}
+            << QStringList{"Tyre | 40111010 | 2 Nos | 3000.00 | 6000.00 | -- | 6000.00"};
+        QTest::newRow("HSN summary rows are no items and give the rate")
+            << QStringList{"Sr Description HSN Qty Rate Amount",
+                           "1 Tyre 40111010 2 Nos 3,000.00 6,000.00", "HSN/SAC Taxable Rate Tax",
+                           "40111010 6,000.00 28% 1,680.00", "Total 6,000.00 1,680.00"}
+            << QStringList{"Tyre | 40111010 | 2 Nos | 3000.00 | 6000.00 | 28 | 7680.00"};
+        QTest::newRow("a discount column and IGST")
+            << QStringList{"S.No Particulars HSN Qty Rate Disc Taxable IGST% IGST Total",
+                           "1 Clutch Plate 87089300 2 2,450.00 245.00 4,655.00 28% 1,303.40 "
+                           "5,958.40"}
+            << QStringList{"Clutch Plate | 87089300 | 2 -- | 2450.00 | 4655.00 | 28 | 5958.40"};
+        QTest::newRow("rate before quantity")
+            << QStringList{"S.No Item Rate Qty Amount", "1 Gasket Kit 95.00 3 285.00"}
+            << QStringList{"Gasket Kit | -- | 3 -- | 95.00 | 285.00 | -- | 285.00"};
+        QTest::newRow("tax without its rate reproduces the rate")
+            << QStringList{"Sr Item HSN Qty Rate Taxable CGST SGST Total",
+                           "1 Horn Relay 85123010 2 150.00 300.00 27.00 27.00 354.00"}
+            << QStringList{"Horn Relay | 85123010 | 2 -- | 150.00 | 300.00 | 18 | 354.00"};
+        QTest::newRow("a figure missing: empty, the row kept")
+            << QStringList{"Sr Item HSN Qty Rate Amount IGST% IGST Total",
+                           "1 Labour 998729 850.00 18% 153.00 1,003.00"}
+            << QStringList{"Labour | 998729 | -- -- | -- | 850.00 | 18 | 1003.00"};
+    }
+    void tableRows() {
+        QFETCH(QStringList, table);
+        QFETCH(QStringList, lines);
+        QStringList text{"Meera Traders", "Invoice No: A-1", "Date 01/02/2024"};
+        text << table;
+        const PurchasePdfExtractedEntity e = Parser::parseText(billtest::lines(text));
+        QStringList read;
+        for (const PurchasePdfExtractedItem& item : e.items)
+            read.append(billtest::lineOf(item));
+        QCOMPARE(read, lines);
+    }
+
+    // Header amounts come from the totals block only: not from the column header ("UTGST
+    // Amount"), the amount in words or the HSN summary ("Integrated Tax", its "Total"); one tax
+    // at several rates adds up; taxable from the summary or an amount alone after the rows.
+    void totalsBlock_data() {
+        QTest::addColumn<QStringList>("bill");
+        QTest::addColumn<QString>("amounts"); // taxable, igst, total tax, grand total
+        const QStringList c{"Sl Description HSN/SAC Quantity Rate per Amount",
+                            "1 Tubeless Tyre 165/80 R14 40111010 4 Nos 3,890.00 Nos 15,560.00",
+                            "2 Wheel Balancing 998714 4 Nos 100.00 Nos 400.00",
+                            "-----------",
+                            "15,960.00",
+                            "IGST @ 28% 4,356.80",
+                            "IGST @ 18% 72.00",
+                            "Total 8 Nos Rs. 20,389.00"};
+        QTest::newRow("subtotal alone, IGST at two rates")
+            << c << "15960.00 ; 4428.80 ; 4428.80 ; 20389.00";
+        QTest::newRow("the summary below: not the grand total, not IGST")
+            << c +
+                   QStringList{
+                       "Amount Chargeable (in words)",  "HSN/SAC Taxable Integrated Tax Total",
+                       "Value Rate Amount Tax Amount",  "40111010 15,560.00 28% 4,356.80 4,356.80",
+                       "998714 400.00 18% 72.00 72.00", "Total 15,960.00 4,428.80 4,428.80"}
+            << "15960.00 ; 4428.80 ; 4428.80 ; 20389.00";
+        QTest::newRow("taxable from the summary's total")
+            << QStringList{"Sr Description HSN Qty Rate Amount",
+                           "1 Tyre 40111010 2 Nos 3,000.00 6,000.00",
+                           "IGST 1,680.00",
+                           "Grand Total 7,680.00",
+                           "HSN/SAC Taxable Rate Tax",
+                           "40111010 6,000.00 28% 1,680.00",
+                           "Total 6,000.00 1,680.00"}
+            << "6000.00 ; 1680.00 ; 1680.00 ; 7680.00";
+        QTest::newRow("a column header holding a tax keyword")
+            << QStringList{"Sr Description HSN Qty Rate Taxable CGST Amount UTGST Amount Total",
+                           "1 Seat Cover Set 87082900 1 Set 2,000.00 2,000.00 180.00 180.00 "
+                           "2,360.00",
+                           "Sub Total 2,000.00",
+                           "CGST 180.00",
+                           "UTGST 180.00",
+                           "Total 2,360.00"}
+            << "2000.00 ; null ; 360.00 ; 2360.00";
+    }
+    void totalsBlock() {
+        QFETCH(QStringList, bill);
+        QFETCH(QString, amounts);
+        QStringList text{"Meera Traders", "Invoice No: A-1", "Date 01/02/2024"};
+        text << bill;
+        const PurchasePdfExtractedEntity e = Parser::parseText(billtest::lines(text));
+        const auto shown = [](const std::optional<Money>& amount) {
+            return amount ? amount->toFixed2() : QStringLiteral("null");
+        };
+        QCOMPARE(QStringList({shown(e.taxableAmount), shown(e.igstAmount), shown(e.totalTaxAmount),
+                              shown(e.grandTotal)})
+                     .join(QStringLiteral(" ; ")),
+                 amounts);
+        QVERIFY(!e.confidence(QStringLiteral("taxable_amount")) || e.taxableAmount != std::nullopt);
+    }
+
+    // A header value ends at the next field's label (longest first, or words before a ":") and
+    // at a gap of two blanks as extracted; a leading "." or ":" goes.
+    void headerValueEnds_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("A, one line each")
+            << "Invoice No: SGAP/24-25/0187 Invoice Date: 15/03/2025\n"
+               "PO No: PO-7781 Due Date: 14/04/2025\n"
+               "Place of Supply: 24-Gujarat Reverse Charge: No"
+            << "SGAP/24-25/0187"
+            << "PO-7781"
+            << "24-Gujarat";
+        QTest::newRow("C, words before a colon")
+            << "Invoice No. : OST/2024-25/1432 Dated : 20-Mar-25\n"
+               "Buyer's Order No. : WA-0091 Mode/Terms of Payment : Credit 15 Days\n"
+               "Place of Supply : Gujarat"
+            << "OST/2024-25/1432"
+            << "WA-0091"
+            << "Gujarat";
+        QTest::newRow("a longer label first")
+            << "Bill No 77/A Payment Due Date 09-03-2025\nPO No PO 1 Place of Supply Goa"
+            << "77/A"
+            << "PO 1"
+            << "Goa";
+        QTest::newRow("two blanks as extracted")
+            << "Invoice No   KL 5521     Transporter VRL\nOrder No  X-9    LR 551\n"
+               "Place of Supply  Kerala    Vehicle KL07"
+            << "KL 5521"
+            << "X-9"
+            << "Kerala";
+    }
+    void headerValueEnds() {
+        QFETCH(QString, line);
+        QFETCH(QString, number);
+        QFETCH(QString, order);
+        QFETCH(QString, place);
+        const PurchasePdfExtractedEntity e =
+            Parser::parseText(QStringLiteral("Meera Traders\n") + line);
+        QCOMPARE(e.invoiceNumber, std::optional<QString>(number));
+        QCOMPARE(e.poNumber, std::optional<QString>(order));
+        QCOMPARE(e.placeOfSupply, std::optional<QString>(place));
+    }
+
+    // A mobile as 10 digits or 5 + 5 with a blank or a hyphen, "+91" or not; kept as written.
+    void mobileForms_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("mobile"); // empty: none
+        QTest::newRow("5 + 5 after +91") << "Mob: +91 98250 12345 Email: a@b.in"
+                                         << "+91 98250 12345";
+        QTest::newRow("5 - 5") << "Mobile: 98450-67890"
+                               << "98450-67890";
+        QTest::newRow("ten digits") << "Contact : 9890011223"
+                                    << "9890011223";
+        QTest::newRow("+91- and 5 + 5") << "Cell: +91-98140 22331"
+                                        << "+91-98140 22331";
+        QTest::newRow("a landline is none") << "Ph: 0172-4612345"
+                                            << "";
+        QTest::newRow("inside a longer number: none") << "A/c 31234567890123"
+                                                      << "";
+    }
+    void mobileForms() {
+        QFETCH(QString, line);
+        QFETCH(QString, mobile);
+        const PurchasePdfExtractedEntity e =
+            Parser::parseText(QStringLiteral("Meera Traders\nInvoice No: A-1\n") + line);
+        QCOMPARE(e.supplierMobile,
+                 mobile.isEmpty() ? std::nullopt : std::optional<QString>(mobile));
+    }
+
+    // The bill checks itself: the lines' taxable value and tax against the bill's (a paisa a
+    // line either way), the total against the lines' taxable sum when the bill prints none, and
+    // each line whose figures did not all read.
+    void selfCheck_data() {
+        QTest::addColumn<QStringList>("bill");
+        QTest::addColumn<QStringList>("warnings");
+        const QStringList table{"Sr Item HSN Qty Rate Taxable IGST% IGST Total",
+                                "1 Clamp 73181500 3 33.33 99.99 18% 18.00 117.99",
+                                "2 Hose 40093100 1 200.01 200.01 18% 36.00 236.01"};
+        QTest::newRow("a paisa a line either way")
+            << table + QStringList{"Taxable Value 300.00", "IGST 54.00", "Total 354.00"}
+            << QStringList{};
+        QTest::newRow("taxable and tax beyond it")
+            << table + QStringList{"Taxable Value 310.00", "IGST 56.00", "Total 366.00"}
+            << QStringList{"Line Items Mismatch Warning: Items' taxable value (₹300.00) does not "
+                           "match the bill's taxable value (₹310.00).",
+                           "Line Items Mismatch Warning: Items' tax (₹54.00) does not match the "
+                           "bill's tax (₹56.00)."};
+        QTest::newRow("no taxable value printed: the lines' sum is checked")
+            << table + QStringList{"IGST 54.00", "Grand Total 400.00"}
+            << QStringList{"Total Mismatch Warning: Extracted Grand Total (₹400.0) does not match "
+                           "computed sum (₹354.00)."};
+        QTest::newRow("a line not read completely")
+            << QStringList{"Sr Item HSN Qty Rate Taxable IGST% IGST Total",
+                           "1 Clamp 73181500 3 33.33 99.99 18% 18.00 117.99",
+                           "2 Hose 40093100 1 Nos 236.01"}
+            << QStringList{Parser::lineIncompleteWarning(2, {"quantity", "rate", "taxable value"})};
+    }
+    void selfCheck() {
+        QFETCH(QStringList, bill);
+        QFETCH(QStringList, warnings);
+        QStringList text{"Meera Traders", "Invoice No: A-1", "Date 01/02/2024"};
+        text << bill;
+        const PurchasePdfExtractedEntity e = Parser::parseText(billtest::lines(text));
+        QCOMPARE(e.warnings, warnings);
     }
 
     // A bill without a recognisable table header has no items; its totals are still read.
@@ -475,7 +743,7 @@ private slots:
         QCOMPARE(bill.grandTotal, money("1392.40"));
         QCOMPARE(bill.items.size(), 2);
         QCOMPARE(bill.items.at(0).itemName, QString("Brake Pad Set"));
-        QCOMPARE(bill.items.at(1).totalAmount, *money("280"));
+        QCOMPARE(bill.items.at(1).totalAmount, money("280"));
 
         const PurchasePdfExtractedEntity picture =
             testsupport::runTask(Parser::parsePdfBytes(billtest::imageOnlyPdf()));

@@ -256,7 +256,8 @@ private slots:
         QCOMPARE(flagsText(controller), QStringLiteral("0000|-|0|0"));
     }
 
-    // Stored permissions of an employee record tick only types whose value is the JSON true.
+    // Stored permissions of an employee record tick the types that grant: true, 1, "1" and
+    // "true"; false, 0, "0", "false" and null do not.
     void populate_data() {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<bool>("readable");
@@ -278,9 +279,13 @@ private slots:
                    R"({"id":10,"permission_type":[{"id":104,"check_sub_permission":true},)"
                    R"({"id":101,"check_sub_permission":true}]}])")
             << true << "1001|-|1|0";
-        // The record's reader takes only true or false: the record is refused whole.
-        QTest::newRow("the number 1") << one("10", "102", "1") << false << QString();
-        QTest::newRow("the text true") << one("10", "102", R"("true")") << false << QString();
+        QTest::newRow("the number 1") << one("10", "102", "1") << true << "0100|-|0|0";
+        QTest::newRow("the text true") << one("10", "102", R"("true")") << true << "0100|-|0|0";
+        QTest::newRow("the text 1") << one("10", "102", R"("1")") << true << "0100|-|0|0";
+        QTest::newRow("the number 0") << one("10", "102", "0") << true << "0000|-|0|0";
+        QTest::newRow("the text false") << one("10", "102", R"("false")") << true << "0000|-|0|0";
+        // A list or an object is no flag: the record is refused whole.
+        QTest::newRow("an object") << one("10", "102", R"({"on":1})") << false << QString();
     }
     void populate() {
         QFETCH(QByteArray, stored);
@@ -668,7 +673,7 @@ private slots:
         QTest::newRow("no data") << QByteArray(R"({"status":1})") << 200 << false;
         QTest::newRow("unreadable record")
             << QByteArray(R"({"status":1,"data":[{"id":42,"permission":[{"id":1,)"
-                          R"("permission_type":[{"id":11,"check_sub_permission":1}]}]}]})")
+                          R"("permission_type":[{"id":11,"check_sub_permission":[1]}]}]}]})")
             << 200 << false;
         QTest::newRow("no connection") << QByteArray() << 0 << true;
     }

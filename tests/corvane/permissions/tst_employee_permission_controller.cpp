@@ -148,8 +148,16 @@ private slots:
                    {"permission", array{group(true, {type("ACTIVITY", true)})}}})
             << 200 << kBase;
         QTest::newRow("HTTP 500") << grantsActivity << 500 << kBase;
-        QTest::newRow("granted flag as text")
-            << answer({group(true, {type("ACTIVITY", "true")})}) << 200 << kBase;
+        // A permission granted as 1, "1" or "true" is granted; 0 and "0" are not.
+        QTest::newRow("granted flag as text") << answer({group(true, {type("ACTIVITY", "true")})})
+                                              << 200 << QStringList{"activityPermission"};
+        QTest::newRow("granted flags as numbers and texts")
+            << answer({group(true, {type("ACTIVITY", 1), type("PDF VIEW", "1"),
+                                    type("VIEW HISTORY", 0), type("CHANGE STATUS", "0")})})
+            << 200 << QStringList{"pdfViewPermission", "activityPermission"};
+        QTest::newRow("a flag as an object: the answer is refused")
+            << answer({group(true, {type("ACTIVITY", boost::json::object{{"on", 1}})})}) << 200
+            << kBase;
         QTest::newRow("permission as text")
             << QByteArray(R"({"status":1,"permission":"all"})") << 200 << kBase;
         QTest::newRow("no JSON") << QByteArray("<html>busy</html>") << 200 << kBase;

@@ -33,8 +33,35 @@ private slots:
                                             << "" << false << format;
         QTest::newRow("state mismatch") << "24AAACB1234C1Z5"
                                         << "MAHARASHTRA" << false << wrongState;
-        QTest::newRow("unknown code, any state") << "99AAACB1234C1Z5"
-                                                 << "Kerala" << true << "";
+        QTest::newRow("centre jurisdiction (99), any state") << "99AAACB1234C1Z5"
+                                                             << "Kerala" << true << "";
+        QTest::newRow("a code no state has: 00") << "00AAACB1234C1Z5"
+                                                 << "" << false << format;
+        QTest::newRow("a code no state has: 40") << "40AAACB1234C1Z5"
+                                                 << "Kerala" << false << format;
+        QTest::newRow("other territory (97) is no Indian state")
+            << "97AAACB1234C1Z5"
+            << "Gujarat" << false << wrongState;
+        // Dadra and Nagar Haveli and Daman and Diu: one territory, 26, since 26 January 2020;
+        // 25 stays for older Daman and Diu registrations.
+        QTest::newRow("26 with Daman and Diu") << "26AABFD9090N1ZZ"
+                                               << "Daman and Diu" << true << "";
+        QTest::newRow("26 with the merged territory")
+            << "26AABFD9090N1ZZ"
+            << "Dadra and Nagar Haveli and Daman and Diu" << true << "";
+        QTest::newRow("25 with Daman and Diu") << "25AABFD9090N1ZZ"
+                                               << "Daman & Diu" << true << "";
+        QTest::newRow("26 with Goa") << "26AABFD9090N1ZZ"
+                                     << "Goa" << false << wrongState;
+        // State names in Indian scripts, vowel signs and all.
+        QTest::newRow("Gujarat in Devanagari") << "24AAACB1234C1Z5"
+                                               << "गुजरात" << true << "";
+        QTest::newRow("Gujarat in Gujarati") << "24AAACB1234C1Z5"
+                                             << "ગુજરાત" << true << "";
+        QTest::newRow("Maharashtra in Devanagari is not 24") << "24AAACB1234C1Z5"
+                                                             << "महाराष्ट्र" << false << wrongState;
+        QTest::newRow("Chandigarh with its nukta") << "04AAACB1234C1Z5"
+                                                   << "चंडीगढ़" << true << "";
         QTest::newRow("blank state") << "27AAACB1234C1Z5"
                                      << "   " << true << "";
         QTest::newRow("state with extra words") << "24AAACB1234C1Z5"
@@ -148,10 +175,50 @@ private slots:
                                        << ""
                                        << ""
                                        << "GST";
-        QTest::newRow("unknown GSTIN code and no state") << "Gujarat"
-                                                         << "99AAACB1234C1Z5"
-                                                         << ""
-                                                         << "GST";
+        QTest::newRow("centre jurisdiction GSTIN and no state") << "Gujarat"
+                                                                << "99AAACB1234C1Z5"
+                                                                << ""
+                                                                << "GST";
+        QTest::newRow("other territory GSTIN and no state") << "Gujarat"
+                                                            << "97AAACB1234C1Z5"
+                                                            << ""
+                                                            << "IGST";
+        QTest::newRow("Daman and Diu in the merged territory")
+            << "Dadra and Nagar Haveli and Daman and Diu"
+            << ""
+            << "Daman and Diu"
+            << "GST";
+        QTest::newRow("Dadra party GSTIN in the merged territory")
+            << "Dadra and Nagar Haveli and Daman and Diu"
+            << "26AABFD9090N1ZZ"
+            << ""
+            << "GST";
+        QTest::newRow("party state in Devanagari") << "Gujarat"
+                                                   << ""
+                                                   << "गुजरात"
+                                                   << "GST";
+        QTest::newRow("party state in Gujarati") << "Gujarat"
+                                                 << ""
+                                                 << "ગુજરાત"
+                                                 << "GST";
+        QTest::newRow("Maharashtra in Devanagari") << "Gujarat"
+                                                   << ""
+                                                   << "महाराष्ट्र"
+                                                   << "IGST";
+        QTest::newRow("an unplaced state beside a known GSTIN: the code, same state")
+            << "Gujarat"
+            << "24AAACB1234C1Z5"
+            << "Ahmedabad"
+            << "GST";
+        QTest::newRow("an unplaced state beside a known GSTIN: the code, other state")
+            << "Gujarat"
+            << "27AAACB1234C1Z5"
+            << "Mumbai"
+            << "IGST";
+        QTest::newRow("a typed state wins over the GSTIN") << "Gujarat"
+                                                           << "27AAACB1234C1Z5"
+                                                           << "Gujarat"
+                                                           << "GST";
         QTest::newRow("Uttar vs Madhya Pradesh") << "Uttar Pradesh"
                                                  << ""
                                                  << "Madhya Pradesh"

@@ -152,7 +152,11 @@ private slots:
         QTest::newRow("UTF-8 named") << cafe << QByteArray("text/plain; charset=UTF-8") << true;
         QTest::newRow("Latin-1 named, UTF-8 bytes")
             << cafe << QByteArray("application/json; charset=iso-8859-1") << false;
-        QTest::newRow("no content type") << cafe << QByteArray() << false;
+        // No charset named: UTF-8 bytes read as UTF-8, from the bytes; others as Latin-1.
+        QTest::newRow("no content type") << cafe << QByteArray() << true;
+        QTest::newRow("no content type, Latin-1 bytes")
+            << QByteArray("{\"messages\":[{\"_id\":1,\"message\":\"caf\xe9\"}]}") << QByteArray()
+            << false;
         QTest::newRow("byte-order mark")
             << QByteArray("\xEF\xBB\xBF") + cafe << QByteArray("application/json") << false;
         QTest::newRow("Base64 text") << cafe.toBase64() << QByteArray("application/json") << false;

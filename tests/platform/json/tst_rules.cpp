@@ -1,6 +1,7 @@
 // Every reading rule against every kind of value, read through the engine from {"v": value}
 // (or from {} for an absent key). The expected column is the field as toJson writes it, in
 // compact JSON, or "fail" when the read must throw ModelTypeError.
+#include "platform/json/grant_flag.h"
 #include "platform/json/model_builder.h"
 #include "platform/json/text_forms.h"
 #include "support/test_registry.h"
@@ -66,6 +67,7 @@ const std::map<QString, json::ModelSpec>& specs() {
         {"trueTextFlag", specFor(&Holder::flag, rules::trueTextFlag)},
         {"flagTrueOrOne", specFor(&Holder::flag, rules::flagTrueOrOne)},
         {"flagTrueOneOrOneText", specFor(&Holder::flag, rules::flagTrueOneOrOneText)},
+        {"grantFlag", specFor(&Holder::flag, rules::grantFlag)},
         {"rawValue", specFor(&Holder::raw, rules::rawValue)},
         {"objectOrNull", specFor(&Holder::raw, rules::objectOrNull)},
         {"rawListOrNull", specFor(&Holder::rawList, rules::rawListOrNull)},
@@ -143,6 +145,7 @@ private slots:
         addRule("trueTextFlag",        {"false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "true", "false", "false", "false"});
         addRule("flagTrueOrOne",       {"false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "true", "false", "false", "false"});
         addRule("flagTrueOneOrOneText",{"false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "true", "false", "false", "false"});
+        addRule("grantFlag",           {"null", "null", "false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "false", "true", "false", "fail", "fail"});
         addRule("rawValue",            {"null", "null", "12",   "-3",  "7.0",  "12.9", "-3.7", R"("12")", R"(" 12 ")", R"("12.9")", R"("abc")", R"("0x1F")", R"("")", "true", "false", "[1]", R"({"a":1})"});
         addRule("objectOrNull",        {"null", "null", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", R"({"a":1})"});
         addRule("rawListOrNull",       {"null", "null", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "fail", "[1]", "fail"});
@@ -184,6 +187,25 @@ private slots:
         QTest::newRow("flag text true") << "flagTrueOneOrOneText"
                                         << R"("true")"
                                         << "false";
+        // A permission: true, 1, "1" and "true" grant; 0, "0" and "false" do not.
+        QTest::newRow("permission 1") << "grantFlag"
+                                      << "1"
+                                      << "true";
+        QTest::newRow("permission text 1") << "grantFlag"
+                                           << R"("1")"
+                                           << "true";
+        QTest::newRow("permission text true") << "grantFlag"
+                                              << R"("true")"
+                                              << "true";
+        QTest::newRow("permission 0") << "grantFlag"
+                                      << "0"
+                                      << "false";
+        QTest::newRow("permission text 0") << "grantFlag"
+                                           << R"("0")"
+                                           << "false";
+        QTest::newRow("permission text false") << "grantFlag"
+                                               << R"("false")"
+                                               << "false";
         QTest::newRow("true text") << "trueTextFlag"
                                    << R"("true")"
                                    << "true";

@@ -2,12 +2,15 @@
 // once a half paisa away from zero, and the text forms the app shows and sends.
 #include "platform/json/text_forms.h"
 #include "platform/number/money.h"
+#include "platform/number/money_allocation.h"
 #include "support/test_registry.h"
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 using platform::number::GstRate;
 using platform::number::Money;
@@ -160,6 +163,57 @@ private slots:
     }
 
     // 100 including 18 %: taxable 84.75, tax 15.25, CGST 7.63 (half rounded away), SGST 7.62.
+    // One amount shared among weights: shares rounded down, the paise left to the largest
+    // remainders (ties in order); the shares add up exactly and each is within a paisa of its
+    // exact share.
+    void allocation_data() {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QStringList>("weights");
+        QTest::addColumn<QStringList>("shares");
+        QTest::newRow("three equal")
+            << "200" << QStringList{"100", "100", "100"} << QStringList{"66.67", "66.67", "66.66"};
+        QTest::newRow("seven equal")
+            << "60" << QStringList(7, "10")
+            << QStringList{"8.58", "8.57", "8.57", "8.57", "8.57", "8.57", "8.57"};
+        QTest::newRow("the largest remainder first")
+            << "200" << QStringList{"100", "200"} << QStringList{"66.67", "133.33"};
+        QTest::newRow("exact proportions")
+            << "900" << QStringList{"600", "400"} << QStringList{"540.00", "360.00"};
+        QTest::newRow("a zero weight gets nothing")
+            << "10" << QStringList{"0", "3", "0"} << QStringList{"0.00", "10.00", "0.00"};
+        QTest::newRow("nothing to share")
+            << "0" << QStringList{"5", "5"} << QStringList{"0.00", "0.00"};
+        QTest::newRow("no weights") << "10" << QStringList{} << QStringList{};
+        QTest::newRow("all weights zero")
+            << "10" << QStringList{"0", "0"} << QStringList{"0.00", "0.00"};
+    }
+    void allocation() {
+        QFETCH(QString, total);
+        QFETCH(QStringList, weights);
+        QFETCH(QStringList, shares);
+        std::vector<Money> w;
+        for (const QString& weight : weights)
+            w.push_back(*Money::fromText(weight));
+        const std::vector<Money> got = platform::number::allocate(*Money::fromText(total), w);
+        QCOMPARE(qsizetype(got.size()), shares.size());
+        Money sum;
+        Money weightSum;
+        for (const Money weight : w)
+            weightSum += weight;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            QCOMPARE(got[i], *Money::fromText(shares.at(qsizetype(i))));
+            sum += got[i];
+            if (weightSum.isPositive()) {
+                // Within a paisa of the exact share.
+                const double exact = double(Money::fromText(total)->paise()) *
+                                     double(w[i].paise()) / double(weightSum.paise());
+                QVERIFY(std::abs(double(got[i].paise()) - exact) < 1.0);
+            }
+        }
+        if (weightSum.isPositive())
+            QCOMPARE(sum, *Money::fromText(total));
+    }
+
     void inclusiveSplit() {
         const Money total = Money::rupees(100);
         const Money taxable = total.inclusiveTaxable(*GstRate::fromText("18"));

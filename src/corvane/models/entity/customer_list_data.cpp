@@ -261,7 +261,7 @@ const ModelSpec& CustomerListData::modelSpec() {
             .field(&M::phoneno, {"phoneno", "mobile"}, rules::anyAsText)
             .field(&M::username, {"username", "name"}, rules::anyAsText)
             .field(&M::companyName, "company_name", rules::anyAsText)
-            .field(&M::countryCode, "countryCode", rules::anyAsText)
+            .field(&M::countryCode, {"countryCode", "country_code"}, rules::anyAsText)
             .field(&M::email, "email", rules::anyAsText)
             .field(&M::addBy, "add_by", rules::anyAsText)
             .field(&M::addUpdateCheck, "add_update_check", rules::anyAsText)

@@ -1,5 +1,6 @@
 #include "corvane/models/entity/employee_list_entity.h"
 
+#include "platform/json/grant_flag.h"
 #include "platform/json/model_builder.h"
 
 namespace corvane {
@@ -14,7 +15,7 @@ const ModelSpec& EmployeeListDataPermissionPermissionType::modelSpec() {
         ModelBuilder<M>("EmployeeListDataPermissionPermissionType")
             .field(&M::id, "id", rules::numberAsInteger)
             .field(&M::name, "name", rules::anyAsText)
-            .field(&M::checkSubPermission, "check_sub_permission", rules::booleanOrNull)
+            .field(&M::checkSubPermission, "check_sub_permission", rules::grantFlag)
             .build();
     return spec;
 }
@@ -26,7 +27,7 @@ const ModelSpec& EmployeeListDataPermission::modelSpec() {
         ModelBuilder<M>("EmployeeListDataPermission")
             .field(&M::id, "id", rules::numberAsInteger)
             .field(&M::name, "name", rules::anyAsText)
-            .field(&M::checkMainPermission, "check_main_permission", rules::booleanOrNull)
+            .field(&M::checkMainPermission, "check_main_permission", rules::grantFlag)
             .records(&M::permissionType, "permission_type", rules::recordListOrNull)
             .build();
     return spec;

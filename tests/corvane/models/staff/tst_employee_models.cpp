@@ -93,14 +93,25 @@ private slots:
             << QByteArray(R"({"data":[{"profile_data":{"pin_code":null,"pincode":400001}}]})")
             << "data[0].profile_data.pin_code"
             << "400001";
-        QTest::newRow("sub permission number fails")
+        QTest::newRow("sub permission 1 grants")
             << QByteArray(R"({"data":[{"permission":[{"permission_type":)"
                           R"([{"check_sub_permission":1}]}]}]})")
+            << "data[0].permission[0].permission_type[0].check_sub_permission"
+            << "true";
+        QTest::newRow("sub permission text true grants")
+            << QByteArray(R"({"data":[{"permission":[{"permission_type":)"
+                          R"([{"check_sub_permission":"true"}]}]}]})")
+            << "data[0].permission[0].permission_type[0].check_sub_permission"
+            << "true";
+        QTest::newRow("main permission 0 does not grant")
+            << QByteArray(R"({"data":[{"permission":[{"check_main_permission":0}]}]})")
+            << "data[0].permission[0].check_main_permission"
+            << "false";
+        QTest::newRow("sub permission object fails")
+            << QByteArray(R"({"data":[{"permission":[{"permission_type":)"
+                          R"([{"check_sub_permission":{"on":1}}]}]}]})")
             << "data"
             << "fail data[0].permission[0].permission_type[0].check_sub_permission";
-        QTest::newRow("main permission number fails")
-            << QByteArray(R"({"data":[{"permission":[{"check_main_permission":0}]}]})") << "data"
-            << "fail data[0].permission[0].check_main_permission";
         QTest::newRow("missing sub permission is null")
             << QByteArray(R"({"data":[{"permission":[{"permission_type":[{"id":2}]}]}]})")
             << "data[0].permission[0].permission_type[0].check_sub_permission"
@@ -195,8 +206,17 @@ private slots:
         QTest::newRow("string id fails")
             << QByteArray(R"({"permission":[{"id":"4"}]})") << "permission"
             << "fail permission[0].id";
-        QTest::newRow("sub permission 1 fails")
+        QTest::newRow("sub permission 1 grants")
             << QByteArray(R"({"permission":[{"permission_type":[{"check_sub_permission":1}]}]})")
+            << "permission[0].permission_type[0].check_sub_permission"
+            << "true";
+        QTest::newRow("main permission text 0 does not grant")
+            << QByteArray(R"({"permission":[{"check_main_permission":"0"}]})")
+            << "permission[0].check_main_permission"
+            << "false";
+        QTest::newRow("sub permission list fails")
+            << QByteArray(
+                   R"({"permission":[{"permission_type":[{"check_sub_permission":[true]}]}]})")
             << "permission"
             << "fail permission[0].permission_type[0].check_sub_permission";
         QTest::newRow("permission object fails")

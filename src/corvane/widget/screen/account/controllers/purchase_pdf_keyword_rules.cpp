@@ -27,7 +27,7 @@ const QRegularExpression PurchasePdfKeywordRules::gstRegex =
     pattern(R"(\b\d{2}[A-Z]{5}\d{4}[A-Z]{1}[A-Z0-9]{1}Z[A-Z0-9]{1}\b)",
             QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression PurchasePdfKeywordRules::mobileRegex =
-    pattern(R"((?:\+91[\-\s]?)?[6-9]\d{9}\b)");
+    pattern(R"((?<![\d+])(?:\+91[\-\s]?)?(?:[6-9]\d{9}|[6-9]\d{4}[\s\-]\d{5})\b)");
 const QRegularExpression PurchasePdfKeywordRules::emailRegex =
     pattern(R"(\b[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,}\b)");
 const QRegularExpression PurchasePdfKeywordRules::dateRegex = pattern(

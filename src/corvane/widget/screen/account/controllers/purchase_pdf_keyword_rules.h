@@ -16,6 +16,7 @@ public:
 
     // Case-insensitive; digits and word boundaries are ASCII.
     static const QRegularExpression gstRegex;
+    // Ten digits from 6 to 9, also written as 5 + 5 with a blank or a hyphen, "+91" or not.
     static const QRegularExpression mobileRegex;
     static const QRegularExpression emailRegex;
     // Case-insensitive: day, month (digits or a name) and year, or year, month and day.

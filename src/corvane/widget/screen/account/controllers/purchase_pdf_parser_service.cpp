@@ -2,6 +2,7 @@
 // so that this part needs nothing but the text).
 #include "corvane/widget/screen/account/controllers/purchase_pdf_parser_service.h"
 
+#include "corvane/widget/screen/account/controllers/purchase_pdf_item_table_reader.h"
 #include "corvane/widget/screen/account/controllers/purchase_pdf_keyword_rules.h"
 
 #include <QDebug>
@@ -55,38 +56,17 @@ const QRegularExpression& valueSeparator() {
     return pattern;
 }
 const QRegularExpression& leadingSeparators() {
-    static const QRegularExpression pattern(QStringLiteral("^[\\:\\=\\#\\-\\s]+"));
+    static const QRegularExpression pattern(QStringLiteral("^[\\:\\=\\#\\-\\.\\s]+"));
     return pattern;
 }
 const QRegularExpression& gap() {
     static const QRegularExpression pattern(QStringLiteral("\\s{2,}"));
     return pattern;
 }
-const QRegularExpression& digitsOnly() {
-    static const QRegularExpression pattern(QStringLiteral("^\\d+$"));
-    return pattern;
-}
-const QRegularExpression& hsnCode() {
-    static const QRegularExpression pattern(QStringLiteral("^\\d{4,8}$"));
-    return pattern;
-}
 const QRegularExpression& numberText() {
     static const QRegularExpression pattern(
         QStringLiteral("^([+-]?)(?:(\\d+)(?:\\.(\\d*))?|\\.(\\d+))(?:[eE]([+-]?\\d+))?$"));
     return pattern;
-}
-
-bool isDigitsOnly(const QString& text) {
-    return digitsOnly().match(text).hasMatch();
-}
-
-// The value of a line of digits only; none for another line or one too long for a count.
-std::optional<qint64> countOf(const QString& text) {
-    if (!isDigitsOnly(text))
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
 bool hasAnyOf(const QString& text, const char* characters) {
@@ -97,38 +77,60 @@ bool hasAnyOf(const QString& text, const char* characters) {
     return false;
 }
 
-// A line of a row written over several lines that holds a number (commas dropped).
-std::optional<Number> numberLine(const QString& line) {
-    if (line.contains(QLatin1Char(':')) || line.contains(QLatin1Char('/')))
-        return std::nullopt;
-    QString plain = line;
-    plain.remove(QLatin1Char(','));
-    return PurchasePdfParserService::readNumber(plain);
+// The keywords that label a header field, longest first: a value read after one keyword ends
+// where the next label begins ("SGAP/24-25/0187 Invoice Date: 15/03/2025").
+const QList<QRegularExpression>& labelPatterns() {
+    static const QList<QRegularExpression> patterns = [] {
+        QStringList words;
+        for (const QStringList* list :
+             {&Rules::invoiceNumberKeywords, &Rules::invoiceDateKeywords, &Rules::dueDateKeywords,
+              &Rules::orderNumberKeywords, &Rules::placeOfSupplyKeywords}) {
+            for (const QString& word : *list) {
+                if (!words.contains(word))
+                    words.append(word);
+            }
+        }
+        words.append(QStringLiteral("reverse charge"));
+        std::stable_sort(words.begin(), words.end(),
+                         [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        QList<QRegularExpression> out;
+        for (const QString& word : words) {
+            QString body = QRegularExpression::escape(word);
+            // A keyword ending in a letter ends at a word's end.
+            const QString tail =
+                word.back().isLetter() ? QStringLiteral("(?![A-Za-z])") : QString();
+            out.append(QRegularExpression(QStringLiteral("(?<=\\s)") + body + tail,
+                                          QRegularExpression::CaseInsensitiveOption));
+        }
+        return out;
+    }();
+    return patterns;
 }
 
-bool isUnitWord(const QString& line) {
-    return PurchasePdfParserService::_unitKeywords.contains(line.trimmed().toLower());
+// Words standing before a ":", as the next field's label ("Mode/Terms of Payment :").
+const QRegularExpression& labelBeforeColon() {
+    static const QRegularExpression pattern(QStringLiteral(
+        "\\s(?:[A-Za-z][\\w'\u2019./&()-]*\\s+){0,4}[A-Za-z][\\w'\u2019./&()-]*\\s*:"));
+    return pattern;
 }
 
-// A line that would name a row written over several lines.
-bool isNameLine(const QString& line) {
-    const QString trimmed = line.trimmed();
-    return !numberLine(trimmed) && !isUnitWord(trimmed) && trimmed.size() > 2 &&
-           !PurchasePdfParserService::_isKeywordLine(trimmed.toLower());
-}
-
-// Whether an open row (its serial line first) already holds a name and two number lines: then
-// a line equal to the next serial number starts the next row rather than being its quantity.
-bool rowLooksComplete(const QStringList& row) {
-    bool named = false;
-    int numbers = 0;
-    for (qsizetype i = 1; i < row.size(); ++i) {
-        if (numberLine(row.at(i).trimmed()))
-            ++numbers;
-        else if (isNameLine(row.at(i)))
-            named = true;
+// A sign written before an amount: "-0.18", "(-)0.80", "(-) 0.20", "(+)0.20".
+struct SignedText {
+    int sign = 0;
+    QString text;
+};
+SignedText signedText(const QString& token) {
+    SignedText out{0, token};
+    if (token.startsWith(QLatin1String("(-)"))) {
+        out = {-1, token.mid(3)};
+    } else if (token.startsWith(QLatin1String("(+)"))) {
+        out = {+1, token.mid(3)};
+    } else if (token.startsWith(QLatin1Char('-')) && token.count(QLatin1Char('-')) == 1) {
+        out = {-1, token.mid(1)};
+    } else if (token.startsWith(QLatin1Char('+')) && token.count(QLatin1Char('+')) == 1) {
+        out = {+1, token.mid(1)};
     }
-    return named && numbers >= 2;
+    return out;
 }
 
 std::optional<int> monthOf(const QString& text) {
@@ -304,16 +306,45 @@ bool PurchasePdfParserService::_isKeywordLine(const QString& lowerText) {
 }
 
 std::optional<QString> PurchasePdfParserService::_extractValueAfterKeyword(const QString& line,
-                                                                           const QString& keyword) {
+                                                                           const QString& keyword,
+                                                                           const QString& raw) {
     const qsizetype at = line.indexOf(keyword, 0, Qt::CaseInsensitive);
     if (at < 0)
         return std::nullopt;
     QString value = line.mid(at + keyword.size()).trimmed();
     value.remove(leadingSeparators());
     value = value.trimmed();
-    const QRegularExpressionMatch cut = gap().match(value);
-    if (cut.hasMatch())
-        value = value.left(cut.capturedStart()).trimmed();
+    // The value ends where the next field's label begins.
+    qsizetype cut = value.size();
+    for (const QRegularExpression& label : labelPatterns()) {
+        const QRegularExpressionMatch match = label.match(value);
+        if (match.hasMatch() && match.capturedStart() < cut)
+            cut = match.capturedStart();
+    }
+    if (const QRegularExpressionMatch match = labelBeforeColon().match(value);
+        match.hasMatch() && match.capturedStart() < cut)
+        cut = match.capturedStart();
+    value = value.left(cut).trimmed();
+    // And at a gap of two blanks in the text as extracted, before its blanks were collapsed.
+    if (!raw.isEmpty()) {
+        QString spaced = keyword;
+        spaced = QRegularExpression::escape(spaced);
+        spaced.replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
+        const QRegularExpression inRaw(spaced, QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = inRaw.match(raw);
+        if (match.hasMatch()) {
+            QString rest = raw.mid(match.capturedEnd()).trimmed();
+            rest.remove(leadingSeparators());
+            const QRegularExpressionMatch gapped = gap().match(rest);
+            if (gapped.hasMatch()) {
+                QString before = rest.left(gapped.capturedStart());
+                before.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+                before = before.trimmed();
+                if (!before.isEmpty() && value.startsWith(before))
+                    value = before;
+            }
+        }
+    }
     if (value.isEmpty())
         return std::nullopt;
     return value;
@@ -353,26 +384,42 @@ std::optional<Money> PurchasePdfParserService::_extractAmountFromLine(const QStr
                                                                       qsizetype index,
                                                                       bool signedAmount) {
     const QString& line = lines.at(index);
-    // 1. The last plain number of the line.
+    const auto withSign = [signedAmount](Money amount, int sign) {
+        return signedAmount && sign < 0 ? -amount : amount;
+    };
+    // 1. The last plain number of the line, with the sign written before it.
     std::optional<Number> last;
+    int lastSign = 0;
+    int pendingSign = 0;
     for (const QString& token : line.split(whitespaceRun(), Qt::SkipEmptyParts)) {
-        if (hasAnyOf(token, "/@:"))
+        if (token == QLatin1String("(-)") || token == QLatin1String("-")) {
+            pendingSign = -1;
             continue;
-        const QString cleaned = Rules::cleanCurrencyText(token);
-        if (!token.contains(QLatin1Char('-'))) {
-            const std::optional<Number> number = readNumber(cleaned);
-            if (number && number->value >= 0)
-                last = number;
-        } else if (signedAmount && cleaned.startsWith(QLatin1Char('-')) &&
-                   cleaned.count(QLatin1Char('-')) == 1) {
-            // A round-off written with its sign ("-0.20") keeps it.
-            const std::optional<Number> number = readNumber(cleaned);
-            if (number && number->value <= 0)
-                last = number;
+        }
+        if (token == QLatin1String("(+)") || token == QLatin1String("+")) {
+            pendingSign = +1;
+            continue;
+        }
+        SignedText written = signedText(token);
+        if (hasAnyOf(written.text, "/@:-"))
+            continue;
+        const QString cleaned = Rules::cleanCurrencyText(written.text);
+        if (cleaned.isEmpty())
+            continue; // a currency mark alone keeps the sign before it
+        if (written.sign == 0)
+            written.sign = pendingSign;
+        pendingSign = 0;
+        // Other amounts than the round-off are read without a sign written into the token.
+        if (!signedAmount && token.contains(QLatin1Char('-')))
+            continue;
+        const std::optional<Number> number = readNumber(cleaned);
+        if (number && number->value >= 0) {
+            last = number;
+            lastSign = written.sign;
         }
     }
     if (last)
-        return moneyOf(*last);
+        return withSign(moneyOf(*last), lastSign);
 
     // 2. The first amount the money pattern finds.
     QRegularExpressionMatchIterator matches = Rules::moneyAmountRegex.globalMatch(line);
@@ -390,18 +437,30 @@ std::optional<Money> PurchasePdfParserService::_extractAmountFromLine(const QStr
             while (before >= 0 && (line.at(before).isSpace() || line.at(before) == QChar(0x20B9) ||
                                    line.at(before) == QLatin1Char('$')))
                 --before;
-            if (before >= 0 && line.at(before) == QLatin1Char('-'))
+            if (before >= 0 && (line.at(before) == QLatin1Char('-') ||
+                                line.mid(before - 2, 3) == QLatin1String("(-)")))
                 amount = -amount;
         }
         return amount;
     }
 
-    // 3. The first number of the next two lines.
-    for (qsizetype next = index + 1; next <= index + 2 && next < lines.size(); ++next) {
-        for (const QString& token : lines.at(next).split(whitespaceRun(), Qt::SkipEmptyParts)) {
-            const std::optional<Number> number = readNumber(Rules::cleanCurrencyText(token));
+    // 3. A bare label: the next line's amount, when that line is one amount alone.
+    if (index + 1 < lines.size()) {
+        QStringList tokens = lines.at(index + 1).split(whitespaceRun(), Qt::SkipEmptyParts);
+        int sign = 0;
+        if (!tokens.isEmpty() &&
+            (tokens.first() == QLatin1String("(-)") || tokens.first() == QLatin1String("(+)"))) {
+            sign = tokens.first() == QLatin1String("(-)") ? -1 : +1;
+            tokens.removeFirst();
+        }
+        SignedText written = signedText(tokens.join(QLatin1Char(' ')));
+        if (written.sign == 0)
+            written.sign = sign;
+        const QString cleaned = Rules::cleanCurrencyText(written.text);
+        if (!hasAnyOf(cleaned, "/@:- ")) {
+            const std::optional<Number> number = readNumber(cleaned);
             if (number && number->value >= 0)
-                return moneyOf(*number);
+                return withSign(moneyOf(*number), written.sign);
         }
     }
     return std::nullopt;
@@ -486,7 +545,9 @@ void PurchasePdfParserService::_extractGstAndContactDetails(const QStringList& l
 // ---- Step 2 ----
 
 void PurchasePdfParserService::_extractInvoiceMetadata(const QStringList& lines,
-                                                       const QStringList& lower, Entity& e) {
+                                                       const QStringList& lower, Entity& e,
+                                                       const QStringList& raw) {
+    const auto rawAt = [&raw](qsizetype i) { return i < raw.size() ? raw.at(i) : QString(); };
     trace(QStringLiteral("--- STEP 2: Extracting Invoice Metadata ---"));
     const auto datedBy = [&](qsizetype i, const QStringList& keywords, std::optional<QDate>& field,
                              const QString& key, double confidence, const QString& what) {
@@ -511,7 +572,7 @@ void PurchasePdfParserService::_extractInvoiceMetadata(const QStringList& lines,
             if (!lower.at(i).contains(keyword))
                 continue;
             if (const std::optional<QString> value =
-                    _extractValueAfterKeyword(lines.at(i), keyword)) {
+                    _extractValueAfterKeyword(lines.at(i), keyword, rawAt(i))) {
                 field = value;
                 e.setConfidence(key, confidence);
                 found(what, *value, keyword);
@@ -526,7 +587,7 @@ void PurchasePdfParserService::_extractInvoiceMetadata(const QStringList& lines,
                 if (!lower.at(i).contains(keyword))
                     continue;
                 const std::optional<QString> value =
-                    _extractValueAfterKeyword(lines.at(i), keyword);
+                    _extractValueAfterKeyword(lines.at(i), keyword, rawAt(i));
                 if (value && value->size() > 1) {
                     e.invoiceNumber = value;
                     e.setConfidence(QStringLiteral("invoice_number"), 0.9);
@@ -580,35 +641,113 @@ void PurchasePdfParserService::_extractAmountsAndTotals(const QStringList& lines
         const char* key;
         double confidence;
         bool signedAmount;
+        // Lines of one tax at several rates add up.
+        bool adds;
     };
     const Field fields[] = {
-        {&e.grandTotal, &Rules::grandTotalKeywords, "grand_total", 0.9, false},
-        {&e.taxableAmount, &Rules::taxableAmountKeywords, "taxable_amount", 0.85, false},
-        {&e.cgstAmount, &Rules::cgstKeywords, "cgst_amount", 0.85, false},
-        {&e.sgstAmount, &Rules::sgstKeywords, "sgst_amount", 0.85, false},
-        {&e.igstAmount, &Rules::igstKeywords, "igst_amount", 0.85, false},
-        {&e.totalTaxAmount, &Rules::totalTaxKeywords, "total_tax_amount", 0.8, false},
-        {&e.roundOff, &Rules::roundOffKeywords, "round_off", 0.8, true},
-        {&e.discountAmount, &Rules::discountKeywords, "discount_amount", 0.8, false},
+        {&e.grandTotal, &Rules::grandTotalKeywords, "grand_total", 0.9, false, false},
+        {&e.taxableAmount, &Rules::taxableAmountKeywords, "taxable_amount", 0.85, false, false},
+        {&e.cgstAmount, &Rules::cgstKeywords, "cgst_amount", 0.85, false, true},
+        {&e.sgstAmount, &Rules::sgstKeywords, "sgst_amount", 0.85, false, true},
+        {&e.igstAmount, &Rules::igstKeywords, "igst_amount", 0.85, false, true},
+        {&e.totalTaxAmount, &Rules::totalTaxKeywords, "total_tax_amount", 0.8, false, false},
+        {&e.roundOff, &Rules::roundOffKeywords, "round_off", 0.8, true, false},
+        {&e.discountAmount, &Rules::discountKeywords, "discount_amount", 0.8, false, false},
     };
-    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        for (const Field& field : fields) {
-            if (*field.value)
-                continue;
-            for (const QString& keyword : *field.keywords) {
-                if (!lower.at(i).contains(keyword))
-                    continue;
-                const std::optional<Money> amount =
-                    _extractAmountFromLine(lines, i, field.signedAmount);
-                if (!amount)
-                    continue;
-                *field.value = amount;
-                e.setConfidence(QString::fromLatin1(field.key), field.confidence);
-                found(QString::fromLatin1(field.key), amount->toFixed2(), keyword);
-                break;
-            }
+    constexpr int kFields = int(sizeof(fields) / sizeof(fields[0]));
+
+    // The totals block: from the end of the item table (the whole text without one) to the
+    // amount in words, the HSN/SAC summary, the bank details, the declaration or the terms.
+    const PurchasePdfItemTableReader::Table table = PurchasePdfItemTableReader::read(lines, lower);
+    const qsizetype n = lines.size();
+    const qsizetype from = table.header >= 0 ? table.end : 0;
+    qsizetype to = n;
+    for (qsizetype i = from; i < n; ++i) {
+        if (PurchasePdfItemTableReader::endsTotalsBlock(lower.at(i)) &&
+            (table.header >= 0 || i > from)) {
+            to = i;
+            break;
         }
     }
+
+    // Each line belongs to the field whose keyword it holds longest ("Total Tax Amount" is the
+    // total tax, not the grand total); per field the earliest keyword of its list wins, then the
+    // lowest line; a tax shown at several rates adds its lines up.
+    struct Found {
+        Money amount;
+        qsizetype keywordRank = 0;
+        qsizetype line = -1;
+        bool rated = false;
+        QString keyword;
+    };
+    QList<Found> hitsOf[kFields];
+    for (qsizetype i = from; i < to; ++i) {
+        const QString& l = lower.at(i);
+        int best = -1;
+        qsizetype bestLength = 0;
+        qsizetype bestRank = 0;
+        QString bestKeyword;
+        for (int f = 0; f < kFields; ++f) {
+            const QStringList& words = *fields[f].keywords;
+            for (qsizetype w = 0; w < words.size(); ++w) {
+                if (words.at(w).size() > bestLength && l.contains(words.at(w))) {
+                    best = f;
+                    bestLength = words.at(w).size();
+                    bestRank = w;
+                    bestKeyword = words.at(w);
+                }
+            }
+        }
+        if (best < 0)
+            continue;
+        // "Total Qty 4", "Total 9 Nos" without an amount: a count, not the grand total.
+        if (best == 0 && bestKeyword == QLatin1String("total") &&
+            (l.contains(QLatin1String("qty")) || l.contains(QLatin1String("quantity"))))
+            continue;
+        const std::optional<Money> amount =
+            _extractAmountFromLine(lines, i, fields[best].signedAmount);
+        if (!amount)
+            continue;
+        hitsOf[best].append(Found{*amount, bestRank, i,
+                                  l.contains(QLatin1Char('%')) || l.contains(QLatin1Char('@')),
+                                  bestKeyword});
+    }
+    for (int f = 0; f < kFields; ++f) {
+        const QList<Found>& hits = hitsOf[f];
+        if (hits.isEmpty())
+            continue;
+        bool allRated = hits.size() > 1 && fields[f].adds;
+        for (const Found& hit : hits)
+            allRated = allRated && hit.rated;
+        Found chosen = hits.first();
+        if (allRated) {
+            Money sum;
+            for (const Found& hit : hits)
+                sum += hit.amount;
+            chosen.amount = sum;
+        } else {
+            for (const Found& hit : hits) {
+                if (hit.keywordRank < chosen.keywordRank ||
+                    (hit.keywordRank == chosen.keywordRank && hit.line > chosen.line))
+                    chosen = hit;
+            }
+        }
+        *fields[f].value = chosen.amount;
+        e.setConfidence(QString::fromLatin1(fields[f].key), fields[f].confidence);
+        found(QString::fromLatin1(fields[f].key), chosen.amount.toFixed2(), chosen.keyword);
+    }
+
+    // Taxable value without its own line: the HSN/SAC summary's total, else an amount alone
+    // after the rows equal to their sum; derived, so without a confidence.
+    if (!e.taxableAmount) {
+        if (table.summaryTaxable)
+            e.taxableAmount = table.summaryTaxable;
+        else if (table.subtotal)
+            e.taxableAmount = table.subtotal;
+        if (e.taxableAmount)
+            found(QStringLiteral("Taxable (derived)"), e.taxableAmount->toFixed2());
+    }
+
     if (!e.totalTaxAmount) {
         const Money cgst = e.cgstAmount.value_or(Money{});
         const Money sgst = e.sgstAmount.value_or(Money{});
@@ -624,181 +763,21 @@ void PurchasePdfParserService::_extractAmountsAndTotals(const QStringList& lines
 
 // ---- Step 4 ----
 
-std::optional<PurchasePdfExtractedItem>
-PurchasePdfParserService::_parseMultiLineItemBlock(const QStringList& block) {
-    if (block.size() < 3)
-        return std::nullopt;
-    std::optional<QString> name;
-    std::optional<QString> hsn;
-    QList<Number> numbers;
-    for (const QString& raw : block) {
-        const QString line = raw.trimmed();
-        const QString lowerLine = line.toLower();
-        if (!name) {
-            if (const std::optional<qint64> count = countOf(line); count && *count < 50)
-                continue;
-        }
-        if (_unitKeywords.contains(lowerLine))
-            continue;
-        if (const std::optional<Number> number = numberLine(line)) {
-            if (!hsn && hsnCode().match(line).hasMatch())
-                hsn = line;
-            else
-                numbers.append(*number);
-            continue;
-        }
-        if (!name && line.size() > 2 && !_isKeywordLine(lowerLine))
-            name = line;
-    }
-    if (!name)
-        return std::nullopt;
-    PurchasePdfExtractedItem item;
-    item.itemName = *name;
-    item.hsnSac = hsn;
-    item.cgstAmount = Money{};
-    item.sgstAmount = Money{};
-    const qsizetype count = numbers.size();
-    if (count >= 5) {
-        item.quantity = numbers.at(0).value;
-        item.rate = moneyOf(numbers.at(1));
-        item.taxableAmount = moneyOf(numbers.at(2));
-        item.cgstAmount = moneyOf(numbers.at(3));
-        item.sgstAmount = item.cgstAmount;
-        item.totalAmount = moneyOf(numbers.last());
-    } else if (count >= 3) {
-        item.quantity = numbers.at(0).value;
-        item.rate = moneyOf(numbers.at(1));
-        item.taxableAmount = moneyOf(numbers.at(2));
-        item.totalAmount = moneyOf(numbers.last());
-    } else if (count == 2) {
-        item.rate = moneyOf(numbers.at(0));
-        item.taxableAmount = moneyOf(numbers.at(1));
-        item.totalAmount = item.taxableAmount;
-    } else if (count == 1) {
-        item.rate = moneyOf(numbers.at(0));
-        item.taxableAmount = item.rate;
-        item.totalAmount = item.rate;
-    }
-    return item;
-}
-
 void PurchasePdfParserService::_extractLineItems(const QStringList& lines, const QStringList& lower,
                                                  Entity& e) {
     trace(QStringLiteral("--- STEP 4: Extracting Line Items ---"));
-    const qsizetype n = lines.size();
-    qsizetype header = -1;
-    for (qsizetype i = 0; i < n && header < 0; ++i) {
-        const QString& l = lower.at(i);
-        if (Rules::containsAny(l, Rules::headerExcludedKeywords))
-            continue;
-        const int score = int(Rules::containsAny(l, Rules::headerDescriptionKeywords)) +
-                          int(Rules::containsAny(l, Rules::headerRateKeywords)) +
-                          int(Rules::containsAny(l, Rules::headerQuantityKeywords)) +
-                          int(Rules::containsAny(l, Rules::headerTotalKeywords));
-        if (score >= 2)
-            header = i;
-    }
-    if (header < 0) {
-        for (qsizetype i = 0; i < n - 5 && header < 0; ++i) {
-            if (Rules::verticalHeaderKeywords.contains(lower.at(i)))
-                header = i;
-        }
-    }
-    if (header < 0) {
+    const PurchasePdfItemTableReader::Table table = PurchasePdfItemTableReader::read(lines, lower);
+    if (table.header < 0) {
         trace(QStringLiteral("--> Table header line not found. Skipping line item extraction."));
         return;
     }
-    found(QStringLiteral("Table header"), lines.at(header));
-    const qsizetype start = header + 1;
-    if (start >= n)
-        return;
-    qsizetype end = n;
-    for (qsizetype i = start; i < n; ++i) {
-        if (Rules::containsAny(lower.at(i), Rules::tableEndKeywords)) {
-            end = i;
-            break;
-        }
-    }
-
-    // Rows on one line each.
-    for (qsizetype i = start; i < end; ++i) {
-        const QStringList tokens = lines.at(i).split(whitespaceRun(), Qt::SkipEmptyParts);
-        if (tokens.size() < 2)
-            continue;
-        QStringList words;
-        QList<Number> numbers;
-        for (const QString& token : tokens) {
-            const std::optional<Number> number = hasAnyOf(token, "@/-:")
-                                                     ? std::nullopt
-                                                     : readNumber(Rules::cleanCurrencyText(token));
-            if (number)
-                numbers.append(*number);
-            else
-                words.append(token);
-        }
-        const QString name = words.join(QLatin1Char(' '));
-        if (words.isEmpty() || numbers.isEmpty() || name.size() <= 2 ||
-            _isKeywordLine(name.toLower()))
-            continue;
-        PurchasePdfExtractedItem item;
-        item.itemName = name;
-        Money amount;
-        if (numbers.size() >= 3) {
-            item.quantity = numbers.at(0).value;
-            item.rate = moneyOf(numbers.at(1));
-            amount = moneyOf(numbers.last());
-        } else if (numbers.size() == 2) {
-            item.rate = moneyOf(numbers.at(0));
-            amount = moneyOf(numbers.at(1));
-        } else {
-            item.rate = moneyOf(numbers.at(0));
-            amount = item.rate;
-        }
-        item.taxableAmount = amount;
-        item.totalAmount = amount;
-        found(QStringLiteral("Item"), name + QStringLiteral(" = ") + amount.toFixed2());
+    found(QStringLiteral("Table header"), lines.at(table.header));
+    for (const PurchasePdfExtractedItem& item : table.items) {
+        found(QStringLiteral("Item"),
+              item.itemName + QStringLiteral(" = ") +
+                  (item.taxableAmount ? item.taxableAmount->toFixed2() : QStringLiteral("--")));
         e.items.append(item);
     }
-    if (!e.items.isEmpty())
-        return;
-
-    // Rows written over several lines, each opened by its serial number.
-    trace(QStringLiteral("--> Trying MODE 2: Vertical Sequential Multi-Line Item Parser..."));
-    qsizetype from = start;
-    while (from < end && Rules::columnWords.contains(lower.at(from)))
-        ++from;
-    const auto parse = [&e](const QStringList& row) {
-        if (const std::optional<PurchasePdfExtractedItem> item = _parseMultiLineItemBlock(row)) {
-            found(QStringLiteral("Item"),
-                  item->itemName + QStringLiteral(" = ") + item->totalAmount.toFixed2());
-            e.items.append(*item);
-        }
-    };
-    const auto nextIsName = [&](qsizetype next) {
-        while (next < end && isUnitWord(lines.at(next)))
-            ++next;
-        return next < end && isNameLine(lines.at(next));
-    };
-    qint64 expected = 1;
-    std::optional<QStringList> open;
-    for (qsizetype i = from; i < end; ++i) {
-        const QString& line = lines.at(i);
-        const std::optional<qint64> serial = countOf(line.trimmed());
-        // A count equal to the next serial number is the row's own quantity while the row still
-        // lacks its name or its numbers, unless a row name follows it.
-        if (serial && *serial == expected &&
-            (!open || rowLooksComplete(*open) || nextIsName(i + 1))) {
-            if (open && !open->isEmpty())
-                parse(*open);
-            open = QStringList{line};
-            ++expected;
-            continue;
-        }
-        if (open)
-            open->append(line);
-    }
-    if (open)
-        parse(*open);
 }
 
 // ---- Validation ----
@@ -810,11 +789,31 @@ void PurchasePdfParserService::_validateExtractedData(Entity& e) {
         e.warnings.append(kNoInvoiceDateWarning);
     if (!e.supplierName || e.supplierName->isEmpty())
         e.warnings.append(kNoSupplierWarning);
-    if (e.grandTotal && e.taxableAmount) {
-        const Money zero;
-        const Money sum = *e.taxableAmount + e.cgstAmount.value_or(zero) +
-                          e.sgstAmount.value_or(zero) + e.igstAmount.value_or(zero) -
-                          e.discountAmount.value_or(zero) + e.roundOff.value_or(zero);
+
+    // The lines against the bill's own totals, a paisa a line either way.
+    const Money zero;
+    bool allTaxable = !e.items.isEmpty();
+    bool allTax = !e.items.isEmpty();
+    Money itemsTaxable;
+    Money itemsTax;
+    for (const PurchasePdfExtractedItem& item : e.items) {
+        allTaxable = allTaxable && item.taxableAmount.has_value();
+        itemsTaxable += item.taxableAmount.value_or(zero);
+        const std::optional<Money> tax = item.tax();
+        allTax = allTax && tax.has_value();
+        itemsTax += tax.value_or(zero);
+    }
+    const qint64 perLine = qint64(e.items.size());
+
+    // The grand total against its parts; the lines' taxable sum stands in for a bill that
+    // prints none.
+    const std::optional<Money> taxable =
+        e.taxableAmount ? e.taxableAmount
+                        : (allTaxable ? std::optional<Money>(itemsTaxable) : std::nullopt);
+    if (e.grandTotal && taxable) {
+        const Money sum = *taxable + e.cgstAmount.value_or(zero) + e.sgstAmount.value_or(zero) +
+                          e.igstAmount.value_or(zero) - e.discountAmount.value_or(zero) +
+                          e.roundOff.value_or(zero);
         const qint64 difference = (sum - *e.grandTotal).paise();
         if (difference > kToleranceTotalPaise || difference < -kToleranceTotalPaise) {
             e.warnings.append(QStringLiteral("Total Mismatch Warning: Extracted Grand Total (₹") +
@@ -823,6 +822,38 @@ void PurchasePdfParserService::_validateExtractedData(Entity& e) {
                               QStringLiteral(")."));
         }
     }
+    if (allTaxable && e.taxableAmount &&
+        std::llabs((itemsTaxable - *e.taxableAmount).paise()) > perLine) {
+        e.warnings.append(QStringLiteral("Line Items Mismatch Warning: Items' taxable value (₹") +
+                          itemsTaxable.toFixed2() +
+                          QStringLiteral(") does not match the bill's taxable value (₹") +
+                          e.taxableAmount->toFixed2() + QStringLiteral(")."));
+    }
+    if (allTax && e.totalTaxAmount &&
+        std::llabs((itemsTax - *e.totalTaxAmount).paise()) > perLine) {
+        e.warnings.append(QStringLiteral("Line Items Mismatch Warning: Items' tax (₹") +
+                          itemsTax.toFixed2() +
+                          QStringLiteral(") does not match the bill's tax (₹") +
+                          e.totalTaxAmount->toFixed2() + QStringLiteral(")."));
+    }
+    for (qsizetype i = 0; i < e.items.size(); ++i) {
+        const PurchasePdfExtractedItem& item = e.items.at(i);
+        QStringList missing;
+        if (!item.quantity)
+            missing.append(QStringLiteral("quantity"));
+        if (!item.rate)
+            missing.append(QStringLiteral("rate"));
+        if (!item.taxableAmount)
+            missing.append(QStringLiteral("taxable value"));
+        if (!missing.isEmpty())
+            e.warnings.append(lineIncompleteWarning(int(i + 1), missing));
+    }
+}
+
+QString PurchasePdfParserService::lineIncompleteWarning(int line, const QStringList& missing) {
+    return QStringLiteral("Line %1 could not be read completely: %2. Please enter it in the form.")
+        .arg(line)
+        .arg(missing.join(QStringLiteral(", ")));
 }
 
 // ---- The whole text ----
@@ -845,14 +876,16 @@ PurchasePdfExtractedEntity PurchasePdfParserService::parseText(const QString& te
         }
         QStringList lines;
         QStringList lower;
-        for (const QString& raw : text.split(lineBreak())) {
-            QString line = raw;
+        QStringList raw;
+        for (const QString& extracted : text.split(lineBreak())) {
+            QString line = extracted;
             line.replace(blankRun(), QStringLiteral(" "));
             line = line.trimmed();
             if (line.isEmpty())
                 continue;
             lines.append(line);
             lower.append(line.toLower());
+            raw.append(extracted.trimmed());
         }
         trace(kLog + QStringLiteral("Total Normalized Lines: ") + QString::number(lines.size()) +
               QStringLiteral(" ==="));
@@ -861,7 +894,7 @@ PurchasePdfExtractedEntity PurchasePdfParserService::parseText(const QString& te
                       .arg(i, 2, 10, QLatin1Char('0'))
                       .arg(lines.at(i)));
         _extractGstAndContactDetails(lines, lower, e);
-        _extractInvoiceMetadata(lines, lower, e);
+        _extractInvoiceMetadata(lines, lower, e, raw);
         _extractAmountsAndTotals(lines, lower, e);
         _extractLineItems(lines, lower, e);
         e.gstType = e.igstAmount && e.igstAmount->isPositive() ? QStringLiteral("IGST")

@@ -62,27 +62,38 @@ public:
     // ---- The steps, on the normalised lines and their lower-cased copies ----
     static void _extractGstAndContactDetails(const QStringList& lines, const QStringList& lower,
                                              Entity& entity);
+    // `raw`: the same lines before their blanks were collapsed (a gap of two blanks ends a
+    // value); none when not known.
     static void _extractInvoiceMetadata(const QStringList& lines, const QStringList& lower,
-                                        Entity& entity);
+                                        Entity& entity, const QStringList& raw = {});
+    // Header amounts from the totals block only (after the item table, before the amount in
+    // words, the HSN summary, bank details, declaration and terms): each line for the field
+    // whose keyword it holds longest; one tax at several rates adds up; taxable value else from
+    // the HSN summary's total or an amount alone after the rows that equals their sum.
     static void _extractAmountsAndTotals(const QStringList& lines, const QStringList& lower,
                                          Entity& entity);
+    // The item table (PurchasePdfItemTableReader).
     static void _extractLineItems(const QStringList& lines, const QStringList& lower,
                                   Entity& entity);
-    // One row written over several lines (its serial line first); none for fewer than 3 lines
-    // or without a name.
-    [[nodiscard]] static std::optional<PurchasePdfExtractedItem>
-    _parseMultiLineItemBlock(const QStringList& block);
+    // The missing-field warnings, the grand total against its parts, the lines' taxable value
+    // and tax against the bill's, and each line whose figures did not all read.
     static void _validateExtractedData(Entity& entity);
+    // "Line 2 could not be read completely: quantity, rate. Please enter it in the form."
+    [[nodiscard]] static QString lineIncompleteWarning(int line, const QStringList& missing);
 
     // ---- Readers ----
     // The amount of line `index` of `lines`: its last plain number, else the first amount the
-    // money pattern finds in it, else the first number of the two lines below. With `signedAmount`
-    // (the round-off) a number written with a leading "-" keeps its sign.
+    // money pattern finds in it, else, for a bare label, the next line when that line is one
+    // amount alone. With `signedAmount` (the round-off) the sign written before the amount
+    // stands: "-0.18", "(-)0.80", "(-) 0.20", "(+)0.20".
     [[nodiscard]] static std::optional<Money>
     _extractAmountFromLine(const QStringList& lines, qsizetype index, bool signedAmount = false);
     [[nodiscard]] static std::optional<QDate> _extractDateFromLine(const QString& line);
-    [[nodiscard]] static std::optional<QString> _extractValueAfterKeyword(const QString& line,
-                                                                          const QString& keyword);
+    // The value after `keyword` in `line`, its leading ":", "=", "#", "-" and "." dropped, ending
+    // at the next field's label (another field's keyword, longest first, or words before a
+    // ":") and at a gap of two blanks in `raw` (the line before its blanks were collapsed).
+    [[nodiscard]] static std::optional<QString>
+    _extractValueAfterKeyword(const QString& line, const QString& keyword, const QString& raw = {});
     // Holds "total", "invoice", "gstin", "terms" or "bank".
     [[nodiscard]] static bool _isKeywordLine(const QString& lowerText);
 

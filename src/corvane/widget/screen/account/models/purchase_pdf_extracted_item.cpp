@@ -16,20 +16,30 @@ platform::json::Json moneyOrNull(const std::optional<platform::number::Money>& a
 
 } // namespace
 
+std::optional<platform::number::Money> PurchasePdfExtractedItem::tax() const {
+    if (cgstAmount || sgstAmount || igstAmount)
+        return cgstAmount.value_or(Money{}) + sgstAmount.value_or(Money{}) +
+               igstAmount.value_or(Money{});
+    if (taxableAmount && gstPercentage)
+        return taxableAmount->percent(*gstPercentage);
+    return std::nullopt;
+}
+
 platform::json::JsonObject PurchasePdfExtractedItem::toJson() const {
     platform::json::JsonObject json;
     json["item_name"] = itemName.toStdString();
     json["hsn_sac"] = textOrNull(hsnSac);
-    json["quantity"] = quantity;
-    json["unit"] = nullptr;
-    json["rate"] = rate.toJsonNumber();
-    json["discount"] = nullptr;
-    json["taxable_amount"] = taxableAmount.toJsonNumber();
-    json["gst_percentage"] = nullptr;
+    json["quantity"] = quantity ? platform::json::Json(*quantity) : platform::json::Json(nullptr);
+    json["unit"] = textOrNull(unit);
+    json["rate"] = moneyOrNull(rate);
+    json["discount"] = moneyOrNull(discount);
+    json["taxable_amount"] = moneyOrNull(taxableAmount);
+    json["gst_percentage"] = gstPercentage ? platform::json::Json(gstPercentage->percent())
+                                           : platform::json::Json(nullptr);
     json["cgst_amount"] = moneyOrNull(cgstAmount);
     json["sgst_amount"] = moneyOrNull(sgstAmount);
-    json["igst_amount"] = nullptr;
-    json["total_amount"] = totalAmount.toJsonNumber();
+    json["igst_amount"] = moneyOrNull(igstAmount);
+    json["total_amount"] = moneyOrNull(totalAmount);
     return json;
 }
 

@@ -125,25 +125,27 @@ void PurchasePdfFormFill::_populatePdfImportForm(const QObject* form, PurchaseEn
             for (int n = 0; n < lines.size(); ++n) {
                 const AccountingEntryItem& line = lines.at(n);
                 const qint64 id = line.typeId.value_or(-(n + 1));
+                // A figure the bill did not confirm stays blank for the user to fill: no
+                // quantity 1, price 0 or GST 18 in its place.
                 const double rate = line.rate.value_or(0.0);
-                const double quantity = line.quantity.value_or(1.0);
+                const double quantity = line.quantity.value_or(0.0);
+                const QString quantityText = line.quantity ? numberText(*line.quantity) : QString();
+                const QString rateText = line.rate ? numberText(*line.rate) : QString();
                 VehicleProductListVehicleProducts part;
                 part.id = id;
                 part.name = line.itemName;
                 part.price = rate;
                 picker.selectedVehicleProducts.add(part);
                 picker.getVehicleProductQuantityController(id, quantity)->set(quantity);
-                picker.getVehicleProductQuantityTextController(id, quantity)
-                    ->setText(numberText(quantity));
-                picker.getvehicleproductsPriceController(id, numberText(rate))
-                    ->setText(numberText(rate));
+                picker.getVehicleProductQuantityTextController(id, quantity)->setText(quantityText);
+                picker.getvehicleproductsPriceController(id, rateText)->setText(rateText);
                 const QString hsn = line.hsnCode.value_or(QString());
                 if (!hsn.isEmpty())
                     picker.getProductHsnController(id, hsn)->setText(hsn);
-                const QString gst =
-                    line.gstTax && !line.gstTax->isEmpty() ? *line.gstTax : QStringLiteral("18");
+                const QString gst = line.gstTax.value_or(QString());
                 picker.getProductGstTaxController(id, gst)->setText(gst);
-                picker.productGstTaxs.insert(id, gst);
+                if (!gst.isEmpty())
+                    picker.productGstTaxs.insert(id, gst);
                 // A supplier's bill prices its lines before tax: GST goes on top ("Plus GST").
                 picker.productIsGstOn.insert(id, false);
                 picker.refreshUI.set(picker.refreshUI.get() + 1);

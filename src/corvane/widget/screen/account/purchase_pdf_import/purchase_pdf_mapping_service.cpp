@@ -33,6 +33,21 @@ QString digits(const QString& text) {
     return out;
 }
 
+std::optional<double> numberOf(const std::optional<Money>& amount) {
+    return amount ? std::optional<double>(amount->toNumber()) : std::nullopt;
+}
+
+// A GST rate as the voucher line keeps it: "18", "2.5".
+QString rateText(platform::number::GstRate rate) {
+    QString text = QString::number(rate.hundredths() / 100);
+    if (const qint64 cents = rate.hundredths() % 100; cents != 0) {
+        text += QLatin1Char('.') + QStringLiteral("%1").arg(cents, 2, 10, QLatin1Char('0'));
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+    }
+    return text;
+}
+
 QString partyName(const CustomerListData& party) {
     if (party.companyName && !party.companyName->isEmpty())
         return *party.companyName;
@@ -181,6 +196,9 @@ void PurchasePdfMappingService::applyExtractedDataToController(
         if (bill.roundOff && !bill.roundOff->isZero()) {
             c.roundOffAmount.set(*bill.roundOff);
             c.isRoundOff.set(true);
+            if (bill.taxableAmount && bill.totalTaxAmount)
+                c.importedBillTotals = GenericEntryController::ImportedBillTotals{
+                    *bill.taxableAmount, *bill.totalTaxAmount, *bill.roundOff};
         }
         if (bill.discountAmount && bill.discountAmount->paise() > 0)
             c.receivedDiscountController->setText(moneyText(*bill.discountAmount));
@@ -197,14 +215,16 @@ void PurchasePdfMappingService::applyExtractedDataToController(
                 AccountingEntryItem item;
                 item.itemName = line.itemName;
                 item.hsnCode = line.hsnSac.value_or(QString());
-                item.gstTax = QStringLiteral("18");
+                // The bill's own figures; one it did not confirm stays blank for the user.
+                if (line.gstPercentage)
+                    item.gstTax = rateText(*line.gstPercentage);
                 item.quantity = line.quantity;
-                item.rate = line.rate.toNumber();
-                item.taxableAmount = line.taxableAmount.toNumber();
+                item.rate = numberOf(line.rate);
+                item.taxableAmount = numberOf(line.taxableAmount);
                 item.sgstAmount = line.sgstAmount.value_or(Money{}).toNumber();
                 item.cgstAmount = line.cgstAmount.value_or(Money{}).toNumber();
-                item.igstAmount = 0.0;
-                item.totalAmount = line.totalAmount.toNumber();
+                item.igstAmount = line.igstAmount.value_or(Money{}).toNumber();
+                item.totalAmount = numberOf(line.totalAmount);
                 item.itemType = QStringLiteral("goods");
                 item.typeId = -(i + 1);
                 c.items.add(item);

@@ -97,8 +97,11 @@ QStringList PurchasePdfReviewSheet::itemTextsOf(const PurchasePdfExtractedEntity
     QStringList out;
     for (const PurchasePdfExtractedItem& item : bill.items) {
         out.append(item.itemName);
-        out.append(QStringLiteral("Qty: ") + quantityText(item.quantity) +
-                   QStringLiteral("  |  ₹") + item.totalAmount.toFixed2());
+        // A figure the bill did not confirm shows as "--".
+        out.append(QStringLiteral("Qty: ") +
+                   (item.quantity ? quantityText(*item.quantity) : QStringLiteral("--")) +
+                   QStringLiteral("  |  ₹") +
+                   (item.totalAmount ? item.totalAmount->toFixed2() : QStringLiteral("--")));
     }
     return out;
 }

@@ -571,6 +571,7 @@ void GenericEntryController::resetBase(bool isNew) {
     isEditMode.set(!isNew);
     editingEntry.reset();
     isPdfImport.set(false);
+    importedBillTotals.reset();
     clearReturnFlow();
 
     // 2. Party, vehicle and the ten text fields. The vehicle goes too: a new voucher, or an

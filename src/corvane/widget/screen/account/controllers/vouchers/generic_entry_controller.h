@@ -151,6 +151,16 @@ public:
     // Picked product id to the quantity still returnable.
     QHash<qint64, double> maxReturnQuantities;
     Flag isPdfImport{false};
+    // The imported supplier's bill's own taxable value, tax and round-off. While the form holds
+    // the bill and its lines give that taxable value and tax to the paisa, the bill's round-off
+    // stands in place of the rounding to the nearest rupee: suppliers may round down
+    // (20,919.80 to 20,919.00).
+    struct ImportedBillTotals {
+        platform::number::Money taxable;
+        platform::number::Money tax;
+        platform::number::Money roundOff;
+    };
+    std::optional<ImportedBillTotals> importedBillTotals;
 
     // ---- Lines and totals ----
     platform::state::RxList<AccountingEntryItem> items;

@@ -345,6 +345,7 @@ GenericEntryController::saveTradingEntry(std::optional<AccountingEntryData> exis
 
 void GenericEntryController::onPurchaseSaved() {
     isPdfImport.set(false);
+    importedBillTotals.reset();
     itemsChanged.set(false);
     ControllerRequest::startLogged(fetchEntryList(true),
                                    QStringLiteral("Error fetching Purchase entries: "), this);

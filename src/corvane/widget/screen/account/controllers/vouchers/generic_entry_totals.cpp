@@ -5,6 +5,7 @@
 
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/text_editing_controller.h"
+#include "platform/number/money_allocation.h"
 
 namespace corvane {
 
@@ -132,13 +133,20 @@ void GenericEntryController::calculateTotals() {
         Money gross;
         for (const PickedEntry& entry : picked)
             gross += entry.value;
+        // The discount is spread over the picked items in proportion to their value, as one
+        // exact allocation: the values after it add up to the gross less the discount.
         const bool spread = gross.isPositive() && discount.isPositive();
-        const Money remaining = (gross - discount).atLeastZero();
+        std::vector<Money> values;
+        values.reserve(std::size_t(picked.size()));
+        for (const PickedEntry& entry : picked)
+            values.push_back(entry.value);
+        if (spread)
+            values = platform::number::allocate((gross - discount).atLeastZero(), values);
         GenericServiceSelectionController& picker = *serviceSelectionController;
 
-        for (const PickedEntry& entry : picked) {
-            Money value =
-                spread ? entry.value.scaled(remaining.paise(), gross.paise()) : entry.value;
+        for (qsizetype index = 0; index < picked.size(); ++index) {
+            const PickedEntry& entry = picked.at(index);
+            Money value = values[std::size_t(index)];
             const GstRate rate = GstRate::fromTextOrZero(entry.gstText);
             // Every item is taxed at its rate; its switch says whether the price includes the
             // GST ("With GST") or has it added on top ("Plus GST").
@@ -214,7 +222,10 @@ void GenericEntryController::calculateTotals() {
     const Money total = sgst + cgst + igst + taxable + transport;
     totalAmount.set(total);
     if (isRoundOff.get()) {
-        const Money rounded = total.roundedToRupee();
+        Money rounded = total.roundedToRupee();
+        if (isPdfImport.get() && importedBillTotals && importedBillTotals->taxable == taxable &&
+            importedBillTotals->tax == sgst + cgst + igst)
+            rounded = total + importedBillTotals->roundOff;
         finalTotalAmount.set(rounded);
         roundOffAmount.set(rounded - total);
     } else {
