@@ -14,9 +14,11 @@
 // dialog; the garage's seeded employee then signs in with its fixed number, reaches the
 // employee's shell and logs out the same way. A shop signs up the same way, lands on its shell,
 // opens its listed job card again with its garments and switches the shell's tabs by its bar and
-// rail. Screens open as a user opens them: the shell's bar or rail, the Dashboard's menu, the
-// home's bell and the lists' add buttons; only the garment form, which nothing in the garage's
-// screens leads to, opens by its route.
+// rail. A new garage, a new mobile repair shop and a new laundry, none of them a demo business
+// of the stand-in, each save their first job card through the screen alone, from the sign-up
+// and the business profile on. Screens open as a user opens them: the shell's bar or rail, the
+// Dashboard's menu, the home's bell and the lists' add buttons; only the garment form, which
+// nothing in the garage's screens leads to, opens by its route.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -97,6 +99,8 @@
 #include "corvane/widget/app_button.h"
 #include "corvane/widget/border_mobile_text_field.h"
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/border_text_field_choice.h"
+#include "corvane/widget/bottomsheets/garments/garment_selection_bottom_sheet.h"
 #include "corvane/widget/bottomsheets/generic_image_picker_bottomsheet.h"
 #include "corvane/widget/bottomsheets/services/generic/amc_plan_list_tab.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
@@ -133,6 +137,7 @@
 #include "corvane/widget/custom_segmented_tab_bar.h"
 #include "corvane/widget/custom_switch.h"
 #include "corvane/widget/date_filter_control.h"
+#include "corvane/widget/dropdown_popup.h"
 #include "corvane/widget/dropdowns/branch_appbar_dropdown.h"
 #include "corvane/widget/dropdowns/choice_list_row.h"
 #include "corvane/widget/dropdowns/choice_list_sheet.h"
@@ -228,6 +233,8 @@
 #include "corvane/widget/screen/generic_profile_and_business_new/generic_garage_shop_form.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/laundry_jobsheet_form.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/widgets/laundry_customer_selection_card.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/jobsheet/vehicle_selection_card.h"
 #include "corvane/widget/screen/manage_commission/controllers/commission_registration.h"
@@ -486,6 +493,11 @@ private:
                                     ? QString::fromLatin1(active->metaObject()->className()) +
                                           QLatin1Char(' ') + active->objectName()
                                     : QStringLiteral("none"));
+        // The toast on screen says why a press did nothing.
+        if (window_)
+            if (const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+                overlays != nullptr && overlays->toast() != nullptr)
+                windows += QStringLiteral("; toast: ") + overlays->toast()->text();
         return (QStringLiteral("stack: ") + stack + windows + QStringLiteral("; stand-in: ") +
                 standinLog_.mid(qMax(0, int(standinLog_.size()) - 5)).join(QStringLiteral(" | ")))
             .toUtf8();
@@ -531,7 +543,7 @@ private:
 
     // Opens the shell's Dashboard by its bar or rail and clicks its menu entry `entry`, the way
     // a user reaches the screens that have no tab of their own. False when a step never showed.
-    [[nodiscard]] static bool openFromDashboard(corvane::FirstScreenGarage* shell,
+    [[nodiscard]] static bool openFromDashboard(corvane::BusinessShell* shell,
                                                 const QString& entry) {
         if (!click(shell->navBar()->itemButton(4)))
             return false;
@@ -545,7 +557,7 @@ private:
 
     // Clicks the shell's "Job Card" button (round on the bar, an entry on the rail) and returns
     // the job card form of its tab, once it shows.
-    [[nodiscard]] static corvane::JobSheetForm* openJobCardTab(corvane::FirstScreenGarage* shell) {
+    [[nodiscard]] static corvane::JobSheetForm* openJobCardTab(corvane::BusinessShell* shell) {
         if (!click(shell->navBar()->itemButton(2)))
             return nullptr;
         const auto shown = [shell] {
@@ -668,7 +680,8 @@ private:
     // The services and parts card of a form (a job card's, a plan's): its add button opens the
     // selection page, where the service of `serviceId` is ticked with the mouse, and "Save"
     // brings it back to the form.
-    void ticksServiceOnSelectionPage(QWidget* form, qint64 serviceId) {
+    // `price`, when given, is typed over the ticked service's price before "Save".
+    void ticksServiceOnSelectionPage(QWidget* form, qint64 serviceId, const QString& price = {}) {
         auto* servicesCard = form->findChild<corvane::ServicesPartsCard*>();
         QVERIFY2(servicesCard != nullptr, where());
         QPushButton* add = nullptr;
@@ -697,6 +710,21 @@ private:
         QVERIFY2(click(rowOf()->middle()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
                                   kStepTimeoutMs);
+        if (!price.isEmpty()) {
+            QLineEdit* priceEditor = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                [&] {
+                    for (auto* field : rowOf()->findChildren<corvane::BorderTextField*>(
+                             QStringLiteral("servicePriceField")))
+                        if (field->isVisible())
+                            priceEditor = field->editor();
+                    return priceEditor != nullptr;
+                }(),
+                where(), kStepTimeoutMs);
+            QVERIFY2(click(priceEditor), where());
+            priceEditor->selectAll();
+            QTest::keyClicks(priceEditor, price);
+        }
         QVERIFY2(click(selectionPage->saveButton()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
                                   where(), kStepTimeoutMs);
@@ -755,8 +783,10 @@ private:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // `demo`: the business is one of the stand-in's demo businesses, whose seeded rows the
+    // walk reads; a new business (false) starts empty, as a real one does.
     void signUp(const QString& phone, const QString& name, const QString& address,
-                const QString& business) {
+                const QString& business, bool demo = true) {
         // A first run opens the sign-in screen after the splash.
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
         corvane::Login* login = current<corvane::Login>();
@@ -767,8 +797,9 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == 1, where(), kStepTimeoutMs);
         // These walks read the stand-in's demo rows (its catalogue, messages, campaigns): the
         // garage signed up here is one of its demo businesses, not a new one that starts empty.
-        standin_->markDemoBusiness(standin_->store().number(
-            QStringLiteral("SELECT id FROM users WHERE phone = ?"), {phone}));
+        if (demo)
+            standin_->markDemoBusiness(standin_->store().number(
+                QStringLiteral("SELECT id FROM users WHERE phone = ?"), {phone}));
         const QString phoneCode = codeFor(1, QStringLiteral("+91 ") + phone);
         QVERIFY2(!phoneCode.isEmpty(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
@@ -1640,6 +1671,25 @@ private:
     // profile dialog, the Card/Board photo from the file dialog (the square crop accepted), the
     // business name typed, a place picked in the place search, "Update Business Profile".
     void completeBusinessProfile(corvane::GarageEmpHomeController& business) {
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QVERIFY2(overlays != nullptr, where());
+        const auto addProfile = [overlays]() -> QPushButton* {
+            QWidget* top = overlays->topModalContent();
+            return top ? top->findChild<QPushButton*>(QStringLiteral("profileCompletionAction"))
+                       : nullptr;
+        };
+        business.suppressProfileDialog.set(false);
+        if (addProfile() == nullptr)
+            business.showCustomDialog();
+        fillsBusinessProfile<corvane::FirstScreenGarage>(QStringLiteral("Ravi Motors"),
+                                                         QStringLiteral("/garage"));
+    }
+
+    // The profile dialog a new account's home shows: its "Add Profile" opens the business
+    // profile, where the owner adds the Card/Board photo, types the business's name, picks its
+    // place and saves; the shell `Shell` of `route` shows again.
+    template <typename Shell>
+    void fillsBusinessProfile(const QString& businessName, const QString& route) {
         QTemporaryDir photos;
         QVERIFY(photos.isValid());
         const QString photo = photos.filePath(QStringLiteral("board.jpg"));
@@ -1665,9 +1715,6 @@ private:
             return top ? top->findChild<QPushButton*>(QStringLiteral("profileCompletionAction"))
                        : nullptr;
         };
-        business.suppressProfileDialog.set(false);
-        if (addProfile() == nullptr)
-            business.showCustomDialog();
         QTRY_VERIFY2_WITH_TIMEOUT(addProfile() != nullptr, where(), kStepTimeoutMs);
         QVERIFY2(click(addProfile()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::BusinessProfile>() != nullptr, where(),
@@ -1701,8 +1748,8 @@ private:
             qobject_cast<corvane::BorderTextField*>(screen->field(QStringLiteral("Business Name")));
         QVERIFY2(name != nullptr && click(name->editor()), where());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ravi Motors"));
-        QCOMPARE(profile.businessNameController.text(), QStringLiteral("Ravi Motors"));
+        QTest::keyClicks(QApplication::focusWidget(), businessName);
+        QCOMPARE(profile.businessNameController.text(), businessName);
 
         // The location: the place search opens with its popular places; the first is picked.
         auto* location =
@@ -1727,12 +1774,19 @@ private:
 
         // The save: the screen closes, and the stand-in holds the name, place and photo.
         QVERIFY2(click(screen->saveButton()), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
-                                  kStepTimeoutMs);
-        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/garage")});
-        QCOMPARE(standinCount("SELECT count(*) FROM users WHERE business_name = 'Ravi Motors'"), 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<Shell>() != nullptr, where(), kStepTimeoutMs);
+        QCOMPARE(navigator()->stackNames(), QStringList{route});
+        QCOMPARE(standin_->store().number(
+                     QStringLiteral("SELECT count(*) FROM users WHERE business_name = ?"),
+                     {businessName}),
+                 qint64(1));
         QCOMPARE(standinCount("SELECT count(*) FROM business_images WHERE status = 'Card/Board'"),
                  1);
+        // The home reads the completed profile again before it opens the Job Card tab.
+        QTRY_COMPARE_WITH_TIMEOUT(platform::state::Registry::instance()
+                                      .find<corvane::GarageEmpHomeController>()
+                                      ->currentStep,
+                                  std::optional<qint64>(4), kStepTimeoutMs);
     }
 
     void logOutFrom(QWidget* dashboard) {
@@ -5977,6 +6031,313 @@ private slots:
         window_->resize(900, narrow.height());
         QTRY_VERIFY2_WITH_TIMEOUT(!shop->navBar()->isRail(), where(), kStepTimeoutMs);
         QCOMPARE(shop->currentIndex(), 0);
+    }
+
+    // A new garage's first day, through the screen only: sign-up with the garage card's first
+    // kind of work and service, the business profile from the home's dialog, then the Job Card
+    // tab: a number that finds nothing, "Add New Vehicle" with its owner, the saved vehicle
+    // back on the card picked with its owner, the meter reading, and the sign-up's service at
+    // a typed price: the job card is stored for that vehicle and owner at the bill's total.
+    void newGarageFirstDay() {
+        signUp(QStringLiteral("9876540001"), QStringLiteral("Vikram Singh"),
+               QStringLiteral("vikram@example.com"), QStringLiteral("Garage"), false);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        const qint64 garageId = standin_->store().number(
+            QStringLiteral("SELECT id FROM users WHERE phone = '9876540001'"));
+        fillsBusinessProfile<corvane::FirstScreenGarage>(QStringLiteral("Singh Motors"),
+                                                         QStringLiteral("/garage"));
+        if (QTest::currentTestFailed())
+            return;
+        corvane::FirstScreenGarage* home = current<corvane::FirstScreenGarage>();
+        corvane::JobSheetForm* page = openJobCardTab(home);
+        QVERIFY2(page != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(), kStepTimeoutMs);
+        corvane::GenericJobsheetForm* form = page->state()->genericForm();
+        QTRY_VERIFY2_WITH_TIMEOUT(page->params().controller->followUpDateTime.get().has_value(),
+                                  where(), kStepTimeoutMs);
+
+        // A number the garage does not know: the search offers "Add New Vehicle".
+        auto* search = page->findChild<corvane::VehicleSelectionCard*>();
+        QVERIFY2(search != nullptr && search->searchField() != nullptr, where());
+        QVERIFY2(typeInto(search->searchField()->editor(), QStringLiteral("gj01ab1234")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(search->addNewVehicleRow() != nullptr &&
+                                      search->addNewVehicleRow()->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(search->addNewVehicleRow()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        {
+            corvane::VehicleForm* vehicleForm = current<corvane::VehicleForm>();
+            QTRY_VERIFY2_WITH_TIMEOUT(vehicleForm->isOpened(), where(), kStepTimeoutMs);
+            const auto fieldEditor = [vehicleForm](const char* name) -> QLineEdit* {
+                auto* field = vehicleForm->findChild<QWidget*>(QString::fromLatin1(name));
+                return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
+            };
+            QVERIFY2(fieldEditor("vehicleNumberField") != nullptr &&
+                         fieldEditor("vehicleNumberField")->text() == QLatin1String("GJ01AB1234"),
+                     where());
+            QVERIFY2(typeInto(fieldEditor("mobileField"), QStringLiteral("9898912345")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                vehicleForm->controller()->customerSelection->hasSearched.get(), where(),
+                kStepTimeoutMs);
+            QVERIFY2(typeInto(fieldEditor("ownerNameField"), QStringLiteral("Suresh Patel")),
+                     where());
+            QVERIFY2(typeInto(fieldEditor("vehicle_name_field"), QStringLiteral("swift")), where());
+            QVERIFY2(click(vehicleForm->findChild<corvane::NormalButton*>(
+                         QStringLiteral("saveVehicleButton"))),
+                     where());
+        }
+        // Back on the job card, the new vehicle is picked with its owner.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr &&
+                                      home->currentIndex() == 2,
+                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(page->pickedVehicle.get().has_value() &&
+                                      page->pickedVehicle.get()->vehicleNumber ==
+                                          std::optional<QString>(QStringLiteral("GJ01AB1234")),
+                                  where(), kStepTimeoutMs);
+        QCOMPARE(search->searchField()->editor()->text(), QStringLiteral("GJ01AB1234"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->params().controller->ownerName().text(),
+                                  QStringLiteral("Suresh Patel"), kStepTimeoutMs);
+        auto* meter =
+            form->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
+        QVERIFY2(meter != nullptr && typeInto(meter->editor(), QStringLiteral("12345")), where());
+
+        // The sign-up's service, ticked on the selection page at a typed price, and "Create
+        // Job Card" saves the card for the new vehicle at the bill's total.
+        const qint64 serviceId = standin_->store().number(
+            QStringLiteral("SELECT id FROM catalogue WHERE owner_id = ? AND kind = 'service'"
+                           " AND name = 'General Service'"),
+            {garageId});
+        QVERIFY2(serviceId > 0, where());
+        ticksServiceOnSelectionPage(form, serviceId, QStringLiteral("150.50"));
+        if (QTest::currentTestFailed())
+            return;
+        corvane::BillAmountCard* bill = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((bill = form->findChild<corvane::BillAmountCard*>(
+                                       QStringLiteral("billAmountCard"))) != nullptr &&
+                                      bill->totalBillAmount().paise() >= 15050,
+                                  where(), kStepTimeoutMs);
+        const qint64 billPaise = bill->totalBillAmount().paise();
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            standin_->store().number(
+                QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {garageId}) ==
+                1,
+            where(), kStepTimeoutMs);
+        QCOMPARE(standin_->store().number(
+                     QStringLiteral("SELECT count(*) FROM job_cards j JOIN vehicles v ON"
+                                    " v.id = j.vehicle_id JOIN customers c ON c.id = j.customer_id"
+                                    " WHERE j.owner_id = ? AND v.vehicle_number = 'GJ01AB1234' AND"
+                                    " c.phone = '9898912345' AND j.meter_reading = '12345' AND"
+                                    " j.final_total_paise = ?"),
+                     {garageId, billPaise}),
+                 qint64(1));
+    }
+
+    // A new mobile repair shop's first job card, through the screen only: sign-up with the
+    // shop card's first kind of work and service, the business profile from the home's dialog,
+    // then the Job Card tab: the customer's mobile number and name typed, the sign-up's service
+    // ticked on the selection page at a typed price, and "Create Job Card" saves it.
+    void newMobileRepairShopSavesAJobCard() {
+        signUp(QStringLiteral("9876534567"), QStringLiteral("Rahul Sharma"),
+               QStringLiteral("rahul@example.com"), QStringLiteral("Shop"), false);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShop>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        const qint64 shopId = standin_->store().number(
+            QStringLiteral("SELECT id FROM users WHERE phone = '9876534567'"));
+        QCOMPARE(standin_->store().number(
+                     QStringLiteral("SELECT count(*) FROM users u JOIN sub_categories s ON"
+                                    " s.id = u.sub_category_id WHERE u.id = ? AND"
+                                    " s.name = 'Mobile Repair'"),
+                     {shopId}),
+                 qint64(1));
+        fillsBusinessProfile<corvane::FirstScreenShop>(QStringLiteral("Sharma Mobiles"),
+                                                       QStringLiteral("/shop"));
+        if (QTest::currentTestFailed())
+            return;
+        corvane::FirstScreenShop* shop = current<corvane::FirstScreenShop>();
+        corvane::JobSheetForm* page = openJobCardTab(shop);
+        QVERIFY2(page != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(), kStepTimeoutMs);
+        corvane::GenericJobsheetForm* form = page->state()->genericForm();
+        // The form's first frame cleans the new job card, then dates its follow-up: from then
+        // on what is typed stays.
+        QTRY_VERIFY2_WITH_TIMEOUT(page->params().controller->followUpDateTime.get().has_value(),
+                                  where(), kStepTimeoutMs);
+        const auto editorOf = [form](const char* name) -> QLineEdit* {
+            auto* field = form->findChild<QWidget*>(QString::fromLatin1(name));
+            return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
+        };
+        QVERIFY2(typeInto(editorOf("mobileField"), QStringLiteral("9811122233")), where());
+        const corvane::GenericJobsheetController& jobsheet = *page->params().controller;
+        QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.customerSelectionController->hasSearched.get(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(typeInto(editorOf("ownerNameField"), QStringLiteral("Neha Gupta")), where());
+
+        const qint64 serviceId = standin_->store().number(
+            QStringLiteral("SELECT id FROM catalogue WHERE owner_id = ? AND kind = 'service'"
+                           " AND name = 'Screen Replacement'"),
+            {shopId});
+        QVERIFY2(serviceId > 0, where());
+        ticksServiceOnSelectionPage(form, serviceId, QStringLiteral("1499"));
+        if (QTest::currentTestFailed())
+            return;
+        corvane::BillAmountCard* bill = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((bill = form->findChild<corvane::BillAmountCard*>(
+                                       QStringLiteral("billAmountCard"))) != nullptr &&
+                                      bill->totalBillAmount().paise() >= 149900,
+                                  where(), kStepTimeoutMs);
+        const qint64 billPaise = bill->totalBillAmount().paise();
+
+        auto* services = form->findChild<corvane::ServicesPartsCard*>();
+        QVERIFY2(services != nullptr && !services->isErrorLook(), where());
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standin_->store().number(
+                QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {shopId}),
+            qint64(1), kStepTimeoutMs);
+        QCOMPARE(standin_->store().number(
+                     QStringLiteral("SELECT count(*) FROM job_cards j JOIN customers c ON"
+                                    " c.id = j.customer_id WHERE j.owner_id = ? AND"
+                                    " c.phone = '9811122233' AND c.name = 'Neha Gupta' AND"
+                                    " j.final_total_paise = ?"),
+                     {shopId, billPaise}),
+                 qint64(1));
+    }
+
+    // A new laundry's first job card, through the screen only: sign-up with the laundry card,
+    // the business profile, then the Job Card tab's laundry form: a new customer from the
+    // search ("Add New Customer" once the search has ended), the mobile number, a garment made
+    // in the garment sheet opened by a click on "Add Garments" with its quantity and price, and
+    // "Create Job Card" saves it at the bill's total.
+    void newLaundrySavesAJobCard() {
+        signUp(QStringLiteral("9876523456"), QStringLiteral("Kavita Joshi"),
+               QStringLiteral("kavita@example.com"), QStringLiteral("Laundry"), false);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShop>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        const qint64 shopId = standin_->store().number(
+            QStringLiteral("SELECT id FROM users WHERE phone = '9876523456'"));
+        fillsBusinessProfile<corvane::FirstScreenShop>(QStringLiteral("Kavita Laundry"),
+                                                       QStringLiteral("/shop"));
+        if (QTest::currentTestFailed())
+            return;
+        corvane::FirstScreenShop* shop = current<corvane::FirstScreenShop>();
+        corvane::JobSheetForm* page = openJobCardTab(shop);
+        QVERIFY2(page != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->showsLaundryBody(), where(), kStepTimeoutMs);
+        auto* laundry = page->findChild<corvane::LaundryJobsheetForm*>();
+        QVERIFY2(laundry != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(page->params().controller->followUpDateTime.get().has_value(),
+                                  where(), kStepTimeoutMs);
+        auto* customerCard = laundry->findChild<corvane::LaundryCustomerSelectionCard*>();
+        QVERIFY2(customerCard != nullptr && customerCard->searchField() != nullptr, where());
+
+        // A name that finds nobody: the ended search offers "Add New Customer".
+        QVERIFY2(typeInto(customerCard->searchField()->editor(), QStringLiteral("Asha Patel")),
+                 where());
+        QPushButton* addNew = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((addNew = customerCard->findChild<QPushButton*>(
+                                       QStringLiteral("laundryAddNewCustomer"))) != nullptr &&
+                                      addNew->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(addNew), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [customerCard] {
+                auto* box =
+                    customerCard->findChild<QWidget*>(QStringLiteral("laundryCustomerDetails"));
+                if (box == nullptr || !box->isVisible())
+                    return false;
+                for (auto* label : box->findChildren<QLabel*>())
+                    if (label->text() == QLatin1String("Asha Patel"))
+                        return true;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        auto* mobile = laundry->findChild<QWidget*>(QStringLiteral("laundryMobileField"));
+        QVERIFY2(mobile != nullptr, where());
+        QVERIFY2(typeInto(mobile->findChild<QLineEdit*>(), QStringLiteral("9898989898")), where());
+
+        // "Add Garments" opens the garment sheet on a click; a garment typed there is added.
+        QWidget* addGarments = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((addGarments = laundry->findChild<QWidget*>(
+                                       QStringLiteral("addGarmentsStop"))) != nullptr &&
+                                      addGarments->isVisible(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(addGarments->findChild<QLabel*>()), where());
+        corvane::GarmentSelectionBottomSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (sheet = window_->findChild<corvane::GarmentSelectionBottomSheet*>()) != nullptr &&
+                sheet->isVisible(),
+            where(), kStepTimeoutMs);
+        auto* search =
+            sheet->findChild<corvane::CustomSearchField*>(QStringLiteral("garmentSearchField"));
+        QVERIFY2(search != nullptr && typeInto(search->editor(), QStringLiteral("Shirt")), where());
+        QVERIFY2(click(sheet->findChild<QToolButton*>(QStringLiteral("garmentQuickAdd"))), where());
+        const auto lineOf = [sheet]() -> QWidget* {
+            for (auto* line : sheet->findChildren<QWidget*>(QStringLiteral("garmentLine")))
+                if (line->isVisible() &&
+                    line->property("garmentName").toString() == QLatin1String("Shirt"))
+                    return line;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(lineOf() != nullptr, where(), kStepTimeoutMs);
+        if (!lineOf()->property("ticked").toBool())
+            QVERIFY2(click(lineOf()->findChild<QToolButton*>(QStringLiteral("garmentCheck"))),
+                     where());
+        QTRY_VERIFY2_WITH_TIMEOUT(lineOf() != nullptr && lineOf()->property("ticked").toBool(),
+                                  where(), kStepTimeoutMs);
+        const auto panelField = [sheet](const char* name) -> QLineEdit* {
+            for (auto* panel : sheet->findChildren<QWidget*>(QStringLiteral("garmentPanel")))
+                if (panel->isVisible() &&
+                    panel->property("garmentName").toString() == QLatin1String("Shirt"))
+                    if (auto* field = panel->findChild<QWidget*>(QString::fromLatin1(name)))
+                        return field->findChild<QLineEdit*>();
+            return nullptr;
+        };
+        if (panelField("garmentPriceField") == nullptr)
+            QVERIFY2(click(lineOf()->findChild<QToolButton*>(QStringLiteral("garmentExpand"))),
+                     where());
+        QTRY_VERIFY2_WITH_TIMEOUT(panelField("garmentPriceField") != nullptr, where(),
+                                  kStepTimeoutMs);
+        for (const auto& [name, text] : {std::pair{"garmentQuantityField", QStringLiteral("2")},
+                                         std::pair{"garmentPriceField", QStringLiteral("40")}}) {
+            QLineEdit* editor = panelField(name);
+            QVERIFY2(click(editor), where());
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+        }
+        QVERIFY2(click(sheet->findChild<QWidget*>(QStringLiteral("garmentSaveButton"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(window_->findChild<corvane::GarmentSelectionBottomSheet*>() ==
+                                      nullptr,
+                                  where(), kStepTimeoutMs);
+
+        // Two shirts at 40: the bill shows them, and the job card is stored at its total.
+        corvane::BillAmountCard* bill = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((bill = laundry->findChild<corvane::BillAmountCard*>()) !=
+                                          nullptr &&
+                                      bill->totalBillAmount().paise() >= 8000,
+                                  where(), kStepTimeoutMs);
+        const qint64 billPaise = bill->totalBillAmount().paise();
+        QVERIFY2(click(laundry->findChild<QWidget*>(QStringLiteral("laundrySubmitButton"))),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            standin_->store().number(
+                QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {shopId}) == 1,
+            where(), kStepTimeoutMs);
+        QCOMPARE(standin_->store().number(
+                     QStringLiteral("SELECT count(*) FROM job_cards j JOIN customers c ON"
+                                    " c.id = j.customer_id WHERE j.owner_id = ? AND"
+                                    " c.name = 'Asha Patel' AND c.phone = '9898989898' AND"
+                                    " j.final_total_paise = ?"),
+                     {shopId, billPaise}),
+                 qint64(1));
     }
 
 private:

@@ -189,6 +189,36 @@ QVariantMap JobCardEndpoints::ownJobCard(EndpointCall& call, qint64 id) {
     return *row;
 }
 
+std::optional<qint64> JobCardEndpoints::customerTyped(EndpointCall& call) {
+    // A shop's job card names its customer by the mobile number and name typed on the form:
+    // the business's customer of that number, else a new one of the business.
+    StandinStore& store = m_server.store();
+    const FieldReader& f = call.fields;
+    const QString phone = f.text("mobile_number").trimmed();
+    const QString name = f.text("name").trimmed();
+    if (phone.isEmpty() && name.isEmpty())
+        return std::nullopt;
+    if (!phone.isEmpty()) {
+        const qint64 known = store.number(
+            QStringLiteral("SELECT coalesce(min(id), 0) FROM customers WHERE owner_id = ? AND"
+                           " phone = ?"),
+            {call.userId(), phone});
+        if (known > 0)
+            return known;
+    }
+    QString country = f.text("countryCode").trimmed();
+    if (country.isEmpty())
+        country = QStringLiteral("+91");
+    const QString email = f.text("email").trimmed();
+    return store.insert(
+        QStringLiteral("INSERT INTO customers (owner_id, name, country_code, phone, email,"
+                       " created_at) VALUES (?, ?, ?, ?, ?, ?)"),
+        {call.userId(), name.isEmpty() ? QVariant() : QVariant(name),
+         phone.isEmpty() ? QVariant() : QVariant(country),
+         phone.isEmpty() ? QVariant() : QVariant(phone),
+         email.isEmpty() ? QVariant() : QVariant(email), m_server.nowText()});
+}
+
 void JobCardEndpoints::writeFields(EndpointCall& call, qint64 jobCardId) {
     StandinStore& store = m_server.store();
     const FieldReader& f = call.fields;
@@ -205,6 +235,10 @@ void JobCardEndpoints::writeFields(EndpointCall& call, qint64 jobCardId) {
         if (!customerId)
             customerId = nullableInt(*vehicle, "customer_id");
     }
+    if (customerId && *customerId <= 0)
+        customerId.reset(); // a customer new on the form
+    if (!customerId)
+        customerId = customerTyped(call);
     if (customerId &&
         store.number(QStringLiteral("SELECT count(*) FROM customers WHERE id = ? AND owner_id = ?"),
                      {*customerId, owner}) == 0)

@@ -38,6 +38,7 @@ private:
     platform::json::JsonObject deleteImage(EndpointCall& call);
 
     // Writes the job card's own fields from the request (both create and update).
+    std::optional<qint64> customerTyped(EndpointCall& call);
     void writeFields(EndpointCall& call, qint64 jobCardId);
     void storeImages(EndpointCall& call, qint64 jobCardId);
     // The job card row of the signed-in business; refuses an unknown id.

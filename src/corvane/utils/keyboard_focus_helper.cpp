@@ -93,7 +93,24 @@ void KeyboardFocusHelper::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void KeyboardFocusHelper::mousePressEvent(QMouseEvent* event) {
+    if (activatesOnClick_ && isFocusStop() && event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void KeyboardFocusHelper::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    if (wasPressed && event->button() == Qt::LeftButton && isFocusStop() &&
+        rect().contains(event->position().toPoint())) {
+        event->accept();
+        onActivate_();
+        return;
+    }
     QWidget::mouseReleaseEvent(event);
 }
 

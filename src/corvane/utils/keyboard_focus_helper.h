@@ -30,6 +30,9 @@ public:
     void setDisabled(bool disabled);
     [[nodiscard]] bool isDisabled() const { return disabled_; }
     void setOpenOnFocus(bool openOnFocus) { openOnFocus_ = openOnFocus; }
+    // For a control drawn by a child that takes no clicks itself (a label styled as a button):
+    // a left click on it runs the action, as Enter and Space do.
+    void setActivatesOnClick(bool activates) { activatesOnClick_ = activates; }
     void setFocusLook(FocusLook look);
     void refreshFocusLook();
 
@@ -70,6 +73,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -80,6 +84,9 @@ private:
     FocusLook look_;
     bool disabled_ = false;
     bool openOnFocus_ = false;
+    bool activatesOnClick_ = false;
+    // A left press landed on this control: its release inside runs the action.
+    bool pressed_ = false;
     bool autoOpening_ = false;
 };
 

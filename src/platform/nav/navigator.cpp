@@ -52,6 +52,9 @@ Navigator::~Navigator() {
     while (!m_stack.empty()) {
         std::unique_ptr<Route> route = std::move(m_stack.back());
         m_stack.pop_back();
+        // The page goes before the controllers bound to its route: a controller's close hook
+        // may change what the page still draws, inside a window that is being torn down.
+        delete route->page.data();
         disposeRouteScope(route->id);
         route->result->complete();
     }

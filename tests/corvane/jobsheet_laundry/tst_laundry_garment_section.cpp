@@ -124,6 +124,52 @@ private slots:
         }
     }
 
+    // "Add Garments" (no rows yet) and "Edit / Add Garments" (under the rows) open the sheet on
+    // a click as on Space.
+    void clickOpensWhatSpaceOpens_data() {
+        QTest::addColumn<bool>("withRows");
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("Add Garments, click") << false << true;
+        QTest::newRow("Add Garments, Space") << false << false;
+        QTest::newRow("Edit / Add Garments, click") << true << true;
+        QTest::newRow("Edit / Add Garments, Space") << true << false;
+    }
+    void clickOpensWhatSpaceOpens() {
+        QFETCH(bool, withRows);
+        QFETCH(bool, byClick);
+        Laundry h;
+        h.answer(QStringLiteral("garment_list"), R"({"status":1,"data":[]})");
+        if (withRows)
+            h.c->garmentItems.add(garment(QStringLiteral("Shirt"), 2, 40));
+        auto* section = h.show(new LaundryGarmentDetailsSection(h.Fixture::c));
+        auto* stop = section->findChild<QWidget*>(withRows ? QStringLiteral("editGarmentsStop")
+                                                           : QStringLiteral("addGarmentsStop"));
+        QVERIFY(stop != nullptr);
+        auto* label = stop->findChild<QLabel*>();
+        QVERIFY(label != nullptr);
+        if (byClick) {
+            QTest::mouseClick(label, Qt::LeftButton);
+        } else {
+            stop->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(stop, Qt::Key_Space);
+        }
+        QVERIFY(QTest::qWaitFor(
+            [&h] {
+                return h.window.window.findChild<corvane::GarmentSelectionBottomSheet*>() !=
+                       nullptr;
+            },
+            5000));
+        h.window.overlays->dismissTop();
+        QVERIFY(QTest::qWaitFor(
+            [&h] {
+                return h.window.window.findChild<corvane::GarmentSelectionBottomSheet*>() ==
+                       nullptr;
+            },
+            5000));
+        // The one-at-a-time lock is let go a moment after the close.
+        h.advance(1000);
+    }
+
     void eachOpeningUsesAFreshSheetController() {
         Laundry h;
         h.answer(QStringLiteral("garment_list"), R"({"status":1,"data":[]})");

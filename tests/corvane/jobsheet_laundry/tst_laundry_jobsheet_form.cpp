@@ -13,7 +13,9 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/laundry_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/generic/widgets/laundry_customer_selection_card.h"
 
+#include <QLineEdit>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -119,6 +121,45 @@ class LaundryJobsheetFormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A new customer from the search, then the mobile number typed in the address section (where
+    // the new customer's focus goes): the customer stays chosen digit by digit, and the form
+    // passes its checks.
+    void mobileTypedForANewCustomerKeepsTheCustomer() {
+        FormHost h;
+        h.answerCustomers("[]");
+        LaundryJobsheetForm& form = h.open();
+        auto* card = form.findChild<corvane::LaundryCustomerSelectionCard*>();
+        QVERIFY(card != nullptr);
+        QTest::keyClicks(card->searchField()->editor(), QStringLiteral("Asha Patel"));
+        h.advance(600);
+        QVERIFY(h.waitForSearch());
+        settle();
+        auto* addNew = card->findChild<QPushButton*>(QStringLiteral("laundryAddNewCustomer"));
+        QVERIFY(addNew != nullptr);
+        QTest::mouseClick(addNew, Qt::LeftButton);
+        settle();
+        QVERIFY(h.cs().selectedCustomer.get().has_value());
+        auto* mobile = form.findChild<QWidget*>(QStringLiteral("laundryMobileField"));
+        QVERIFY(mobile != nullptr);
+        auto* editor = mobile->findChild<QLineEdit*>();
+        QVERIFY(editor != nullptr);
+        for (const QChar digit : QStringLiteral("9898989898")) {
+            QTest::keyClicks(editor, QString(digit));
+            settle(2);
+            QVERIFY2(h.cs().selectedCustomer.get().has_value(), qPrintable(editor->text()));
+            QVERIFY(h.c->selectedCustomer.get().has_value());
+        }
+        QCOMPARE(h.cs().selectedCustomer.get()->username,
+                 std::optional(QStringLiteral("Asha Patel")));
+        QCOMPARE(h.cs().mobile.text(), QStringLiteral("9898989898"));
+        auto* details = card->findChild<QWidget*>(QStringLiteral("laundryCustomerDetails"));
+        QVERIFY(details != nullptr && details->isVisible());
+        h.c->garmentItems.add(garment(QStringLiteral("Shirt"), 2, 40));
+        settle();
+        QCOMPARE(h.toastAfterSave(), QString());
+        QCOMPARE(h.submits, 1);
+    }
+
     void init() { corvane::FormValidationUX::submitAttempted().set(false); }
 
     void laundryChecks_data() {

@@ -11,10 +11,13 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <coroutine>
 #include <exception>
+#include <functional>
+#include <memory>
 
 using platform::async::PendingResult;
 using platform::nav::Navigator;
@@ -51,9 +54,14 @@ class PageController final : public platform::state::Controller {
     Q_OBJECT
 public:
     int closes = 0;
+    std::function<void()> closing;
 
 protected:
-    void onClose() override { ++closes; }
+    void onClose() override {
+        ++closes;
+        if (closing)
+            closing();
+    }
 };
 
 RouteEntry labelRoute(const QString& name) {
@@ -261,6 +269,29 @@ private slots:
         QVERIFY(registry.isRegistered<PageController>("t"));
         navigator.replaceAllNamed("/a");
         QVERIFY(!registry.isRegistered<PageController>("t"));
+    }
+
+    // A navigator that goes (its window closing) takes each page down before the controllers
+    // of its route close: a close hook that changes what a page draws finds no page left.
+    void pagesGoBeforeTheirControllersWhenTheNavigatorGoes() {
+        auto& registry = platform::state::Registry::instance();
+        auto navigator = std::make_unique<Navigator>();
+        QPointer<QWidget> page;
+        bool pageAliveAtClose = true;
+        RouteEntry entry = labelRoute("/withController");
+        entry.binding = [&registry, &page, &pageAliveAtClose] {
+            auto controller = registry.put<PageController>(std::make_shared<PageController>(), "t");
+            controller->closing = [&page, &pageAliveAtClose] { pageAliveAtClose = !page.isNull(); };
+        };
+        navigator->setRoutes({entry});
+        navigator->pushNamed("/withController");
+        page = navigator->currentPage();
+        QVERIFY(page != nullptr);
+        QVERIFY(registry.isRegistered<PageController>("t"));
+        navigator.reset();
+        QVERIFY(!registry.isRegistered<PageController>("t"));
+        QVERIFY(page.isNull());
+        QVERIFY(!pageAliveAtClose);
     }
 
     // A page that replaces the page which registered a controller, and puts the same

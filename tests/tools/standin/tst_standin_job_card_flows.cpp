@@ -385,6 +385,58 @@ private slots:
         QCOMPARE(textAt(f.reload(id), "status"), QStringLiteral("Created"));
     }
 
+    // A shop's job card names its customer by the number and name typed: a number the shop
+    // knows is its customer, a new one becomes a customer of the shop (a form's new customer
+    // has id 0).
+    void typedCustomerOfAShopJobCard_data() {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("customerId");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("known number") << "9800000001"
+                                      << "" << true;
+        QTest::newRow("new number") << "9811122233"
+                                    << "" << false;
+        QTest::newRow("new customer of the form") << "9811122233"
+                                                  << "0" << false;
+    }
+    void typedCustomerOfAShopJobCard() {
+        QFETCH(QString, phone);
+        QFETCH(QString, customerId);
+        QFETCH(bool, known);
+        JobCardFlowsFixture f;
+        f.server.store().exec(QStringLiteral("UPDATE users SET login_type = 'shop' WHERE id = ?"),
+                              {f.me});
+        QList<QPair<QString, QString>> fields{
+            {QStringLiteral("mobile_number"), phone},
+            {QStringLiteral("name"), QStringLiteral("Neha Gupta")},
+            {QStringLiteral("countryCode"), QStringLiteral("+91")},
+            {QStringLiteral("status"), QStringLiteral("Created")}};
+        if (!customerId.isEmpty())
+            fields.append({QStringLiteral("customer_id"), customerId});
+        const qint64 before =
+            f.server.store().number(QStringLiteral("SELECT count(*) FROM customers"));
+        const JsonObject created =
+            f.client->multipart(QStringLiteral("garage_shop_jobcard_create"), fields);
+        QCOMPARE(standintest::intAt(created, "status"), 1);
+        const qint64 id = standintest::intAt(created.at("garage_jobsheet").as_object(), "id");
+        const auto row = f.server.store().row(
+            QStringLiteral("SELECT c.id, c.name, c.phone, c.owner_id FROM job_cards j JOIN"
+                           " customers c ON c.id = j.customer_id WHERE j.id = ?"),
+            {id});
+        QVERIFY(row.has_value());
+        QCOMPARE(row->value(QStringLiteral("phone")).toString(), phone);
+        QCOMPARE(row->value(QStringLiteral("owner_id")).toLongLong(), f.me);
+        if (known) {
+            QCOMPARE(row->value(QStringLiteral("id")).toLongLong(), f.customer);
+            QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM customers")),
+                     before);
+        } else {
+            QCOMPARE(row->value(QStringLiteral("name")).toString(), QStringLiteral("Neha Gupta"));
+            QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM customers")),
+                     before + 1);
+        }
+    }
+
     // A job card of each flow saved with every field its form sends comes back with the same
     // values from the home list and from the detail load.
     void savedJobCardComesBack_data() {

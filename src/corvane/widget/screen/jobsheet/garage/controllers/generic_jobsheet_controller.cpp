@@ -264,6 +264,20 @@ void GenericJobsheetController::onInit() {
     ever(selectedCoreService, [this](const std::optional<SubCategoryServiceListData>& service) {
         onCoreServiceChanged(service);
     });
+    // The customer's phone fields show the customer selection's countries; the checks and the
+    // save read the job card's, so these follow what the fields show.
+    const std::pair<CountryRx*, CountryRx*> countries[] = {
+        {&customerSelectionController->mobileCountry, &mobileCountry},
+        {&customerSelectionController->mobilephone2Country, &mobile2Country},
+        {&customerSelectionController->mobilephone3Country, &mobile3Country}};
+    for (const auto& [shown, used] : countries) {
+        if (shown->get().has_value())
+            used->set(shown->get());
+        ever(*shown, [used](const std::optional<CountryInfo>& country) {
+            if (country.has_value())
+                used->set(country);
+        });
+    }
 }
 
 void GenericJobsheetController::onClose() {
@@ -548,6 +562,10 @@ void GenericJobsheetController::onMobileTextChanged(const QString& text) {
     const QString trimmed = text.trimmed();
     mobileSearchText.set(trimmed);
     if (trimmed.size() >= kMobileSearchLength)
+        return;
+    // The laundry form finds its customer by its own search; its mobile number is a detail of
+    // the customer chosen there, typed digit by digit, and never drops that customer.
+    if (isCoreBusinessLaundryFlow())
         return;
     customerList.clear();
     selectedCustomer.set(std::nullopt);
@@ -1350,6 +1368,10 @@ bool isSettlementStatus(const QString& status) {
            word == QStringLiteral("delivered") || word == QStringLiteral("closed job");
 }
 
+bool GenericJobsheetController::asksForCoreService() const {
+    return !coreServiceList.isEmpty() && isCoreBusinessProductFlow();
+}
+
 bool GenericJobsheetController::hasServiceOrPart() const {
     return !serviceSelectionController->selectedServices.isEmpty() ||
            !serviceSelectionController->selectedVehicleProducts.isEmpty();
@@ -1605,15 +1627,17 @@ bool GenericJobsheetController::validateFieldsShop(bool requireCustomer) {
                 return failWith(QStringLiteral(
                     "Please add at least one garment with item, quantity, and price."));
         }
-        if (!coreServiceList.isEmpty() && !laundry) {
+        // The service of the business's kind of work is chosen in the product flow's
+        // "Service Selection" drop-down, and only there: a shop whose form has no drop-down
+        // cannot be asked for it. The drop-down carries the mark, not the services card.
+        servicesError.set(false);
+        servicesSuccess.set(false);
+        if (asksForCoreService()) {
             const bool chosen = selectedCoreService.get().has_value();
-            servicesError.set(!chosen);
-            servicesSuccess.set(chosen);
+            serviceOptionError.set(!chosen);
+            serviceOptionSuccess.set(chosen);
             if (!chosen)
                 return failWith(QStringLiteral("Please select at least one service"));
-        } else {
-            servicesError.set(false);
-            servicesSuccess.set(false);
         }
     }
 
@@ -1701,13 +1725,12 @@ void GenericJobsheetController::triggerInitialValidationShop() {
         productNameError().set(false);
         productNameSuccess().set(selectedProduct().get().has_value() ||
                                  !productNameController().text().trimmed().isEmpty());
-        if (!coreServiceList.isEmpty()) {
+        servicesError.set(false);
+        servicesSuccess.set(false);
+        if (asksForCoreService()) {
             const bool chosen = selectedCoreService.get().has_value();
-            servicesError.set(!chosen);
-            servicesSuccess.set(chosen);
-        } else {
-            servicesError.set(false);
-            servicesSuccess.set(false);
+            serviceOptionError.set(!chosen);
+            serviceOptionSuccess.set(chosen);
         }
     }
     followUpError.set(false);
@@ -2695,8 +2718,11 @@ void GenericJobsheetController::applyDetailCustomer(const JobCard& record) {
     }
     const QString code = trimmedText(shop.countryCode);
     if (!code.isEmpty()) {
-        if (auto found = CountryCodeHelper::getCountryFromCode(code))
+        if (auto found = CountryCodeHelper::getCountryFromCode(code)) {
+            // The field shows the stored number's country, and the check reads it.
+            customerSelectionController->mobileCountry.set(found);
             mobileCountry.set(std::move(found));
+        }
     }
 }
 

@@ -589,6 +589,8 @@ private:
                                       std::function<QCoro::Task<bool>(QString)> fetch,
                                       std::function<void()> fill);
     // Validation steps shared by the two forms.
+    // Whether the form offers, and so requires, the service of the business's kind of work.
+    [[nodiscard]] bool asksForCoreService() const;
     [[nodiscard]] bool hasServiceOrPart() const;
     [[nodiscard]] bool hasAnyPickedItem() const;
     void setReminderFlags();

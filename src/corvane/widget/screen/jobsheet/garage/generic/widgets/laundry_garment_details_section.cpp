@@ -205,6 +205,7 @@ QWidget* LaundryGarmentDetailsSection::buildEmpty(bool error) {
     auto* stop = new KeyboardFocusHelper(button, [this] { handleAddItemsTap(); });
     stop->setObjectName(QStringLiteral("addGarmentsStop"));
     stop->setOpenOnFocus(true);
+    stop->setActivatesOnClick(true);
     stop->setFocusLook([](QWidget* child, bool focused) {
         child->setStyleSheet(
             themed(QStringLiteral("background: @accent; color: white; border-radius: 10px;"
@@ -252,6 +253,7 @@ QWidget* LaundryGarmentDetailsSection::buildRows(bool error) {
     auto* stop = new KeyboardFocusHelper(strip, [this] { handleAddItemsTap(); });
     stop->setObjectName(QStringLiteral("editGarmentsStop"));
     stop->setOpenOnFocus(true);
+    stop->setActivatesOnClick(true);
     stop->setFocusLook([look](QWidget* child, bool focused) {
         child->setStyleSheet(
             look + (focused ? themed(QStringLiteral(" background: @indigoTone91;")) : QString()));
