@@ -4,6 +4,7 @@
 // read from the step's time. Each run reports the rows held and the cards alive, which stay
 // flat however far the list scrolls. The answers are generated here; the screen's own opening
 // loads go to a closed port, so nothing reloads or pages while it is measured.
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/core/constants.h"
@@ -173,6 +174,10 @@ void BM_ReadWorkReportAndShowFirstPage(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, int(rows.size()), shown.cards());
+    benchsupport::declare(
+        state,
+        {benchsupport::timeAgainst("Work report answer (2,000 rows), read and its first page shown",
+                                   "BM_BareParseOfTheWorkReport")});
 }
 
 void BM_ReadPaymentReportAndShowFirstPage(benchmark::State& state) {
@@ -187,6 +192,10 @@ void BM_ReadPaymentReportAndShowFirstPage(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, int(rows.size()), shown.cards());
+    benchsupport::declare(state,
+                          {benchsupport::timeAgainst(
+                              "Payment report answer (2,000 rows), read and its first page shown",
+                              "BM_BareParseOfThePaymentReport")});
 }
 
 void scrollSteps(benchmark::State& state, Shown& shown, int rows) {
@@ -208,6 +217,8 @@ void BM_WorkReportScrollStep(benchmark::State& state) {
     rows.assignAll(corvane::WorkReportController::readAnswer(answer).data.value_or(
         QList<corvane::GarageShopEmployeeReportData>{}));
     scrollSteps(state, shown, int(rows.size()));
+    benchsupport::declare(
+        state, {benchsupport::timeUnder("Work report of 2,000 rows: one scroll step", 16)});
 }
 
 void BM_PaymentReportScrollStep(benchmark::State& state) {
@@ -217,6 +228,8 @@ void BM_PaymentReportScrollStep(benchmark::State& state) {
                        boost::json::parse(paymentText()).as_object())
                        .data.value_or(QList<corvane::ReceivePayementReportData>{}));
     scrollSteps(state, shown, int(rows.size()));
+    benchsupport::declare(
+        state, {benchsupport::timeUnder("Payment report of 2,000 rows: one scroll step", 16)});
 }
 
 } // namespace
