@@ -1,8 +1,8 @@
 // How a benchmark declares the figures it reports, so that scripts/bench can print them without
 // knowing any benchmark: for each figure the text the table shows, where its value is (the
 // benchmark's time, a counter, or a key=value of its label) with its unit, its floor (another
-// benchmark of the same program measured in the same run, or a counter) and its target (a ratio
-// to the floor, a bound, "flat" or reported only).
+// benchmark of the same program measured in the same run, the sum of several, or a counter) and
+// its target (a ratio to the floor, a bound, "flat" or reported only).
 //
 // The declaration travels in the benchmark's label, after any key=value figures of its own, as
 // "figures=" and one JSON object; bench/table reads it back from Google Benchmark's JSON output.
@@ -55,6 +55,14 @@ inline Floor floorOf(std::string benchmark) {
 }
 inline Floor floorOf(std::string benchmark, Measure measure) {
     return {std::move(benchmark), std::move(measure)};
+}
+// The sum of the same measure of several benchmarks of this program, each measured in the same
+// run: the floor of a first frame is the bare parse of its answer plus the paint of its texts.
+inline Floor floorOfSum(const std::vector<std::string>& benchmarks) {
+    std::string names;
+    for (const std::string& name : benchmarks)
+        names += (names.empty() ? "" : " + ") + name;
+    return {std::move(names), std::nullopt};
 }
 // A counter of the figure's own benchmark.
 inline Floor floorCounter(Measure measure) {

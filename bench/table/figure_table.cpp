@@ -159,6 +159,32 @@ std::optional<double> valueOf(const Output& output, const Measure& measure) {
     return it->second;
 }
 
+// A floor in one run: the measure of one benchmark, or the sum over "A + B".
+std::optional<double> floorOf(const Program& program, const std::string& names, int run,
+                              const Measure& measure) {
+    double sum = 0;
+    std::size_t from = 0;
+    while (from <= names.size()) {
+        const std::size_t plus = names.find(" + ", from);
+        const std::string name =
+            names.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+        const auto runs = program.outputs.find(name);
+        if (runs == program.outputs.end())
+            return std::nullopt;
+        const auto output = runs->second.find(run);
+        if (output == runs->second.end())
+            return std::nullopt;
+        const std::optional<double> value = valueOf(output->second, measure);
+        if (!value)
+            return std::nullopt;
+        sum += *value;
+        if (plus == std::string::npos)
+            break;
+        from = plus + 3;
+    }
+    return sum;
+}
+
 bool higherIsBetter(const Measure& measure) {
     return measure.unit.size() > 2 && measure.unit.compare(measure.unit.size() - 2, 2, "/s") == 0;
 }
@@ -312,16 +338,12 @@ int main(int argc, char** argv) {
                 const auto& runs = program.outputs.at(benchmark.name);
                 const std::string floorName =
                     d.floorBenchmark.empty() ? benchmark.name : d.floorBenchmark;
-                const auto floorRuns = program.outputs.find(floorName);
                 for (const auto& [run, output] : runs) {
                     if (const auto v = valueOf(output, d.value))
                         values.push_back(*v);
-                    if (d.floor && floorRuns != program.outputs.end()) {
-                        const auto fo = floorRuns->second.find(run);
-                        if (fo != floorRuns->second.end())
-                            if (const auto f = valueOf(fo->second, *d.floor))
-                                floors.push_back(*f);
-                    }
+                    if (d.floor)
+                        if (const auto f = floorOf(program, floorName, run, *d.floor))
+                            floors.push_back(*f);
                 }
                 const std::optional<Spread> value = spreadOf(values);
                 const std::optional<Spread> floor = spreadOf(floors);

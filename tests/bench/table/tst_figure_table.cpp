@@ -176,6 +176,15 @@ private slots:
                    outputOf({entry("BM_Scroll", 1, declared({grown}, "grown=12"))}))
             << "| Grown | 12 widgets | - | - | flat (grows at most 10 widgets) | missed |";
 
+        QTest::newRow("a floor that sums two benchmarks: the parse and the paint")
+            << QString::fromStdString(
+                   outputOf({entry("BM_Parse", 10), entry("BM_Paint", 5),
+                             entry("BM_Landed", 21,
+                                   declared({{"Landed", benchsupport::realTime(),
+                                              benchsupport::floorOfSum({"BM_Parse", "BM_Paint"}),
+                                              benchsupport::within(1.5)}}))}))
+            << "| Landed | 21 ms | 15 ms | 1.40x | <= 1.50x | met |";
+
         QTest::newRow("reported only")
             << QString::fromStdString(outputOf(
                    {entry("BM_Open", 42.5, declared({benchsupport::timeReported("Open")}))}))
@@ -236,6 +245,14 @@ private slots:
             << QString::fromStdString(outputOf({entry(
                    "BM_Read", 1, declared({benchsupport::timeAgainst("Read", "BM_Missing")}))}))
             << "bench_one: Read: no floor (BM_Missing time)";
+        QTest::newRow("a summed floor one of whose benchmarks did not run")
+            << QString::fromStdString(
+                   outputOf({entry("BM_Parse", 10),
+                             entry("BM_Landed", 1,
+                                   declared({{"Landed", benchsupport::realTime(),
+                                              benchsupport::floorOfSum({"BM_Parse", "BM_Paint"}),
+                                              benchsupport::within(1.5)}}))}))
+            << "bench_one: Landed: no floor (BM_Parse + BM_Paint time)";
         QTest::newRow("a value that the benchmark did not report")
             << QString::fromStdString(outputOf(
                    {entry("BM_Read", 1,
