@@ -116,6 +116,10 @@ void BM_AmcPageReadAndAppend(benchmark::State& state) {
         benchmark::DoNotOptimize(list.size());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
+    benchsupport::declare(
+        state,
+        {benchsupport::timeAgainst("AMC revenue report page (10 subscriptions), read and appended",
+                                   "BM_AmcPageBareParse", "us")});
 }
 
 void BM_AmcAllPagesBareParse(benchmark::State& state) {
@@ -136,6 +140,9 @@ void BM_AmcAllPagesReadAndAppend(benchmark::State& state) {
         benchmark::DoNotOptimize(list.size());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytesOf(answers));
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst("AMC revenue report, 200 pages read and appended",
+                                          "BM_AmcAllPagesBareParse")});
 }
 
 // The report screen in a window with the business's figures, its opening load ended.
@@ -185,7 +192,9 @@ void BM_AmcReportScrollsToItsEnd(benchmark::State& state) {
             },
             benchsupport::shortRun() ? 10 : 100);
     }
-    state.SetLabel(figures.label());
+    benchsupport::declare(
+        state, benchsupport::ScrollFigures::figures("AMC revenue report of 2,000 subscriptions"),
+        figures.label());
 }
 
 } // namespace

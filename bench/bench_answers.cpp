@@ -6,6 +6,7 @@
 // debug log (formed only where log lines are written), the check for an ended session, the
 // envelope's parse and the model tree. The answers are generated here from one realistic record
 // each, so the run needs no files.
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/api/api_helper.h"
@@ -217,6 +218,9 @@ void BM_CustomerListAppReading(benchmark::State& state) {
             state.SkipWithError("the customer list is incomplete");
     }
     setBytes(state, text);
+    benchsupport::declare(state, {benchsupport::throughputAgainst(
+                                     "Customer list answer (2,000), read as the app reads it",
+                                     "BM_CustomerListBareParse")});
 }
 
 void BM_StaffReportBareParse(benchmark::State& state) {
@@ -241,6 +245,9 @@ void BM_StaffReportAppReading(benchmark::State& state) {
             state.SkipWithError("the report is incomplete");
     }
     setBytes(state, text);
+    benchsupport::declare(state, {benchsupport::throughputAgainst(
+                                     "Staff report answer (2,000 rows), read as the app reads it",
+                                     "BM_StaffReportBareParse")});
 }
 
 // The work report controller's reading of the same answer into the rows it shows: the target
@@ -258,6 +265,11 @@ void BM_WorkReportControllerReading(benchmark::State& state) {
             state.SkipWithError("the report is incomplete");
     }
     setBytes(state, text);
+    benchsupport::declare(
+        state,
+        {benchsupport::throughputAgainst(
+            "Staff report answer (2,000 rows), read by the work report controller into its rows",
+            "BM_StaffReportBareParse")});
 }
 
 void BM_SaleListBareParse(benchmark::State& state) {
@@ -281,6 +293,9 @@ void BM_SaleListAppReading(benchmark::State& state) {
             state.SkipWithError("the sales list is incomplete");
     }
     setBytes(state, text);
+    benchsupport::declare(state, {benchsupport::throughputAgainst(
+                                     "Sales voucher list answer (2,000), read as the app reads it",
+                                     "BM_SaleListBareParse")});
 }
 
 void BM_QuickEntryListBareParse(benchmark::State& state) {
@@ -304,6 +319,9 @@ void BM_QuickEntryListAppReading(benchmark::State& state) {
             state.SkipWithError("the quick entry list is incomplete");
     }
     setBytes(state, text);
+    benchsupport::declare(state, {benchsupport::throughputAgainst(
+                                     "Quick entry list answer (2,000), read as the app reads it",
+                                     "BM_QuickEntryListBareParse")});
 }
 
 } // namespace

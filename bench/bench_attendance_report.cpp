@@ -3,6 +3,7 @@
 // each with a week of days and three sessions on the report date, parsed, turned into report
 // rows with the day entries kept for the activity log, then name-searched and given user ids
 // from the employee list. The answer is generated here, so the run needs no files.
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/models/response/attendence_emlpoyee_list_response.h"
@@ -99,6 +100,10 @@ void BM_ReadAndTransformTheReport(benchmark::State& state) {
         benchmark::DoNotOptimize(report.dayDetails);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst(
+                   "Attendance report answer (1,000 employees), read, made rows and searched",
+                   "BM_BareParseOfTheReport")});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // scroll step of the list with its cards, so a frame's cost can be read from the step's time.
 // Each run also reports the parties held and the cards alive, which stay flat however far the
 // list scrolls. The answer is generated here, so the run needs no files or service.
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
@@ -110,6 +111,10 @@ void BM_ReadAnswerAndShowFirstPage(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, int(c->reportList.size()), shown.cards());
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst(
+                   "Receivable report answer (5,000 parties), read and its first page shown",
+                   "BM_BareParseOfTheAnswer")});
 }
 
 void BM_ScrollStep(benchmark::State& state) {
@@ -128,6 +133,10 @@ void BM_ScrollStep(benchmark::State& state) {
         list->layoutNow();
     }
     report(state, int(c->reportList.size()), shown.cards());
+    benchsupport::declare(
+        state, {benchsupport::timeUnder("Receivable report of 5,000 parties: one scroll step", 16),
+                benchsupport::counterReported("Receivable report of 5,000 parties: cards alive",
+                                              "cards", "cards")});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 //
 // The parser's trace goes to the debug console; it is silenced here so that the figure is the
 // reading's.
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/widget/screen/account/controllers/purchase_pdf_parser_service.h"
@@ -76,6 +77,10 @@ void BM_Parse20PageBillOf600Lines(benchmark::State& state) {
     state.counters["items"] = double(items);
     state.counters["text_bytes"] = textBytes;
     state.counters["retained_per_text_byte"] = retained / textBytes;
+    benchsupport::declare(
+        state, {benchsupport::timeUnder("Supplier bill of 20 pages and 600 lines, parsed", 50),
+                benchsupport::counterReported("Supplier bill: heap kept per byte of its text",
+                                              "retained_per_text_byte", "bytes")});
 }
 
 } // namespace

@@ -119,6 +119,10 @@ void BM_CashBookReadAndFirstPage(benchmark::State& state) {
                 corvane::CashBankReportRows::cardOptions(answer.data->at(i), true));
     }
     setBytes(state, text);
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst(
+                   "Cash book answer (5,000 rows), read and its first page's card inputs made",
+                   "BM_CashBookBareParse")});
 }
 
 void BM_JournalBareParse(benchmark::State& state) {
@@ -140,6 +144,10 @@ void BM_JournalReadAndFirstPage(benchmark::State& state) {
             benchmark::DoNotOptimize(corvane::JournalReportRows::cardOptions(answer.data->at(i)));
     }
     setBytes(state, text);
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst(
+                   "Journal answer (5,000 vouchers), read and its first page's card inputs made",
+                   "BM_JournalBareParse")});
 }
 
 // A book's screen in a window, its opening loads failed against a closed port.
@@ -177,11 +185,12 @@ QList<corvane::JournalReportData> journalRows() {
 }
 
 template <typename S>
-void label(benchmark::State& state, const S& shown) {
-    state.SetLabel(QStringLiteral("rows=%1 cards=%2")
-                       .arg(shown.screen->controller()->load.list.items.size())
-                       .arg(shown.screen->list()->builtCardCount())
-                       .toStdString());
+void label(benchmark::State& state, const S& shown, const benchsupport::Figure& figure) {
+    benchsupport::declare(state, {figure},
+                          QStringLiteral("rows=%1 cards=%2")
+                              .arg(shown.screen->controller()->load.list.items.size())
+                              .arg(shown.screen->list()->builtCardCount())
+                              .toStdString());
 }
 
 void BM_CashBookReadAndFirstPageShown(benchmark::State& state) {
@@ -194,7 +203,9 @@ void BM_CashBookReadAndFirstPageShown(benchmark::State& state) {
         benchsupport::betweenRounds(state);
     }
     setBytes(state, text);
-    label(state, shown);
+    label(state, shown,
+          benchsupport::timeAgainst("Cash book answer (5,000 rows), read and its first page shown",
+                                    "BM_CashBookBareParse"));
 }
 
 void BM_JournalReadAndFirstPageShown(benchmark::State& state) {
@@ -207,12 +218,15 @@ void BM_JournalReadAndFirstPageShown(benchmark::State& state) {
         benchsupport::betweenRounds(state);
     }
     setBytes(state, text);
-    label(state, shown);
+    label(
+        state, shown,
+        benchsupport::timeAgainst("Journal answer (5,000 vouchers), read and its first page shown",
+                                  "BM_JournalBareParse"));
 }
 
 // One scroll step of 100 px over the 5,000 rows, from the top to the end and again.
 template <typename S, typename Rows>
-void scrollStep(benchmark::State& state, S& shown, Rows rows) {
+void scrollStep(benchmark::State& state, S& shown, Rows rows, const std::string& what) {
     shown.screen->controller()->load.list.items.assignAll(std::move(rows));
     corvane::PagedListView* list = shown.screen->list();
     list->layoutNow();
@@ -225,25 +239,26 @@ void scrollStep(benchmark::State& state, S& shown, Rows rows) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mostCards = std::max(mostCards, list->builtCardCount());
     }
-    state.SetLabel(QStringLiteral("rows=%1 most_cards=%2")
-                       .arg(shown.screen->controller()->load.list.items.size())
-                       .arg(mostCards)
-                       .toStdString());
+    benchsupport::declare(state, {benchsupport::timeUnder(what + ": one scroll step", 16)},
+                          QStringLiteral("rows=%1 most_cards=%2")
+                              .arg(shown.screen->controller()->load.list.items.size())
+                              .arg(mostCards)
+                              .toStdString());
 }
 
 void BM_CashBookScrollStep(benchmark::State& state) {
     CashShown shown = cashShown();
-    scrollStep(state, shown, cashRows());
+    scrollStep(state, shown, cashRows(), "Cash book of 5,000 rows");
 }
 
 void BM_JournalScrollStep(benchmark::State& state) {
     JournalShown shown = journalShown();
-    scrollStep(state, shown, journalRows());
+    scrollStep(state, shown, journalRows(), "Journal of 5,000 vouchers");
 }
 
 // The whole book scrolled to its end, the rows handed over at once as the one answer.
 template <typename S, typename Rows>
-void scrollToItsEnd(benchmark::State& state, S& shown, Rows rows) {
+void scrollToItsEnd(benchmark::State& state, S& shown, Rows rows, const std::string& what) {
     benchsupport::ScrollFigures figures;
     auto& items = shown.screen->controller()->load.list.items;
     for (auto _ : state) {
@@ -259,7 +274,7 @@ void scrollToItsEnd(benchmark::State& state, S& shown, Rows rows) {
             },
             benchsupport::shortRun() ? 10 : 100);
     }
-    state.SetLabel(figures.label());
+    benchsupport::declare(state, benchsupport::ScrollFigures::figures(what), figures.label());
 }
 
 // With --short only the first 100 rows, so that the build's check stays quick.
@@ -270,12 +285,12 @@ Rows shortened(Rows rows) {
 
 void BM_CashBookScrollsToItsEnd(benchmark::State& state) {
     CashShown shown = cashShown();
-    scrollToItsEnd(state, shown, shortened(cashRows()));
+    scrollToItsEnd(state, shown, shortened(cashRows()), "Cash book of 5,000 rows");
 }
 
 void BM_JournalScrollsToItsEnd(benchmark::State& state) {
     JournalShown shown = journalShown();
-    scrollToItsEnd(state, shown, shortened(journalRows()));
+    scrollToItsEnd(state, shown, shortened(journalRows()), "Journal of 5,000 vouchers");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // from top to bottom in wheel steps of 100 points (each step: the view moves and paints).
 // Target: every frame under 16 ms in the release preset, whatever the number of rows.
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/utils/theme_colors.h"
@@ -161,6 +162,15 @@ void BM_DelegateListScroll(benchmark::State& state) {
     state.counters["mean_frame_ms"] = frames > 0 ? totalFrameMs / frames : 0;
     state.counters["frames_over_16ms"] = framesOver16;
     state.counters["frames"] = frames;
+    benchsupport::declare(
+        state,
+        {benchsupport::counterReported(
+             "Delegate list of 10,000 report rows: time to the first frame", "first_frame_ms",
+             "ms"),
+         benchsupport::counterUnder("Delegate list of 10,000 report rows: longest scroll frame",
+                                    "longest_frame_ms", "ms", 16),
+         benchsupport::counterReported("Delegate list of 10,000 report rows: frames over 16 ms",
+                                       "frames_over_16ms", "frames")});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // page of cards' inputs made, and a balance sheet of 200 groups and 5,000 accounts read, its
 // zero-balance filter applied to both sides, every group opened and the rows of the painted
 // list made. The answers are generated here from realistic rows, so the run needs no files.
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/models/entity/final_account_report_entity.h"
@@ -112,6 +113,10 @@ void BM_GstReadAndFirstPage(benchmark::State& state) {
                 corvane::GstReportRows::cardOptions(answer.data->at(i), std::nullopt));
     }
     setBytes(state, text);
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst(
+                   "GST report answer (5,000 rows), read and its first page's card inputs made",
+                   "BM_GstBareParse")});
 }
 
 void BM_BalanceSheetBareParse(benchmark::State& state) {
@@ -138,6 +143,10 @@ void BM_BalanceSheetReadFilterAndOpenAll(benchmark::State& state) {
         benchmark::DoNotOptimize(rows);
     }
     setBytes(state, text);
+    benchsupport::declare(state, {benchsupport::timeAgainst(
+                                     "Balance sheet answer (200 groups, 5,000 accounts), read, "
+                                     "filtered and every group opened",
+                                     "BM_BalanceSheetBareParse")});
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 // With --short (the build's check) the garage has 100 cards, sampled every 10; when something
 // else (a stand-in started by scripts/run) holds the API port, the short run leaves the
 // benchmark out, and a full run reports it as failed.
+#include "bench_figures.h"
 #include "bench_options.h"
 #include "bench_standin_garage.h"
 
@@ -263,6 +264,16 @@ private:
     std::unique_ptr<host::MainAppWindow> window_;
 };
 
+std::vector<benchsupport::Figure> homeListFigures() {
+    return {benchsupport::counterReported(
+                "Peak memory with 1,000 job cards loaded into the garage home list, offscreen",
+                "peak_rss_mb", "MB"),
+            benchsupport::counterReported("Memory growth per 100 job cards in the home list",
+                                          "growth_per_100_mb", "MB"),
+            benchsupport::counterReported("Heap growth per 100 job cards in the home list",
+                                          "heap_growth_per_100_mb", "MB")};
+}
+
 void BM_HomeListMemory(benchmark::State& state) {
     const int wanted = benchsupport::shortRun() ? kShortCards : kCards;
     const int sampleStep = wanted / kSamples;
@@ -367,6 +378,7 @@ void BM_HomeListMemory(benchmark::State& state) {
         state.counters["cards"] = double(jobs.items.size());
         state.counters["standin_rss_mb"] = standinMb;
     }
+    benchsupport::declare(state, homeListFigures());
 }
 
 // A home folder of this run's own: the app's preferences, window frame and caches stay apart

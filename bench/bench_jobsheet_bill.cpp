@@ -2,6 +2,7 @@
 // inclusive and exclusive prices, whole and decimal quantities), each priced from its typed
 // text, broken down into GST, summed exactly and closed with the round-off. Target: under 1 ms
 // per recompute (median).
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/utils/helper/jobsheet_bill_calculator.h"
@@ -45,6 +46,8 @@ void BM_RecomputeBillOf200Lines(benchmark::State& state) {
         benchmark::DoNotOptimize(JobsheetBillCalculator::finalTotal(sums.total, Money::rupees(80),
                                                                     Money::fromPaise(2550), true));
     }
+    benchsupport::declare(state,
+                          {benchsupport::timeUnder("Job card bill of 200 lines, recomputed", 1)});
 }
 
 } // namespace

@@ -135,8 +135,8 @@ void bareParse(benchmark::State& state, const char* head, const char* row) {
 }
 
 template <typename Entity, typename FirstPage>
-void readAndFirstPage(benchmark::State& state, const char* head, const char* row,
-                      FirstPage firstPage) {
+void readAndFirstPage(benchmark::State& state, const benchsupport::Figure& figure, const char* head,
+                      const char* row, FirstPage firstPage) {
     const std::string& text = cached(head, row);
     for (auto _ : state) {
         const Entity answer = Entity::fromJson(boost::json::parse(text).as_object());
@@ -148,6 +148,7 @@ void readAndFirstPage(benchmark::State& state, const char* head, const char* row
             firstPage(answer.data->at(i));
     }
     setBytes(state, text);
+    benchsupport::declare(state, {figure});
 }
 
 void BM_AccountLedgerBareParse(benchmark::State& state) {
@@ -155,7 +156,11 @@ void BM_AccountLedgerBareParse(benchmark::State& state) {
 }
 void BM_AccountLedgerReadAndFirstPage(benchmark::State& state) {
     readAndFirstPage<corvane::AccountLedgerReportEntity>(
-        state, kAccountsHead, kAccountsRow, [](const corvane::AccountLedgerData& row) {
+        state,
+        benchsupport::timeAgainst(
+            "Account ledger answer (5,000 accounts), read and its first page's card inputs made",
+            "BM_AccountLedgerBareParse"),
+        kAccountsHead, kAccountsRow, [](const corvane::AccountLedgerData& row) {
             benchmark::DoNotOptimize(corvane::AccountLedgerScreen::cardOptions(row));
         });
 }
@@ -166,7 +171,11 @@ void BM_PersonalLedgerBareParse(benchmark::State& state) {
 void BM_PersonalLedgerReadAndFirstPage(benchmark::State& state) {
     using D = corvane::PersonalLedgerDelegate;
     readAndFirstPage<corvane::PersonalLedgerReportEntity>(
-        state, kLedgerHead, kLedgerRow, [](const corvane::PersonalLedgerData& row) {
+        state,
+        benchsupport::timeAgainst("Personal ledger answer (5,000 lines), read and its first page's "
+                                  "lines given their texts",
+                                  "BM_PersonalLedgerBareParse"),
+        kLedgerHead, kLedgerRow, [](const corvane::PersonalLedgerData& row) {
             for (const int role :
                  {int(Qt::DisplayRole), int(D::DateRole), int(D::NumberRole), int(D::TypeRole),
                   int(D::CreditRole), int(D::DebitRole), int(D::BalanceRole)})
@@ -179,7 +188,11 @@ void BM_RegisterBareParse(benchmark::State& state) {
 }
 void BM_RegisterReadAndFirstPage(benchmark::State& state) {
     readAndFirstPage<corvane::RegisterReportEntity>(
-        state, kBillsHead, kBillsRow, [](const corvane::RegisterReportData& row) {
+        state,
+        benchsupport::timeAgainst(
+            "Sales register page of 5,000 bills, read and its first page's card inputs made",
+            "BM_RegisterBareParse"),
+        kBillsHead, kBillsRow, [](const corvane::RegisterReportData& row) {
             benchmark::DoNotOptimize(corvane::RegisterReportScreen::cardOptions(row));
         });
 }
@@ -189,7 +202,11 @@ void BM_StockReportBareParse(benchmark::State& state) {
 }
 void BM_StockReportReadAndFirstPage(benchmark::State& state) {
     readAndFirstPage<corvane::StockReportEntity>(
-        state, kStockHead, kStockRow, [](const corvane::StockReportData& row) {
+        state,
+        benchsupport::timeAgainst(
+            "Stock report page of 5,000 products, read and its first page's card inputs made",
+            "BM_StockReportBareParse"),
+        kStockHead, kStockRow, [](const corvane::StockReportData& row) {
             benchmark::DoNotOptimize(corvane::StockReportScreen::cardOptions(row));
         });
 }
@@ -199,7 +216,11 @@ void BM_StockLedgerBareParse(benchmark::State& state) {
 }
 void BM_StockLedgerReadAndFirstPage(benchmark::State& state) {
     readAndFirstPage<corvane::StockProductLedgerEntity>(
-        state, kMovesHead, kMovesRow, [](const corvane::StockProductLedgerData& row) {
+        state,
+        benchsupport::timeAgainst(
+            "Stock product ledger of 5,000 lines, read and its first page's card inputs made",
+            "BM_StockLedgerBareParse"),
+        kMovesHead, kMovesRow, [](const corvane::StockProductLedgerData& row) {
             benchmark::DoNotOptimize(corvane::StockProductLedgerScreen::cardOptions(row));
         });
 }
@@ -255,7 +276,8 @@ template <typename Entity, typename S>
 }
 
 template <typename Entity, typename S>
-void readAndShown(benchmark::State& state, S& shown, const char* head, const char* row) {
+void readAndShown(benchmark::State& state, const benchsupport::Figure& figure, S& shown,
+                  const char* head, const char* row) {
     const std::string& text = cached(head, row);
     for (auto _ : state) {
         if (!readAndShowOnce<Entity>(shown, text)) {
@@ -265,10 +287,11 @@ void readAndShown(benchmark::State& state, S& shown, const char* head, const cha
         benchsupport::betweenRounds(state);
     }
     setBytes(state, text);
-    state.SetLabel(QStringLiteral("rows=%1 cards=%2")
-                       .arg(shown.paged->items.size())
-                       .arg(shown.screen->list()->builtCardCount())
-                       .toStdString());
+    benchsupport::declare(state, {figure},
+                          QStringLiteral("rows=%1 cards=%2")
+                              .arg(shown.paged->items.size())
+                              .arg(shown.screen->list()->builtCardCount())
+                              .toStdString());
 }
 
 // The rows of an answer, read once outside the time; with --short only the first 100, so that
@@ -282,7 +305,8 @@ auto rowsOf(const char* head, const char* row) {
 // The screen scrolled from the top to its end; `perPage` rows a page handed in as the view nears
 // the end (all at once when `perPage` is 0).
 template <typename S, typename Rows>
-void scrollsToItsEnd(benchmark::State& state, S& shown, const Rows& rows, qsizetype perPage) {
+void scrollsToItsEnd(benchmark::State& state, const std::string& what, S& shown, const Rows& rows,
+                     qsizetype perPage) {
     benchsupport::ScrollFigures figures;
     auto& items = shown.paged->items;
     for (auto _ : state) {
@@ -300,7 +324,7 @@ void scrollsToItsEnd(benchmark::State& state, S& shown, const Rows& rows, qsizet
             },
             benchsupport::shortRun() ? 10 : 100);
     }
-    state.SetLabel(figures.label());
+    benchsupport::declare(state, benchsupport::ScrollFigures::figures(what), figures.label());
 }
 
 // The account ledger's answer read by its controller as its paged load reads it (the rows, and
@@ -331,46 +355,68 @@ void BM_AccountLedgerReadAndFirstPageShown(benchmark::State& state) {
         benchsupport::betweenRounds(state);
     }
     setBytes(state, *answers[0]);
-    state.SetLabel(QStringLiteral("rows=%1 cards=%2 footer_totals=%3")
-                       .arg(shown.paged->items.size())
-                       .arg(shown.screen->list()->builtCardCount())
-                       .arg(shown.screen->footerTitles().size())
-                       .toStdString());
+    benchsupport::declare(
+        state,
+        {benchsupport::timeAgainst("Account ledger answer (5,000 accounts), read by its controller "
+                                   "(rows and totals) and its first page shown",
+                                   "BM_AccountLedgerBareParse")},
+        QStringLiteral("rows=%1 cards=%2 footer_totals=%3")
+            .arg(shown.paged->items.size())
+            .arg(shown.screen->list()->builtCardCount())
+            .arg(shown.screen->footerTitles().size())
+            .toStdString());
 }
 void BM_AccountLedgerScrollsToItsEnd(benchmark::State& state) {
     AccountLedgerShown shown = accountLedger();
-    scrollsToItsEnd(state, shown,
+    scrollsToItsEnd(state, "Account ledger of 5,000 accounts", shown,
                     rowsOf<corvane::AccountLedgerReportEntity>(kAccountsHead, kAccountsRow), 0);
 }
 
 void BM_RegisterReadAndFirstPageShown(benchmark::State& state) {
     RegisterShown shown = salesRegister();
-    readAndShown<corvane::RegisterReportEntity>(state, shown, kBillsHead, kBillsRow);
+    readAndShown<corvane::RegisterReportEntity>(
+        state,
+        benchsupport::timeAgainst(
+            "Sales register page of 5,000 bills, read and its first page shown",
+            "BM_RegisterBareParse"),
+        shown, kBillsHead, kBillsRow);
 }
 // 500 pages of ten bills, each handed in as the view nears the end.
 void BM_RegisterScrollsToItsEnd(benchmark::State& state) {
     RegisterShown shown = salesRegister();
-    scrollsToItsEnd(state, shown, rowsOf<corvane::RegisterReportEntity>(kBillsHead, kBillsRow), 10);
+    scrollsToItsEnd(state, "Sales register of 5,000 bills in 500 pages", shown,
+                    rowsOf<corvane::RegisterReportEntity>(kBillsHead, kBillsRow), 10);
 }
 
 void BM_StockReportReadAndFirstPageShown(benchmark::State& state) {
     StockReportShown shown = stockReport();
-    readAndShown<corvane::StockReportEntity>(state, shown, kStockHead, kStockRow);
+    readAndShown<corvane::StockReportEntity>(
+        state,
+        benchsupport::timeAgainst(
+            "Stock report page of 5,000 products, read and its first page shown",
+            "BM_StockReportBareParse"),
+        shown, kStockHead, kStockRow);
 }
 void BM_StockReportScrollsToItsEnd(benchmark::State& state) {
     StockReportShown shown = stockReport();
-    scrollsToItsEnd(state, shown, rowsOf<corvane::StockReportEntity>(kStockHead, kStockRow), 0);
+    scrollsToItsEnd(state, "Stock report of 5,000 products", shown,
+                    rowsOf<corvane::StockReportEntity>(kStockHead, kStockRow), 0);
 }
 
 void BM_StockLedgerReadAndFirstPageShown(benchmark::State& state) {
     StockLedgerShown shown = stockLedger();
-    readAndShown<corvane::StockProductLedgerEntity>(state, shown, kMovesHead, kMovesRow);
+    readAndShown<corvane::StockProductLedgerEntity>(
+        state,
+        benchsupport::timeAgainst(
+            "Stock product ledger of 5,000 lines, read and its first page shown",
+            "BM_StockLedgerBareParse"),
+        shown, kMovesHead, kMovesRow);
 }
 void BM_StockLedgerScrollsToItsEnd(benchmark::State& state) {
     StockLedgerShown shown = stockLedger();
     shown.paged->loading.set(true);
-    scrollsToItsEnd(state, shown, rowsOf<corvane::StockProductLedgerEntity>(kMovesHead, kMovesRow),
-                    0);
+    scrollsToItsEnd(state, "Stock product ledger of 5,000 lines", shown,
+                    rowsOf<corvane::StockProductLedgerEntity>(kMovesHead, kMovesRow), 0);
     shown.paged->loading.set(false);
 }
 

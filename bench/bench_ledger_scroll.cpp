@@ -115,6 +115,20 @@ void BM_PersonalLedgerScroll(benchmark::State& state) {
     state.counters["frames"] = f.frames;
     state.counters["rss_growth_kb"] = double(memoryAfter - memoryBefore);
     state.counters["heap_growth_mb"] = heapGrowthMb;
+    benchsupport::declare(
+        state,
+        {benchsupport::counterReported("Personal ledger of 5,000 lines: time to the first frame",
+                                       "first_frame_ms", "ms"),
+         benchsupport::counterUnder("Personal ledger of 5,000 lines: longest scroll frame",
+                                    "longest_frame_ms", "ms", 16),
+         benchsupport::counterUnder(
+             "Personal ledger of 5,000 lines: longest scroll frame, thread CPU time",
+             "longest_frame_cpu_ms", "ms", 16),
+         benchsupport::counterReported("Personal ledger of 5,000 lines: frames over 16 ms",
+                                       "frames_over_16ms", "frames"),
+         benchsupport::counterReported(
+             "Personal ledger of 5,000 lines: heap growth over the scroll", "heap_growth_mb",
+             "MB")});
 }
 
 } // namespace

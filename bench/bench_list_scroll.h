@@ -5,6 +5,7 @@
 // rows).
 #pragma once
 
+#include "bench_figures.h"
 #include "bench_warm_app.h"
 
 #include "corvane/api/api_helper.h"
@@ -246,6 +247,18 @@ struct ScrollFigures {
     // scrolling past them costs nothing.
     qsizetype widgetsAfterLastPage = 0, widgetsAtEnd = 0;
     std::size_t heapAtStart = 0, heapAfterLastPage = 0, heapAtEnd = 0;
+
+    // The figures of a scroll of `what` to its end: the longest frame in wall and in the
+    // thread's CPU time (under 16 ms), the frames over 16 ms, and the widgets grown once the
+    // last page was in (flat: cards are built only near the view).
+    [[nodiscard]] static std::vector<Figure> figures(const std::string& what) {
+        return {counterUnder(what + ": longest scroll frame", "longest_frame_ms", "ms", 16),
+                counterUnder(what + ": longest scroll frame, thread CPU time",
+                             "longest_frame_cpu_ms", "ms", 16),
+                counterReported(what + ": frames over 16 ms", "frames_over_16ms", "frames"),
+                {what + ": widgets grown after the last page",
+                 counter("widgets_grown_after_last_page", "widgets"), std::nullopt, flat(10)}};
+    }
 
     // One line for the benchmark's label (the CSV report needs the same counters in every
     // run of a program, so the figures of a scroll go in its label).

@@ -1,6 +1,7 @@
 // Reading a large list answer: a bare Boost.JSON parse of the text against the parse plus the
 // model tree built by the engine, and writing the tree back as compact JSON. The answer
 // (2,000 job-card-like records, about 3 MB) is generated here, so the run needs no files.
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
@@ -283,6 +284,9 @@ void BM_ParseAndBuildModels(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(text.size()));
+    benchsupport::declare(
+        state, {benchsupport::throughputAgainst("Job card list answer (2,000), read into models",
+                                                "BM_BareBoostParse")});
 }
 
 void BM_BuildModelsFromParsedTree(benchmark::State& state) {
@@ -294,6 +298,9 @@ void BM_BuildModelsFromParsedTree(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(text.size()));
+    benchsupport::declare(state,
+                          {{"Job card models (2,000) built from the parsed tree",
+                            benchsupport::throughput(), std::nullopt, benchsupport::reported()}});
 }
 
 void BM_WriteModelsAsCompactJson(benchmark::State& state) {
@@ -305,6 +312,9 @@ void BM_WriteModelsAsCompactJson(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(text.size()));
+    benchsupport::declare(state,
+                          {{"Job card models (2,000) written as compact JSON",
+                            benchsupport::throughput(), std::nullopt, benchsupport::reported()}});
 }
 
 } // namespace

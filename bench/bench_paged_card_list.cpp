@@ -1,6 +1,7 @@
 // Scrolling a home list of 1,000 job cards: each step moves the list by 100 points (a wheel
 // notch) and lays it out, building the cards that come near the viewport and dropping those
 // that leave. Target: a step well under one 16-ms frame, whatever the list's length.
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/widget/paged_list_view.h"
@@ -43,6 +44,9 @@ void BM_ScrollThousandCards(benchmark::State& state) {
         benchmark::DoNotOptimize(list.builtCardCount());
     }
     state.counters["cards"] = list.builtCardCount();
+    benchsupport::declare(
+        state, {benchsupport::timeUnder("Home list of 1,000 plain cards: one wheel step laid out",
+                                        16, "ms")});
 }
 
 } // namespace

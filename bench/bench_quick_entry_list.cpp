@@ -108,6 +108,9 @@ void BM_QuickEntryPageReadAndAppend(benchmark::State& state) {
     for (auto _ : state)
         readAndAppendPageOnce(text, list);
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst("Quick entry page (10 entries), read and appended",
+                                          "BM_QuickEntryPageBareParse", "us")});
 }
 
 // The quick entry list in a window, its opening loads failed against a closed port; no further
@@ -153,7 +156,9 @@ void BM_QuickEntryListScrollsToItsEnd(benchmark::State& state) {
             },
             benchsupport::shortRun() ? 10 : 100);
     }
-    state.SetLabel(figures.label());
+    benchsupport::declare(state,
+                          benchsupport::ScrollFigures::figures("Quick entry list of 5,000 entries"),
+                          figures.label());
 }
 
 } // namespace

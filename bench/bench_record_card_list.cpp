@@ -12,6 +12,7 @@
 // The same for 1,000 voucher cards (AccountingEntryCard, the account card's entry layout) of a
 // sales list: party, city, Debit tag, date, number, type chip, amount, remark and the menu.
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/core/constants.h"
@@ -217,7 +218,7 @@ corvane::ProductServiceListCardConfig<Product> productConfig(std::shared_ptr<con
 
 // Scrolls `list` (1,000 rows, 420 x 800) from the top to the bottom in wheel steps and reports
 // the first and the longest frame.
-void scrollThrough(benchmark::State& state,
+void scrollThrough(benchmark::State& state, const std::string& what,
                    const std::function<void(corvane::PagedListView&)>& fill) {
     double firstFrameMs = 0;
     double longestFrameMs = 0;
@@ -265,34 +266,47 @@ void scrollThrough(benchmark::State& state,
     state.counters["frames_over_16ms"] = framesOver16;
     state.counters["frames"] = frames;
     state.counters["cards_alive"] = cards;
+    benchsupport::declare(
+        state,
+        {benchsupport::counterReported(what + ": time to the first frame", "first_frame_ms", "ms"),
+         benchsupport::counterUnder(what + ": longest scroll frame", "longest_frame_ms", "ms", 16),
+         benchsupport::counterReported(what + ": frames over 16 ms", "frames_over_16ms", "frames"),
+         benchsupport::counterReported(what + ": cards built after scrolling to its end",
+                                       "cards_alive", "cards")});
 }
 
 void BM_ProductCardListScroll(benchmark::State& state) {
     const QList<std::shared_ptr<const Product>> records = products();
-    scrollThrough(state, [&records](corvane::PagedListView& list) {
-        list.setRecords(
-            [&records] { return int(records.size()); },
-            [&records](int index) { return QString::number(records[index]->id.value_or(index)); },
-            [&records](QWidget* parent, int index,
-                       std::shared_ptr<corvane::RecordCardState>) -> QWidget* {
-                return corvane::makeProductServiceListCard(productConfig(records[index]), parent);
-            });
-    });
+    scrollThrough(
+        state, "Catalogue list of 1,000 item cards", [&records](corvane::PagedListView& list) {
+            list.setRecords([&records] { return int(records.size()); },
+                            [&records](int index) {
+                                return QString::number(records[index]->id.value_or(index));
+                            },
+                            [&records](QWidget* parent, int index,
+                                       std::shared_ptr<corvane::RecordCardState>) -> QWidget* {
+                                return corvane::makeProductServiceListCard(
+                                    productConfig(records[index]), parent);
+                            });
+        });
 }
 
 void BM_RecordCardListScroll(benchmark::State& state) {
     const QList<std::shared_ptr<const JobCard>> records = jobCards();
-    scrollThrough(state, [&records](corvane::PagedListView& list) {
-        list.setRecords(
-            [&records] { return int(records.size()); },
-            [&records](int index) { return QString::number(records[index]->id.value_or(index)); },
-            [&records](QWidget* parent, int index,
-                       std::shared_ptr<corvane::RecordCardState> cardState) -> QWidget* {
-                auto config = configFor(records[index]);
-                config.index = index;
-                return corvane::makeAllCustomCard(config, parent, std::move(cardState));
-            });
-    });
+    scrollThrough(
+        state, "Record card list of 1,000 job cards", [&records](corvane::PagedListView& list) {
+            list.setRecords(
+                [&records] { return int(records.size()); },
+                [&records](int index) {
+                    return QString::number(records[index]->id.value_or(index));
+                },
+                [&records](QWidget* parent, int index,
+                           std::shared_ptr<corvane::RecordCardState> cardState) -> QWidget* {
+                    auto config = configFor(records[index]);
+                    config.index = index;
+                    return corvane::makeAllCustomCard(config, parent, std::move(cardState));
+                });
+        });
 }
 
 corvane::JobsheetCardConfig<JobCard> jobsheetConfigFor(std::shared_ptr<const JobCard> record) {
@@ -329,17 +343,20 @@ void BM_JobsheetCardListScroll(benchmark::State& state) {
     platform::services::FakeServices fakes = platform::services::Services::installFakes();
     fakes.preferences->setString(corvane::Constants::kSelectedLoginType, QStringLiteral("garage"));
     const QList<std::shared_ptr<const JobCard>> records = jobCards();
-    scrollThrough(state, [&records](corvane::PagedListView& list) {
-        list.setRecords(
-            [&records] { return int(records.size()); },
-            [&records](int index) { return QString::number(records[index]->id.value_or(index)); },
-            [&records](QWidget* parent, int index,
-                       std::shared_ptr<corvane::RecordCardState> cardState) -> QWidget* {
-                auto config = jobsheetConfigFor(records[index]);
-                config.index = index;
-                return corvane::makeJobsheetCard(config, parent, std::move(cardState));
-            });
-    });
+    scrollThrough(
+        state, "Job sheet card list of 1,000 cards", [&records](corvane::PagedListView& list) {
+            list.setRecords(
+                [&records] { return int(records.size()); },
+                [&records](int index) {
+                    return QString::number(records[index]->id.value_or(index));
+                },
+                [&records](QWidget* parent, int index,
+                           std::shared_ptr<corvane::RecordCardState> cardState) -> QWidget* {
+                    auto config = jobsheetConfigFor(records[index]);
+                    config.index = index;
+                    return corvane::makeJobsheetCard(config, parent, std::move(cardState));
+                });
+        });
     platform::services::Services::instance().reset();
 }
 
@@ -359,16 +376,19 @@ QList<corvane::AccountingEntryData> vouchers() {
 
 void BM_VoucherCardListScroll(benchmark::State& state) {
     const QList<corvane::AccountingEntryData> records = vouchers();
-    scrollThrough(state, [&records](corvane::PagedListView& list) {
-        list.setRecords(
-            [&records] { return int(records.size()); },
-            [&records](int index) { return QString::number(records[index].id.value_or(index)); },
-            [&records](QWidget* parent, int index,
-                       std::shared_ptr<corvane::RecordCardState>) -> QWidget* {
-                return corvane::AccountingEntryCard::build(
-                    {records[index], QStringLiteral("Sale"), [] {}, [] {}}, parent);
-            });
-    });
+    scrollThrough(state, "Voucher card list of 1,000 sales vouchers",
+                  [&records](corvane::PagedListView& list) {
+                      list.setRecords(
+                          [&records] { return int(records.size()); },
+                          [&records](int index) {
+                              return QString::number(records[index].id.value_or(index));
+                          },
+                          [&records](QWidget* parent, int index,
+                                     std::shared_ptr<corvane::RecordCardState>) -> QWidget* {
+                              return corvane::AccountingEntryCard::build(
+                                  {records[index], QStringLiteral("Sale"), [] {}, [] {}}, parent);
+                          });
+                  });
 }
 
 } // namespace

@@ -143,6 +143,10 @@ void BM_NearMePagesReadAndAppend(benchmark::State& state) {
         benchmark::DoNotOptimize(list.size());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytesOf(answers));
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst(
+                   "Salesman's \"Near me\", 200 pages of 10 businesses, read and appended",
+                   "BM_NearMePagesBareParse")});
 }
 
 // The "Garage List" screen of a salesman in a window on "Near me", its opening loads failed
@@ -214,10 +218,14 @@ void BM_NearMeFirstPageShown(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
-    state.SetLabel(QStringLiteral("rows=%1 cards=%2")
-                       .arg(shown.controller->nearMeGarageList.size())
-                       .arg(shown.nearMe()->builtCardCount())
-                       .toStdString());
+    benchsupport::declare(state,
+                          {benchsupport::timeAgainst("Salesman's \"Near me\": first page read and "
+                                                     "the cards in view shown, to its first frame",
+                                                     "BM_NearMeFirstPageBareParse", "us")},
+                          QStringLiteral("rows=%1 cards=%2")
+                              .arg(shown.controller->nearMeGarageList.size())
+                              .arg(shown.nearMe()->builtCardCount())
+                              .toStdString());
 }
 
 // The first page shown as above, outside the time; timed: the cards of the rest of its band
@@ -236,10 +244,15 @@ void BM_NearMeFirstPageRestAfterItsFrame(benchmark::State& state) {
         afterTheFrame(shown);
         state.ResumeTiming();
     }
-    state.SetLabel(QStringLiteral("cards in view=%1 with the rest=%2")
-                       .arg(inView)
-                       .arg(shown.nearMe()->builtCardCount())
-                       .toStdString());
+    benchsupport::declare(
+        state,
+        {benchsupport::timeAgainst(
+            "Salesman's \"Near me\": the rest of the first page's band built after its frame",
+            "BM_NearMeFirstPageBareParse", "us")},
+        QStringLiteral("cards_in_view=%1 cards_with_the_rest=%2")
+            .arg(inView)
+            .arg(shown.nearMe()->builtCardCount())
+            .toStdString());
 }
 
 // How many cards a first page shows in view, and their width: the reference's input, taken
@@ -304,7 +317,13 @@ void BM_NearMeEmptyCardsReference(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.SetLabel(QStringLiteral("cards=%1").arg(cards.count).toStdString());
+    benchsupport::declare(
+        state,
+        {{"Salesman's \"Near me\": reference, an empty widget with a layout for "
+          "each card in view, made and shown",
+          benchsupport::realTime("us"), benchsupport::floorOf("BM_NearMeFirstPageBareParse"),
+          benchsupport::reported()}},
+        QStringLiteral("cards=%1").arg(cards.count).toStdString());
 }
 
 // Out of line for an instruction count (--toggle-collect='*paintCardsInView*'): the cards in
@@ -324,7 +343,12 @@ void BM_NearMeCardsPaintReference(benchmark::State& state) {
         state.SkipWithError("the first page showed no card in view");
     for (auto _ : state)
         paintCardsInView(cards);
-    state.SetLabel(QStringLiteral("cards=%1").arg(cards.size()).toStdString());
+    benchsupport::declare(
+        state,
+        {{"Salesman's \"Near me\": reference, the cards in view painted again",
+          benchsupport::realTime("us"), benchsupport::floorOf("BM_NearMeFirstPageBareParse"),
+          benchsupport::reported()}},
+        QStringLiteral("cards=%1").arg(cards.size()).toStdString());
 }
 
 // One colour over the whole widget, nothing under it.
@@ -361,7 +385,12 @@ void BM_NearMeCardsFillFloor(benchmark::State& state) {
     benchsupport::runEventsFor(50);
     for (auto _ : state)
         fillCardsArea(fill);
-    state.SetLabel(QStringLiteral("area=%1x%2").arg(area.width()).arg(area.height()).toStdString());
+    benchsupport::declare(
+        state,
+        {{"Salesman's \"Near me\": floor of the drawing, the cards' area filled with one colour",
+          benchsupport::realTime("us"), benchsupport::floorOf("BM_NearMeFirstPageBareParse"),
+          benchsupport::reported()}},
+        QStringLiteral("area=%1x%2").arg(area.width()).arg(area.height()).toStdString());
 }
 
 void BM_NearMeScrollsToItsEnd(benchmark::State& state) {
@@ -381,7 +410,9 @@ void BM_NearMeScrollsToItsEnd(benchmark::State& state) {
             },
             benchsupport::shortRun() ? 10 : 100);
     }
-    state.SetLabel(figures.label());
+    benchsupport::declare(
+        state, benchsupport::ScrollFigures::figures("Salesman's \"Near me\" of 2,000 businesses"),
+        figures.label());
 }
 
 } // namespace

@@ -209,6 +209,10 @@ void BM_ReadSalesReportAndItsFigures(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state, {.people = double(people)});
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst("Salesmen's commission report answer (2,000 people), "
+                                          "read with its totals and people",
+                                          "BM_BareParseOfTheSalesReport")});
 }
 
 // The same answer shown: the summary, the row with its call-status block and every person row.
@@ -219,6 +223,9 @@ void BM_ShowSalesReport(benchmark::State& state) {
         shown.show(SalesmenCommissionReportEntity::fromJson(boost::json::parse(text).as_object()));
     }
     reportFigures(state, {.cards = double(shown.screen->list()->builtCardCount())});
+    benchsupport::declare(
+        state, {{"Salesmen's commission report (2,000 people) shown", benchsupport::realTime(),
+                 benchsupport::floorOf("BM_BareParseOfTheSalesReport"), benchsupport::reported()}});
 }
 
 void BM_SalesReportScrollStep(benchmark::State& state) {
@@ -241,6 +248,10 @@ void BM_SalesReportScrollStep(benchmark::State& state) {
     }
     reportFigures(state,
                   {.longestMs = double(longestUs) / 1000.0, .contentPx = double(bar->maximum())});
+    benchsupport::declare(
+        state, {benchsupport::counterUnder(
+                   "Salesmen's commission report: longest scroll step, laid out and painted",
+                   "longest_ms", "ms", 16)});
 }
 
 // The whole report scrolled from its top to its end a wheel notch at a time, each frame
@@ -258,7 +269,9 @@ void BM_SalesReportScrollsToItsEnd(benchmark::State& state) {
             [c] { return c->extractEmployeesFromEntity().size(); }, [] { return false; },
             benchsupport::shortRun() ? 100 : 500);
     }
-    state.SetLabel(figures.label());
+    benchsupport::declare(
+        state, benchsupport::ScrollFigures::figures("Salesmen's commission report of 2,000 people"),
+        figures.label());
     reportFigures(state, {.cards = double(figures.mostCards), .longestMs = figures.longestMs});
 }
 

@@ -3,6 +3,7 @@
 // frame's cost can be read from the step's time. Each run reports the rows held and the cards
 // alive, which stay flat however far the list scrolls. The rows are generated here; the
 // screen's own opening loads go to a closed port, so nothing reloads while it is measured.
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/core/constants.h"
@@ -93,6 +94,9 @@ void BM_StaffReportShowFirstPage(benchmark::State& state) {
         shown.screen->list()->layoutNow();
     }
     report(state, shown);
+    benchsupport::declare(state, {benchsupport::timeReported(
+                                     "Staff attendance list of 1,000 employees: rows handed in "
+                                     "and the first page shown")});
 }
 
 void BM_StaffReportScrollStep(benchmark::State& state) {
@@ -107,6 +111,11 @@ void BM_StaffReportScrollStep(benchmark::State& state) {
         list->layoutNow();
     }
     report(state, shown);
+    benchsupport::declare(
+        state,
+        {benchsupport::timeUnder("Staff attendance list of 1,000 employees: one scroll step", 16),
+         benchsupport::counterReported("Staff attendance list of 1,000 employees: cards alive",
+                                       "cards", "cards")});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // out, and one scroll step of each list, so a frame's cost can be read from the step's time.
 // Each run reports the rows held and the cards alive, which stay flat however far the list
 // scrolls. The answers are generated here; the screens' own loads go to a closed port.
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/core/constants.h"
@@ -185,6 +186,10 @@ void BM_ReadEmployeeReportAndShowFirstPage(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, int(rows.size()), shown.list()->builtCardCount());
+    benchsupport::declare(state,
+                          {benchsupport::timeAgainst(
+                              "Employee report answer (2,000 rows), read and its first page shown",
+                              "BM_BareParseOfTheEmployeeReport")});
 }
 
 void BM_ReadCommissionReportAndShowFirstPage(benchmark::State& state) {
@@ -200,6 +205,10 @@ void BM_ReadCommissionReportAndShowFirstPage(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, int(rows.size()), shown.list()->builtCardCount());
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst(
+                   "Commission report answer (2,000 rows), read and its first page shown",
+                   "BM_BareParseOfTheCommissionReport")});
 }
 
 template <typename S>
@@ -222,6 +231,8 @@ void BM_EmployeeReportScrollStep(benchmark::State& state) {
         corvane::EmployeeReportEntity::fromJson(boost::json::parse(employeeText()).as_object())
             .data.value_or(QList<corvane::EmployeeReportData>{}));
     scrollSteps(state, shown, int(rows.size()));
+    benchsupport::declare(
+        state, {benchsupport::timeUnder("Employee report of 2,000 rows: one scroll step", 16)});
 }
 
 void BM_CommissionReportScrollStep(benchmark::State& state) {
@@ -234,6 +245,8 @@ void BM_CommissionReportScrollStep(benchmark::State& state) {
     auto& rows = shown.screen->controller()->reportList;
     rows.assignAll(std::move(all));
     scrollSteps(state, shown, int(rows.size()));
+    benchsupport::declare(
+        state, {benchsupport::timeUnder("Commission report of 1,000 rows: one scroll step", 16)});
 }
 
 } // namespace

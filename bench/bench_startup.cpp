@@ -12,9 +12,11 @@
 //                      keyring, the stand-in of the service in this process answering at
 //                      once): the first frame of the role's first screen
 //
-// P is "offscreen", and "xcb" when a display is set (scripts/bench runs this under Xvfb).
+// P is "offscreen", and "xcb" when a display is set; a full run with no display runs itself
+// under Xvfb when xvfb-run is installed.
 // The program runs itself again on a private D-Bus session with a keyring of its own, so the
 // session token never touches the user's keyring.
+#include "bench_figures.h"
 #include "bench_options.h"
 #include "bench_standin_garage.h"
 
@@ -33,6 +35,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -41,6 +44,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -264,14 +268,43 @@ struct Scenario {
     const char* program; // beside this program
     const char* target;  // object name of the screen whose first frame counts
     bool signedIn;
+    bool afterHold; // shown after the splash's fixed hold
 };
 
 const Scenario kScenarios[] = {
-    {"floor", "floor/velkora-floor", "floorLabel", false},
-    {"splash", "../src/host/Velkora", "splashScreen", false},
-    {"signin", "../src/host/Velkora", "loginScreen", false},
-    {"home", "../src/host/Velkora", "firstScreenGarage", true},
+    {"floor", "floor/velkora-floor", "floorLabel", false, false},
+    {"splash", "../src/host/Velkora", "splashScreen", false, false},
+    {"signin", "../src/host/Velkora", "loginScreen", false, true},
+    {"home", "../src/host/Velkora", "firstScreenGarage", true, true},
 };
+
+// The splash screen's fixed hold before it leaves for the next screen.
+constexpr double kSplashHoldMs = 500;
+
+// The figures of a scenario on a platform, against the floor's start on the same platform.
+std::vector<benchsupport::Figure> figuresOf(const Scenario& scenario, const std::string& platform) {
+    using benchsupport::Figure;
+    const std::string floor = "startup/floor/" + platform;
+    const std::string name = scenario.name;
+    if (name == "splash")
+        return {{"Start-up to the first frame (splash), " + platform, benchsupport::realTime(),
+                 benchsupport::floorOf(floor), benchsupport::within(1.5)}};
+    const bool signin = name == "signin";
+    const std::string screen = signin ? "the sign-in screen" : "the garage home, signed in";
+    if (name == "signin" || name == "home")
+        return {{"Start-up to " + screen + ", " + platform, benchsupport::realTime(),
+                 benchsupport::floorOf(floor), benchsupport::reported()},
+                {"Start-up to " + screen + ", less the splash's 500 ms hold, " + platform,
+                 benchsupport::counter("less_hold_ms", "ms"),
+                 benchsupport::floorOf(floor, benchsupport::realTime()),
+                 signin ? benchsupport::within(1.5) : benchsupport::reported()},
+                {"Peak memory at " +
+                     (signin ? std::string("the sign-in screen") : std::string("the garage home")) +
+                     ", " + platform,
+                 benchsupport::counter("peak_rss_mb", "MB"), benchsupport::floorOf(floor),
+                 signin ? benchsupport::within(2) : benchsupport::reported()}};
+    return {};
+}
 
 void runScenario(benchmark::State& state, const Scenario& scenario, const QString& platform) {
     std::unique_ptr<Home> ownHome;
@@ -290,6 +323,7 @@ void runScenario(benchmark::State& state, const Scenario& scenario, const QStrin
     const QString program = besideMe(QString::fromLatin1(scenario.program));
     double peak = 0;
     double rss = 0;
+    double lessHold = 0;
     for (auto _ : state) {
         QString error;
         const std::optional<Frame> frame = startOnce(program, home->environment(platform),
@@ -301,9 +335,14 @@ void runScenario(benchmark::State& state, const Scenario& scenario, const QStrin
         state.SetIterationTime(frame->ms / 1000.0);
         peak += frame->peakRssMb;
         rss += frame->rssMb;
+        lessHold += frame->ms - kSplashHoldMs;
     }
     state.counters["peak_rss_mb"] = benchmark::Counter(peak, benchmark::Counter::kAvgIterations);
     state.counters["rss_mb"] = benchmark::Counter(rss, benchmark::Counter::kAvgIterations);
+    if (scenario.afterHold)
+        state.counters["less_hold_ms"] =
+            benchmark::Counter(lessHold, benchmark::Counter::kAvgIterations);
+    benchsupport::declare(state, figuresOf(scenario, platform.toStdString()));
 }
 
 // Runs this program again on a private D-Bus session, in a home folder of its own, so that
@@ -326,7 +365,21 @@ void runOnPrivateBus(char** argv) {
     QFile::setPermissions(QString::fromLocal8Bit(root + "/runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv(kPrivateBusVariable, root);
-    std::vector<char*> args{const_cast<char*>("dbus-run-session"), const_cast<char*>("--"), self};
+    std::vector<char*> args;
+    // A full run measures under a display too: under Xvfb when none is set and it is installed.
+    bool shortRun = false;
+    for (char** arg = argv + 1; *arg != nullptr; ++arg)
+        shortRun = shortRun || std::strcmp(*arg, "--short") == 0;
+    if (!shortRun && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
+        static char screen[] = "-screen 0 1920x1080x24";
+        for (const char* part : {"xvfb-run", "-a", "-s"})
+            args.push_back(const_cast<char*>(part));
+        args.push_back(screen);
+    }
+    for (const char* part : {"dbus-run-session", "--"})
+        args.push_back(const_cast<char*>(part));
+    args.push_back(self);
     for (char** arg = argv + 1; *arg != nullptr; ++arg)
         args.push_back(*arg);
     args.push_back(nullptr);
@@ -352,10 +405,16 @@ int main(int argc, char** argv) {
         platforms << QStringLiteral("xcb");
     for (const QString& platform : platforms) {
         for (const Scenario& scenario : kScenarios) {
-            if (scenario.signedIn && !runHome)
-                continue;
             const std::string name =
                 std::string("startup/") + scenario.name + '/' + platform.toStdString();
+            if (scenario.signedIn && !runHome) {
+                benchmark::RegisterBenchmark(name.c_str(), [&scenario,
+                                                            platform](benchmark::State& state) {
+                    benchsupport::declareNotRun(state, figuresOf(scenario, platform.toStdString()),
+                                                "the API port is taken");
+                });
+                continue;
+            }
             benchmark::RegisterBenchmark(name.c_str(),
                                          [&scenario, platform](benchmark::State& state) {
                                              runScenario(state, scenario, platform);

@@ -117,6 +117,10 @@ void BM_ReadAndApply5000Vouchers(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     registry.removeAll();
+    benchsupport::declare(state,
+                          {benchsupport::timeAgainst(
+                              "Sales voucher list answer (5,000), read and applied to the list",
+                              "BM_BareParseOf5000Vouchers")});
 }
 
 // The same reading without the list: the share of the models alone.
@@ -136,6 +140,9 @@ void BM_Read5000VouchersIntoModels(benchmark::State& state) {
         benchmark::DoNotOptimize(entity->data->size());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst("Sales voucher list answer (5,000), read into models",
+                                          "BM_BareParseOf5000Vouchers")});
 }
 
 // Stores `rows` sales invoices of the garage's first customer through the stand-in's own endpoint.
@@ -163,6 +170,13 @@ void seedSales(benchsupport::StandinGarage& garage, int rows) {
 }
 
 // The stand-in with 5,000 sales invoices, read page after page by the sales controller.
+std::vector<benchsupport::Figure> standinListFigures() {
+    return {benchsupport::timeReported(
+                "Sales voucher list of 5,000 read from the stand-in, page after page"),
+            benchsupport::counterReported("Sales voucher list from the stand-in: heap per row",
+                                          "heap_bytes_per_row", "bytes")};
+}
+
 void BM_ReadStandinSalesListToItsEnd(benchmark::State& state) {
     const int rows = benchsupport::shortRun() ? kShortRows : kRows;
     benchsupport::StandinGarage garage = benchsupport::startStandinGarage(1);
@@ -190,11 +204,12 @@ void BM_ReadStandinSalesListToItsEnd(benchmark::State& state) {
     // A label, not counters: the CSV report needs every run of a program to carry the same
     // counters, and the three reading figures above have none.
     const double perRow = sales->entries.isEmpty() ? 0.0 : grown / double(sales->entries.size());
-    state.SetLabel(QStringLiteral("pages=%1 rows=%2 heap_bytes_per_row=%3")
-                       .arg(pages)
-                       .arg(sales->entries.size())
-                       .arg(perRow, 0, 'f', 0)
-                       .toStdString());
+    benchsupport::declare(state, standinListFigures(),
+                          QStringLiteral("pages=%1 rows=%2 heap_bytes_per_row=%3")
+                              .arg(pages)
+                              .arg(sales->entries.size())
+                              .arg(perRow, 0, 'f', 0)
+                              .toStdString());
     registry.removeAll();
     platform::services::Services::instance().reset();
 }
@@ -223,6 +238,17 @@ double statusMb(const char* field) {
 // Label: frames, the longest frame, frames over 16 ms, rows, the most cards and widgets that
 // existed at once, and the least-squares growth per 100 rows of the widgets, the heap (bytes)
 // and VmRSS (MB): the rows' models grow with the list, the widgets must not.
+std::vector<benchsupport::Figure> salesListFigures() {
+    const std::string what = "Sales voucher list of 5,000 from the stand-in";
+    return {
+        benchsupport::counterUnder(what + ": longest scroll frame", "longest_frame_ms", "ms", 16),
+        benchsupport::counterReported(what + ": frames over 16 ms", "frames_over_16ms", "frames"),
+        benchsupport::counterReported(what + ": widgets grown per 100 rows", "widgets_per_100_rows",
+                                      "widgets"),
+        benchsupport::counterReported(what + ": heap grown per 100 rows", "heap_bytes_per_100_rows",
+                                      "bytes")};
+}
+
 void BM_SalesListScreenScrollsToItsEnd(benchmark::State& state) {
     const int rows = benchsupport::shortRun() ? kShortRows : kRows;
     const int sampleEvery = benchsupport::shortRun() ? 10 : 100;
@@ -284,19 +310,21 @@ void BM_SalesListScreenScrollsToItsEnd(benchmark::State& state) {
                 break;
         }
     }
-    state.SetLabel(QStringLiteral("frames=%1 longest_frame_ms=%2 frames_over_16ms=%3 rows=%4 "
-                                  "most_cards=%5 most_widgets=%6 widgets_per_100_rows=%7 "
-                                  "heap_bytes_per_100_rows=%8 rss_mb_per_100_rows=%9")
-                       .arg(frames)
-                       .arg(longestMs, 0, 'f', 2)
-                       .arg(slowFrames)
-                       .arg(sales->entries.size())
-                       .arg(mostCards)
-                       .arg(mostWidgets)
-                       .arg(slope(sampledRows, widgets) * 100, 0, 'f', 2)
-                       .arg(slope(sampledRows, heap) * 100, 0, 'f', 0)
-                       .arg(slope(sampledRows, rss) * 100, 0, 'f', 3)
-                       .toStdString());
+    benchsupport::declare(
+        state, salesListFigures(),
+        QStringLiteral("frames=%1 longest_frame_ms=%2 frames_over_16ms=%3 rows=%4 "
+                       "most_cards=%5 most_widgets=%6 widgets_per_100_rows=%7 "
+                       "heap_bytes_per_100_rows=%8 rss_mb_per_100_rows=%9")
+            .arg(frames)
+            .arg(longestMs, 0, 'f', 2)
+            .arg(slowFrames)
+            .arg(sales->entries.size())
+            .arg(mostCards)
+            .arg(mostWidgets)
+            .arg(slope(sampledRows, widgets) * 100, 0, 'f', 2)
+            .arg(slope(sampledRows, heap) * 100, 0, 'f', 0)
+            .arg(slope(sampledRows, rss) * 100, 0, 'f', 3)
+            .toStdString());
     registry.removeAll();
     platform::services::Services::instance().reset();
 }

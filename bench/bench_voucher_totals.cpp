@@ -2,6 +2,7 @@
 // rates, inclusive and exclusive prices, whole and decimal quantities, a discount spread over
 // them), and the sums of a 500-line journal (target: under 1 ms each, median); and the journal
 // form of 200 lines built, each amount key shown in the summary (target: within one 16 ms frame).
+#include "bench_figures.h"
 #include "bench_options.h"
 
 #include "corvane/widget/border_text_field.h"
@@ -76,6 +77,8 @@ void BM_CalculateTotalsOf200PickedItems(benchmark::State& state) {
         benchmark::DoNotOptimize(voucher->finalTotalAmount.get().paise());
     }
     platform::state::Registry::instance().removeAll();
+    benchsupport::declare(state, {benchsupport::timeUnder(
+                                     "Voucher totals of 200 picked items, calculated", 1, "ms")});
 }
 
 void BM_JournalTotalsOf500Lines(benchmark::State& state) {
@@ -96,6 +99,8 @@ void BM_JournalTotalsOf500Lines(benchmark::State& state) {
         benchmark::DoNotOptimize(journal->totalDebit.get().paise());
     }
     platform::state::Registry::instance().removeAll();
+    benchsupport::declare(
+        state, {benchsupport::timeUnder("Journal totals of 500 lines, summed", 1, "ms")});
 }
 
 // Posted events (layout requests, polish, shows) and deferred deletes, as before a frame.
@@ -199,15 +204,20 @@ void BM_JournalFormOf200LinesTyped(benchmark::State& state) {
         journal->resetForm(true);
         settleEvents();
     }
-    state.SetLabel(QStringLiteral("lines=%1 build_ms=%2 keys=%3 longest_key_ms=%4 mean_key_ms=%5 "
-                                  "keys_over_16ms=%6")
-                       .arg(kLines)
-                       .arg(buildMs, 0, 'f', 1)
-                       .arg(keys)
-                       .arg(longestKeyMs, 0, 'f', 2)
-                       .arg(keys > 0 ? keyMsSum / keys : 0.0, 0, 'f', 2)
-                       .arg(slowKeys)
-                       .toStdString());
+    benchsupport::declare(
+        state,
+        {benchsupport::counterReported("Journal form of 200 lines: built", "build_ms", "ms"),
+         benchsupport::counterUnder("Journal form of 200 lines: longest amount key shown",
+                                    "longest_key_ms", "ms", 16)},
+        QStringLiteral("lines=%1 build_ms=%2 keys=%3 longest_key_ms=%4 mean_key_ms=%5 "
+                       "keys_over_16ms=%6")
+            .arg(kLines)
+            .arg(buildMs, 0, 'f', 1)
+            .arg(keys)
+            .arg(longestKeyMs, 0, 'f', 2)
+            .arg(keys > 0 ? keyMsSum / keys : 0.0, 0, 'f', 2)
+            .arg(slowKeys)
+            .toStdString());
     registry.removeAll();
     platform::services::Services::instance().reset();
 }

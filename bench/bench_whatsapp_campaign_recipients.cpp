@@ -98,6 +98,23 @@ void BM_CustomerPagesBareParse(benchmark::State& state) {
     state.SetLabel(QStringLiteral("pages=%1").arg(pages.size()).toStdString());
 }
 
+std::vector<benchsupport::Figure> previewFigures() {
+    return {{"Campaign \"Select All Users\" over 5,000 customers, then the preview dialog to its "
+             "first frame",
+             benchsupport::counter("select_and_open_ms", "ms"),
+             benchsupport::floorOf("BM_CustomerPagesBareParse", benchsupport::realTime()),
+             benchsupport::within(1.5)},
+            benchsupport::counterUnder("Campaign preview dialog of 5,006 recipients: longest "
+                                       "scroll frame",
+                                       "longest_frame_ms", "ms", 16),
+            benchsupport::counterReported(
+                "Campaign preview dialog of 5,006 recipients: frames over 16 ms",
+                "frames_over_16ms", "frames"),
+            benchsupport::counterReported("Campaign preview dialog of 5,006 recipients: heap "
+                                          "growth after scrolling every row",
+                                          "heap_growth_mb", "MB")};
+}
+
 void BM_SelectAllThenPreview(benchmark::State& state) {
     benchsupport::StandinGarage garage = garageWithCustomers(customerCount());
     Signed session(garage.token);
@@ -141,18 +158,20 @@ void BM_SelectAllThenPreview(benchmark::State& state) {
         heapGrowthMb = (double(benchsupport::heapInUse()) - double(heapBefore)) / (1024.0 * 1024.0);
         delete dialog;
     }
-    state.SetLabel(QStringLiteral("recipients=%1 select_all_ms=%2 dialog_first_frame_ms=%3 "
-                                  "frames=%4 longest_frame_ms=%5 frames_over_16ms=%6 "
-                                  "most_rows_built=%7 heap_growth_mb=%8")
-                       .arg(chosen)
-                       .arg(selectMs, 0, 'f', 1)
-                       .arg(openMs, 0, 'f', 2)
-                       .arg(frames)
-                       .arg(longestMs, 0, 'f', 2)
-                       .arg(slowFrames)
-                       .arg(mostRows)
-                       .arg(heapGrowthMb, 0, 'f', 2)
-                       .toStdString());
+    state.counters["select_and_open_ms"] = selectMs + openMs;
+    benchsupport::declare(state, previewFigures(),
+                          QStringLiteral("recipients=%1 select_all_ms=%2 dialog_first_frame_ms=%3 "
+                                         "frames=%4 longest_frame_ms=%5 frames_over_16ms=%6 "
+                                         "most_rows_built=%7 heap_growth_mb=%8")
+                              .arg(chosen)
+                              .arg(selectMs, 0, 'f', 1)
+                              .arg(openMs, 0, 'f', 2)
+                              .arg(frames)
+                              .arg(longestMs, 0, 'f', 2)
+                              .arg(slowFrames)
+                              .arg(mostRows)
+                              .arg(heapGrowthMb, 0, 'f', 2)
+                              .toStdString());
 }
 
 } // namespace

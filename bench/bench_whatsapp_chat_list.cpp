@@ -116,6 +116,10 @@ void BM_ChatListAppReading(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state, {});
+    benchsupport::declare(
+        state,
+        {benchsupport::timeAgainst("Gateway chat list answer (5,000 chats), read and shown as rows",
+                                   "BM_ChatListBareParse")});
 }
 
 // The chat list screen as the app shows it, in a 1024 x 800 window: its opening check finds no
@@ -205,13 +209,23 @@ void BM_ChatListScrollAndSearch(benchmark::State& state) {
     figures.heapGrowthMb =
         (double(scroll.heapAtEnd) - double(scroll.heapAfterLastPage)) / 1048576.0;
     reportFigures(state, figures);
-    state.SetLabel(scroll.label() + QStringLiteral(" keys=%1 longest_key_ms=%2 keys_over_16ms=%3 "
-                                                   "longest_key_cpu_ms=%4")
-                                        .arg(keys)
-                                        .arg(figures.longestKeyMs, 0, 'f', 2)
-                                        .arg(slowKeys)
-                                        .arg(longestKeyCpuMs, 0, 'f', 2)
-                                        .toStdString());
+    std::vector<benchsupport::Figure> declared =
+        benchsupport::ScrollFigures::figures("Gateway chat list of 5,000 chats");
+    declared.push_back(benchsupport::counterUnder(
+        "Gateway chat list of 5,000 chats: longest frame of a search key", "longest_key_ms", "ms",
+        16));
+    declared.push_back(benchsupport::counterReported(
+        "Gateway chat list of 5,000 chats: heap growth after scrolling every tile",
+        "heap_growth_mb", "MB"));
+    benchsupport::declare(state, declared,
+                          scroll.label() +
+                              QStringLiteral(" keys=%1 longest_key_ms=%2 keys_over_16ms=%3 "
+                                             "longest_key_cpu_ms=%4")
+                                  .arg(keys)
+                                  .arg(figures.longestKeyMs, 0, 'f', 2)
+                                  .arg(slowKeys)
+                                  .arg(longestKeyCpuMs, 0, 'f', 2)
+                                  .toStdString());
 }
 
 } // namespace

@@ -231,6 +231,14 @@ void BM_ConversationOpen(benchmark::State& state) {
         "the conversation did not open at its newest message");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, {}, screenMadeMs);
+    benchsupport::declare(
+        state,
+        {benchsupport::timeAgainst("Inbox conversation answer (5,000 messages) landing on its "
+                                   "screen, to its settled first frame at the newest",
+                                   "BM_ConversationBareParse"),
+         benchsupport::counterReported("Inbox conversation: the screen made on its route "
+                                       "and shown with its spinner",
+                                       "screen_made_ms", "ms")});
 }
 
 // The newest messages that more than fill the view, read beforehand.
@@ -258,6 +266,11 @@ void BM_ConversationFrameReference(benchmark::State& state) {
         },
         "the newest messages did not fill the view at its bottom");
     report(state, {});
+    benchsupport::declare(
+        state, {{"Inbox conversation: a floor for the first frame, the newest 20 messages handed "
+                 "over already read",
+                 benchsupport::realTime(), benchsupport::floorOf("BM_ConversationBareParse"),
+                 benchsupport::reported()}});
 }
 
 // One frame of the scroll, a function of its own for counting its instructions
@@ -304,8 +317,13 @@ void BM_ConversationScroll(benchmark::State& state) {
         figures.heapAtEnd = benchsupport::heapInUse();
         figures.widgetsAtEnd = shown.screen->findChildren<QWidget*>().size();
     }
-    state.SetLabel(figures.label());
     report(state, figures);
+    std::vector<benchsupport::Figure> declared =
+        benchsupport::ScrollFigures::figures("Inbox conversation of 5,000 messages");
+    declared.push_back(benchsupport::counterReported(
+        "Inbox conversation of 5,000 messages: heap growth after scrolling every bubble",
+        "heap_growth_mb", "MB"));
+    benchsupport::declare(state, declared, figures.label());
 }
 
 } // namespace

@@ -322,6 +322,9 @@ void BM_CustomerPageAppReading(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state);
+    benchsupport::declare(state, {benchsupport::timeAgainst(
+                                     "Customer select dialog page answer (100 customers), read",
+                                     "BM_CustomerPageBareParse")});
 }
 
 // A first page's answer handed to a dialog made for each round outside the time (`Shown`),
@@ -346,27 +349,41 @@ void timeFirstPage(benchmark::State& state, void (Shown::*show)(const QByteArray
 
 void BM_CustomerDialogFirstPage(benchmark::State& state) {
     timeFirstPage(state, &ShownDialog::showPage);
+    benchsupport::declare(state, {benchsupport::timeAgainst(
+                                     "Customer select dialog page answer (100 customers), read "
+                                     "and its rows shown in the dialog's first frame",
+                                     "BM_CustomerPageBareParse")});
 }
 
 void BM_CustomerDialogPageLands(benchmark::State& state) {
     timeFirstPage(state, &LoadingDialog::landFirstPage);
+    benchsupport::declare(state, {benchsupport::timeAgainst(
+                                     "Customer select dialog: the first page's answer landing on "
+                                     "the dialog shown with its spinner, to its rows painted",
+                                     "BM_CustomerPageBareParse")});
 }
 
 // The reference figures, once the rows in view are known.
 template <bool Fill>
-void timePlainRows(benchmark::State& state) {
+void timePlainRows(benchmark::State& state, const char* text) {
     static const RowsInView rows = rowsInView(customerAnswer(kCustomerPage, 1));
     PlainRowsShown<Fill>::rows = &rows;
     timeFirstPage(state, &PlainRowsShown<Fill>::paintPlainRows);
-    state.SetLabel(QStringLiteral("lines=%1").arg(rows.lines.size()).toStdString());
+    benchsupport::declare(
+        state,
+        {{text, benchsupport::realTime(), benchsupport::floorOf("BM_CustomerPageBareParse"),
+          benchsupport::reported()}},
+        QStringLiteral("lines=%1").arg(rows.lines.size()).toStdString());
 }
 
 void BM_CustomerRowsTextReference(benchmark::State& state) {
-    timePlainRows<false>(state);
+    timePlainRows<false>(state, "Customer select dialog, reference: the texts of the rows in "
+                                "view painted alone in a plain widget");
 }
 
 void BM_CustomerRowsPaintReference(benchmark::State& state) {
-    timePlainRows<true>(state);
+    timePlainRows<true>(state, "Customer select dialog, reference: the same with the list's "
+                               "surface filled under the texts");
 }
 
 void BM_CustomerDialogScroll(benchmark::State& state) {
@@ -398,7 +415,12 @@ void BM_CustomerDialogScroll(benchmark::State& state) {
             500);
     }
     reportFigures(state, figures, firstFrameMs);
-    state.SetLabel(figures.label());
+    std::vector<benchsupport::Figure> declared =
+        benchsupport::ScrollFigures::figures("Customer select dialog of 5,000 customers");
+    declared.push_back(benchsupport::counterReported(
+        "Customer select dialog of 5,000 customers: heap growth over the scroll", "heap_growth_mb",
+        "MB"));
+    benchsupport::declare(state, declared, figures.label());
 }
 
 } // namespace

@@ -179,6 +179,10 @@ void BM_InboxBareParse(benchmark::State& state) {
 
 void BM_InboxAppReading(benchmark::State& state) {
     appReading(state, inboxAnswer());
+    benchsupport::declare(state,
+                          {benchsupport::timeAgainst("Chat inbox answer (5,000 contacts), read "
+                                                     "through the request path, sorted and shown",
+                                                     "BM_InboxBareParse")});
 }
 
 void BM_InboxBareParseDistinct(benchmark::State& state) {
@@ -187,6 +191,10 @@ void BM_InboxBareParseDistinct(benchmark::State& state) {
 
 void BM_InboxAppReadingDistinct(benchmark::State& state) {
     appReading(state, distinctInboxAnswer());
+    benchsupport::declare(state, {benchsupport::timeAgainst(
+                                     "Chat inbox answer (5,000 contacts, no text shared), read "
+                                     "through the request path, sorted and shown",
+                                     "BM_InboxBareParseDistinct")});
 }
 
 // The inbox screen as "/whatsappChat" shows it, with its app bar, in a 1024 x 800 window: its
@@ -276,6 +284,13 @@ void BM_InboxFirstPageShown(benchmark::State& state) {
     ScrollFigures figures;
     figures.screenMadeMs = screenMadeMs;
     reportFigures(state, figures);
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst("Chat inbox answer (5,000 contacts) landing on the shown "
+                                          "inbox, to its settled first frame of rows",
+                                          "BM_InboxBareParse"),
+                benchsupport::counterReported(
+                    "Chat inbox: the screen made on its route and shown with its spinner",
+                    "screen_made_ms", "ms")});
 }
 
 void BM_InboxScroll(benchmark::State& state) {
@@ -299,7 +314,12 @@ void BM_InboxScroll(benchmark::State& state) {
     figures.heapGrowthMb =
         (double(scroll.heapAtEnd) - double(scroll.heapAfterLastPage)) / 1048576.0;
     reportFigures(state, figures);
-    state.SetLabel(scroll.label());
+    std::vector<benchsupport::Figure> declared =
+        benchsupport::ScrollFigures::figures("Chat inbox of 5,000 contacts");
+    declared.push_back(benchsupport::counterReported(
+        "Chat inbox of 5,000 contacts: heap growth after scrolling every row", "heap_growth_mb",
+        "MB"));
+    benchsupport::declare(state, declared, scroll.label());
 }
 
 } // namespace

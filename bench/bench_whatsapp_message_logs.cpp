@@ -106,6 +106,9 @@ void BM_MessageLogPageReadAndAppend(benchmark::State& state) {
     for (auto _ : state)
         readAndAppendPageOnce(text, rows);
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst("Message log page (20 rows), read and appended",
+                                          "BM_MessageLogPageBareParse", "us")});
 }
 
 // The log screen in a window, its opening loads failed against a closed port; no further page
@@ -150,7 +153,9 @@ void BM_MessageLogScrollsToItsEnd(benchmark::State& state) {
             },
             benchsupport::shortRun() ? 20 : 200);
     }
-    state.SetLabel(figures.label());
+    benchsupport::declare(
+        state, benchsupport::ScrollFigures::figures("Message logs of 5,000 rows paged in"),
+        figures.label());
 }
 
 } // namespace

@@ -182,6 +182,9 @@ void BM_MessagesAppReading(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state, {});
+    benchsupport::declare(state, {benchsupport::timeAgainst(
+                                     "Gateway conversation answer (5,000 messages), read into rows",
+                                     "BM_MessagesBareParse")});
 }
 
 corvane::WhatsAppChatData benchChat() {
@@ -290,6 +293,14 @@ void BM_MessagesOpen(benchmark::State& state) {
         "the conversation did not open at its newest message");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state, figures);
+    benchsupport::declare(
+        state,
+        {benchsupport::timeAgainst("Gateway conversation answer (5,000 messages) landing on the "
+                                   "shown message screen, to its settled first frame",
+                                   "BM_MessagesBareParse"),
+         benchsupport::counterReported("Gateway conversation: the message screen made on its "
+                                       "chat and shown with its spinner",
+                                       "screen_made_ms", "ms")});
 }
 
 // The newest messages that more than fill the view, read beforehand.
@@ -313,6 +324,11 @@ void BM_MessagesFrameReference(benchmark::State& state) {
         },
         "the newest messages did not fill the view at its bottom");
     reportFigures(state, {});
+    benchsupport::declare(
+        state, {{"Gateway conversation: a floor for the first frame, the newest 20 messages "
+                 "handed to the screen already read",
+                 benchsupport::realTime(), benchsupport::floorOf("BM_MessagesBareParse"),
+                 benchsupport::reported()}});
 }
 
 // The message screen in a 1024 x 800 window with the conversation's messages (no chat opened,
@@ -374,6 +390,18 @@ void BM_MessagesScroll(benchmark::State& state) {
             (double(benchsupport::heapInUse()) - double(heapBefore)) / (1024.0 * 1024.0);
     }
     reportFigures(state, figures);
+    benchsupport::declare(
+        state,
+        {benchsupport::counterUnder("Gateway conversation of 5,000 messages: longest scroll frame",
+                                    "longest_frame_ms", "ms", 16),
+         benchsupport::counterUnder(
+             "Gateway conversation of 5,000 messages: longest scroll frame, thread CPU time",
+             "longest_frame_cpu_ms", "ms", 16),
+         benchsupport::counterReported("Gateway conversation of 5,000 messages: frames over 16 ms",
+                                       "frames_over_16ms", "frames"),
+         benchsupport::counterReported(
+             "Gateway conversation of 5,000 messages: heap growth after scrolling every bubble",
+             "heap_growth_mb", "MB")});
 }
 
 } // namespace

@@ -207,6 +207,9 @@ void BM_TemplateListBareParse(benchmark::State& state) {
 
 void BM_TemplateListAppReading(benchmark::State& state) {
     appReading(state, templateAnswer());
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst("Message template list answer (2,000 templates), read",
+                                          "BM_TemplateListBareParse")});
 }
 
 void BM_TemplateListBareParseDistinct(benchmark::State& state) {
@@ -215,6 +218,10 @@ void BM_TemplateListBareParseDistinct(benchmark::State& state) {
 
 void BM_TemplateListAppReadingDistinct(benchmark::State& state) {
     appReading(state, distinctTemplateAnswer());
+    benchsupport::declare(
+        state, {benchsupport::timeAgainst("Message template list answer (2,000 templates, each "
+                                          "different from the one before), read",
+                                          "BM_TemplateListBareParseDistinct")});
 }
 
 void BM_TemplateListFirstPage(benchmark::State& state) {
@@ -233,6 +240,10 @@ void BM_TemplateListFirstPage(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state);
+    benchsupport::declare(state, {benchsupport::timeAgainst(
+                                     "Message template list answer (2,000 templates) landing on "
+                                     "the list, to its first page painted",
+                                     "BM_TemplateListBareParse")});
 }
 
 void BM_TemplateListScroll(benchmark::State& state) {
@@ -253,7 +264,16 @@ void BM_TemplateListScroll(benchmark::State& state) {
             200);
     }
     reportFigures(state, figures, firstFrameMs);
-    state.SetLabel(figures.label());
+    std::vector<benchsupport::Figure> declared =
+        benchsupport::ScrollFigures::figures("Message template list of 2,000 templates");
+    declared.insert(declared.begin(),
+                    benchsupport::counterReported(
+                        "Message template list of 2,000 templates: time to the first frame",
+                        "first_frame_ms", "ms"));
+    declared.push_back(benchsupport::counterReported(
+        "Message template list of 2,000 templates: heap growth after scrolling every card",
+        "heap_growth_mb", "MB"));
+    benchsupport::declare(state, declared, figures.label());
 }
 
 } // namespace

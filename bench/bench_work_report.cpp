@@ -1,10 +1,13 @@
-// The work report and the payment report of the report screen, each with 2,000 rows: a bare
-// Boost.JSON parse of the answer beside the screen's own reading of it (parse, records) with
-// its first page of cards laid out, and one scroll step of the list, so a frame's cost can be
-// read from the step's time. Each run reports the rows held and the cards alive, which stay
-// flat however far the list scrolls. The answers are generated here; the screen's own opening
+// The work report and the payment report of the report screen, each with 2,000 rows: the
+// screen's own reading of the answer (parse, records) to its settled first frame of cards,
+// against the bare Boost.JSON parse of the answer plus a floor that paints the same texts in a
+// view of the same size (bench_paint_floor.h), and one scroll step of the list, so a frame's
+// cost can be read from the step's time. Each run reports the rows held and the cards alive, which
+// stay flat however far the list scrolls. The answers are generated here; the screen's own opening
 // loads go to a closed port, so nothing reloads or pages while it is measured.
+#include "bench_figures.h"
 #include "bench_options.h"
+#include "bench_paint_floor.h"
 
 #include "corvane/core/constants.h"
 #include "corvane/widget/paged_list_view.h"
@@ -170,9 +173,16 @@ void BM_ReadWorkReportAndShowFirstPage(benchmark::State& state) {
         const auto entity = corvane::WorkReportController::readAnswer(answer);
         rows.assignAll(entity.data.value_or(QList<corvane::GarageShopEmployeeReportData>{}));
         shown.list()->layoutNow();
+        benchsupport::drawUntilSettled(shown.list()->viewport());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, int(rows.size()), shown.cards());
+    benchsupport::declare(
+        state, {{"Work report answer (2,000 rows), read to its settled first frame of cards",
+                 benchsupport::realTime(),
+                 benchsupport::floorOfSum(
+                     {"BM_BareParseOfTheWorkReport", "BM_WorkReportFirstFramePaintFloor"}),
+                 benchsupport::within(1.5)}});
 }
 
 void BM_ReadPaymentReportAndShowFirstPage(benchmark::State& state) {
@@ -184,9 +194,45 @@ void BM_ReadPaymentReportAndShowFirstPage(benchmark::State& state) {
             corvane::ReceivePayementReportEntity::fromJson(boost::json::parse(text).as_object());
         rows.assignAll(entity.data.value_or(QList<corvane::ReceivePayementReportData>{}));
         shown.list()->layoutNow();
+        benchsupport::drawUntilSettled(shown.list()->viewport());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, int(rows.size()), shown.cards());
+    benchsupport::declare(
+        state, {{"Payment report answer (2,000 rows), read to its settled first frame of cards",
+                 benchsupport::realTime(),
+                 benchsupport::floorOfSum(
+                     {"BM_BareParseOfThePaymentReport", "BM_PaymentReportFirstFramePaintFloor"}),
+                 benchsupport::within(1.5)}});
+}
+
+// The floor of a first frame: the report's first page shown and settled outside the time, then
+// the texts its frame shows painted again and again by a plain opaque widget of the list's view
+// size (bench_paint_floor.h). Interleaved with the figure it floors: the same program, run
+// after run.
+void paintFloor(benchmark::State& state, Shown& shown) {
+    PagedListView* list = shown.list();
+    list->layoutNow();
+    benchsupport::drawUntilSettled(list->viewport());
+    benchsupport::timePaintFloor(state, list->viewport());
+}
+
+void BM_WorkReportFirstFramePaintFloor(benchmark::State& state) {
+    Shown shown(1);
+    JsonObject answer = boost::json::parse(workText()).as_object();
+    shown.screen->reportController()->reportList.assignAll(
+        corvane::WorkReportController::readAnswer(answer).data.value_or(
+            QList<corvane::GarageShopEmployeeReportData>{}));
+    paintFloor(state, shown);
+}
+
+void BM_PaymentReportFirstFramePaintFloor(benchmark::State& state) {
+    Shown shown(2);
+    shown.screen->paymentReportController()->paymentList.assignAll(
+        corvane::ReceivePayementReportEntity::fromJson(
+            boost::json::parse(paymentText()).as_object())
+            .data.value_or(QList<corvane::ReceivePayementReportData>{}));
+    paintFloor(state, shown);
 }
 
 void scrollSteps(benchmark::State& state, Shown& shown, int rows) {
@@ -208,6 +254,8 @@ void BM_WorkReportScrollStep(benchmark::State& state) {
     rows.assignAll(corvane::WorkReportController::readAnswer(answer).data.value_or(
         QList<corvane::GarageShopEmployeeReportData>{}));
     scrollSteps(state, shown, int(rows.size()));
+    benchsupport::declare(
+        state, {benchsupport::timeUnder("Work report of 2,000 rows: one scroll step", 16)});
 }
 
 void BM_PaymentReportScrollStep(benchmark::State& state) {
@@ -217,14 +265,18 @@ void BM_PaymentReportScrollStep(benchmark::State& state) {
                        boost::json::parse(paymentText()).as_object())
                        .data.value_or(QList<corvane::ReceivePayementReportData>{}));
     scrollSteps(state, shown, int(rows.size()));
+    benchsupport::declare(
+        state, {benchsupport::timeUnder("Payment report of 2,000 rows: one scroll step", 16)});
 }
 
 } // namespace
 
 BENCHMARK(BM_BareParseOfTheWorkReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkReportFirstFramePaintFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWorkReportAndShowFirstPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkReportScrollStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareParseOfThePaymentReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaymentReportFirstFramePaintFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPaymentReportAndShowFirstPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaymentReportScrollStep)->Unit(benchmark::kMillisecond);
 
