@@ -3,6 +3,7 @@
 #include "corvane/api/answer_charset.h"
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/build_headers.h"
+#include "corvane/api/capped_read.h"
 #include "corvane/api/reply_end.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/constants.h"
@@ -54,6 +55,7 @@ constexpr qint64 kExpiryFlagMs = 3000;
 struct ClientState {
     std::chrono::milliseconds requestLimit = ApiHelper::kRequestTimeLimit;
     std::chrono::milliseconds multipartLimit = ApiHelper::kMultipartTimeLimit;
+    qint64 maxAnswerBytes = ApiHelper::kMaxAnswerBytes;
     // Session expiry: set while one handling runs, cleared by its timer.
     bool expiryInProgress = false;
     std::optional<qint64> lastExpiryMs;
@@ -268,13 +270,20 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
                 reply->abort();
         });
     const auto stopLimit = qScopeGuard([&limitTimer] { limitTimer.cancel(); });
+    // The body is read as it comes and counted: memory follows the cap, not the sender.
+    const qint64 cap = state().maxAnswerBytes;
+    CappedRead body(reply.data(), cap);
 
     co_await ReplyEnd(reply.data());
     limitTimer.cancel();
+    body.finish();
 
     using Kind = TransportFailure::Kind;
     if (!reply)
         throw TransportFailure(Kind::Other, QStringLiteral("The request was cancelled"));
+    if (body.tooLarge())
+        throw TransportFailure(Kind::Other, QStringLiteral("The answer is larger than ") +
+                                                CappedRead::sizeText(cap));
     if (timedOut)
         throw TransportFailure(Kind::Timeout, QStringLiteral("Request Timed Out"));
 
@@ -303,7 +312,7 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
 
     ApiResponse response;
     response.statusCode = status.toInt();
-    response.bodyBytes = reply->readAll();
+    response.bodyBytes = body.takeBody();
     for (const auto& pair : reply->rawHeaderPairs())
         response.headers.append({pair.first, pair.second});
     ApiHelper::readBody(response);
@@ -315,7 +324,8 @@ void logAnswer(const QString& prefix, const ApiResponse& response, bool gateway)
     // lines does not form them.
     if (!AppLogger::writesLines())
         return;
-    const QString body = ApiLogText::answerText(response.body, gateway);
+    // Masked on the tree read on the way in (no second parse), and cut.
+    const QString body = ApiLogText::answerText(response, gateway);
     if (!response.isSuccess()) {
         AppLogger::e(prefix + QStringLiteral("Response Error → ") +
                      QString::number(response.statusCode));
@@ -349,8 +359,9 @@ QCoro::Task<ApiResponse> exchange(QString method, QString url, ApiHelper::Reques
     AppLogger::d(QStringLiteral("Headers → ") + ApiLogText::headersText(headers));
     if (params) {
         AppLogger::dFull(QStringLiteral("Body → ") +
-                         (options.isJson ? ApiLogText::jsonText(Json(*params), options.gateway)
-                                         : ApiLogText::mapText(*params, options.gateway)));
+                         ApiLogText::loggedBody(
+                             options.isJson ? ApiLogText::jsonText(Json(*params), options.gateway)
+                                            : ApiLogText::mapText(*params, options.gateway)));
     }
 
     const QByteArray verb = method.toUpper().toUtf8();
@@ -437,7 +448,8 @@ QCoro::Task<ApiResponse> multipartExchange(QString url, ApiHelper::MultipartOpti
     } else if (hasFiles) {
         summary[options.fileField.toStdString()] = count(options.files->size());
     }
-    AppLogger::dFull(QStringLiteral("│ Body: ") + ApiLogText::mapText(summary, options.gateway));
+    AppLogger::dFull(QStringLiteral("│ Body: ") +
+                     ApiLogText::loggedBody(ApiLogText::mapText(summary, options.gateway)));
     AppLogger::d(QStringLiteral("└") + QString(31, QChar(0x2500)));
 
     if (options.multipartFiles)
@@ -681,6 +693,14 @@ std::chrono::milliseconds ApiHelper::requestTimeLimit() {
 
 std::chrono::milliseconds ApiHelper::multipartTimeLimit() {
     return state().multipartLimit;
+}
+
+void ApiHelper::setMaxAnswerBytes(qint64 bytes) {
+    state().maxAnswerBytes = bytes;
+}
+
+qint64 ApiHelper::maxAnswerBytes() {
+    return state().maxAnswerBytes;
 }
 
 void ApiHelper::readBody(ApiResponse& response) {

@@ -1,10 +1,12 @@
 #include "corvane/api/api_log_text.h"
 
+#include "corvane/api/api_response.h"
 #include "corvane/api/header_map.h"
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <boost/json/value.hpp>
@@ -53,6 +55,54 @@ void maskInPlace(boost::json::value& value, bool gateway, bool& changed) {
         for (auto& item : *array)
             maskInPlace(item, gateway, changed);
     }
+}
+
+// Whether a secret value lies anywhere in the tree (a clean answer is logged as it came).
+bool holdsSecret(const boost::json::value& value, bool gateway) {
+    if (const auto* object = value.if_object()) {
+        for (const auto& member : *object) {
+            if (ApiLogText::isSecretKey(keyText(member.key()), gateway)) {
+                if (!member.value().is_null())
+                    return true;
+            } else if (holdsSecret(member.value(), gateway)) {
+                return true;
+            }
+        }
+    } else if (const auto* array = value.if_array()) {
+        for (const auto& item : *array)
+            if (holdsSecret(item, gateway))
+                return true;
+    }
+    return false;
+}
+
+// Where a logged text is cut: never between the two halves of a surrogate pair.
+qsizetype cutAt(const QString& text) {
+    qsizetype at = ApiLogText::kMaxLoggedChars;
+    if (at > 0 && text.at(at - 1).isHighSurrogate())
+        --at;
+    return at;
+}
+
+QString withTail(QString head, qsizetype total) {
+    const qsizetype more = total - head.size();
+    return head + QStringLiteral("... (%1 more characters)").arg(more);
+}
+
+// Valid UTF-8 bytes as logged: only the logged head is decoded, the rest only counted.
+QString loggedUtf8(const QByteArray& bytes) {
+    qsizetype total = 0; // in UTF-16 code units, as a text's size counts
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        if ((b & 0xC0) != 0x80)
+            total += b >= 0xF0 ? 2 : 1;
+    }
+    if (total <= ApiLogText::kMaxLoggedChars)
+        return QString::fromUtf8(bytes);
+    // Three bytes at most per code unit.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString head = decoder(bytes.left(ApiLogText::kMaxLoggedChars * 3 + 3));
+    return withTail(head.left(cutAt(head)), total);
 }
 
 // Every secret key of this mode as one alternation for the fallback pattern.
@@ -136,6 +186,25 @@ QString ApiLogText::answerText(const QString& text, bool gateway) {
     QString out = text;
     out.replace(pairPattern(gateway), QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
     return out;
+}
+
+QString ApiLogText::answerText(const ApiResponse& response, bool gateway) {
+    if (response.json) {
+        if (holdsSecret(*response.json, gateway))
+            return loggedBody(platform::json::compactJson(masked(*response.json, gateway)));
+        if (response.treeReadsTheBytes())
+            return loggedUtf8(response.bodyBytes);
+        return loggedBody(response.body.text());
+    }
+    QString out = response.body.text();
+    out.replace(pairPattern(gateway), QStringLiteral("\\1\"") + kMask + QLatin1Char('"'));
+    return loggedBody(out);
+}
+
+QString ApiLogText::loggedBody(const QString& text) {
+    if (text.size() <= kMaxLoggedChars)
+        return text;
+    return withTail(text.left(cutAt(text)), text.size());
 }
 
 boost::json::value ApiLogText::masked(const boost::json::value& value, bool gateway,

@@ -77,7 +77,7 @@ QCoro::Task<> CustomNetworkImage::load(QString url) {
     QString error;
     try {
         // Without the app's headers: the picture host never sees the token.
-        auto fetching = DocumentRequest::get(url, false);
+        auto fetching = DocumentRequest::getPicture(url, false);
         const DocumentAnswer answer = co_await fetching;
         if (answer.statusCode < 200 || answer.statusCode >= 300)
             error = QStringLiteral("HTTP status %1").arg(answer.statusCode);

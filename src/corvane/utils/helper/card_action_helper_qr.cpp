@@ -84,7 +84,7 @@ struct LogoLoad {
 QCoro::Task<> fetchLogo(QString url, std::shared_ptr<LogoLoad> load) {
     std::optional<QImage> image;
     try {
-        QCoro::Task<DocumentAnswer> getting = DocumentRequest::get(url);
+        QCoro::Task<DocumentAnswer> getting = DocumentRequest::getPicture(url);
         const DocumentAnswer answer = co_await std::move(getting);
         if (answer.statusCode == 200) {
             QImage decoded = QImage::fromData(answer.body);

@@ -153,7 +153,7 @@ QCoro::Task<> WhatsAppChatAvatars::load(QString url) {
     QImage image;
     try {
         // Without the app's headers: the picture host never sees the token.
-        auto fetching = DocumentRequest::get(url, false);
+        auto fetching = DocumentRequest::getPicture(url, false);
         const DocumentAnswer answer = co_await fetching;
         if (answer.statusCode >= 200 && answer.statusCode < 300)
             image.loadFromData(answer.body);

@@ -339,7 +339,7 @@ QCoro::Task<> ImagePreviewScreen::loadUrlImage(QString url) {
     QPointer<ImagePreviewScreen> self(this);
     QByteArray body;
     try {
-        auto fetching = DocumentRequest::get(url);
+        auto fetching = DocumentRequest::getPicture(url);
         const DocumentAnswer answer = co_await fetching;
         if (answer.statusCode >= 200 && answer.statusCode < 300)
             body = answer.body;
@@ -371,7 +371,7 @@ QCoro::Task<> ImagePreviewScreen::loadUrlPdf(QString url) {
     QByteArray body;
     try {
         // The document GET carries the bearer token only to the API host.
-        auto fetching = DocumentRequest::get(url);
+        auto fetching = DocumentRequest::getPicture(url);
         const DocumentAnswer answer = co_await fetching;
         if (answer.statusCode >= 200 && answer.statusCode < 300)
             body = answer.body;
