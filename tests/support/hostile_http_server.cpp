@@ -10,6 +10,7 @@ struct HostileHttpServer::Connection {
     QPointer<QTcpSocket> socket;
     QByteArray request;
     bool answering = false;
+    bool closedHere = false;
     qint64 written = 0;
 };
 
@@ -57,14 +58,14 @@ void HostileHttpServer::drip(const QByteArray& bytes) {
 
 void HostileHttpServer::accept() {
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
-        auto* connection = new Connection{socket, {}, false, 0};
+        auto* connection = new Connection{socket, {}, false, false, 0};
         connections_.append(connection);
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this,
                 [this, connection] { readRequest(*connection); });
         connect(socket, &QTcpSocket::bytesWritten, this, [this, connection] { pump(*connection); });
         connect(socket, &QTcpSocket::disconnected, this, [this, connection] {
-            if (connection->answering && connection->written < writeLimit_)
+            if (connection->written > 0 && !connection->closedHere)
                 ++closedByClient_;
             connection->answering = false;
             if (connection->socket)
@@ -111,6 +112,7 @@ void HostileHttpServer::pump(Connection& connection) {
     while (connection.socket->bytesToWrite() < kQueuedBytes) {
         if (connection.written >= writeLimit_) {
             connection.answering = false;
+            connection.closedHere = true;
             connection.socket->disconnectFromHost();
             return;
         }
