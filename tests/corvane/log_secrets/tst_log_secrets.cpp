@@ -59,6 +59,16 @@ private slots:
         row("plain line", QStringLiteral("Error fetching Job List: No Internet Connection"), false);
         row("bearer as a word", QStringLiteral("sends the bearer token"), false);
         row("key named in prose", QStringLiteral("Verify OTP: success"), false);
+        row("business PAN by its words",
+            QStringLiteral("Body: {business_pan_number: QWERT9876Z, name: A}"), true);
+        row("light bill number by its words",
+            QStringLiteral("{\"business_light_bill_number\":\"LB77\"}"), true);
+        row("a token key", QStringLiteral("Response: {\"status\":1,\"token\":\"zz-91\"}"), true);
+        row("user_token in a URL", QStringLiteral("GET /api/export?user_token=abc&format=pdf"),
+            true);
+        row("GST number is public", QStringLiteral("Body: {gst_number: 27AAAAA0000A1Z5}"), false);
+        row("account id is no number", QStringLiteral("Body: {account_id: 42, pincode: 411001}"),
+            false);
         row("referral code in a body", QStringLiteral("Body: {\"referral_code\":\"XY12\"}"), true);
         row("fixture referral code", QStringLiteral("[Referral] User referral code loaded: OWN1"),
             true);
