@@ -90,9 +90,19 @@ QStringList LogSecretScan::findings(const QString& line) {
     for (auto it = pair.globalMatch(line); it.hasNext();) {
         const auto match = it.next();
         const QString key = match.captured(1);
-        if (!named.match(key).hasMatch() && !secretByWords(key))
+        const bool byName = named.match(key).hasMatch();
+        if (!byName && !secretByWords(key))
             continue;
         const QString value = match.captured(3).isNull() ? match.captured(2) : match.captured(3);
+        // A quoted key found by its words is JSON only with a JSON value after it: a key named in
+        // a message ("could not delete "access_token": unreachable") is no pair.
+        static const QRegularExpression jsonScalar(
+            QStringLiteral("^(?:[-+0-9.eE]+|true|false|null)$"));
+        const qsizetype start = match.capturedStart(1);
+        const bool quotedKey = start > 0 && line.at(start - 1) == QLatin1Char('"');
+        if (!byName && quotedKey && match.captured(3).isNull() &&
+            !jsonScalar.match(value).hasMatch())
+            continue;
         if (!isMasked(value))
             out.append(QStringLiteral("value of ") + key);
     }

@@ -1,8 +1,9 @@
 // No log line gives a secret away. The suites of the REST client, sign-in, logout, the list
-// controllers, the home controllers, the profile controller, start-up (referrals among them) and
-// the salesman's lead form run as they do in CI, with every line they log shown (lines the
-// tests capture included); each line is searched for a bearer credential, a token or one-time-code
-// value, a KYC number, a referral code, and the secret values their fixtures use.
+// controllers, the home controllers, the profile controller, start-up (referrals among them),
+// the salesman's lead form and the branch profile form run as they do in CI, with every line they
+// log shown (lines the tests capture included); each line is searched for a bearer credential, a
+// token or one-time-code value, a KYC number, a referral code, and the secret values their fixtures
+// use.
 #include "support/log_secret_scan.h"
 #include "support/test_registry.h"
 
@@ -85,8 +86,9 @@ private slots:
     // the same suites).
     void suitesLogNoSecret_data() {
         QTest::addColumn<QString>("program");
-        for (const char* area : {"api", "signin", "logout", "controllers_list", "controllers_home",
-                                 "profile_controller", "startup", "salesmen_lead"})
+        for (const char* area :
+             {"api", "signin", "logout", "controllers_list", "controllers_home",
+              "profile_controller", "startup", "salesmen_lead", "branch_profile"})
             QTest::newRow(area) << QStringLiteral("tst_corvane_") + QLatin1String(area);
     }
     void suitesLogNoSecret() {
