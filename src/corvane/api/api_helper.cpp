@@ -12,6 +12,7 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/timer.h"
 #include "platform/config/app_config.h"
+#include "platform/config/service_address.h"
 #include "platform/json/json.h"
 #include "platform/json/json_storage.h"
 #include "platform/json/text_forms.h"
@@ -608,7 +609,9 @@ bool ApiHelper::mayCarryToken(const QUrl& url, bool gateway) {
     if (gateway)
         return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
                isUnder(url, AppConfig::gatewayBaseUrl());
-    return isUnder(url, AppConfig::apiBaseUrl());
+    // Never over plain http to another host, whatever the address in force.
+    const QString base = AppConfig::apiBaseUrl();
+    return platform::config::ServiceAddress::isAllowed(base) && isUnder(url, base);
 }
 
 QString ApiHelper::mediaTypeForPath(const QString& path) {
