@@ -320,13 +320,65 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
     co_return response;
 }
 
+// Whether a secret value lies anywhere in the tree (a clean answer is logged as it came).
+bool holdsSecret(const boost::json::value& value, bool gateway) {
+    if (const auto* object = value.if_object()) {
+        for (const auto& member : *object) {
+            if (ApiLogText::isSecretKey(keyText(member.key()), gateway)) {
+                if (!member.value().is_null())
+                    return true;
+            } else if (holdsSecret(member.value(), gateway)) {
+                return true;
+            }
+        }
+    } else if (const auto* array = value.if_array()) {
+        for (const auto& item : *array)
+            if (holdsSecret(item, gateway))
+                return true;
+    }
+    return false;
+}
+
+// Valid UTF-8 bytes as logged: only the logged head is decoded, the rest only counted.
+QString loggedUtf8(const QByteArray& bytes) {
+    qsizetype total = 0; // in UTF-16 code units, as a text's size counts
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        if ((b & 0xC0) != 0x80)
+            total += b >= 0xF0 ? 2 : 1;
+    }
+    if (total <= ApiLogText::kMaxLoggedChars)
+        return QString::fromUtf8(bytes);
+    // Three bytes at most per code unit: the head decoded is long enough to be cut.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString head = decoder(bytes.left(ApiLogText::kMaxLoggedChars * 3 + 3));
+    // The head is cut as any logged body is; its count of the rest is made again for the whole.
+    const QString shown = ApiLogText::loggedBody(head);
+    const qsizetype kept = shown.lastIndexOf(QStringLiteral("... ("));
+    return shown.left(kept) + QStringLiteral("... (%1 more characters)").arg(total - kept);
+}
+
+// An answer's text for the log: masked on the tree it was read into (no second parse), or as
+// a text with its "key": value pairs masked when it is no JSON; then cut.
+QString answerLogText(const ApiResponse& response, bool gateway) {
+    if (response.json) {
+        if (holdsSecret(*response.json, gateway))
+            return ApiLogText::loggedBody(
+                platform::json::compactJson(ApiLogText::masked(*response.json, gateway)));
+        if (response.treeReadsTheBytes())
+            return loggedUtf8(response.bodyBytes);
+        return ApiLogText::loggedBody(response.body.text());
+    }
+    return ApiLogText::loggedBody(ApiLogText::answerText(response.body.text(), gateway));
+}
+
 void logAnswer(const QString& prefix, const ApiResponse& response, bool gateway) {
     // The masked copy of a long answer costs a parse of its own: a build that writes no log
     // lines does not form them.
     if (!AppLogger::writesLines())
         return;
     // Masked on the tree read on the way in (no second parse), and cut.
-    const QString body = ApiLogText::answerText(response, gateway);
+    const QString body = answerLogText(response, gateway);
     if (!response.isSuccess()) {
         AppLogger::e(prefix + QStringLiteral("Response Error → ") +
                      QString::number(response.statusCode));

@@ -1,12 +1,10 @@
 #include "corvane/api/api_log_text.h"
 
-#include "corvane/api/api_response.h"
 #include "corvane/api/header_map.h"
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QStringList>
 #include <QUrl>
 
@@ -150,25 +148,6 @@ void maskInPlace(boost::json::value& value, bool gateway, bool& changed) {
     }
 }
 
-// Whether a secret value lies anywhere in the tree (a clean answer is logged as it came).
-bool holdsSecret(const boost::json::value& value, bool gateway) {
-    if (const auto* object = value.if_object()) {
-        for (const auto& member : *object) {
-            if (ApiLogText::isSecretKey(keyText(member.key()), gateway)) {
-                if (!member.value().is_null())
-                    return true;
-            } else if (holdsSecret(member.value(), gateway)) {
-                return true;
-            }
-        }
-    } else if (const auto* array = value.if_array()) {
-        for (const auto& item : *array)
-            if (holdsSecret(item, gateway))
-                return true;
-    }
-    return false;
-}
-
 // Where a logged text is cut: never between the two halves of a surrogate pair.
 qsizetype cutAt(const QString& text) {
     qsizetype at = ApiLogText::kMaxLoggedChars;
@@ -180,22 +159,6 @@ qsizetype cutAt(const QString& text) {
 QString withTail(QString head, qsizetype total) {
     const qsizetype more = total - head.size();
     return head + QStringLiteral("... (%1 more characters)").arg(more);
-}
-
-// Valid UTF-8 bytes as logged: only the logged head is decoded, the rest only counted.
-QString loggedUtf8(const QByteArray& bytes) {
-    qsizetype total = 0; // in UTF-16 code units, as a text's size counts
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        if ((b & 0xC0) != 0x80)
-            total += b >= 0xF0 ? 2 : 1;
-    }
-    if (total <= ApiLogText::kMaxLoggedChars)
-        return QString::fromUtf8(bytes);
-    // Three bytes at most per code unit.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString head = decoder(bytes.left(ApiLogText::kMaxLoggedChars * 3 + 3));
-    return withTail(head.left(cutAt(head)), total);
 }
 
 // "key": value pairs in a text that is no JSON: "key": "text with \" escapes" | number | true |
@@ -295,17 +258,6 @@ QString ApiLogText::answerText(const QString& text, bool gateway) {
         return changed ? platform::json::compactJson(copy) : text;
     }
     return maskedPairs(text, gateway);
-}
-
-QString ApiLogText::answerText(const ApiResponse& response, bool gateway) {
-    if (response.json) {
-        if (holdsSecret(*response.json, gateway))
-            return loggedBody(platform::json::compactJson(masked(*response.json, gateway)));
-        if (response.treeReadsTheBytes())
-            return loggedUtf8(response.bodyBytes);
-        return loggedBody(response.body.text());
-    }
-    return loggedBody(maskedPairs(response.body.text(), gateway));
 }
 
 QString ApiLogText::loggedBody(const QString& text) {

@@ -10,7 +10,6 @@
 namespace corvane {
 
 class HeaderMap;
-struct ApiResponse;
 
 class ApiLogText final {
 public:
@@ -38,10 +37,6 @@ public:
     // back unchanged; one that does is written again in compact form. Any other text has the
     // values of "key": value pairs in it masked.
     [[nodiscard]] static QString answerText(const QString& text, bool gateway);
-
-    // An answer's text for the log: masked on the tree it was read into (no second parse), or
-    // as answerText for a body that is no JSON; then cut as loggedBody.
-    [[nodiscard]] static QString answerText(const ApiResponse& response, bool gateway);
 
     // The most of a body that goes to the log.
     static constexpr qsizetype kMaxLoggedChars = 16000;
