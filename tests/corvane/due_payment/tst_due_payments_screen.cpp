@@ -600,6 +600,8 @@ private slots:
         pressAndRelease(form->submitButton());
         if (refusal.isEmpty()) {
             QTRY_COMPARE(env->requestsTo(duetest::kAdd).size(), 1);
+            // Its answer is in before the next row: a late toast would stand for that row's.
+            QTRY_COMPARE(app->toastText(), u"Payment recorded"_qs);
             return;
         }
         QTRY_COMPARE(app->toastText(), refusal);
