@@ -17,6 +17,7 @@
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/config/app_config.h"
+#include "platform/config/service_address.h"
 #include "platform/services/crash_reporter.h"
 #include "platform/services/preferences.h"
 #include "platform/services/push_crash_startup.h"
@@ -66,7 +67,22 @@ const QString AppStartup::kNoServiceAddress =
     QStringLiteral("This build has no service address, so nothing can be sent. Build the app "
                    "with VELKORA_API_BASE_URL set to the service's address.");
 
+const QString AppStartup::kPlainHttpServiceAddress =
+    QStringLiteral("This build's service address uses plain http, so nothing is sent to it. "
+                   "Build the app with VELKORA_API_BASE_URL set to the service's https address.");
+
 bool AppStartup::reportMissingServiceAddress() {
+    if (platform::config::ServiceAddress::builtApiAddressRefused() &&
+        platform::config::AppConfig::apiBaseUrl().isEmpty()) {
+        AppLogger::e(QStringLiteral("Service address refused: the build setting "
+                                    "VELKORA_API_BASE_URL uses plain http to a host that is not "
+                                    "this machine, so no request is sent to it."));
+        ToastOptions options;
+        options.durationMs = kNoServiceAddressToastMs;
+        options.forceShow = true;
+        ModernToast::showError(kPlainHttpServiceAddress, nullptr, options);
+        return true;
+    }
     if (!platform::config::AppConfig::apiBaseUrl().isEmpty())
         return false;
     AppLogger::e(QStringLiteral("No service address: the build setting VELKORA_API_BASE_URL is "

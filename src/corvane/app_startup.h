@@ -48,6 +48,8 @@ public:
 
     // The toast shown when the build has no service address.
     static const QString kNoServiceAddress;
+    // What the user is told when the build's service address uses plain http to another host.
+    static const QString kPlainHttpServiceAddress;
     // When the build was made without a service address (VELKORA_API_BASE_URL), no request
     // can reach the service: says so in the log and in a toast naming the setting, and
     // returns true. Says nothing and returns false when the address is set.

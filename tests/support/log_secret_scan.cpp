@@ -6,12 +6,46 @@ namespace testsupport {
 
 namespace {
 
-// The keys whose values never reach a log, as the app's masking rules list them: the session
-// tokens, one-time codes, KYC numbers and referral codes.
+// The keys whose values never reach a log, as the app's masking rules name them: the session
+// tokens, one-time codes, KYC numbers and referral codes by their exact names, and any other key
+// by its words (secretByWords).
 const QString kSecretKeys = QStringLiteral(
     "userToken|user_token|remember_token|otp|sms_code|email_code|"
     "aadhar_number|aadhaar_number|pan_number|bank_account_number|driving_licence_number|"
     "referral_code|referral_link");
+
+// A key read by its words (cut at "_", "-" and where a lower-case letter meets a capital): a
+// token, password or secret word, a one-time code, or an identity word beside a number word.
+bool secretByWords(const QString& key) {
+    static const QRegularExpression camel(QStringLiteral("([a-z0-9])([A-Z])"));
+    static const QRegularExpression separators(QStringLiteral("[^A-Za-z0-9]+"));
+    QString spaced = key;
+    spaced.replace(camel, QStringLiteral("\\1 \\2"));
+    spaced.replace(separators, QStringLiteral(" "));
+    const QStringList words = spaced.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const QStringList identities = {QStringLiteral("pan"),      QStringLiteral("aadhar"),
+                                           QStringLiteral("aadhaar"),  QStringLiteral("account"),
+                                           QStringLiteral("licence"),  QStringLiteral("license"),
+                                           QStringLiteral("passport"), QStringLiteral("lightbill")};
+    static const QRegularExpression joined(QStringLiteral(
+        "^[a-z]*(pan|aadhaa?r|account|licen[cs]e|lightbill|passport)(number|num|no)$"));
+    bool identity = false;
+    bool number = false;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words.at(i);
+        if (word.contains(QLatin1String("token")) || word.contains(QLatin1String("password")) ||
+            word.contains(QLatin1String("passwd")) || word.contains(QLatin1String("secret")) ||
+            word == QLatin1String("otp") || joined.match(word).hasMatch())
+            return true;
+        if (identities.contains(word) ||
+            (word == QLatin1String("light") && words.value(i + 1) == QLatin1String("bill")))
+            identity = true;
+        if (word == QLatin1String("number") || word == QLatin1String("no") ||
+            word == QLatin1String("num"))
+            number = true;
+    }
+    return identity && number;
+}
 
 bool isMasked(const QString& value) {
     return value.isEmpty() || value == QLatin1String("null") ||
@@ -49,15 +83,28 @@ QStringList LogSecretScan::findings(const QString& line) {
 
     // A key of a JSON object ("key": value), of a map's text ({key: value, key2: value}) or of a
     // URL query (?key=value), in any letter case.
-    static const QRegularExpression pair(
-        QStringLiteral(R"re((?:^|["{?&]|,\s*)(%1)"?\s*[:=]\s*("((?:[^"\\]|\\.)*)"|[^\s,}&\]]+))re")
-            .arg(kSecretKeys),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pair(QStringLiteral(
+        R"re((?:^|["{?&]|,\s*)([A-Za-z][A-Za-z0-9_-]*)"?\s*[:=]\s*("((?:[^"\\]|\\.)*)"|[^\s,}&\]{\[][^\s,}&\]]*))re"));
+    static const QRegularExpression named(QStringLiteral("^(?:%1)$").arg(kSecretKeys),
+                                          QRegularExpression::CaseInsensitiveOption);
     for (auto it = pair.globalMatch(line); it.hasNext();) {
         const auto match = it.next();
+        const QString key = match.captured(1);
+        const bool byName = named.match(key).hasMatch();
+        if (!byName && !secretByWords(key))
+            continue;
         const QString value = match.captured(3).isNull() ? match.captured(2) : match.captured(3);
+        // A quoted key found by its words is JSON only with a JSON value after it: a key named in
+        // a message ("could not delete "access_token": unreachable") is no pair.
+        static const QRegularExpression jsonScalar(
+            QStringLiteral("^(?:[-+0-9.eE]+|true|false|null)$"));
+        const qsizetype start = match.capturedStart(1);
+        const bool quotedKey = start > 0 && line.at(start - 1) == QLatin1Char('"');
+        if (!byName && quotedKey && match.captured(3).isNull() &&
+            !jsonScalar.match(value).hasMatch())
+            continue;
         if (!isMasked(value))
-            out.append(QStringLiteral("value of ") + match.captured(1));
+            out.append(QStringLiteral("value of ") + key);
     }
 
     // Each secret as a whole word: "tok-1" is not found in "tok-10".

@@ -3,6 +3,7 @@
 #include "corvane/api/answer_charset.h"
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/build_headers.h"
+#include "corvane/api/capped_read.h"
 #include "corvane/api/reply_end.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/constants.h"
@@ -11,6 +12,7 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/timer.h"
 #include "platform/config/app_config.h"
+#include "platform/config/service_address.h"
 #include "platform/json/json.h"
 #include "platform/json/json_storage.h"
 #include "platform/json/text_forms.h"
@@ -54,6 +56,7 @@ constexpr qint64 kExpiryFlagMs = 3000;
 struct ClientState {
     std::chrono::milliseconds requestLimit = ApiHelper::kRequestTimeLimit;
     std::chrono::milliseconds multipartLimit = ApiHelper::kMultipartTimeLimit;
+    qint64 maxAnswerBytes = ApiHelper::kMaxAnswerBytes;
     // Session expiry: set while one handling runs, cleared by its timer.
     bool expiryInProgress = false;
     std::optional<qint64> lastExpiryMs;
@@ -268,13 +271,20 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
                 reply->abort();
         });
     const auto stopLimit = qScopeGuard([&limitTimer] { limitTimer.cancel(); });
+    // The body is read as it comes and counted: memory follows the cap, not the sender.
+    const qint64 cap = state().maxAnswerBytes;
+    CappedRead body(reply.data(), cap);
 
     co_await ReplyEnd(reply.data());
     limitTimer.cancel();
+    body.finish();
 
     using Kind = TransportFailure::Kind;
     if (!reply)
         throw TransportFailure(Kind::Other, QStringLiteral("The request was cancelled"));
+    if (body.tooLarge())
+        throw TransportFailure(Kind::Other, QStringLiteral("The answer is larger than ") +
+                                                CappedRead::sizeText(cap));
     if (timedOut)
         throw TransportFailure(Kind::Timeout, QStringLiteral("Request Timed Out"));
 
@@ -303,11 +313,63 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
 
     ApiResponse response;
     response.statusCode = status.toInt();
-    response.bodyBytes = reply->readAll();
+    response.bodyBytes = body.takeBody();
     for (const auto& pair : reply->rawHeaderPairs())
         response.headers.append({pair.first, pair.second});
     ApiHelper::readBody(response);
     co_return response;
+}
+
+// Whether a secret value lies anywhere in the tree (a clean answer is logged as it came).
+bool holdsSecret(const boost::json::value& value, bool gateway) {
+    if (const auto* object = value.if_object()) {
+        for (const auto& member : *object) {
+            if (ApiLogText::isSecretKey(keyText(member.key()), gateway)) {
+                if (!member.value().is_null())
+                    return true;
+            } else if (holdsSecret(member.value(), gateway)) {
+                return true;
+            }
+        }
+    } else if (const auto* array = value.if_array()) {
+        for (const auto& item : *array)
+            if (holdsSecret(item, gateway))
+                return true;
+    }
+    return false;
+}
+
+// Valid UTF-8 bytes as logged: only the logged head is decoded, the rest only counted.
+QString loggedUtf8(const QByteArray& bytes) {
+    qsizetype total = 0; // in UTF-16 code units, as a text's size counts
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        if ((b & 0xC0) != 0x80)
+            total += b >= 0xF0 ? 2 : 1;
+    }
+    if (total <= ApiLogText::kMaxLoggedChars)
+        return QString::fromUtf8(bytes);
+    // Three bytes at most per code unit: the head decoded is long enough to be cut.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString head = decoder(bytes.left(ApiLogText::kMaxLoggedChars * 3 + 3));
+    // The head is cut as any logged body is; its count of the rest is made again for the whole.
+    const QString shown = ApiLogText::loggedBody(head);
+    const qsizetype kept = shown.lastIndexOf(QStringLiteral("... ("));
+    return shown.left(kept) + QStringLiteral("... (%1 more characters)").arg(total - kept);
+}
+
+// An answer's text for the log: masked on the tree it was read into (no second parse), or as
+// a text with its "key": value pairs masked when it is no JSON; then cut.
+QString answerLogText(const ApiResponse& response, bool gateway) {
+    if (response.json) {
+        if (holdsSecret(*response.json, gateway))
+            return ApiLogText::loggedBody(
+                platform::json::compactJson(ApiLogText::masked(*response.json, gateway)));
+        if (response.treeReadsTheBytes())
+            return loggedUtf8(response.bodyBytes);
+        return ApiLogText::loggedBody(response.body.text());
+    }
+    return ApiLogText::loggedBody(ApiLogText::answerText(response.body.text(), gateway));
 }
 
 void logAnswer(const QString& prefix, const ApiResponse& response, bool gateway) {
@@ -315,7 +377,8 @@ void logAnswer(const QString& prefix, const ApiResponse& response, bool gateway)
     // lines does not form them.
     if (!AppLogger::writesLines())
         return;
-    const QString body = ApiLogText::answerText(response.body, gateway);
+    // Masked on the tree read on the way in (no second parse), and cut.
+    const QString body = answerLogText(response, gateway);
     if (!response.isSuccess()) {
         AppLogger::e(prefix + QStringLiteral("Response Error → ") +
                      QString::number(response.statusCode));
@@ -349,8 +412,9 @@ QCoro::Task<ApiResponse> exchange(QString method, QString url, ApiHelper::Reques
     AppLogger::d(QStringLiteral("Headers → ") + ApiLogText::headersText(headers));
     if (params) {
         AppLogger::dFull(QStringLiteral("Body → ") +
-                         (options.isJson ? ApiLogText::jsonText(Json(*params), options.gateway)
-                                         : ApiLogText::mapText(*params, options.gateway)));
+                         ApiLogText::loggedBody(
+                             options.isJson ? ApiLogText::jsonText(Json(*params), options.gateway)
+                                            : ApiLogText::mapText(*params, options.gateway)));
     }
 
     const QByteArray verb = method.toUpper().toUtf8();
@@ -437,7 +501,8 @@ QCoro::Task<ApiResponse> multipartExchange(QString url, ApiHelper::MultipartOpti
     } else if (hasFiles) {
         summary[options.fileField.toStdString()] = count(options.files->size());
     }
-    AppLogger::dFull(QStringLiteral("│ Body: ") + ApiLogText::mapText(summary, options.gateway));
+    AppLogger::dFull(QStringLiteral("│ Body: ") +
+                     ApiLogText::loggedBody(ApiLogText::mapText(summary, options.gateway)));
     AppLogger::d(QStringLiteral("└") + QString(31, QChar(0x2500)));
 
     if (options.multipartFiles)
@@ -596,7 +661,9 @@ bool ApiHelper::mayCarryToken(const QUrl& url, bool gateway) {
     if (gateway)
         return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
                isUnder(url, AppConfig::gatewayBaseUrl());
-    return isUnder(url, AppConfig::apiBaseUrl());
+    // Never over plain http to another host, whatever the address in force.
+    const QString base = AppConfig::apiBaseUrl();
+    return platform::config::ServiceAddress::isAllowed(base) && isUnder(url, base);
 }
 
 QString ApiHelper::mediaTypeForPath(const QString& path) {
@@ -685,6 +752,14 @@ std::chrono::milliseconds ApiHelper::requestTimeLimit() {
 
 std::chrono::milliseconds ApiHelper::multipartTimeLimit() {
     return state().multipartLimit;
+}
+
+void ApiHelper::setMaxAnswerBytes(qint64 bytes) {
+    state().maxAnswerBytes = bytes;
+}
+
+qint64 ApiHelper::maxAnswerBytes() {
+    return state().maxAnswerBytes;
 }
 
 void ApiHelper::readBody(ApiResponse& response) {

@@ -130,6 +130,12 @@ public:
     static constexpr std::chrono::milliseconds kRequestTimeLimit{30'000};
     static constexpr std::chrono::milliseconds kMultipartTimeLimit{120'000};
 
+    // The largest answer either operation reads: one announced or sent beyond it ends the
+    // exchange with "The answer is larger than 32 MB" (tests lower it).
+    static constexpr qint64 kMaxAnswerBytes = 32LL * 1024 * 1024;
+    static void setMaxAnswerBytes(qint64 bytes);
+    [[nodiscard]] static qint64 maxAnswerBytes();
+
     // Ends the session after a "not authorised" answer: clears the session keys in the
     // background and replaces the navigation stack with "/login". At most one handling at a
     // time (a flag cleared 3 seconds after it was set) and none within 2 seconds of the last;

@@ -38,6 +38,11 @@ public:
     // values of "key": value pairs in it masked.
     [[nodiscard]] static QString answerText(const QString& text, bool gateway);
 
+    // The most of a body that goes to the log.
+    static constexpr qsizetype kMaxLoggedChars = 16000;
+    // A body as logged: its first kMaxLoggedChars characters and "... (N more characters)".
+    [[nodiscard]] static QString loggedBody(const QString& text);
+
     // A copy of a JSON value with every secret value replaced by the mask; `changed` tells
     // whether anything was replaced. Null values are left as they are.
     [[nodiscard]] static boost::json::value masked(const boost::json::value& value, bool gateway,

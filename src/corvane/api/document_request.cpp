@@ -3,11 +3,14 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/build_headers.h"
+#include "corvane/api/capped_read.h"
 #include "corvane/api/reply_end.h"
 #include "corvane/core/session.h"
 #include "platform/async/clock.h"
 #include "platform/async/timer.h"
 #include "platform/services/app_network_manager.h"
+#include "platform/services/desktop_paths.h"
+#include "platform/services/services.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -15,6 +18,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <qcoro/qcoronetworkreply.h>
@@ -34,6 +38,16 @@ qint64& bodyCap() {
     static qint64 cap = DocumentRequest::kMaxBodyBytes;
     return cap;
 }
+
+qint64& pictureCap() {
+    static qint64 cap = DocumentRequest::kMaxPictureBytes;
+    return cap;
+}
+
+// Where a body goes while it comes: a document into a temporary file, a picture in memory.
+enum class Keep { OnDisk, InMemory };
+
+QCoro::Task<DocumentAnswer> fetch(QString url, bool withAppHeaders, Keep keep);
 
 QNetworkAccessManager& network() {
     static QPointer<QNetworkAccessManager> manager;
@@ -81,6 +95,22 @@ void DocumentRequest::setMaxBodyBytes(qint64 bytes) {
 }
 
 QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url, bool withAppHeaders) {
+    QCoro::Task<DocumentAnswer> fetching = fetch(std::move(url), withAppHeaders, Keep::OnDisk);
+    co_return co_await std::move(fetching);
+}
+
+QCoro::Task<DocumentAnswer> DocumentRequest::getPicture(QString url, bool withAppHeaders) {
+    QCoro::Task<DocumentAnswer> fetching = fetch(std::move(url), withAppHeaders, Keep::InMemory);
+    co_return co_await std::move(fetching);
+}
+
+void DocumentRequest::setMaxPictureBytes(qint64 bytes) {
+    pictureCap() = bytes;
+}
+
+namespace {
+
+QCoro::Task<DocumentAnswer> fetch(QString url, bool withAppHeaders, Keep keep) {
     QUrl current(url);
     if (url.isEmpty() || !current.isValid() || current.scheme().isEmpty() ||
         current.host().isEmpty())
@@ -90,11 +120,13 @@ QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url, bool withAppHeader
     // keep it open, and its body cannot grow without end.
     auto& clock = platform::async::Clock::instance();
     const qint64 deadline = clock.nowMs() + qint64(transferLimit().count());
-    const qint64 cap = bodyCap();
-    for (int hop = 0; hop <= kMaxRedirects; ++hop) {
+    const bool onDisk = keep == Keep::OnDisk;
+    const qint64 cap = onDisk ? bodyCap() : pictureCap();
+    const QString what = onDisk ? QStringLiteral("document") : QStringLiteral("picture");
+    for (int hop = 0; hop <= DocumentRequest::kMaxRedirects; ++hop) {
         HeaderMap headers;
         if (withAppHeaders) {
-            QCoro::Task<HeaderMap> building = documentHeaders(current.toString());
+            QCoro::Task<HeaderMap> building = DocumentRequest::documentHeaders(current.toString());
             headers = co_await std::move(building);
         }
         const qint64 remaining = deadline - clock.nowMs();
@@ -104,18 +136,23 @@ QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url, bool withAppHeader
         for (const auto& [name, value] : headers.entries())
             request.setRawHeader(name.toUtf8(), value.toUtf8());
 
+        // Removed with this hop unless it is read back whole.
+        std::unique_ptr<QTemporaryFile> spool;
+        if (onDisk) {
+            const QString folder =
+                platform::services::Services::instance().desktopPaths().temporaryDirectory();
+            spool = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/download-XXXXXX"));
+            if (!spool->open())
+                fail(QStringLiteral("The document could not be written to ") + folder +
+                     QStringLiteral(": ") + spool->errorString());
+        }
+
         QPointer<QNetworkReply> reply = network().get(request);
         const auto release = qScopeGuard([&reply] {
-            if (reply) {
-                // The size checks read this frame's locals: they end with it.
-                QObject::disconnect(reply.data(), &QNetworkReply::downloadProgress, nullptr,
-                                    nullptr);
-                QObject::disconnect(reply.data(), &QIODevice::readyRead, reply.data(), nullptr);
+            if (reply)
                 reply->deleteLater();
-            }
         });
         bool timedOut = false;
-        bool tooLarge = false;
         platform::async::Timer limitTimer =
             clock.callAfter(remaining, reply.data(), [&timedOut, &reply] {
                 timedOut = true;
@@ -123,34 +160,21 @@ QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url, bool withAppHeader
                     reply->abort();
             });
         const auto stopLimit = qScopeGuard([&limitTimer] { limitTimer.cancel(); });
-        // The announced length and what has come so far, checked as the data arrives.
-        QObject::connect(reply.data(), &QNetworkReply::downloadProgress, reply.data(),
-                         [&tooLarge, &reply, cap](qint64 received, qint64 total) {
-                             if (tooLarge || (received <= cap && total <= cap))
-                                 return;
-                             tooLarge = true;
-                             if (reply)
-                                 reply->abort();
-                         });
-        // The progress signal is spaced out in time, so a body that stops just past the cap
-        // would only end at the time limit: every piece that arrives is counted as well.
-        QObject::connect(reply.data(), &QIODevice::readyRead, reply.data(),
-                         [&tooLarge, &reply, cap] {
-                             if (tooLarge || !reply || reply->bytesAvailable() <= cap)
-                                 return;
-                             tooLarge = true;
-                             reply->abort();
-                         });
+        // Counted as it comes, the announced length at the headers and every piece after.
+        CappedRead body(reply.data(), cap, spool.get());
 
         co_await ReplyEnd(reply.data());
         limitTimer.cancel();
+        body.finish();
         if (!reply)
             fail(QStringLiteral("The request was cancelled"));
         if (timedOut)
             fail(QStringLiteral("The download did not finish in time from ") + current.toString());
-        if (tooLarge || reply->bytesAvailable() > cap)
-            fail(QStringLiteral("The document is larger than %1 bytes: ").arg(cap) +
+        if (body.tooLarge())
+            fail(QStringLiteral("The %1 is larger than %2: ").arg(what, CappedRead::sizeText(cap)) +
                  current.toString());
+        if (body.sinkFailed())
+            fail(QStringLiteral("The document could not be written: ") + spool->errorString());
 
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid())
@@ -165,10 +189,19 @@ QCoro::Task<DocumentAnswer> DocumentRequest::get(QString url, bool withAppHeader
         answer.statusCode = code;
         answer.contentType = QString::fromUtf8(reply->rawHeader("content-type"));
         answer.contentDisposition = QString::fromUtf8(reply->rawHeader("content-disposition"));
-        answer.body = reply->readAll();
+        if (spool) {
+            if (!spool->flush() || !spool->seek(0))
+                fail(QStringLiteral("The document could not be read back: ") +
+                     spool->errorString());
+            answer.body = spool->readAll();
+        } else {
+            answer.body = body.takeBody();
+        }
         co_return answer;
     }
     fail(QStringLiteral("Too many redirects from ") + url);
 }
+
+} // namespace
 
 } // namespace corvane

@@ -4,6 +4,10 @@
 // is sent again with its own headers. The whole download, redirects included, has one time
 // limit and a size cap; a download beyond either ends as a failure and keeps nothing of the
 // body, so no caller can save part of a document.
+//
+// A document's body is written to a temporary file as it comes and read back only once it is
+// whole and within the cap, so a body that never ends costs disk up to the cap, not memory;
+// the file is removed in every case. A picture is read in memory with a smaller cap.
 #pragma once
 
 #include <QByteArray>
@@ -33,8 +37,10 @@ public:
 
     // The whole download, from the first request to the last byte of the final answer.
     static constexpr std::chrono::milliseconds kTransferTimeLimit{120000};
-    // The largest body a document, an export or an image may have.
+    // The largest body a document or an export may have.
     static constexpr qint64 kMaxBodyBytes = 100LL * 1024 * 1024;
+    // The largest body of a picture.
+    static constexpr qint64 kMaxPictureBytes = 20LL * 1024 * 1024;
     static constexpr int kMaxRedirects = 10;
 
     // The headers a document GET to `url` carries: the common ones less "Accept" and
@@ -45,11 +51,16 @@ public:
     // no connection, a bad URL, too many redirects, the time limit or a body over the size cap
     // (announced or received). Without app headers (the export download) the request carries
     // no header of the app at all.
+    // Beyond the cap the text is "The document is larger than 100 MB: " + the URL.
     static QCoro::Task<DocumentAnswer> get(QString url, bool withAppHeaders = true);
+    // A picture, read in memory: as get with the picture cap ("The picture is larger than
+    // 20 MB: " + the URL).
+    static QCoro::Task<DocumentAnswer> getPicture(QString url, bool withAppHeaders = true);
 
-    // Tests shorten the limit (it runs on the app's Clock) and lower the cap.
+    // Tests shorten the limit (it runs on the app's Clock) and lower the caps.
     static void setTransferTimeLimit(std::chrono::milliseconds limit);
     static void setMaxBodyBytes(qint64 bytes);
+    static void setMaxPictureBytes(qint64 bytes);
 };
 
 } // namespace corvane

@@ -4,14 +4,19 @@
 #include "corvane/api/document_request.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/picture_decoder.h"
 #include "corvane/widget/image_loading_placeholder.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/shared_operation.h"
 #include "platform/ui/material_icon.h"
 
 #include <QCache>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,13 +26,61 @@ namespace corvane {
 
 namespace {
 
-// Decoded pictures by address, the least recently shown dropped first once they hold more
-// than 64 MB: a counter app runs all day and sees many pictures.
+// Decoded pictures by address and decoded size, the least recently shown dropped first once
+// they hold more than 64 MB: a counter app runs all day and sees many pictures.
 constexpr qsizetype kCacheKilobytes = 64 * 1024;
 
 QCache<QString, QImage>& imageCache() {
     static QCache<QString, QImage> cache(kCacheKilobytes);
     return cache;
+}
+
+// A picture's key: its address and the size it is held at, so that two cards that show it at
+// the same size share it, whatever box and fit gave that size.
+QString cacheKey(const QString& url, QSize decoded) {
+    return QStringLiteral("%1x%2 ").arg(decoded.width()).arg(decoded.height()) + url;
+}
+
+// The own sizes of the pictures seen, by address: what a new card needs of one is known
+// before its bytes are.
+QHash<QString, QSize>& ownSizes() {
+    static QHash<QString, QSize> sizes;
+    return sizes;
+}
+
+PictureDecoder::Fit decoderFit(CustomNetworkImage::Fit fit) {
+    return fit == CustomNetworkImage::Fit::Cover ? PictureDecoder::Fit::Cover
+                                                 : PictureDecoder::Fit::Contain;
+}
+
+// The downloads on their way, by address: every card showing the address waits for the one.
+using PictureDownload = platform::async::SharedOperation<DocumentAnswer>;
+QHash<QString, std::shared_ptr<PictureDownload>>& downloads() {
+    static QHash<QString, std::shared_ptr<PictureDownload>> running;
+    return running;
+}
+
+QCoro::Task<DocumentAnswer> downloadOnce(QString url) {
+    std::shared_ptr<PictureDownload>& slot = downloads()[url];
+    if (!slot)
+        slot = std::make_shared<PictureDownload>();
+    const std::shared_ptr<PictureDownload> download = slot;
+    // Without the app's headers: the picture host never sees the token.
+    const auto fetch = [url] { return DocumentRequest::getPicture(url, false); };
+    std::exception_ptr failure;
+    DocumentAnswer answer;
+    try {
+        QCoro::Task<DocumentAnswer> waiting = download->run(fetch);
+        answer = co_await std::move(waiting);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const auto it = downloads().constFind(url);
+    if (it != downloads().cend() && it.value() == download && !download->isRunning())
+        downloads().erase(it);
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return answer;
 }
 
 } // namespace
@@ -38,6 +91,7 @@ CustomNetworkImage::CustomNetworkImage(QString url, std::optional<int> width,
     : QWidget(parent)
     , m_url(std::move(url))
     , m_width(width)
+    , m_height(height)
     , m_fit(fit)
     , m_errorWidget(errorWidget) {
     setObjectName(QStringLiteral("customNetworkImage"));
@@ -55,12 +109,34 @@ CustomNetworkImage::CustomNetworkImage(QString url, std::optional<int> width,
         showFailure();
         return;
     }
-    if (const QImage* cached = imageCache().object(m_url)) {
-        showLoaded(*cached);
-        return;
+    const QSize box = decodeBox();
+    const qreal ratio = devicePixelRatioF();
+    if (const auto own = ownSizes().constFind(m_url); own != ownSizes().cend()) {
+        const QSize decoded = PictureDecoder::decodedSize(*own, box, ratio, decoderFit(m_fit));
+        if (const QImage* cached = imageCache().object(cacheKey(m_url, decoded))) {
+            showLoaded(*cached);
+            return;
+        }
     }
     replaceChild(new ImageLoadingPlaceholder(width, height));
-    platform::async::fireAndForget(load(m_url), this);
+    platform::async::fireAndForget(load(m_url, box, ratio), this);
+}
+
+QSize CustomNetworkImage::decodeBox() const {
+    // Without a given size, at most the screen: the widget is never drawn larger.
+    QSize screen(1920, 1080);
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        screen = primary->size();
+    return {m_width.value_or(screen.width()), m_height.value_or(screen.height())};
+}
+
+qint64 CustomNetworkImage::cachedBytes() {
+    qint64 total = 0;
+    const auto& cache = imageCache();
+    for (const QString& key : cache.keys())
+        if (const QImage* image = cache.object(key))
+            total += image->sizeInBytes();
+    return total;
 }
 
 int CustomNetworkImage::failureIconSize(std::optional<int> width) {
@@ -69,20 +145,34 @@ int CustomNetworkImage::failureIconSize(std::optional<int> width) {
 
 void CustomNetworkImage::clearCache() {
     imageCache().clear();
+    ownSizes().clear();
 }
 
-QCoro::Task<> CustomNetworkImage::load(QString url) {
+QCoro::Task<> CustomNetworkImage::load(QString url, QSize box, qreal ratio) {
     QPointer<CustomNetworkImage> self(this);
+    const PictureDecoder::Fit fit = decoderFit(m_fit);
+    QString key;
     QImage image;
     QString error;
     try {
-        // Without the app's headers: the picture host never sees the token.
-        auto fetching = DocumentRequest::get(url, false);
-        const DocumentAnswer answer = co_await fetching;
-        if (answer.statusCode < 200 || answer.statusCode >= 300)
+        QCoro::Task<DocumentAnswer> fetching = downloadOnce(url);
+        const DocumentAnswer answer = co_await std::move(fetching);
+        const QSize own = PictureDecoder::pictureSize(answer.body);
+        if (answer.statusCode < 200 || answer.statusCode >= 300) {
             error = QStringLiteral("HTTP status %1").arg(answer.statusCode);
-        else if (!image.loadFromData(answer.body))
+        } else if (!own.isValid()) {
             error = QStringLiteral("The data is not a picture");
+        } else {
+            // A bounded record: an address seen once more is only a decode, not a download.
+            if (ownSizes().size() > 4096)
+                ownSizes().clear();
+            ownSizes().insert(url, own);
+            key = cacheKey(url, PictureDecoder::decodedSize(own, box, ratio, fit));
+            if (const QImage* cached = imageCache().object(key))
+                image = *cached; // another card of the same size decoded it meanwhile
+            else if ((image = PictureDecoder::decode(answer.body, box, ratio, fit)).isNull())
+                error = QStringLiteral("The data is not a picture");
+        }
     } catch (const std::exception& failure) {
         error = QString::fromUtf8(failure.what());
     }
@@ -95,7 +185,9 @@ QCoro::Task<> CustomNetworkImage::load(QString url) {
         showFailure();
         co_return;
     }
-    imageCache().insert(url, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    if (!imageCache().contains(key))
+        imageCache().insert(key, new QImage(image),
+                            std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     showLoaded(image);
 }
 

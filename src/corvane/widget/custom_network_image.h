@@ -1,8 +1,10 @@
 // A picture from an address: a loading placeholder while its bytes arrive, the picture drawn
 // with its fit once decoded, and a failure view (the given widget, or a grey box with a broken
 // image icon) when the address is empty or the load fails. The request is a plain GET with no
-// header of the app, so no token ever leaves with it. Decoded pictures are shared in memory by
-// address; a failed load is not retried.
+// header of the app, so no token ever leaves with it. A picture is decoded at the size it is
+// shown (its given width and height, else the screen, times the device pixel ratio); decoded
+// pictures are shared in memory by address and size, and the cards that show one address at the
+// same time share its one download. A failed load is not retried.
 #pragma once
 
 #include <QImage>
@@ -42,6 +44,8 @@ public:
 
     // Forgets every decoded picture (tests; a cache bounded by the session otherwise).
     static void clearCache();
+    // The decoded pictures held, in bytes (at most 64 MB).
+    [[nodiscard]] static qint64 cachedBytes();
 
 signals:
     void stateChanged(corvane::CustomNetworkImage::State state);
@@ -50,13 +54,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QCoro::Task<> load(QString url);
+    QCoro::Task<> load(QString url, QSize box, qreal ratio);
+    // The box the picture is decoded for, in logical pixels.
+    [[nodiscard]] QSize decodeBox() const;
     void showLoaded(const QImage& image);
     void showFailure();
     void replaceChild(QWidget* child);
 
     QString m_url;
     std::optional<int> m_width;
+    std::optional<int> m_height;
     Fit m_fit;
     QPointer<QWidget> m_errorWidget;
     QPointer<QWidget> m_child;

@@ -1,4 +1,5 @@
 #include "platform/config/app_config.h"
+#include "platform/config/service_address.h"
 
 #include "build_config.h"
 
@@ -31,11 +32,22 @@ QString withoutTrailingSlash(QString url) {
     return url;
 }
 
-QString baseUrl(const std::optional<QString>& override, const char* built) {
-    return withoutTrailingSlash(override ? *override : QString::fromUtf8(built));
+QString baseUrl(const std::optional<QString>& override, const char* built,
+                bool serviceAddress = true) {
+    if (override)
+        return withoutTrailingSlash(*override);
+    // A service address the rule refuses (plain http to another host) counts as none.
+    const QString address = QString::fromUtf8(built);
+    if (serviceAddress && !ServiceAddress::isAllowed(address))
+        return {};
+    return withoutTrailingSlash(address);
 }
 
 } // namespace
+
+bool ServiceAddress::builtApiAddressRefused() {
+    return !ServiceAddress::isAllowed(QString::fromUtf8(VELKORA_BUILD_API_BASE_URL));
+}
 
 QString AppConfig::apiBaseUrl() {
     if (!overrides().api && builtApiReplacement())
@@ -52,7 +64,8 @@ QString AppConfig::placesBaseUrl() {
 }
 
 QString AppConfig::mapsWebBaseUrl() {
-    return baseUrl(overrides().maps, VELKORA_BUILD_MAPS_WEB_BASE_URL);
+    // A web page opened in the browser, not a service this build sends to.
+    return baseUrl(overrides().maps, VELKORA_BUILD_MAPS_WEB_BASE_URL, false);
 }
 
 QString AppConfig::gatewayUserDomain() {

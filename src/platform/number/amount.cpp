@@ -131,4 +131,8 @@ QString textWithPointZero(double value) {
     return fromUtf8(json::decimalText(value));
 }
 
+QString unreadableAmountText() {
+    return QStringLiteral("--");
+}
+
 } // namespace platform::number

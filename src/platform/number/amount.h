@@ -46,4 +46,9 @@ namespace platform::number {
 // "18.0", 12.5 gives "12.5", 1e21 gives "1e+21". -0.0 gives "0.0".
 [[nodiscard]] QString textWithPointZero(double value);
 
+// What an amount from outside that does not read as money (not finite, beyond ±10^13 rupees, a
+// text that is no number) shows where its figure goes, and what a sum that includes it shows:
+// never "0", never nothing.
+[[nodiscard]] QString unreadableAmountText();
+
 } // namespace platform::number

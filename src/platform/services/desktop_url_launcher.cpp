@@ -1,7 +1,9 @@
 #include "platform/services/desktop_url_launcher.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStringList>
 
 #ifdef Q_OS_MACOS
@@ -12,11 +14,22 @@ namespace platform::services {
 
 namespace {
 
-// Schemes every desktop opens: the browser, the mail program and the file manager.
+// Schemes every desktop opens: the browser and the mail program.
 bool isAlwaysHandled(const QString& scheme) {
     static const QStringList handled = {QStringLiteral("http"), QStringLiteral("https"),
-                                        QStringLiteral("mailto"), QStringLiteral("file")};
+                                        QStringLiteral("mailto")};
     return handled.contains(scheme.toLower());
+}
+
+QSet<QString>& savedFiles() {
+    static QSet<QString> paths;
+    return paths;
+}
+
+QString canonical(const QString& path) {
+    const QFileInfo info(path);
+    const QString resolved = info.canonicalFilePath();
+    return resolved.isEmpty() ? info.absoluteFilePath() : resolved;
 }
 
 } // namespace
@@ -32,7 +45,15 @@ bool DesktopUrlLauncher::canLaunch(const QUrl& url) const {
         return false;
     if (isAlwaysHandled(url.scheme()))
         return true;
+    // A local file opens only when the app wrote it; a desktop's file handler would open any.
+    if (url.isLocalFile() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
+        return url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile() &&
+               savedFiles().contains(canonical(url.toLocalFile()));
     return lookup_ && lookup_(url);
+}
+
+void DesktopUrlLauncher::rememberSavedFile(const QString& path) {
+    savedFiles().insert(canonical(path));
 }
 
 bool DesktopUrlLauncher::launch(const QUrl& url) {

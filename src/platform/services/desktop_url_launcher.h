@@ -21,13 +21,17 @@ public:
     DesktopUrlLauncher();
     explicit DesktopUrlLauncher(SchemeHandlerLookup lookup);
 
-    // Web, mail and file links always; any other scheme only when the desktop names a
-    // program for it.
+    // Web and mail links always; a file only when the app wrote it (rememberSavedFile); any
+    // other scheme only when the desktop names a program for it.
     [[nodiscard]] bool canLaunch(const QUrl& url) const override;
     bool launch(const QUrl& url) override;
 
     // The desktop's own lookup.
     [[nodiscard]] static bool systemHasHandler(const QUrl& url);
+
+    // A file the app itself wrote (an export saved to Downloads), which may then be opened by
+    // its file link. No other local file is ever opened: a file link from the service is not.
+    static void rememberSavedFile(const QString& path);
 
 private:
     SchemeHandlerLookup lookup_;

@@ -1,5 +1,6 @@
 #include "platform/services/standard_desktop_paths.h"
 
+#include "platform/services/desktop_url_launcher.h"
 #include "platform/services/service_errors.h"
 
 #include <QDesktopServices>
@@ -103,6 +104,8 @@ QString StandardDesktopPaths::saveAsNewFile(const QString& directory, const QByt
             throw FileSaveError(QStringLiteral("Could not save %1: %2").arg(candidate, reason));
         }
         file.close();
+        // What the app wrote, it may open.
+        DesktopUrlLauncher::rememberSavedFile(file.fileName());
         return file.fileName();
     }
     throw FileSaveError(QStringLiteral("Could not find a free name for %1").arg(name));

@@ -380,6 +380,11 @@ private slots:
             << "http://wa.example.in/api/whatsapp/qr" << true << false;
         QTest::newRow("api url in gateway mode")
             << api << gw << "https://api.example.in/api/x" << true << false;
+        // A base address over plain http carries the token only to this machine.
+        QTest::newRow("api base over plain http")
+            << "http://api.example.in" << gw << "http://api.example.in/api/x" << false << false;
+        QTest::newRow("loopback base over plain http")
+            << "http://127.0.0.1:8787" << gw << "http://127.0.0.1:8787/api/x" << false << true;
         QTest::newRow("nothing configured") << ""
                                             << ""
                                             << "https://api.example.in/api/x" << false << false;

@@ -12,7 +12,10 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTest>
 
 using namespace corvane;
@@ -754,6 +757,54 @@ private slots:
             testsupport::runTask(Parser::parsePdfBytes(QByteArray("%PDF-1.4 not really a pdf")));
         QVERIFY(!garbage.isScannedPdf);
         QCOMPARE(garbage.warnings, QStringList{Parser::kFailureWarning});
+    }
+
+    // A bill is read up to 50 pages: a longer PDF is refused once its page count is read,
+    // with the count in the warning, and none of its pages is read; 50 pages still read.
+    void pageLimit_data() {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("3 pages") << 3 << true;
+        QTest::newRow("50 pages") << 50 << true;
+        QTest::newRow("51 pages") << 51 << false;
+        QTest::newRow("10,000 pages") << 10000 << false;
+    }
+    void pageLimit() {
+        QFETCH(int, pages);
+        QFETCH(bool, read);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(72);
+            QPainter painter(&writer);
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(10);
+            painter.setFont(font);
+            int y = 30;
+            for (const QString& line : billtest::kTaxInvoice) {
+                painter.drawText(30, y, line);
+                y += 16;
+            }
+            for (int page = 1; page < pages; ++page) {
+                writer.newPage();
+                painter.drawText(30, 30, QStringLiteral("Terms, page %1").arg(page + 1));
+            }
+        }
+        const PurchasePdfExtractedEntity bill = testsupport::runTask(Parser::parsePdfBytes(bytes));
+        if (read) {
+            QCOMPARE(bill.invoiceNumber, std::optional<QString>("RAP/2024/118"));
+            QVERIFY(bill.rawText.contains(QStringLiteral("Terms, page %1").arg(pages)) ||
+                    pages == 1);
+        } else {
+            QCOMPARE(bill.warnings,
+                     QStringList{QStringLiteral("This PDF has %1 pages; bills of up to 50 pages "
+                                                "can be read.")
+                                     .arg(pages)});
+            QVERIFY(bill.rawText.isEmpty());
+            QVERIFY(!bill.invoiceNumber);
+        }
     }
 
     // Through an extractor: its text is parsed; its failure is the failure warning.

@@ -324,6 +324,36 @@ private slots:
         QCOMPARE(DuePayments::documentTitleOf(product), std::optional<QString>(u"AC"_qs));
     }
 
+    // What the card shows of a due amount, as the answer writes it: an amount that does not read
+    // as money shows "--" (never ₹0, never nothing); minus zero and an underflow are ₹0.
+    void dueAmountsOnTheCard_data() {
+        QTest::addColumn<QByteArray>("due");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("amount") << QByteArray("1500") << u"₹1500"_qs;
+        QTest::newRow("30 digits") << QByteArray("123456789012345678901234567890") << u"--"_qs;
+        QTest::newRow("30 digits as text")
+            << QByteArray("\"123456789012345678901234567890\"") << u"--"_qs;
+        QTest::newRow("NaN as text") << QByteArray("\"NaN\"") << u"--"_qs;
+        QTest::newRow("text with a NUL") << QByteArray("\"12\\u00003\"") << u"--"_qs;
+        QTest::newRow("beyond a double") << QByteArray("1e309") << u"--"_qs;
+        QTest::newRow("minus zero") << QByteArray("-0") << u"₹0"_qs;
+        QTest::newRow("underflow") << QByteArray("1e-400") << u"₹0"_qs;
+    }
+    void dueAmountsOnTheCard() {
+        QFETCH(QByteArray, due);
+        QFETCH(QString, shown);
+        // Written into the answer as it is: some of these no JSON writer makes.
+        QByteArray answer = duetest::page({duetest::record(1, "777")});
+        QVERIFY(answer.contains("\"due_amount\":777"));
+        answer.replace("\"due_amount\":777", "\"due_amount\":" + due);
+        QVERIFY(open(answer));
+        corvane::DuePaymentCard* card = cardAt(0);
+        QVERIFY(card != nullptr);
+        auto* value = card->findChild<QLabel*>(u"cardHeaderValue"_qs);
+        QVERIFY(value != nullptr);
+        QCOMPARE(value->text(), shown);
+    }
+
     void cardClickOpensTheJobSheetForm() {
         QVERIFY(open(duetest::pageOf({1, 2})));
         app->window.show();

@@ -117,6 +117,16 @@ private slots:
                  "jobsheet_received_payments":[{"id":32,"payment_amount":0.2}]})")
             << "0.6" << QStringList{u"Advance 1"_qs, u"Received 1"_qs}
             << QStringList{u"0.1"_qs, u"0.2"_qs} << "0.3";
+        // A due amount that does not read as money is unknown, and so is the total it is in.
+        QTest::newRow("due amount beyond any amount")
+            << QByteArray(R"({"id":6,"due_amount":123456789012345678901234567890,
+                 "jobsheet_advance_payments":[{"id":51,"payment_amount":75}]})")
+            << "--" << QStringList{u"Advance 1"_qs} << QStringList{u"75"_qs} << "--";
+        QTest::newRow("due amount as a text that is no number")
+            << QByteArray(R"({"id":7,"due_amount":"NaN"})") << "--" << QStringList{}
+            << QStringList{} << "--";
+        QTest::newRow("minus zero is zero") << QByteArray(R"({"id":8,"due_amount":-0})") << "0"
+                                            << QStringList{} << QStringList{} << "0";
         QTest::newRow("half paisa rounds away from zero")
             << QByteArray(R"({"id":5,"due_amount":0,
                  "jobsheet_received_payments":[{"id":41,"payment_amount":"10.005"}]})")
@@ -135,6 +145,15 @@ private slots:
         QCOMPARE(form->pendingLabel()->text(), pending);
         QCOMPARE(form->editButtons().size(), labels.size());
         QCOMPARE(form->deleteButtons().size(), labels.size());
+    }
+
+    // With the due amount unknown what is left is unknown too, whatever is typed.
+    void unreadableDueLeavesTheRemainingUnknown() {
+        const auto form = build(R"({"id":1,"due_amount":"12\u00003"})");
+        form->show();
+        QCOMPARE(form->remainingLabel()->text(), u"--"_qs);
+        QTest::keyClicks(form->amountField()->editor(), u"250"_qs);
+        QCOMPARE(form->remainingLabel()->text(), u"--"_qs);
     }
 
     void rowIconsNameTheirPayment() {

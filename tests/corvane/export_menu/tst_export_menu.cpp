@@ -321,6 +321,37 @@ private slots:
             QCOMPARE(launched.first().toString(), errorFile);
         }
     }
+
+    // An import answer's error file that is no web link (a local path, a share, a script or
+    // data link) never opens from a tap on the toast: the user is told, and nothing is handed
+    // to the browser channel or the launcher.
+    void errorFileThatIsNoWebLinkIsRefused_data() {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("local file") << "file:///etc/passwd";
+        QTest::newRow("desktop file in Downloads") << "file:///home/u/Downloads/x.desktop";
+        QTest::newRow("windows share") << "smb://host/share/errors.xlsx";
+        QTest::newRow("script") << "javascript:alert(1)";
+        QTest::newRow("data") << "data:text/html,<b>x</b>";
+        QTest::newRow("a desktop's own handler") << "vscode://open?file=/etc/passwd";
+    }
+    void errorFileThatIsNoWebLinkIsRefused() {
+        QFETCH(QString, link);
+        boost::json::object response;
+        response["status"] = 0;
+        response["message"] = "3 rows rejected";
+        response["error_file_url"] = link.toStdString();
+        CardActionHelper::handleImportResponse(response, [] {});
+        QCOMPARE(app->toastText(), u"3 rows rejected"_qs);
+        testsupport::LogCapture capture;
+        platform::ui::ToastBar* bar = app->overlays->toast();
+        QVERIFY(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rect().center());
+        logouttest::drainEvents();
+        QTRY_COMPARE(app->toastText(), u"This link cannot be opened."_qs);
+        QVERIFY(env->fakes.urlLauncher->launched().isEmpty());
+        QVERIFY(env->fakes.hostChannels->calls().isEmpty());
+        QCOMPARE(capture.withStart(u"Link refused: "_qs).size(), 1);
+    }
 };
 
 VELKORA_TEST(ExportMenuTest)

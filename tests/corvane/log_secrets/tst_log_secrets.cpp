@@ -1,8 +1,9 @@
 // No log line gives a secret away. The suites of the REST client, sign-in, logout, the list
-// controllers, the home controllers, the profile controller, start-up (referrals among them) and
-// the salesman's lead form run as they do in CI, with every line they log shown (lines the
-// tests capture included); each line is searched for a bearer credential, a token or one-time-code
-// value, a KYC number, a referral code, and the secret values their fixtures use.
+// controllers, the home controllers, the profile controller, start-up (referrals among them),
+// the salesman's lead form and the branch profile form run as they do in CI, with every line they
+// log shown (lines the tests capture included); each line is searched for a bearer credential, a
+// token or one-time-code value, a KYC number, a referral code, and the secret values their fixtures
+// use.
 #include "support/log_secret_scan.h"
 #include "support/test_registry.h"
 
@@ -59,6 +60,16 @@ private slots:
         row("plain line", QStringLiteral("Error fetching Job List: No Internet Connection"), false);
         row("bearer as a word", QStringLiteral("sends the bearer token"), false);
         row("key named in prose", QStringLiteral("Verify OTP: success"), false);
+        row("business PAN by its words",
+            QStringLiteral("Body: {business_pan_number: QWERT9876Z, name: A}"), true);
+        row("light bill number by its words",
+            QStringLiteral("{\"business_light_bill_number\":\"LB77\"}"), true);
+        row("a token key", QStringLiteral("Response: {\"status\":1,\"token\":\"zz-91\"}"), true);
+        row("user_token in a URL", QStringLiteral("GET /api/export?user_token=abc&format=pdf"),
+            true);
+        row("GST number is public", QStringLiteral("Body: {gst_number: 27AAAAA0000A1Z5}"), false);
+        row("account id is no number", QStringLiteral("Body: {account_id: 42, pincode: 411001}"),
+            false);
         row("referral code in a body", QStringLiteral("Body: {\"referral_code\":\"XY12\"}"), true);
         row("fixture referral code", QStringLiteral("[Referral] User referral code loaded: OWN1"),
             true);
@@ -75,8 +86,9 @@ private slots:
     // the same suites).
     void suitesLogNoSecret_data() {
         QTest::addColumn<QString>("program");
-        for (const char* area : {"api", "signin", "logout", "controllers_list", "controllers_home",
-                                 "profile_controller", "startup", "salesmen_lead"})
+        for (const char* area :
+             {"api", "signin", "logout", "controllers_list", "controllers_home",
+              "profile_controller", "startup", "salesmen_lead", "branch_profile"})
             QTest::newRow(area) << QStringLiteral("tst_corvane_") + QLatin1String(area);
     }
     void suitesLogNoSecret() {

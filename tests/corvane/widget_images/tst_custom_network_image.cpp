@@ -34,6 +34,20 @@ QByteArray smallPng(QColor color = Qt::red) {
     return bytes;
 }
 
+// A 5500 x 5500 picture of one colour: 121 MB once decoded, a few kilobytes as a PNG.
+const QByteArray& hugePng() {
+    static const QByteArray bytes = [] {
+        QImage image(5500, 5500, QImage::Format_ARGB32);
+        image.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return png;
+    }();
+    return bytes;
+}
+
 bool waitState(CustomNetworkImage* image, CustomNetworkImage::State state) {
     return QTest::qWaitFor([image, state] { return image->state() == state; }, 5000);
 }
@@ -181,6 +195,29 @@ private slots:
         // Nothing is retried, and nothing failed is cached.
         QCoreApplication::processEvents();
         QCOMPARE(server->requestsTo(QStringLiteral("/missing.png")).size(), 1);
+    }
+
+    // A picture far larger than its box is held at the size it is shown (twice over at most,
+    // for a high-density screen), and the cards that show one address at once share its one
+    // download.
+    void hugePictureIsHeldAtItsShownSize() {
+        server->setAnswer("/huge.png", FakeAnswer::raw(hugePng(), "image/png").heldBack());
+        std::vector<std::unique_ptr<CustomNetworkImage>> cards;
+        for (int i = 0; i < 8; ++i)
+            cards.push_back(std::make_unique<CustomNetworkImage>(url("/huge.png"), 48, 48));
+        QVERIFY(server->waitForHeld(QStringLiteral("/huge.png"), 1));
+        QVERIFY(server->roundTrip());
+        QCOMPARE(server->requestsTo(QStringLiteral("/huge.png")).size(), 1);
+        server->releaseHeld(QStringLiteral("/huge.png"));
+        for (const auto& card : cards) {
+            QVERIFY(waitState(card.get(), CustomNetworkImage::State::Loaded));
+            QVERIFY2(card->image().width() <= 96 && card->image().height() <= 96,
+                     qPrintable(QStringLiteral("%1x%2")
+                                    .arg(card->image().width())
+                                    .arg(card->image().height())));
+            QCOMPARE(card->image().pixelColor(0, 0), QColor(Qt::darkCyan));
+        }
+        QVERIFY(CustomNetworkImage::cachedBytes() <= 96 * 96 * 4);
     }
 
     void widgetGoneBeforeAnswerIgnoresIt() {

@@ -12,10 +12,12 @@
 #include "platform/services/host_channels.h"
 #include "platform/services/service_errors.h"
 #include "platform/services/services.h"
+#include "platform/services/standard_desktop_paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace platform::services;
@@ -61,7 +63,9 @@ private slots:
         QTest::newRow("web") << "https://example.in/a" << false << true;
         QTest::newRow("plain web") << "http://example.in" << false << true;
         QTest::newRow("mail") << "mailto:a@b.in" << false << true;
-        QTest::newRow("file") << "file:///tmp/a.pdf" << false << true;
+        // A local file opens only when the app wrote it (onlyFilesTheAppSavedOpen).
+        QTest::newRow("file the app did not write") << "file:///etc/passwd" << true << false;
+        QTest::newRow("file host") << "file://server/share/a.pdf" << true << false;
         QTest::newRow("tel without a program") << "tel:+449876" << false << false;
         QTest::newRow("tel with a program") << "tel:+449876" << true << true;
         QTest::newRow("whatsapp without a program") << "whatsapp://send?phone=1" << false << false;
@@ -79,10 +83,29 @@ private slots:
         QCOMPARE(launcher.canLaunch(QUrl(url)), launchable);
         // Web, mail and file links never ask the desktop.
         const QString scheme = QUrl(url).scheme();
+        if (scheme == QLatin1String("file")) {
+            QVERIFY(asked.isEmpty());
+            return;
+        }
         if (scheme == QLatin1String("tel") || scheme == QLatin1String("whatsapp"))
             QCOMPARE(asked.size(), 1);
         else
             QVERIFY(asked.isEmpty());
+    }
+
+    // An export the app saved opens by its file link; the same folder's other files do not.
+    void onlyFilesTheAppSavedOpen() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString saved = platform::services::StandardDesktopPaths::saveAsNewFile(
+            dir.path(), "PDF", QStringLiteral("bill.pdf"));
+        QFile other(dir.filePath(QStringLiteral("other.pdf")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("PDF");
+        other.close();
+        const DesktopUrlLauncher launcher([](const QUrl&) { return true; });
+        QVERIFY(launcher.canLaunch(QUrl::fromLocalFile(saved)));
+        QVERIFY(!launcher.canLaunch(QUrl::fromLocalFile(other.fileName())));
     }
 
     void cacheFolderAndShare() {

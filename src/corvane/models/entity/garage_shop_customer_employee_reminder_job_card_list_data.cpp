@@ -1,6 +1,8 @@
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_data.h"
 
+#include "platform/json/json.h"
 #include "platform/json/model_builder.h"
+#include "platform/number/money.h"
 
 namespace corvane {
 
@@ -97,6 +99,12 @@ const platform::json::ModelSpec& GarageShopCustomerEmployeeReminderJobCardListDa
             .field(&M::draftTag, "draft_tag", rules::anyAsText)
             .field(&M::internalNotes, "internal_notes", rules::anyAsText)
             .field(&M::remark, "remark", rules::anyAsText)
+            .afterRead([](M& m, const platform::json::JsonObject& json) {
+                const platform::json::Json* due = platform::json::find(json, "due_amount");
+                m.dueAmountUnreadable =
+                    due && !due->is_null() &&
+                    !(m.dueAmount && platform::number::Money::fromNumber(*m.dueAmount));
+            })
             .build();
     return spec;
 }

@@ -102,6 +102,9 @@ struct GarageShopCustomerEmployeeReminderJobCardListData final {
     std::optional<double> advanceAmount{};
     std::optional<double> totalPaid{};
     std::optional<double> dueAmount{};
+    // "due_amount" was sent, not null, but does not read as money (a text that is no number,
+    // "NaN", a number beyond ±10^13 rupees): the amount is unknown, not absent and not 0.
+    bool dueAmountUnreadable = false;
     std::optional<double> serviceCommission{};
     std::optional<double> productCommission{};
     std::optional<double> totalCommission{};

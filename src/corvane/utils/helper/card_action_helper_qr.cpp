@@ -9,6 +9,7 @@
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_text_style.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/picture_decoder.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/async/clock.h"
 #include "platform/async/completion.h"
@@ -84,10 +85,12 @@ struct LogoLoad {
 QCoro::Task<> fetchLogo(QString url, std::shared_ptr<LogoLoad> load) {
     std::optional<QImage> image;
     try {
-        QCoro::Task<DocumentAnswer> getting = DocumentRequest::get(url);
+        QCoro::Task<DocumentAnswer> getting = DocumentRequest::getPicture(url);
         const DocumentAnswer answer = co_await std::move(getting);
         if (answer.statusCode == 200) {
-            QImage decoded = QImage::fromData(answer.body);
+            // At the size the card draws it, not the size it was sent.
+            QImage decoded = PictureDecoder::decode(answer.body, QSize(kLogoSize, kLogoSize),
+                                                    kCapturePixelRatio, PictureDecoder::Fit::Cover);
             if (!decoded.isNull())
                 image = decoded;
         }

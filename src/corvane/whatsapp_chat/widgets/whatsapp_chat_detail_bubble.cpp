@@ -1,6 +1,7 @@
 #include "corvane/whatsapp_chat/widgets/whatsapp_chat_detail_bubble.h"
 
 #include "corvane/core/iso_date_time.h"
+#include "corvane/utils/picture_decoder.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/utils/whatsapp_shades.h"
 #include "corvane/whatsapp_chat/controllers/whatsapp_chat_detail_controller.h"
@@ -81,7 +82,11 @@ bool hasMedia(const WhatsAppMessageLog& m) {
 QImage thumbnailOf(const WhatsAppMessageLog& m) {
     if (!m.mediaValues || !m.mediaValues->thumbnail)
         return {};
-    return QImage::fromData(QByteArray::fromBase64(m.mediaValues->thumbnail->toLatin1()));
+    // At most the media box's size, twice over: a thumbnail may be of any size.
+    return PictureDecoder::decode(
+        QByteArray::fromBase64(m.mediaValues->thumbnail->toLatin1()),
+        QSize(WhatsAppChatDetailBubble::kMediaHeight * 2, WhatsAppChatDetailBubble::kMediaHeight),
+        2.0, PictureDecoder::Fit::Contain);
 }
 
 int mediaHeight(const WhatsAppMessageLog& m) {

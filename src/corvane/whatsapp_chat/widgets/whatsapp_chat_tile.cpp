@@ -3,6 +3,7 @@
 #include "corvane/api/document_request.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/picture_decoder.h"
 #include "corvane/utils/theme_colors.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/material_icon.h"
@@ -153,10 +154,13 @@ QCoro::Task<> WhatsAppChatAvatars::load(QString url) {
     QImage image;
     try {
         // Without the app's headers: the picture host never sees the token.
-        auto fetching = DocumentRequest::get(url, false);
+        auto fetching = DocumentRequest::getPicture(url, false);
         const DocumentAnswer answer = co_await fetching;
+        // Decoded at the avatar's size, twice over: sharp on a high-density screen.
         if (answer.statusCode >= 200 && answer.statusCode < 300)
-            image.loadFromData(answer.body);
+            image = PictureDecoder::decode(
+                answer.body, QSize(WhatsAppChatTile::kAvatarSize, WhatsAppChatTile::kAvatarSize),
+                2.0, PictureDecoder::Fit::Cover);
     } catch (const std::exception& failure) {
         AppLogger::d(QStringLiteral("Chat picture not loaded: ") +
                      QString::fromUtf8(failure.what()));

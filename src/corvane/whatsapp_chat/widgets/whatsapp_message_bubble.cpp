@@ -4,6 +4,7 @@
 #include "corvane/api/gateway/whatsapp_chat_constants.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/picture_decoder.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_message_links.h"
 #include "platform/async/fire_and_forget.h"
@@ -502,10 +503,14 @@ QCoro::Task<> WhatsAppMessagePictures::load(QString url) {
     QImage image;
     try {
         // Without the app's headers: the picture host never sees the token.
-        auto fetching = DocumentRequest::get(url, false);
+        auto fetching = DocumentRequest::getPicture(url, false);
         const DocumentAnswer answer = co_await fetching;
+        // Decoded at the bubble's picture size, twice over (a high-density screen).
         if (answer.statusCode >= 200 && answer.statusCode < 300)
-            image.loadFromData(answer.body);
+            image = PictureDecoder::decode(
+                answer.body,
+                QSize(WhatsAppMessageBubble::kImageWidth, WhatsAppMessageBubble::kImageHeight), 2.0,
+                PictureDecoder::Fit::Cover);
     } catch (const std::exception& failure) {
         AppLogger::d(QStringLiteral("Message picture not loaded: ") +
                      QString::fromUtf8(failure.what()));

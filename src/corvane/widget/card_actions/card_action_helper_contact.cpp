@@ -3,6 +3,7 @@
 // the WhatsApp shares and the external browser.
 #include "corvane/utils/helper/card_action_helper.h"
 
+#include "corvane/api/api_log_text.h"
 #include "corvane/api/api_result.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
@@ -18,6 +19,7 @@
 #include "platform/nav/navigator.h"
 #include "platform/nav/navigator_host.h"
 #include "platform/services/host_channels.h"
+#include "platform/services/link_rule.h"
 #include "platform/services/preferences.h"
 #include "platform/services/services.h"
 #include "platform/services/url_launcher.h"
@@ -274,6 +276,13 @@ QCoro::Task<> CardActionHelper::handleWhatsApp(CardRecord record, QString messag
 }
 
 QCoro::Task<> CardActionHelper::openUrlInChrome(QString url) {
+    // A link from the service opens only with the schemes of the one link rule: a file, data
+    // or script link, or a desktop's own handler, never opens from a tap.
+    if (!platform::services::LinkRule::mayOpen(QUrl(url))) {
+        AppLogger::d(QStringLiteral("Link refused: ") + ApiLogText::urlText(url));
+        ModernToast::showError(platform::services::LinkRule::refusedText());
+        co_return;
+    }
     try {
         QCoro::Task<QVariant> calling = Services::instance().hostChannels().invokeMethod(
             QString(platform::services::host_channel::externalBrowser), QStringLiteral("openUrl"),

@@ -4,6 +4,7 @@
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/imageshandler/image_pipeline.h"
 #include "corvane/utils/modern_toast.h"
+#include "corvane/utils/picture_decoder.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/imagepreview/zoomable_image_view.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
@@ -28,6 +29,7 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,6 +37,15 @@
 namespace corvane {
 
 namespace {
+
+// A picture from outside, decoded at most at the size of the screen that shows it: the preview
+// never draws it larger, and zooming in shows the screen's pixels.
+QImage previewImage(const QByteArray& bytes, const QWidget* widget) {
+    const QScreen* screen = widget->screen();
+    const QSize box = screen ? screen->size() : QSize(1920, 1080);
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return PictureDecoder::decode(bytes, box, ratio, PictureDecoder::Fit::Contain);
+}
 
 constexpr int kFrameMargin = 20;
 constexpr int kBadgeInset = 12;
@@ -299,7 +310,7 @@ QWidget* ImagePreviewScreen::buildContent() {
         return framed(view);
     }
     case Content::ImageBytes: {
-        auto* view = new ZoomableImageView(QImage::fromData(*m_imageBytes));
+        auto* view = new ZoomableImageView(previewImage(*m_imageBytes, this));
         connect(view, &ZoomableImageView::clicked, this, edit);
         return framed(view);
     }
@@ -339,7 +350,7 @@ QCoro::Task<> ImagePreviewScreen::loadUrlImage(QString url) {
     QPointer<ImagePreviewScreen> self(this);
     QByteArray body;
     try {
-        auto fetching = DocumentRequest::get(url);
+        auto fetching = DocumentRequest::getPicture(url);
         const DocumentAnswer answer = co_await fetching;
         if (answer.statusCode >= 200 && answer.statusCode < 300)
             body = answer.body;
@@ -351,7 +362,7 @@ QCoro::Task<> ImagePreviewScreen::loadUrlImage(QString url) {
     auto* holder = m_content->findChild<QWidget*>(QStringLiteral("imagePreviewUrlHolder"));
     if (holder == nullptr)
         co_return;
-    const QImage image = QImage::fromData(body);
+    const QImage image = previewImage(body, this);
     QWidget* shown = nullptr;
     if (image.isNull()) {
         shown = message(QStringLiteral("broken_image"), {QStringLiteral("Failed to load image")});
@@ -371,7 +382,7 @@ QCoro::Task<> ImagePreviewScreen::loadUrlPdf(QString url) {
     QByteArray body;
     try {
         // The document GET carries the bearer token only to the API host.
-        auto fetching = DocumentRequest::get(url);
+        auto fetching = DocumentRequest::getPicture(url);
         const DocumentAnswer answer = co_await fetching;
         if (answer.statusCode >= 200 && answer.statusCode < 300)
             body = answer.body;

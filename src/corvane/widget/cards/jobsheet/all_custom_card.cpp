@@ -344,6 +344,9 @@ AllCustomCard::headerValue(bool preferExpiry, const std::optional<QList<CardExpi
                     entry->type.value_or(QString())};
     }
     if (billAmount) {
+        // An amount that does not read as money shows as such, not as rupees.
+        if (*billAmount == platform::number::unreadableAmountText())
+            return {HeaderValueKind::Amount, *billAmount, billAmountLabel};
         const QString amount = platform::number::amountTextWithoutPointZero(*billAmount);
         if (!amount.isEmpty())
             return {HeaderValueKind::Amount, QStringLiteral("₹") + amount, billAmountLabel};

@@ -16,6 +16,11 @@ QCoro::Task<PurchasePdfExtractedEntity> PurchasePdfParserService::parsePdfBytes(
     QString text;
     try {
         text = extractor->extractText(bytes);
+    } catch (const platform::services::PdfTooManyPagesError& error) {
+        // Longer than any bill: nothing more is read, and the user is told why.
+        Entity refused;
+        refused.warnings.append(error.message());
+        co_return refused;
     } catch (const std::exception& error) {
         qDebug().noquote() << QStringLiteral(
                                   "=== [PDF PARSER LOG] ERROR: Exception during parsing: ") +

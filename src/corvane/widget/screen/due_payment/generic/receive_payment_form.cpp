@@ -9,6 +9,7 @@
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
 #include "corvane/widget/text_editing_controller.h"
+#include "platform/number/amount.h"
 #include "platform/state/rx.h"
 
 #include <QApplication>
@@ -114,20 +115,31 @@ QString ReceivePaymentForm::rowLabel(const RecordedPayment& payment) {
     return label;
 }
 
-Money ReceivePaymentForm::dueAmountOf(const Item& item) {
+std::optional<Money> ReceivePaymentForm::dueAmountOf(const Item& item) {
+    if (item.dueAmountUnreadable)
+        return std::nullopt;
     return amountOf(item.dueAmount);
 }
 
-Money ReceivePaymentForm::billTotalOf(const Item& item) {
-    Money total = dueAmountOf(item);
+std::optional<Money> ReceivePaymentForm::billTotalOf(const Item& item) {
+    std::optional<Money> total = dueAmountOf(item);
+    if (!total)
+        return std::nullopt;
     for (const RecordedPayment& payment : recordedPayments(item))
-        total += amountOf(payment.amount);
+        *total += amountOf(payment.amount);
     return total;
 }
 
-Money ReceivePaymentForm::remainingAfter(const Item& item, const QString& amount,
-                                         const QString& discount) {
-    return dueAmountOf(item) - _parseAmount(amount) - _parseAmount(discount);
+std::optional<Money> ReceivePaymentForm::remainingAfter(const Item& item, const QString& amount,
+                                                        const QString& discount) {
+    const std::optional<Money> due = dueAmountOf(item);
+    if (!due)
+        return std::nullopt;
+    return *due - _parseAmount(amount) - _parseAmount(discount);
+}
+
+QString ReceivePaymentForm::amountText(const std::optional<Money>& value) {
+    return value ? _formatCurrency(*value) : platform::number::unreadableAmountText();
 }
 
 // ---- The form ----
@@ -154,8 +166,8 @@ ReceivePaymentForm::~ReceivePaymentForm() {
 
 QWidget* ReceivePaymentForm::buildSummary() {
     QList<QWidget*> rows;
-    billTotal_ = textLabel(_formatCurrency(billTotalOf(params_.item)),
-                           QStringLiteral("billTotalAmount"), QStringLiteral("font-weight: 600;"));
+    billTotal_ = textLabel(amountText(billTotalOf(params_.item)), QStringLiteral("billTotalAmount"),
+                           QStringLiteral("font-weight: 600;"));
     rows.append(amountRow(textLabel(QStringLiteral("Bill Total"), QStringLiteral("billTotalLabel"),
                                     QStringLiteral("font-weight: 600;")),
                           billTotal_));
@@ -163,7 +175,7 @@ QWidget* ReceivePaymentForm::buildSummary() {
         rows.append(buildSummaryRow(payment));
     const QString red = QStringLiteral("color: @danger; font-weight: 600;");
     pending_ =
-        textLabel(_formatCurrency(dueAmountOf(params_.item)), QStringLiteral("pendingAmount"), red);
+        textLabel(amountText(dueAmountOf(params_.item)), QStringLiteral("pendingAmount"), red);
     rows.append(
         amountRow(textLabel(QStringLiteral("Pending Payment"), QStringLiteral("pendingLabel"), red),
                   pending_));
@@ -326,7 +338,7 @@ void ReceivePaymentForm::updateRemaining() {
     const DuePaymentFormArgs& args = params_.args;
     const QString amount = args.amountController ? args.amountController->text() : QString();
     const QString discount = args.discountController ? args.discountController->text() : QString();
-    remaining_->setText(_formatCurrency(remainingAfter(params_.item, amount, discount)));
+    remaining_->setText(amountText(remainingAfter(params_.item, amount, discount)));
 }
 
 void ReceivePaymentForm::updateAmountLook() {

@@ -88,12 +88,17 @@ public:
     [[nodiscard]] static QList<RecordedPayment> recordedPayments(const Item& item);
     // "Advance 1 (Cash)", "Received 2", "Discount 1 (Discount)".
     [[nodiscard]] static QString rowLabel(const RecordedPayment& payment);
-    [[nodiscard]] static platform::number::Money dueAmountOf(const Item& item);
-    // Every recorded payment plus the due amount.
-    [[nodiscard]] static platform::number::Money billTotalOf(const Item& item);
-    // The due amount less the amount and the discount typed (unreadable text counts as 0).
-    [[nodiscard]] static platform::number::Money
+    // None when the answer's due amount does not read as money (shown as "--"); an absent
+    // one is 0.
+    [[nodiscard]] static std::optional<platform::number::Money> dueAmountOf(const Item& item);
+    // Every recorded payment plus the due amount; none with an unreadable due amount.
+    [[nodiscard]] static std::optional<platform::number::Money> billTotalOf(const Item& item);
+    // The due amount less the amount and the discount typed (unreadable typed text counts as
+    // 0); none with an unreadable due amount.
+    [[nodiscard]] static std::optional<platform::number::Money>
     remainingAfter(const Item& item, const QString& amount, const QString& discount);
+    // _formatCurrency of a known amount, "--" for an unknown one.
+    [[nodiscard]] static QString amountText(const std::optional<platform::number::Money>& value);
 
     // ---- For tests and the gallery ----
     [[nodiscard]] QLabel* billTotalLabel() const { return billTotal_; }

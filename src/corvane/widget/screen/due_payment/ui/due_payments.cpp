@@ -18,6 +18,7 @@
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/rules.h"
+#include "platform/number/amount.h"
 #include "platform/number/money.h"
 #include "platform/state/registry.h"
 
@@ -191,9 +192,13 @@ std::optional<QString> DuePayments::companyBrandOf(const Item& item,
 }
 
 std::optional<QString> DuePayments::dueAmountTextOf(const Item& item) {
+    if (item.dueAmountUnreadable)
+        return platform::number::unreadableAmountText();
     if (!item.dueAmount)
         return std::nullopt;
-    return platform::number::Money::fromNumberOrZero(*item.dueAmount).toTextWithPointZero();
+    const std::optional<platform::number::Money> due =
+        platform::number::Money::fromNumber(*item.dueAmount);
+    return due ? due->toTextWithPointZero() : platform::number::unreadableAmountText();
 }
 
 std::optional<QString> DuePayments::documentTitleOf(const Item& item) {

@@ -1,0 +1,98 @@
+#include "corvane/api/capped_read.h"
+
+#include <QIODevice>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+constexpr qint64 kMegabyte = 1024 * 1024;
+
+} // namespace
+
+CappedRead::CappedRead(QNetworkReply* reply, qint64 cap, QIODevice* sink)
+    : reply_(reply)
+    , cap_(cap)
+    , sink_(sink) {
+    if (!reply_)
+        return;
+    reply_->setReadBufferSize(kReadBufferBytes);
+    // The headers reset what the network thread was told: it is told again once they are in.
+    metaData_ =
+        QObject::connect(reply_.data(), &QNetworkReply::metaDataChanged, reply_.data(), [this] {
+            if (reply_)
+                reply_->setReadBufferSize(kReadBufferBytes);
+            checkAnnouncedLength();
+        });
+    readyRead_ =
+        QObject::connect(reply_.data(), &QIODevice::readyRead, reply_.data(), [this] { drain(); });
+    // Headers that came before the connections were made.
+    checkAnnouncedLength();
+}
+
+CappedRead::~CappedRead() {
+    // The connections read this object, which ends with the frame that holds it.
+    QObject::disconnect(metaData_);
+    QObject::disconnect(readyRead_);
+}
+
+void CappedRead::finish() {
+    drain();
+}
+
+QString CappedRead::sizeText(qint64 bytes) {
+    if (bytes >= kMegabyte && bytes % kMegabyte == 0)
+        return QStringLiteral("%1 MB").arg(bytes / kMegabyte);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+void CappedRead::checkAnnouncedLength() {
+    if (!reply_ || tooLarge_)
+        return;
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    bool known = false;
+    const qint64 announced = length.toLongLong(&known);
+    if (length.isValid() && known && announced > cap_) {
+        tooLarge_ = true;
+        stop();
+    }
+}
+
+void CappedRead::drain() {
+    if (!reply_ || tooLarge_ || sinkFailed_)
+        return;
+    while (reply_->bytesAvailable() > 0) {
+        const qint64 room = cap_ - received_;
+        // One byte past the cap is enough to know the body is over it.
+        const QByteArray piece = reply_->read(std::min(reply_->bytesAvailable(), room + 1));
+        if (piece.isEmpty())
+            break;
+        received_ += piece.size();
+        if (received_ > cap_) {
+            tooLarge_ = true;
+            stop();
+            return;
+        }
+        if (sink_) {
+            if (sink_->write(piece) != piece.size()) {
+                sinkFailed_ = true;
+                stop();
+                return;
+            }
+        } else {
+            body_.append(piece);
+        }
+    }
+}
+
+void CappedRead::stop() {
+    body_.clear();
+    if (reply_ && reply_->isRunning())
+        reply_->abort();
+}
+
+} // namespace corvane

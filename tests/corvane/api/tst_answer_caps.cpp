@@ -1,0 +1,243 @@
+// Answers that never end or lie about their length end at the cap, and what is logged of a
+// long answer is cut.
+#include "corvane/api/api_helper.h"
+#include "corvane/api/device_info_helper.h"
+#include "corvane/api/document_request.h"
+#include "platform/async/fake_clock.h"
+#include "platform/async/scoped_clock.h"
+#include "platform/config/app_config.h"
+#include "platform/services/fakes/fake_services.h"
+#include "support/fake_api_server.h"
+#include "support/hostile_http_server.h"
+#include "support/log_capture.h"
+#include "support/run_task.h"
+#include "support/test_registry.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using corvane::ApiException;
+using corvane::ApiHelper;
+using corvane::ApiResponse;
+using testsupport::FakeAnswer;
+using testsupport::HostileHttpServer;
+using testsupport::LogCapture;
+
+namespace {
+
+constexpr qint64 kTestCap = 2LL * 1024 * 1024;
+// What a sender offers at most before it closes the connection itself: a client without a cap
+// reads all of it (and then fails on the cut body).
+constexpr qint64 kOffered = 128 * kTestCap;
+// A client with the cap ends the exchange long before that. What the sender manages to write
+// first is the kernel's socket buffers, the client's read buffer, and what the network thread
+// reads while the end of the reply reaches it (on a loaded machine some tens of MB).
+constexpr qint64 kWrittenBound = kOffered / 4;
+
+QString capFailureOf(QCoro::Task<ApiResponse> task) {
+    try {
+        testsupport::runTask(std::move(task));
+    } catch (const ApiException& error) {
+        return error.message();
+    }
+    return {};
+}
+
+} // namespace
+
+class AnswerCapsTest : public QObject {
+    Q_OBJECT
+private:
+    platform::services::FakeServices fakes;
+    std::unique_ptr<platform::async::FakeClock> clock;
+    std::unique_ptr<platform::async::ScopedClock> clockScope;
+    std::unique_ptr<QTemporaryDir> files;
+
+    QCoro::Task<ApiResponse> start(const QString& url, bool multipart) {
+        if (!multipart)
+            return ApiHelper::request(QStringLiteral("POST"), url);
+        return ApiHelper::multipartRequest(url, {.fields = boost::json::object{{"name", "Ravi"}}});
+    }
+
+private slots:
+    void init() {
+        fakes = platform::services::Services::installFakes();
+        clock = std::make_unique<platform::async::FakeClock>();
+        clockScope = std::make_unique<platform::async::ScopedClock>(*clock);
+        ApiHelper::resetSessionExpiryState();
+        ApiHelper::setMaxAnswerBytes(kTestCap);
+        corvane::DeviceInfoHelper::clearCache();
+    }
+    void cleanup() {
+        ApiHelper::setMaxAnswerBytes(ApiHelper::kMaxAnswerBytes);
+        corvane::DocumentRequest::setMaxBodyBytes(corvane::DocumentRequest::kMaxBodyBytes);
+        corvane::DocumentRequest::setMaxPictureBytes(corvane::DocumentRequest::kMaxPictureBytes);
+        ApiHelper::resetSessionExpiryState();
+        clockScope.reset();
+        clock.reset();
+    }
+
+    // Nothing a sender does makes the client hold more than the cap: an endless body is
+    // stopped near it, a length announced beyond it ends the exchange at the headers.
+    void hostileBodiesEndAtTheCap_data() {
+        QTest::addColumn<bool>("multipart");
+        QTest::addColumn<bool>("endless");
+        for (const bool multipart : {false, true}) {
+            const char* kind = multipart ? "multipart" : "request";
+            QTest::addRow("%s, endless chunks", kind) << multipart << true;
+            QTest::addRow("%s, length announced over the cap", kind) << multipart << false;
+        }
+    }
+    void hostileBodiesEndAtTheCap() {
+        QFETCH(bool, multipart);
+        QFETCH(bool, endless);
+        HostileHttpServer server(endless ? HostileHttpServer::Shape::EndlessChunks
+                                         : HostileHttpServer::Shape::LyingLength);
+        QVERIFY(server.isListening());
+        // A client without a cap gets a cut body (and fails otherwise) rather than memory
+        // without end.
+        server.setWriteLimit(kOffered);
+        server.setAnnouncedBytes(kTestCap + 1);
+        platform::config::AppConfig::ScopedOverride config(server.baseUrl(), server.baseUrl());
+
+        const QString failure = capFailureOf(start(server.url("/api/list"), multipart));
+        const QString size = QStringLiteral("The answer is larger than 2 MB");
+        QCOMPARE(failure, multipart ? QStringLiteral("Multipart Error: ") + size
+                                    : QStringLiteral("Unknown Error: ") + size);
+        // The client stopped long before the sender did. The answer to an upload is counted
+        // and stopped alike, but there the toolkit's network thread has at times read on to the
+        // sender's end after the reply ended: only the request path's bound is checked.
+        if (!multipart)
+            QVERIFY2(server.bytesWritten() < kWrittenBound,
+                     qPrintable(QString::number(server.bytesWritten())));
+    }
+
+    // Downloads alike: a document's body goes to a temporary file as it comes and a picture's
+    // is counted in memory; over the cap the download fails with the size and leaves no file.
+    void hostileDownloadsEndAtTheCap_data() {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("endless");
+        for (const bool picture : {false, true}) {
+            const char* kind = picture ? "picture" : "document";
+            QTest::addRow("%s, endless chunks", kind) << picture << true;
+            QTest::addRow("%s, length announced over the cap", kind) << picture << false;
+        }
+    }
+    void hostileDownloadsEndAtTheCap() {
+        QFETCH(bool, picture);
+        QFETCH(bool, endless);
+        corvane::DocumentRequest::setMaxBodyBytes(kTestCap);
+        corvane::DocumentRequest::setMaxPictureBytes(kTestCap);
+        HostileHttpServer server(endless ? HostileHttpServer::Shape::EndlessChunks
+                                         : HostileHttpServer::Shape::LyingLength);
+        QVERIFY(server.isListening());
+        server.setContentType(picture ? "image/png" : "application/pdf");
+        server.setWriteLimit(kOffered);
+        server.setAnnouncedBytes(kTestCap + 1);
+        platform::config::AppConfig::ScopedOverride config(server.baseUrl(), server.baseUrl());
+
+        const QString url = server.url("/bill.pdf");
+        QString failure;
+        try {
+            testsupport::runTask(picture ? corvane::DocumentRequest::getPicture(url)
+                                         : corvane::DocumentRequest::get(url));
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        const QString expected = picture ? QStringLiteral("The picture is larger than 2 MB: ")
+                                         : QStringLiteral("The document is larger than 2 MB: ");
+        QCOMPARE(failure, expected + url);
+        QVERIFY2(server.bytesWritten() < kWrittenBound,
+                 qPrintable(QString::number(server.bytesWritten())));
+        const QDir temporary(fakes.desktopPaths->temporaryDirectory());
+        QCOMPARE(temporary.entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A document within the cap comes whole, and its temporary file goes.
+    void documentWithinTheCapIsRead() {
+        testsupport::FakeApiServer api;
+        platform::config::AppConfig::ScopedOverride config(api.baseUrl(), api.baseUrl());
+        const QByteArray pdf = "%PDF-1.4 " + QByteArray(300000, 'p');
+        api.setAnswer("/bill.pdf", FakeAnswer::raw(pdf, "application/pdf"));
+        const corvane::DocumentAnswer answer =
+            testsupport::runTask(corvane::DocumentRequest::get(api.baseUrl() + "/bill.pdf"));
+        QCOMPARE(answer.statusCode, 200);
+        QCOMPARE(answer.body, pdf);
+        const QDir temporary(fakes.desktopPaths->temporaryDirectory());
+        QCOMPARE(temporary.entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // An answer at the cap is an answer.
+    void answerAtTheCapIsRead() {
+        testsupport::FakeApiServer api;
+        platform::config::AppConfig::ScopedOverride config(api.baseUrl(), api.baseUrl());
+        const QByteArray head = "{\"status\":1,\"data\":\"";
+        const QByteArray body = head + QByteArray(kTestCap - head.size() - 2, 'x') + "\"}";
+        QCOMPARE(body.size(), kTestCap);
+        api.setAnswer("/api/list", FakeAnswer::json(body));
+        const ApiResponse answer =
+            testsupport::runTask(ApiHelper::request("POST", api.baseUrl() + "/api/list"));
+        QCOMPARE(answer.bodyBytes.size(), kTestCap);
+        QVERIFY(answer.json);
+    }
+
+    // A long body goes to the log as its first 16,000 characters and a count of the rest, in
+    // pieces of 800: an answer (masked on the tree it was read into) and a request body.
+    void longBodiesAreCutInTheLog_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("withSecret");
+        QTest::newRow("answer") << true << false;
+        QTest::newRow("answer with a secret") << true << true;
+        QTest::newRow("request body") << false << false;
+    }
+    void longBodiesAreCutInTheLog() {
+        QFETCH(bool, answer);
+        QFETCH(bool, withSecret);
+        testsupport::FakeApiServer api;
+        platform::config::AppConfig::ScopedOverride config(api.baseUrl(), api.baseUrl());
+        // 20,000 characters in all, ₹ signs among them (one character, three bytes).
+        const QByteArray secret = withSecret ? "\"otp\":\"482913\"," : "";
+        const QByteArray head = "{\"status\":1," + secret + "\"data\":\"";
+        QString filler;
+        while (filler.size() < 20000 - head.size() - 2 - 3)
+            filler += QStringLiteral("ab₹");
+        const QByteArray body = head + filler.toUtf8() + "\"}";
+        const qsizetype characters = QString::fromUtf8(body).size();
+        QVERIFY(characters > 19990 && characters <= 20000);
+        api.setAnswer("/api/list", FakeAnswer::json(answer ? body : QByteArray("{\"status\":1}")));
+        LogCapture log;
+        ApiHelper::RequestOptions options;
+        if (!answer)
+            options.body =
+                boost::json::parse(std::string_view(body.constData(), body.size())).as_object();
+        const ApiResponse got = testsupport::runTask(
+            ApiHelper::request("POST", api.baseUrl() + "/api/list", std::move(options)));
+        QCOMPARE(got.statusCode, 200);
+
+        const QString start =
+            answer ? QStringLiteral("Response Body → ") : QStringLiteral("Body → ");
+        const QStringList texts = log.texts();
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            if (texts.at(i).startsWith(QStringLiteral("[VELKORA] ") + start))
+                at = i;
+        QVERIFY(at >= 0);
+        QStringList pieces{texts.at(at)};
+        while (at + 1 < texts.size() &&
+               texts.at(at + 1).startsWith(QStringLiteral("[VELKORA] [CONTINUED] ")))
+            pieces.append(texts.at(++at));
+        // The prefix and 16,000 characters in pieces of 800, the last with the count of the
+        // rest.
+        QCOMPARE(pieces.size(), 21);
+        const qsizetype logged = withSecret ? characters - 3 : characters; // "482913" is "***"
+        QVERIFY2(
+            pieces.last().endsWith(QStringLiteral("... (%1 more characters)").arg(logged - 16000)),
+            qPrintable(pieces.last()));
+        if (withSecret)
+            QVERIFY(!log.joined().contains(QLatin1String("482913")));
+    }
+};
+
+VELKORA_TEST(AnswerCapsTest)
+#include "tst_answer_caps.moc"
