@@ -1,6 +1,7 @@
 #include "standin/quick_entry_endpoints.h"
 
 #include "standin/account_party_endpoints.h"
+#include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/field_reader.h"
@@ -208,6 +209,8 @@ JsonObject QuickEntryEndpoints::save(EndpointCall& call, bool update) {
     if (!date || !date->isValid())
         throw RequestRefused(QStringLiteral("Enter a valid date"));
     const std::optional<qint64> party = entry.integer("party_user_id");
+    if (entry.has("party_user_id"))
+        m_server.chart().require(call.userId(), party);
 
     const QVariantList values{account,
                               type,

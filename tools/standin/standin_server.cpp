@@ -14,6 +14,7 @@
 #include "standin/business_tab_endpoints.h"
 #include "standin/card_message_endpoints.h"
 #include "standin/catalogue_endpoints.h"
+#include "standin/chart.h"
 #include "standin/commission_endpoints.h"
 #include "standin/commission_report_endpoints.h"
 #include "standin/customer_account_endpoints.h"
@@ -193,6 +194,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
         }
     }
     m_store = std::make_unique<StandinStore>(m_options.databasePath, files);
+    m_chart = std::make_unique<Chart>(*this);
     m_signIn = std::make_unique<SignInEndpoints>(*this);
     m_jobCards = std::make_unique<JobCardEndpoints>(*this);
     m_jobCardFlows = std::make_unique<JobCardFlowEndpoints>(*this);

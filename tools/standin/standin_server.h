@@ -35,6 +35,7 @@ class Clock;
 namespace standin {
 
 class StandinStore;
+class Chart;
 class EndpointTable;
 class SignInEndpoints;
 class JobCardEndpoints;
@@ -143,6 +144,8 @@ public:
 
     // Used by the endpoint groups.
     [[nodiscard]] StandinStore& store() { return *m_store; }
+    // The chart of accounts of every business.
+    [[nodiscard]] Chart& chart() { return *m_chart; }
     // Grants of the employees' permissions (tests and seeding).
     [[nodiscard]] PermissionEndpoints& permissions() { return *m_permissions; }
     // The AMC plans (tests and seeding).
@@ -213,6 +216,7 @@ private:
     StandinOptions m_options;
     std::unique_ptr<QTemporaryDir> m_temporaryFiles;
     std::unique_ptr<StandinStore> m_store;
+    std::unique_ptr<Chart> m_chart;
     std::unique_ptr<EndpointTable> m_table;
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<VoucherNumberEndpoints> m_voucherNumbers;

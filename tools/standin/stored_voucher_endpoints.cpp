@@ -1,5 +1,6 @@
 #include "standin/stored_voucher_endpoints.h"
 
+#include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/paise.h"
@@ -206,6 +207,22 @@ JsonObject StoredVoucherEndpoints::save(EndpointCall& call, const Kind& kind, bo
         throw RequestRefused(QStringLiteral("Please select a party"));
     if (cashBank && !f.integer("cash_bank_account_id"))
         throw RequestRefused(QStringLiteral("Please select a cash or bank account"));
+    // Every account the voucher names is one of the business's.
+    Chart& chart = m_server.chart();
+    chart.require(call.userId(), party);
+    if (cashBank)
+        chart.require(call.userId(), f.integer("cash_bank_account_id"));
+    if (f.has("expense_account_id"))
+        chart.require(call.userId(), f.integer("expense_account_id"));
+    // Paid with "Debit" (on account) or into a cash or bank account named by its id; the
+    // expense sends it as its "entry_type".
+    if (const QString paidBy = firstText(f, {"payment_type", "entry_type"});
+        !paidBy.isEmpty() && paidBy.compare(QLatin1String("Debit"), Qt::CaseInsensitive) != 0) {
+        bool numeric = false;
+        const qint64 account = paidBy.toLongLong(&numeric);
+        if (numeric)
+            chart.require(call.userId(), account);
+    }
 
     const QString number = firstText(f, {kind.numberKey, "voucher_number", "inv_number"});
     if (!number.isEmpty()) {

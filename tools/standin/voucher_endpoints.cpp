@@ -1,5 +1,6 @@
 #include "standin/voucher_endpoints.h"
 
+#include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/paise.h"
@@ -125,6 +126,8 @@ JsonObject VoucherEndpoints::journalSave(EndpointCall& call, bool update) {
         const FieldReader line(value.as_object());
         Line one;
         one.party = line.integer("party_user_id");
+        // Each line posts to an account of the business.
+        m_server.chart().require(call.userId(), one.party);
         one.side = line.text("entry_type") == QLatin1String("debit") ? QStringLiteral("debit")
                                                                      : QStringLiteral("credit");
         one.debit = line.paise("debit_amount").value_or(0);
