@@ -10,6 +10,8 @@
 #include "standin/attendance_endpoints.h"
 #include "standin/balance_report_endpoints.h"
 #include "standin/bank_endpoints.h"
+#include "standin/book_keeping.h"
+#include "standin/books.h"
 #include "standin/branch_endpoints.h"
 #include "standin/business_tab_endpoints.h"
 #include "standin/card_message_endpoints.h"
@@ -195,6 +197,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     }
     m_store = std::make_unique<StandinStore>(m_options.databasePath, files);
     m_chart = std::make_unique<Chart>(*this);
+    m_books = std::make_unique<Books>(*this);
+    m_bookKeeping = std::make_unique<BookKeeping>(*this);
     m_signIn = std::make_unique<SignInEndpoints>(*this);
     m_jobCards = std::make_unique<JobCardEndpoints>(*this);
     m_jobCardFlows = std::make_unique<JobCardFlowEndpoints>(*this);
@@ -313,6 +317,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     // Wraps the switch, the login type and the customer's business list added above.
     CustomerAccountEndpoints::install(*this, *m_table);
     CustomerTabEndpoints::install(*this, *m_table);
+    // Last: every write endpoint above also posts to the books.
+    m_bookKeeping->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {

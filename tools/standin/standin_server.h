@@ -36,6 +36,8 @@ namespace standin {
 
 class StandinStore;
 class Chart;
+class Books;
+class BookKeeping;
 class EndpointTable;
 class SignInEndpoints;
 class JobCardEndpoints;
@@ -146,6 +148,8 @@ public:
     [[nodiscard]] StandinStore& store() { return *m_store; }
     // The chart of accounts of every business.
     [[nodiscard]] Chart& chart() { return *m_chart; }
+    // The postings of every business: every write posts, every report reads them.
+    [[nodiscard]] Books& books() { return *m_books; }
     // Grants of the employees' permissions (tests and seeding).
     [[nodiscard]] PermissionEndpoints& permissions() { return *m_permissions; }
     // The AMC plans (tests and seeding).
@@ -217,6 +221,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_temporaryFiles;
     std::unique_ptr<StandinStore> m_store;
     std::unique_ptr<Chart> m_chart;
+    std::unique_ptr<Books> m_books;
+    std::unique_ptr<BookKeeping> m_bookKeeping;
     std::unique_ptr<EndpointTable> m_table;
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<VoucherNumberEndpoints> m_voucherNumbers;

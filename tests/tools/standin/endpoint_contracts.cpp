@@ -377,6 +377,10 @@ QString storedVoucherBody(const QString& stem, const QString& more = {}) {
                               "\"Receipt\",\"opposite_account_id\":\"{CUSTOMER}\",\"entry_date\":"
                               "\"2025-04-07\",\"amount\":\"250\"") +
                more + QStringLiteral("}");
+    // An expense posts to the account it names.
+    const QString expense = stem.contains(QLatin1String("expense"))
+                                ? QStringLiteral(",\"expense_account_id\":\"{CUSTOMER}\"")
+                                : QString();
     return QStringLiteral("{\"payment_type\":\"Cash\",\"party_user_id\":\"{CUSTOMER}\","
                           "\"invoice_type\":\"GST\",\"inv_date\":\"2025-04-07\","
                           "\"taxable_amount\":\"100.00\",\"sgst_amount\":\"9.00\","
@@ -384,7 +388,7 @@ QString storedVoucherBody(const QString& stem, const QString& more = {}) {
                           "\"total_amount\":\"118.00\",\"final_total_amount\":\"118.00\","
                           "\"items\":[{\"item_name\":\"Wash\",\"gst_tax\":\"18\",\"quantity\":1.0,"
                           "\"rate\":100.0,\"total_amount\":118.0,\"item_type\":\"service\"}]") +
-           more + QStringLiteral("}");
+           expense + more + QStringLiteral("}");
 }
 
 // The salesman's business lists and counts. The garage's own lists of a salesman are empty;

@@ -1,10 +1,18 @@
 // The stand-in's books: one chart of accounts per business (groups in one spelling, the ledger
-// accounts every business starts with, one id per account) and writes that name an account
-// the business lacks refused.
+// accounts every business starts with, one id per account), writes that name an account the
+// business lacks refused, and every write posting balanced entries (an update reposts, a delete
+// takes them away) while keeping what it was sent.
 #include "support/test_registry.h"
 
 #include "signed_in_standin.h"
 
+#include "standin/amc_endpoints.h"
+#include "standin/books.h"
+#include "standin/standin_store.h"
+
+#include "platform/json/text_forms.h"
+
+#include <QHash>
 #include <QTest>
 
 using platform::json::Json;
@@ -52,12 +60,98 @@ struct BooksFixture : SignedInStandin {
         return intAt(answer.at("customer").as_object(), "id");
     }
 
+    qint64 id(const char* name) { return accountNamed(QString::fromLatin1(name)); }
+
+    // A product of the business's own catalogue.
+    qint64 addProduct(const char* name, const char* price) {
+        post("product_create", {{"name", name}, {"selling_price", price}});
+        return server.store().number(QStringLiteral("SELECT max(id) FROM catalogue WHERE"
+                                                    " owner_id = ? AND name = ?"),
+                                     {me, QString::fromLatin1(name)});
+    }
+
+    // A job card of `customer` with a service and `parts` of `product`: its id.
+    qint64 addJobCard(qint64 customer, qint64 product, int parts) {
+        post("service_list", {{"page", 1}});
+        const qint64 service = server.store().number(
+            QStringLiteral("SELECT min(id) FROM catalogue WHERE kind = 'service' AND owner_id = ?"),
+            {me});
+        JsonObject line{{"service_id", std::to_string(service)},
+                        {"price", 1000},
+                        {"quantity", "1"},
+                        {"taxable_amount", 1000},
+                        {"cgst_amount", 90},
+                        {"sgst_amount", 90},
+                        {"total_amount", 1180}};
+        JsonObject part{{"product_id", std::to_string(product)},
+                        {"price", 200},
+                        {"quantity", std::to_string(parts)},
+                        {"taxable_amount", 200 * parts},
+                        {"cgst_amount", 18 * parts},
+                        {"sgst_amount", 18 * parts},
+                        {"total_amount", 236 * parts}};
+        const JsonObject created = client->multipart(
+            QStringLiteral("garage_shop_jobcard_create"),
+            {{QStringLiteral("customer_id"), QString::number(customer)},
+             {QStringLiteral("jobsheet_service"),
+              platform::json::compactJson(Json(JsonArray{line}))},
+             {QStringLiteral("jobsheet_product"),
+              platform::json::compactJson(Json(JsonArray{part}))},
+             {QStringLiteral("final_total_amount"), QString::number(1180 + 236 * parts)}});
+        const Json* saved = created.if_contains("garage_jobsheet");
+        if (saved == nullptr || !saved->is_object())
+            qWarning("job card not created: %s", qPrintable(textAt(created, "message")));
+        return saved != nullptr && saved->is_object() ? intAt(saved->as_object(), "id") : 0;
+    }
+
     qint64 addSupplier(const char* name) {
         return intAt(post("account_party_add_update",
                           {{"name", name}, {"company_name", name}, {"group_name_id", "3"}}),
                      "id");
     }
 };
+
+// Every account's balance in the books (debits less credits, paise), by the account's name.
+QHash<QString, qint64> balancesOf(BooksFixture& f) {
+    QHash<qint64, QString> names;
+    for (const JsonObject& row : f.accounts())
+        names.insert(intAt(row, "id"), textAt(row, "company_name").isEmpty()
+                                           ? textAt(row, "username")
+                                           : textAt(row, "company_name"));
+    QHash<QString, qint64> out;
+    for (const standin::Books::Posting& posting : f.server.books().postings(f.me)) {
+        const QString name = names.value(posting.account, QString::number(posting.account));
+        out[name] += posting.debit - posting.credit;
+        if (out.value(name) == 0)
+            out.remove(name);
+    }
+    return out;
+}
+
+// What moved between two sets of balances.
+QHash<QString, qint64> movedBetween(const QHash<QString, qint64>& before,
+                                    const QHash<QString, qint64>& after) {
+    QHash<QString, qint64> out = after;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        out[it.key()] -= it.value();
+        if (out.value(it.key()) == 0)
+            out.remove(it.key());
+    }
+    return out;
+}
+
+// The debits less the credits of every source the owner posted: each must be 0.
+QStringList unbalancedSources(BooksFixture& f) {
+    QHash<QString, qint64> sums;
+    for (const standin::Books::Posting& posting : f.server.books().postings(f.me))
+        sums[posting.source.kind + u':' + QString::number(posting.source.id)] +=
+            posting.debit - posting.credit;
+    QStringList out;
+    for (auto it = sums.begin(); it != sums.end(); ++it)
+        if (it.value() != 0)
+            out << it.key();
+    return out;
+}
 
 JsonObject journalLine(const char* side, qint64 account, double amount) {
     const bool debit = QLatin1String(side) == QLatin1String("debit");
@@ -67,7 +161,169 @@ JsonObject journalLine(const char* side, qint64 account, double amount) {
                       {"credit_amount", debit ? 0.0 : amount}};
 }
 
+// The accounts the writes of a new garage name.
+struct Ledger {
+    qint64 customer = 0;
+    qint64 supplier = 0;
+    qint64 cash = 0;
+    qint64 bank = 0;
+    qint64 expense = 0;
+    qint64 filter = 0;
+};
+
+Ledger ledgerOf(BooksFixture& f) {
+    Ledger l;
+    l.customer = f.addCustomer("Asha Rao");
+    l.supplier = f.addSupplier("Shree Auto Parts");
+    l.cash = f.id("Cash");
+    l.expense = f.id("Office Expenses");
+    l.bank = intAt(f.post("account_party_add_update", {{"name", "HDFC Current"},
+                                                       {"bank_name", "HDFC Bank"},
+                                                       {"ifsc_code", "HDFC0000123"},
+                                                       {"bank_account_number", "5010001"}}),
+                   "id");
+    l.filter = f.addProduct("Oil Filter", "300");
+    return l;
+}
+
+// A bill as the voucher forms send it: taxable value, CGST and SGST (or IGST), its lines.
+JsonObject bill(qint64 party, const QString& paidBy, const char* taxable, const char* cgst,
+                const char* sgst, const char* igst, const char* total, JsonArray items) {
+    return JsonObject{{"payment_type", paidBy.toStdString()},
+                      {"party_user_id", std::to_string(party)},
+                      {"invoice_type", "GST"},
+                      {"inv_date", "2026-04-07"},
+                      {"taxable_amount", taxable},
+                      {"cgst_amount", cgst},
+                      {"sgst_amount", sgst},
+                      {"igst_amount", igst},
+                      {"total_amount", total},
+                      {"final_total_amount", total},
+                      {"items", std::move(items)}};
+}
+
+Json serviceLine(double taxable) {
+    return JsonObject{{"item_name", "Wash"},
+                      {"quantity", 1.0},
+                      {"rate", taxable},
+                      {"taxable_amount", taxable},
+                      {"item_type", "service"}};
+}
+
+Json goodsLine(qint64 product, double quantity, double taxable) {
+    return JsonObject{{"item_name", "Oil Filter"},  {"quantity", quantity},
+                      {"rate", taxable / quantity}, {"taxable_amount", taxable},
+                      {"item_type", "goods"},       {"type_id", product}};
+}
+
+// Whether the write is a payment on a job card made before it.
+bool onAJobCard(const QString& write) {
+    return write.startsWith(QLatin1String("job card ")) &&
+           write != QLatin1String("job card with a service and a part");
+}
+
+// Runs one write of the table (a payment on `card`); what it answered.
+JsonObject runWrite(BooksFixture& f, const Ledger& l, const QString& write, qint64 card = 0) {
+    const QString debit = QStringLiteral("Debit");
+    if (write == QLatin1String("credit sale with GST"))
+        return f.post("sale_add", bill(l.customer, debit, "2000.00", "180.00", "180.00", "0.00",
+                                       "2360.00", JsonArray{serviceLine(2000)}));
+    if (write == QLatin1String("cash sale"))
+        return f.post("sale_add", bill(l.customer, QString::number(l.cash), "100.00", "9.00",
+                                       "9.00", "0.00", "118.00", JsonArray{serviceLine(100)}));
+    if (write == QLatin1String("sale with discount and round-off")) {
+        JsonObject body = bill(l.customer, debit, "900.50", "81.05", "81.05", "0.00", "1062.60",
+                               JsonArray{serviceLine(900.5)});
+        body["discount_amount"] = "100";
+        body["round_off_amount"] = "0.40";
+        body["final_total_amount"] = "1063.00";
+        return f.post("sale_add", body);
+    }
+    if (write == QLatin1String("purchase of 10 oil filters"))
+        return f.post("purchase_add", bill(l.supplier, debit, "2000.00", "180.00", "180.00", "0.00",
+                                           "2360.00", JsonArray{goodsLine(l.filter, 10, 2000)}));
+    if (write == QLatin1String("expense"))
+        return f.post("expense_add", {{"party_user_id", std::to_string(l.supplier)},
+                                      {"expense_account_id", std::to_string(l.expense)},
+                                      {"entry_type", std::to_string(l.cash)},
+                                      {"inv_date", "2026-04-07"},
+                                      {"total_amount", "500"}});
+    if (write == QLatin1String("GST expense")) {
+        JsonObject body = bill(l.supplier, debit, "1000.00", "0.00", "0.00", "180.00", "1180.00",
+                               JsonArray{serviceLine(1000)});
+        body["expense_account_id"] = std::to_string(l.expense);
+        return f.post("gst_expense_add", body);
+    }
+    if (write == QLatin1String("sales return"))
+        return f.post("credit_note_add", bill(l.customer, debit, "100.00", "9.00", "9.00", "0.00",
+                                              "118.00", JsonArray{serviceLine(100)}));
+    if (write == QLatin1String("purchase return"))
+        return f.post("debit_note_add", bill(l.supplier, debit, "200.00", "18.00", "18.00", "0.00",
+                                             "236.00", JsonArray{goodsLine(l.filter, 1, 200)}));
+    if (write == QLatin1String("cash receipt"))
+        return f.post("cash_add", {{"cash_bank_account_id", std::to_string(l.cash)},
+                                   {"payment_receipt_type", "Receipt"},
+                                   {"opposite_account_id", std::to_string(l.customer)},
+                                   {"entry_date", "2026-04-07"},
+                                   {"amount", "1000"}});
+    if (write == QLatin1String("bank payment"))
+        return f.post("bank_add", {{"cash_bank_account_id", std::to_string(l.bank)},
+                                   {"payment_receipt_type", "Payment"},
+                                   {"opposite_account_id", std::to_string(l.supplier)},
+                                   {"entry_date", "2026-04-07"},
+                                   {"amount", "750"}});
+    if (write == QLatin1String("journal"))
+        return f.post("journal_add", {{"voucher_type", "Journal Entry"},
+                                      {"voucher_date", "2026-04-07"},
+                                      {"voucher_number", "JV-1"},
+                                      {"items", JsonArray{journalLine("debit", l.expense, 300),
+                                                          journalLine("credit", l.cash, 300)}}});
+    if (write == QLatin1String("quick entry receipt") ||
+        write == QLatin1String("quick entry payment")) {
+        const bool receipt = write.endsWith(QLatin1String("receipt"));
+        return f.post(
+            "quick_entry_add",
+            {{"entries", JsonArray{JsonObject{
+                             {"cash_bank_account_id", std::to_string(l.cash)},
+                             {"payment_receipt_type", receipt ? "Receipt" : "Payment"},
+                             {"party_user_id", std::to_string(receipt ? l.customer : l.supplier)},
+                             {"voucher_date", "2026-04-07"},
+                             {"amount", receipt ? "450" : "200"}}}}});
+    }
+    if (write == QLatin1String("job card with a service and a part")) {
+        const qint64 card = f.addJobCard(l.customer, l.filter, 2);
+        return JsonObject{{"status", card > 0 ? 1 : 0}};
+    }
+    if (write == QLatin1String("AMC sale paid in cash")) {
+        const qint64 plan = f.server.amc().addPlan(
+            f.me, QStringLiteral("Gold"), QStringLiteral("999"), {}, QStringLiteral("900"));
+        return f.post("purchase_amc", {{"amc_plan_id", plan},
+                                       {"customer_id", l.customer},
+                                       {"payment_method", "Cash"},
+                                       {"paid_amount", 900}});
+    }
+    // The job card's payments: its advance, a discount, and a due payment into the bank.
+    JsonObject payment{{"jobsheet_id", std::to_string(card)}};
+    if (write == QLatin1String("job card advance")) {
+        payment["payment_type"] = "Advance Payment";
+        payment["payment_amount"] = "500";
+        payment["account_id"] = std::to_string(l.cash);
+    } else if (write == QLatin1String("job card discount")) {
+        payment["payment_type"] = "Discount";
+        payment["discount_amount"] = "52";
+    } else {
+        payment["payment_type"] = "Received Payment";
+        payment["payment_amount"] = "300";
+        payment["account_id"] = std::to_string(l.bank);
+    }
+    return f.post("garage_shop_jobcard_payment_add", payment);
+}
+
+using Moves = QHash<QString, qint64>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Moves)
 
 class StandinBooksTest : public QObject {
     Q_OBJECT
@@ -289,6 +545,246 @@ private slots:
         QCOMPARE(textAt(refused, "message"), QStringLiteral("Account not found"));
         const JsonObject saved = f.post(endpoint, good);
         QCOMPARE(intAt(saved, "status"), 1);
+    }
+
+    // Each write posts balanced entries to the accounts it names, by exactly its amounts.
+    void everyWritePostsDoubleEntry_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<Moves>("moves");
+        const QString customer = QStringLiteral("Asha Rao");
+        const QString supplier = QStringLiteral("Shree Auto Parts");
+        QTest::newRow("credit sale with GST") << "credit sale with GST"
+                                              << Moves{{customer, 236000},
+                                                       {"Sales", -200000},
+                                                       {"Output CGST", -18000},
+                                                       {"Output SGST", -18000}};
+        QTest::newRow("cash sale") << "cash sale"
+                                   << Moves{{"Cash", 11800},
+                                            {"Sales", -10000},
+                                            {"Output CGST", -900},
+                                            {"Output SGST", -900}};
+        QTest::newRow("sale with discount and round-off")
+            << "sale with discount and round-off"
+            << Moves{{customer, 106300},     {"Discount", 10000},    {"Sales", -100050},
+                     {"Output CGST", -8105}, {"Output SGST", -8105}, {"Round Off", -40}};
+        QTest::newRow("purchase of 10 oil filters") << "purchase of 10 oil filters"
+                                                    << Moves{{"Purchase", 200000},
+                                                             {"Input CGST", 18000},
+                                                             {"Input SGST", 18000},
+                                                             {supplier, -236000}};
+        QTest::newRow("expense") << "expense"
+                                 << Moves{{"Office Expenses", 50000}, {"Cash", -50000}};
+        QTest::newRow("GST expense")
+            << "GST expense"
+            << Moves{{"Office Expenses", 100000}, {"Input IGST", 18000}, {supplier, -118000}};
+        QTest::newRow("sales return") << "sales return"
+                                      << Moves{{"Sales Returns", 10000},
+                                               {"Output CGST", 900},
+                                               {"Output SGST", 900},
+                                               {customer, -11800}};
+        QTest::newRow("purchase return") << "purchase return"
+                                         << Moves{{supplier, 23600},
+                                                  {"Purchase Returns", -20000},
+                                                  {"Input CGST", -1800},
+                                                  {"Input SGST", -1800}};
+        QTest::newRow("cash receipt")
+            << "cash receipt" << Moves{{"Cash", 100000}, {customer, -100000}};
+        QTest::newRow("bank payment")
+            << "bank payment" << Moves{{supplier, 75000}, {"HDFC Current", -75000}};
+        QTest::newRow("journal") << "journal"
+                                 << Moves{{"Office Expenses", 30000}, {"Cash", -30000}};
+        QTest::newRow("quick entry receipt")
+            << "quick entry receipt" << Moves{{"Cash", 45000}, {customer, -45000}};
+        QTest::newRow("quick entry payment")
+            << "quick entry payment" << Moves{{supplier, 20000}, {"Cash", -20000}};
+        QTest::newRow("job card with a service and a part") << "job card with a service and a part"
+                                                            << Moves{{customer, 165200},
+                                                                     {"Service Income", -100000},
+                                                                     {"Parts Sales", -40000},
+                                                                     {"Output CGST", -12600},
+                                                                     {"Output SGST", -12600}};
+        QTest::newRow("job card advance")
+            << "job card advance" << Moves{{"Cash", 50000}, {customer, -50000}};
+        QTest::newRow("job card discount")
+            << "job card discount" << Moves{{"Discount", 5200}, {customer, -5200}};
+        QTest::newRow("due payment into the bank")
+            << "job card due payment" << Moves{{"HDFC Current", 30000}, {customer, -30000}};
+        QTest::newRow("AMC sale paid in cash")
+            << "AMC sale paid in cash" << Moves{{"AMC Income", -90000}, {"Cash", 90000}};
+    }
+
+    void everyWritePostsDoubleEntry() {
+        QFETCH(QString, write);
+        QFETCH(Moves, moves);
+        BooksFixture f;
+        const Ledger l = ledgerOf(f);
+        const qint64 card = onAJobCard(write) ? f.addJobCard(l.customer, l.filter, 1) : 0;
+        const Moves before = balancesOf(f);
+        const JsonObject answer = runWrite(f, l, write, card);
+        QVERIFY2(intAt(answer, "status") == 1, qPrintable(textAt(answer, "message")));
+        QCOMPARE(movedBetween(before, balancesOf(f)), moves);
+        QCOMPARE(unbalancedSources(f), QStringList());
+    }
+
+    // An update reposts its voucher (the books move by exactly the change); a delete takes its
+    // postings away; a canceled job card posts nothing.
+    void updatesRepostAndDeletesRemove() {
+        BooksFixture f;
+        const Ledger l = ledgerOf(f);
+        const Moves empty = balancesOf(f);
+        const JsonObject sale = runWrite(f, l, QStringLiteral("credit sale with GST"));
+        JsonObject changed = bill(l.customer, QStringLiteral("Debit"), "2500.00", "225.00",
+                                  "225.00", "0.00", "2950.00", JsonArray{serviceLine(2500)});
+        changed["sale_id"] = std::to_string(intAt(sale, "id"));
+        const Moves first = balancesOf(f);
+        QCOMPARE(intAt(f.post("sale_update", changed), "status"), 1);
+        QCOMPARE(movedBetween(first, balancesOf(f)), (Moves{{"Asha Rao", 59000},
+                                                            {"Sales", -50000},
+                                                            {"Output CGST", -4500},
+                                                            {"Output SGST", -4500}}));
+        const JsonObject journal = runWrite(f, l, QStringLiteral("journal"));
+        const JsonObject entry = runWrite(f, l, QStringLiteral("quick entry receipt"));
+        QCOMPARE(intAt(f.post("account_entry_delete",
+                              {{"entry_id", intAt(sale, "id")}, {"type", "sale"}}),
+                       "status"),
+                 1);
+        QCOMPARE(intAt(f.post("account_entry_delete",
+                              {{"entry_id", intAt(journal, "journal_id")}, {"type", "journal"}}),
+                       "status"),
+                 1);
+        QCOMPARE(intAt(f.post("quick_entry_delete",
+                              {{"quick_entry_id", intAt(entry, "quick_entry_id")}}),
+                       "status"),
+                 1);
+        QCOMPARE(balancesOf(f), empty);
+
+        const qint64 card = f.addJobCard(l.customer, l.filter, 1);
+        QVERIFY(balancesOf(f) != empty);
+        QCOMPARE(intAt(f.post("garage_shop_jobcard_status_update",
+                              {{"jobsheet_id", std::to_string(card)}, {"status", "Canceled"}}),
+                       "status"),
+                 1);
+        QCOMPARE(balancesOf(f), empty);
+    }
+
+    // A payment into an account the business lacks, and a sale to a customer it lacks, are
+    // refused and leave the books as they were.
+    void refusedWritesPostNothing() {
+        BooksFixture f;
+        const Ledger l = ledgerOf(f);
+        const qint64 card = f.addJobCard(l.customer, l.filter, 1);
+        const Moves before = balancesOf(f);
+        const JsonObject refused =
+            f.post("garage_shop_jobcard_payment_add", {{"jobsheet_id", std::to_string(card)},
+                                                       {"payment_type", "Received Payment"},
+                                                       {"payment_amount", "300"},
+                                                       {"account_id", "424242"}});
+        QCOMPARE(intAt(refused, "status"), 0);
+        QCOMPARE(textAt(refused, "message"), QStringLiteral("Account not found"));
+        const JsonObject amc = f.post(
+            "purchase_amc", {{"amc_plan_id", f.server.amc().addPlan(f.me, QStringLiteral("Gold"),
+                                                                    QStringLiteral("999"), {})},
+                             {"customer_id", 424242},
+                             {"paid_amount", 999}});
+        QCOMPARE(intAt(amc, "status"), 0);
+        QCOMPARE(balancesOf(f), before);
+    }
+
+    // What the saves were sent comes back: a part's purchase price, stock and opening stock, a
+    // sale's vehicle and its lines' GST rates, an AMC sale's price after the plan's changed, and
+    // the commission of the employee asked for.
+    void savesComeBackAsSent() {
+        BooksFixture f;
+        QCOMPARE(intAt(f.post("product_create", {{"name", "Air Filter"},
+                                                 {"selling_price", "350"},
+                                                 {"purchase_price", "250"},
+                                                 {"stock_quantity", "12"},
+                                                 {"opening_qty", "4"},
+                                                 {"opening_amount", "1000"}}),
+                       "status"),
+                 1);
+        const JsonObject products = f.post("product_list", {{"search", "Air Filter"}});
+        const JsonObject& item = products.at("items").as_array().at(0).as_object();
+        QCOMPARE(textAt(item, "purchase_price"), QStringLiteral("250.00"));
+        QCOMPARE(textAt(item, "stock_quantity"), QStringLiteral("12"));
+        const JsonObject& part = products.at("vehicle_parts").as_array().at(0).as_object();
+        QCOMPARE(textAt(part, "quantity"), QStringLiteral("12"));
+
+        const qint64 customer = f.addCustomer("Asha Rao");
+        JsonObject sale = bill(customer, QStringLiteral("Debit"), "100.00", "9.00", "9.00", "0.00",
+                               "118.00", JsonArray{serviceLine(100)});
+        sale["vehicle_id"] = "12";
+        sale["items"].as_array().at(0).as_object()["sgst_percentage"] = 9;
+        sale["items"].as_array().at(0).as_object()["cgst_percentage"] = 9;
+        const qint64 id = intAt(f.post("sale_add", sale), "id");
+        const JsonObject listed = f.post("sale_list", {{"id", id}});
+        const JsonObject& voucher = listed.at("data").as_array().at(0).as_object();
+        QCOMPARE(intAt(voucher, "vehicle_id"), qint64(12));
+        const JsonObject& line = voucher.at("items").as_array().at(0).as_object();
+        QCOMPARE(textAt(line, "sgst_percentage"), QStringLiteral("9"));
+        QCOMPARE(textAt(line, "cgst_percentage"), QStringLiteral("9"));
+
+        const qint64 plan = f.server.amc().addPlan(
+            f.me, QStringLiteral("Gold"), QStringLiteral("2999"), {}, QStringLiteral("2499"));
+        QCOMPARE(intAt(f.post("purchase_amc", {{"amc_plan_id", plan},
+                                               {"customer_id", customer},
+                                               {"payment_method", "Cash"},
+                                               {"paid_amount", 2499}}),
+                       "status"),
+                 1);
+        f.server.store().exec(QStringLiteral("UPDATE amc_plans SET offer_price_inr = NULL WHERE"
+                                             " id = ?"),
+                              {plan});
+        const JsonObject sold = f.post("amc_subscription_list", {{"page", 1}});
+        QCOMPARE(textAt(sold.at("amc_list").as_array().at(0).as_object(), "amount"),
+                 QStringLiteral("2499"));
+
+        f.server.store().exec(QStringLiteral("INSERT INTO employees (owner_id, name, status)"
+                                             " VALUES (?, 'Ravi Kumar', 'Active'),"
+                                             " (?, 'Imran', 'Active')"),
+                              {f.me, f.me});
+        const qint64 ravi = f.server.store().number(
+            QStringLiteral("SELECT id FROM employees WHERE name = 'Ravi Kumar'"));
+        const qint64 imran = f.server.store().number(
+            QStringLiteral("SELECT id FROM employees WHERE name = 'Imran'"));
+        f.post("service_list", {{"page", 1}});
+        const qint64 service = f.server.store().number(
+            QStringLiteral("SELECT min(id) FROM catalogue WHERE kind = 'service' AND owner_id = ?"),
+            {f.me});
+        const std::string commission =
+            platform::json::compactJson(
+                Json(JsonArray{JsonObject{{"service_id", service}, {"commission", "75"}}}))
+                .toStdString();
+        const std::string general =
+            platform::json::compactJson(
+                Json(JsonArray{JsonObject{{"service_id", service}, {"commission", "40"}}}))
+                .toStdString();
+        QCOMPARE(intAt(f.post("garage_shop_employee_commission_add_update",
+                              {{"employee_id", ravi}, {"service_id", commission}}),
+                       "status"),
+                 1);
+        QCOMPARE(
+            intAt(f.post("general_commission_add_update", {{"service_id", general}}), "status"), 1);
+        const auto commissionOf = [&](qint64 employee) {
+            const JsonObject services =
+                f.post("service_list", {{"employee_id", std::to_string(employee)}, {"page", 1}});
+            const Json* rows = services.if_contains("services");
+            if (rows == nullptr)
+                rows = services.if_contains("vehicle_service");
+            if (rows == nullptr || !rows->is_array())
+                return QStringLiteral("no list");
+            for (const Json& row : rows->as_array()) {
+                if (intAt(row.as_object(), "id") != service)
+                    continue;
+                const Json* list = row.as_object().if_contains("employee_commission");
+                if (list == nullptr || !list->is_array() || list->as_array().empty())
+                    return QString();
+                return textAt(list->as_array().at(0).as_object(), "commission");
+            }
+            return QStringLiteral("no row");
+        };
+        QCOMPARE(commissionOf(ravi), QStringLiteral("75.00"));
+        QCOMPARE(commissionOf(imran), QStringLiteral("40.00"));
     }
 };
 
