@@ -226,7 +226,8 @@ JsonObject AccountPartyEndpoints::list(EndpointCall& call, const EndpointTable::
                 const JsonObject& row = entry.get_object();
                 const auto* group = row.if_contains("group_name");
                 const QString name = group ? platform::json::anyAsText(*group) : QString();
-                if ((kindOfGroup(name) == kCash) == cash)
+                // The cash list holds the cash accounts, the bank list the bank accounts.
+                if (kindOfGroup(name) == (cash ? kCash : kBank))
                     kept.push_back(row);
             }
         }

@@ -101,12 +101,14 @@ Line creditLine(qint64 account, qint64 amount, const char* role = "") {
 }
 
 // The account a bill is settled with: the party when paid "Debit" (on account) or nothing is
-// said, else the cash or bank account its payment type names.
+// said, else the cash or bank account its payment type names (by id, or "Cash").
 qint64 settledWith(Chart& chart, qint64 owner, const QString& paymentType, qint64 party) {
     bool numeric = false;
     const qint64 account = paymentType.trimmed().toLongLong(&numeric);
     if (numeric && account > 0)
         return chart.require(owner, account).id;
+    if (paymentType.trimmed().compare(QLatin1String("Cash"), Qt::CaseInsensitive) == 0)
+        return chart.standard(owner, Standard::Cash);
     return party;
 }
 

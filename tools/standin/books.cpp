@@ -158,8 +158,9 @@ QHash<qint64, Books::Totals> Books::totals(qint64 owner, const QString& from, co
         " ELSE 0 END), 0) AS before, coalesce(sum(CASE WHEN day >= ? THEN debit_paise ELSE 0"
         " END), 0) AS debit, coalesce(sum(CASE WHEN day >= ? THEN credit_paise ELSE 0 END), 0)"
         " AS credit, max(day) AS last FROM postings WHERE owner_id = ?");
-    // An empty lower bound is before every day.
-    QVariantList values{from, from, from, owner};
+    // An empty lower bound is before every day (an empty text would bind as null).
+    const QString lower = from.isEmpty() ? QStringLiteral("0000-00-00") : from;
+    QVariantList values{lower, lower, lower, owner};
     if (!to.isEmpty()) {
         sql += QStringLiteral(" AND day <= ?");
         values << to;

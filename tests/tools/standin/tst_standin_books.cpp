@@ -8,6 +8,7 @@
 
 #include "standin/amc_endpoints.h"
 #include "standin/books.h"
+#include "standin/paise.h"
 #include "standin/standin_store.h"
 
 #include "platform/json/text_forms.h"
@@ -320,6 +321,43 @@ JsonObject runWrite(BooksFixture& f, const Ledger& l, const QString& write, qint
 }
 
 using Moves = QHash<QString, qint64>;
+
+// Every write of the table in one garage, the job card's payments on one card, and a pair of
+// opening balances that answer each other.
+void runEveryWrite(BooksFixture& f, const Ledger& l) {
+    const qint64 card = f.addJobCard(l.customer, l.filter, 1);
+    for (const char* write :
+         {"credit sale with GST", "cash sale", "sale with discount and round-off",
+          "purchase of 10 oil filters", "expense", "GST expense", "sales return", "purchase return",
+          "cash receipt", "bank payment", "journal", "quick entry receipt", "quick entry payment",
+          "job card with a service and a part", "job card advance", "job card discount",
+          "job card due payment", "AMC sale paid in cash"}) {
+        const JsonObject answer = runWrite(f, l, QString::fromLatin1(write), card);
+        if (intAt(answer, "status") != 1)
+            qFatal("%s: %s", write, qPrintable(textAt(answer, "message")));
+    }
+    for (const auto& [name, side] : {std::pair{"Opening Debtor", "Dr"}, {"Opening Creditor", "Cr"}})
+        f.post("account_party_add_update",
+               {{"name", name},
+                {"company_name", name},
+                {"group_name_id", side == std::string("Dr") ? "2" : "3"},
+                {"opening_balance", "1500"},
+                {"ac_entry_type", side}});
+}
+
+// A report's money at `key`, in paise.
+qint64 paiseAt(const JsonObject& answer, const char* key) {
+    const Json* value = answer.if_contains(key);
+    return value ? standin::Paise::fromJson(*value).value_or(-1) : -1;
+}
+
+// The group of that name on a side of a final account.
+JsonObject groupNamed(const JsonObject& answer, const char* side, const char* name) {
+    for (const Json& group : answer.at(side).as_array())
+        if (textAt(group.as_object(), "group_name") == QLatin1String(name))
+            return group.as_object();
+    return {};
+}
 
 } // namespace
 
@@ -785,6 +823,216 @@ private slots:
         };
         QCOMPARE(commissionOf(ravi), QStringLiteral("75.00"));
         QCOMPARE(commissionOf(imran), QStringLiteral("40.00"));
+    }
+
+    // After every kind of write, the reports agree with each other and with the books.
+    void theReportsAgree_data() {
+        QTest::addColumn<QString>("invariant");
+        for (const char* invariant : {"double entry", "balance sheet", "GST", "cash", "stock",
+                                      "registers", "journal", "parties", "net profit"})
+            QTest::newRow(invariant) << QString::fromLatin1(invariant);
+    }
+
+    void theReportsAgree() {
+        QFETCH(QString, invariant);
+        BooksFixture f;
+        const Ledger l = ledgerOf(f);
+        runEveryWrite(f, l);
+        const auto ledger = [&f](qint64 account) {
+            return f.post("personal_ledger_report", {{"account_id", account}});
+        };
+        const auto allAccounts = [&f] {
+            QList<JsonObject> rows;
+            for (qint64 page = 1;; ++page) {
+                const JsonObject answer = f.post("account_ledger_report", {{"page", page}});
+                rows << BooksFixture::rowsOf(answer);
+                if (page >= intAt(answer, "total_pages"))
+                    return std::pair{rows, answer};
+            }
+        };
+        const JsonObject sheet = f.post("balance_sheet_report");
+        if (invariant == QLatin1String("double entry")) {
+            QCOMPARE(unbalancedSources(f), QStringList());
+            const auto [rows, totals] = allAccounts();
+            QCOMPARE(paiseAt(totals, "total_debit"), paiseAt(totals, "total_credit"));
+            // The two opening balances answer each other.
+            QCOMPARE(paiseAt(totals, "total_opening"), 0);
+        } else if (invariant == QLatin1String("balance sheet")) {
+            QCOMPARE(paiseAt(sheet, "difference"), 0);
+            QCOMPARE(sheet.at("difference_found").as_bool(), false);
+            QCOMPARE(paiseAt(sheet, "total_liabilities"), paiseAt(sheet, "total_assets"));
+            QCOMPARE(paiseAt(groupNamed(sheet, "assets", "Bank Accounts"), "amount"),
+                     paiseAt(ledger(l.bank), "closing_balance"));
+        } else if (invariant == QLatin1String("GST")) {
+            qint64 output = 0;
+            qint64 input = 0;
+            for (const JsonObject& row : allAccounts().first) {
+                const QString name = textAt(row, "account_name");
+                const qint64 closing = paiseAt(row, "closing");
+                if (name.startsWith(QLatin1String("Output ")))
+                    output -= closing;
+                else if (name.startsWith(QLatin1String("Input ")))
+                    input += closing;
+            }
+            QVERIFY(output > 0 && input > 0);
+            QCOMPARE(paiseAt(f.post("gst_report", {{"page", 1}}), "net_gst_payable"),
+                     output - input);
+        } else if (invariant == QLatin1String("cash")) {
+            const JsonObject book = f.post("cash_report", {{"page", 1}});
+            const qint64 closing = paiseAt(ledger(l.cash), "closing_balance");
+            QCOMPARE(closing, paiseAt(book, "total_opening") + paiseAt(book, "total_receipted") -
+                                  paiseAt(book, "total_payment"));
+            QCOMPARE(paiseAt(groupNamed(sheet, "assets", "Cash-in-hand"), "amount"), closing);
+        } else if (invariant == QLatin1String("stock")) {
+            const JsonObject list = f.post("stock_product_list", {{"search", "Oil Filter"}});
+            const JsonObject row = BooksFixture::rowsOf(list).value(0);
+            // 10 bought; 1 and 2 on job cards, 1 returned to the supplier.
+            QCOMPARE(row.at("inward_qty").to_number<double>(), 10.0);
+            QCOMPARE(row.at("outward_qty").to_number<double>(), 4.0);
+            QCOMPARE(row.at("closing_qty").to_number<double>(), 6.0);
+            // At the cost it was bought at: 200.00 a unit.
+            QCOMPARE(paiseAt(row, "closing_amount"), 120000);
+            const JsonObject product =
+                f.post("stock_product_ledger", {{"product_id", std::to_string(l.filter)}});
+            QCOMPARE(textAt(product, "closing_qty"), QStringLiteral("6"));
+            QCOMPARE(paiseAt(product, "closing_amount"), paiseAt(row, "closing_amount"));
+            QCOMPARE(paiseAt(groupNamed(sheet, "assets", "Closing Stock"), "amount"), 120000);
+        } else if (invariant == QLatin1String("registers")) {
+            const JsonObject sales = f.post("sales_register_report", {{"page", 1}});
+            const JsonObject listed = f.post("sale_list", {{"page", 1}});
+            // The sales list's invoices and the two job cards' bills (1,200.00 and 1,400.00).
+            QCOMPARE(paiseAt(sales, "total_taxable_amount"),
+                     paiseAt(listed, "total_taxable_amount") + 120000 + 140000);
+            const JsonObject purchases = f.post("purchase_register_report", {{"page", 1}});
+            QCOMPARE(paiseAt(purchases, "total_taxable_amount"),
+                     paiseAt(f.post("purchase_list", {{"page", 1}}), "total_taxable_amount"));
+            QCOMPARE(paiseAt(purchases, "total_central_tax_amount"),
+                     paiseAt(f.post("purchase_list", {{"page", 1}}), "total_cgst_amount"));
+        } else if (invariant == QLatin1String("journal")) {
+            const JsonObject report = f.post("journal_report", {{"page", 1}});
+            const JsonObject list = f.post("journal_list", {{"page", 1}});
+            QCOMPARE(paiseAt(report, "total_debit"), paiseAt(list, "total_debit_amount"));
+            QCOMPARE(BooksFixture::rowsOf(report).size(), BooksFixture::rowsOf(list).size());
+        } else if (invariant == QLatin1String("parties")) {
+            const auto rowOf = [&f](const char* endpoint, const char* name) {
+                for (const JsonObject& row :
+                     BooksFixture::rowsOf(f.post(endpoint, {{"page", 1}, {"search", name}})))
+                    return row;
+                return JsonObject{};
+            };
+            QCOMPARE(paiseAt(rowOf("receivable_report", "Asha Rao"), "receivable_amount"),
+                     paiseAt(ledger(l.customer), "closing_balance"));
+            QCOMPARE(paiseAt(rowOf("payable_report", "Shree Auto Parts"), "payable_amount"),
+                     -paiseAt(ledger(l.supplier), "closing_balance"));
+            QCOMPARE(paiseAt(rowOf("payable_report", "Opening Creditor"), "payable_amount"),
+                     150000);
+        } else {
+            const JsonObject pl = f.post("profit_loss_report");
+            const qint64 net =
+                pl.contains("net_profit") ? paiseAt(pl, "net_profit") : -paiseAt(pl, "net_loss");
+            QCOMPARE(paiseAt(groupNamed(sheet, "liabilities", "Profit & Loss A/c"), "amount"), net);
+            QCOMPARE(paiseAt(pl, "total_debit"), paiseAt(pl, "total_credit"));
+        }
+    }
+
+    // An opening balance that nothing answers is the balance sheet's difference.
+    void anUnansweredOpeningBalanceIsTheDifference() {
+        BooksFixture f;
+        f.post("account_party_add_update", {{"name", "Old Creditor"},
+                                            {"group_name_id", "3"},
+                                            {"opening_balance", "1500"},
+                                            {"ac_entry_type", "Cr"}});
+        const JsonObject sheet = f.post("balance_sheet_report");
+        QCOMPARE(paiseAt(sheet, "difference"), 150000);
+        QCOMPARE(sheet.at("difference_found").as_bool(), true);
+    }
+
+    // A journal reopened from "journal_list" saves unchanged, and the report shows it the same.
+    void aReopenedJournalSavesUnchanged() {
+        BooksFixture f;
+        const Ledger l = ledgerOf(f);
+        const JsonObject before = f.post("journal_report", {{"page", 1}});
+        QCOMPARE(BooksFixture::rowsOf(before).size(), 0);
+        const qint64 id = intAt(runWrite(f, l, QStringLiteral("journal")), "journal_id");
+        const JsonObject report = f.post("journal_report", {{"page", 1}});
+        const JsonObject listed = f.post("journal_list", {{"journal_id", id}});
+        const JsonObject& journal = listed.at("data").as_array().at(0).as_object();
+        // The lines as the journal form reads them back: the account in "quantity".
+        JsonArray items;
+        for (const Json& value : journal.at("items").as_array()) {
+            const JsonObject& line = value.as_object();
+            QVERIFY(!textAt(line, "item_name").isEmpty());
+            QCOMPARE(intAt(line.at("account_detail").as_object(), "id"), intAt(line, "quantity"));
+            items.push_back(JsonObject{{"party_user_id", intAt(line, "quantity")},
+                                       {"entry_type", textAt(line, "entry_type").toStdString()},
+                                       {"debit_amount", line.at("debit_amount")},
+                                       {"credit_amount", line.at("credit_amount")}});
+        }
+        QCOMPARE(intAt(f.post("journal_update", {{"journal_id", id},
+                                                 {"voucher_type", "Journal Entry"},
+                                                 {"voucher_date", "2026-04-07"},
+                                                 {"voucher_number", "JV-1"},
+                                                 {"items", items}}),
+                       "status"),
+                 1);
+        QCOMPARE(f.post("journal_report", {{"page", 1}}), report);
+        QCOMPARE(f.post("journal_list", {{"journal_id", id}}), listed);
+    }
+
+    // Each ledger row names its voucher so that the ledger screens open it by its type: the
+    // voucher fetched that way carries the row's number; a job card's rows open none.
+    void ledgerRowsOpenTheirVouchers() {
+        BooksFixture f;
+        const Ledger l = ledgerOf(f);
+        runEveryWrite(f, l);
+        // The list each type opens, by the ledger screens' rules, and the key of its number.
+        const auto opened = [](const QString& type) -> std::pair<const char*, const char*> {
+            const QString t = type.toLower();
+            if (t.contains(QLatin1String("purchase")))
+                return {"purchase_list", "voucher_number"};
+            if (t.contains(QLatin1String("sales")) || t.contains(QLatin1String("sale")))
+                return {"sale_list", "voucher_number"};
+            if (t.contains(QLatin1String("journal")))
+                return {"journal_list", "voucher_number"};
+            if (t.contains(QLatin1String("credit note")))
+                return {"credit_note_list", "voucher_number"};
+            if (t.contains(QLatin1String("debit note")))
+                return {"debit_note_list", "voucher_number"};
+            if (t.contains(QLatin1String("expense")))
+                return {"gst_expense_list", "voucher_number"};
+            if (t.contains(QLatin1String("bank")))
+                return {"bank_list", "voucher_number"};
+            if (t.contains(QLatin1String("cash")) || t.contains(QLatin1String("receipt")) ||
+                t.contains(QLatin1String("payment")))
+                return {"cash_list", "voucher_number"};
+            return {nullptr, nullptr};
+        };
+        int opens = 0;
+        int none = 0;
+        for (const qint64 account : {l.customer, l.supplier, l.cash, l.bank, l.expense}) {
+            const JsonObject answer = f.post("personal_ledger_report", {{"account_id", account}});
+            for (const JsonObject& row : BooksFixture::rowsOf(answer)) {
+                const QString type = textAt(row, "voucher_type");
+                const auto [list, key] = opened(type);
+                if (list == nullptr) {
+                    QVERIFY2(type.startsWith(QLatin1String("Job Card")) ||
+                                 type == QLatin1String("Quick Entry") ||
+                                 type.startsWith(QLatin1String("AMC")) ||
+                                 type == QLatin1String("Exp. Voucher"),
+                             qPrintable(type));
+                    ++none;
+                    continue;
+                }
+                const char* idKey =
+                    QLatin1String(list) == QLatin1String("journal_list") ? "journal_id" : "id";
+                const JsonObject fetched = f.post(list, {{idKey, intAt(row, "voucher_id")}});
+                const QList<JsonObject> vouchers = BooksFixture::rowsOf(fetched);
+                QVERIFY2(vouchers.size() == 1, qPrintable(type));
+                QCOMPARE(textAt(vouchers.first(), key), textAt(row, "voucher_no"));
+                ++opens;
+            }
+        }
+        QVERIFY(opens > 0 && none > 0);
     }
 };
 
