@@ -415,6 +415,11 @@ void BookKeeping::postJobCard(qint64 owner, qint64 id) {
         else if (payment.value(QStringLiteral("account_id")).isNull() ||
                  paiseOf(payment, "account_id") <= 0)
             account = chart.standard(owner, Standard::Cash);
+        else if (const std::optional<Chart::Account> into =
+                     chart.find(owner, paiseOf(payment, "account_id")))
+            account = into->id;
+        else if (m_catchingUp)
+            account = chart.standard(owner, Standard::Cash);
         else
             account = chart.require(owner, paiseOf(payment, "account_id")).id;
         books.post(owner, dayOf(textOf(payment, "payment_date"), billDay),
@@ -465,6 +470,45 @@ void BookKeeping::postAmcSale(qint64 owner, qint64 id) {
             }
     books.post(owner, day, {QStringLiteral("amc_payment"), id, number},
                {debitLine(into, paid), creditLine(customer, paid, "party")});
+}
+
+void BookKeeping::postOnce() {
+    StandinStore& store = m_server.store();
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS books_kept (done INTEGER NOT NULL)"));
+    if (store.number(QStringLiteral("SELECT count(*) FROM books_kept")) > 0)
+        return;
+    postEverything();
+    store.exec(QStringLiteral("INSERT INTO books_kept (done) VALUES (1)"));
+}
+
+void BookKeeping::postEverything() {
+    StandinStore& store = m_server.store();
+    m_catchingUp = true;
+    const struct {
+        const char* table;
+        void (BookKeeping::*post)(qint64, qint64);
+    } documents[] = {{"vouchers", &BookKeeping::postVoucher},
+                     {"journals", &BookKeeping::postJournal},
+                     {"quick_entries", &BookKeeping::postQuickEntry},
+                     {"job_cards", &BookKeeping::postJobCard},
+                     {"amc_subscriptions", &BookKeeping::postAmcSale}};
+    for (const auto& document : documents) {
+        if (!hasTable(store, document.table))
+            continue;
+        for (const QVariantMap& row :
+             store.rows(QStringLiteral("SELECT id, owner_id FROM %1 ORDER BY id")
+                            .arg(QLatin1String(document.table)))) {
+            try {
+                (this->*document.post)(paiseOf(row, "owner_id"), paiseOf(row, "id"));
+            } catch (const RequestRefused& refused) {
+                m_server.console(QStringLiteral("books: %1 %2 not posted: %3")
+                                     .arg(QLatin1String(document.table))
+                                     .arg(paiseOf(row, "id"))
+                                     .arg(refused.message()));
+            }
+        }
+    }
+    m_catchingUp = false;
 }
 
 void BookKeeping::addTo(EndpointTable& table) {

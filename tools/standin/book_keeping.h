@@ -47,9 +47,17 @@ public:
     // The bill of a job card and all its payments.
     void postJobCard(qint64 owner, qint64 id);
     void postAmcSale(qint64 owner, qint64 id);
+    // Posts every stored document of every business once, when the books have not been kept
+    // for them yet (a database an older stand-in wrote). A document whose accounts cannot be
+    // found is left out, with a console line.
+    void postOnce();
+    // Posts every stored document again (after a seed wrote some directly).
+    void postEverything();
 
 private:
     StandinServer& m_server;
+    // While an older database is posted: a payment into an account that is gone goes to Cash.
+    bool m_catchingUp = false;
 };
 
 } // namespace standin

@@ -345,6 +345,8 @@ bool StandinServer::start(quint16 port, QString* error) {
         m_store->begin();
         m_salesmen->seed();
         m_jobCardPrints->prepare();
+        // A database an older stand-in wrote gets its books from what it holds, once.
+        m_bookKeeping->postOnce();
         m_store->commit();
     } catch (const std::exception& failure) {
         m_store->rollback();
@@ -371,6 +373,8 @@ bool StandinServer::seedJobCards(int count, QString* error) {
         m_store->begin();
         m_jobCards->seed(count);
         m_vouchers->seed(count);
+        // The seeds date and finish what they made afterwards: the books follow.
+        m_bookKeeping->postEverything();
         m_store->commit();
     } catch (const std::exception& failure) {
         m_store->rollback();

@@ -14,6 +14,7 @@
 #include "platform/json/text_forms.h"
 
 #include <QHash>
+#include <QTemporaryDir>
 #include <QTest>
 
 using platform::json::Json;
@@ -1033,6 +1034,91 @@ private slots:
             }
         }
         QVERIFY(opens > 0 && none > 0);
+    }
+
+    // The demo garage that "--seed-jobcards 50" fills keeps books that balance: no voucher and
+    // no balance sheet difference, the journal's debit equal to its credit.
+    void aSeededGarageBalances() {
+        SignedInStandin s;
+        QString error;
+        QVERIFY2(s.server.seedJobCards(50, &error), qPrintable(error));
+        s.signIn(s.server.store()
+                     .row(QStringLiteral("SELECT phone FROM users WHERE login_type = 'garage'"))
+                     ->value(QStringLiteral("phone"))
+                     .toString());
+        const qint64 owner = s.server.store().number(
+            QStringLiteral("SELECT id FROM users WHERE login_type = 'garage' ORDER BY id LIMIT 1"));
+        qint64 debit = 0;
+        QHash<QString, qint64> sums;
+        for (const standin::Books::Posting& posting : s.server.books().postings(owner)) {
+            sums[posting.source.kind + u':' + QString::number(posting.source.id)] +=
+                posting.debit - posting.credit;
+            debit += posting.debit;
+        }
+        QVERIFY(debit > 0);
+        for (auto it = sums.begin(); it != sums.end(); ++it)
+            QVERIFY2(it.value() == 0, qPrintable(it.key()));
+        const JsonObject sheet = s.client->post(QStringLiteral("balance_sheet_report"), {});
+        QVERIFY(paiseAt(sheet, "total_assets") > 0);
+        QCOMPARE(paiseAt(sheet, "difference"), 0);
+        QCOMPARE(paiseAt(sheet, "total_liabilities"), paiseAt(sheet, "total_assets"));
+        const JsonObject journal = s.client->post(QStringLiteral("journal_report"), {{"page", 1}});
+        QCOMPARE(paiseAt(journal, "total_debit"), paiseAt(journal, "total_credit"));
+    }
+
+    // A database an older stand-in wrote (its documents, no books) is posted once when opened:
+    // its sale is in the customer's ledger.
+    void anOlderDatabaseIsPostedWhenOpened() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("older.sqlite"));
+        platform::async::FakeClock clock{standintest::standinStart()};
+        QString token;
+        qint64 customer = 0;
+        {
+            standin::StandinServer older{{.databasePath = path,
+                                          .filesFolder = folder.filePath(QStringLiteral("files")),
+                                          .printConsole = false,
+                                          .clock = &clock}};
+            QString code;
+            QObject::connect(&older, &standin::StandinServer::codeSent,
+                             [&code](const QString&, const QString& sent) { code = sent; });
+            QString error;
+            QVERIFY2(older.start(0, &error), qPrintable(error));
+            standintest::StandinClient client(older.baseUrl());
+            JsonObject phone{{"phoneno", "9123456703"}, {"countryCode", "+91"}};
+            client.post(QStringLiteral("step1"), phone);
+            phone["otp"] = platform::json::toJsonString(code);
+            const JsonObject verified = client.post(QStringLiteral("verifyphone"), phone);
+            token = textAt(verified.at("user_data").as_object(), "userToken");
+            client.token = token;
+            customer = intAt(client.post(QStringLiteral("customer_add_update"), {{"name", "Asha"}})
+                                 .at("customer")
+                                 .as_object(),
+                             "id");
+            QCOMPARE(
+                intAt(client.post(QStringLiteral("sale_add"),
+                                  bill(customer, QStringLiteral("Debit"), "2000.00", "180.00",
+                                       "180.00", "0.00", "2360.00", JsonArray{serviceLine(2000)})),
+                      "status"),
+                1);
+            // What an older stand-in left: the documents without their books.
+            for (const char* table : {"postings", "stock_movements", "books_kept"})
+                older.store().exec(
+                    QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
+        }
+        standin::StandinServer opened{{.databasePath = path,
+                                       .filesFolder = folder.filePath(QStringLiteral("files")),
+                                       .printConsole = false,
+                                       .clock = &clock}};
+        QString error;
+        QVERIFY2(opened.start(0, &error), qPrintable(error));
+        standintest::StandinClient client(opened.baseUrl());
+        client.token = token;
+        const JsonObject ledger =
+            client.post(QStringLiteral("personal_ledger_report"), {{"account_id", customer}});
+        QCOMPARE(paiseAt(ledger, "closing_balance"), 236000);
+        QCOMPARE(BooksFixture::rowsOf(ledger).size(), 1);
     }
 };
 
