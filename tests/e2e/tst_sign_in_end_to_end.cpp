@@ -4006,6 +4006,34 @@ private slots:
         const qint64 productId = part.at("product_id").to_number<qint64>();
         const QString quantity =
             QString::fromStdString(std::string(part.at("quantity").as_string()));
+        // The books follow the card's parts (saved again with its status), and ten of the part
+        // were bought before, so that the report lists it in stock.
+        const auto owner = standin_->store().row(
+            QStringLiteral("SELECT owner_id, customer_id, status FROM job_cards WHERE id = ?"),
+            {jobCardId});
+        QVERIFY2(owner.has_value(), where());
+        const qint64 garage = owner->value(QStringLiteral("owner_id")).toLongLong();
+        standin_->callAs(
+            garage, QStringLiteral("garage_shop_jobcard_status_update"),
+            platform::json::JsonObject{
+                {"jobsheet_id", jobCardId},
+                {"status", owner->value(QStringLiteral("status")).toString().toStdString()}});
+        standin_->callAs(
+            garage, QStringLiteral("purchase_add"),
+            platform::json::JsonObject{
+                {"payment_type", "Cash"},
+                {"party_user_id", owner->value(QStringLiteral("customer_id")).toLongLong()},
+                {"invoice_type", "Without GST"},
+                {"inv_number", "E2E-P1"},
+                {"inv_date", "2026-12-01"},
+                {"taxable_amount", "2000.00"},
+                {"total_amount", "2000.00"},
+                {"final_total_amount", "2000.00"},
+                {"items", boost::json::array{platform::json::JsonObject{{"item_name", "Part"},
+                                                                        {"quantity", 10.0},
+                                                                        {"taxable_amount", 2000.0},
+                                                                        {"item_type", "goods"},
+                                                                        {"type_id", productId}}}}});
         QVERIFY2(openFromDashboard(home, QStringLiteral("Stock Report")), where());
         QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), QStringLiteral("/stockReport"),
                                   kStepTimeoutMs);
@@ -4047,8 +4075,9 @@ private slots:
             QStringLiteral("SELECT number, final_total_paise FROM job_cards WHERE id = ?"),
             {jobCardId});
         QVERIFY2(card.has_value(), where());
-        const QString number =
-            QStringLiteral("JC-%1").arg(card->value(QStringLiteral("number")).toLongLong());
+        // The card's number as the app shows it.
+        const QString number = QStringLiteral("JC-%1").arg(
+            card->value(QStringLiteral("number")).toLongLong(), 4, 10, QLatin1Char('0'));
         const qint64 paise = card->value(QStringLiteral("final_total_paise")).toLongLong();
         QVERIFY2(openFromDashboardGroup(home, QStringLiteral("Register"),
                                         QStringLiteral("Sales Register")),
@@ -4119,8 +4148,10 @@ private slots:
                 out.append(line.voucherType.value_or(QString()));
             return out;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(types().contains(QStringLiteral("Sales")) &&
-                                      types().contains(QStringLiteral("Receipt")),
+        // The job card's bill and its payment, under types that open no other voucher.
+        QTRY_VERIFY2_WITH_TIMEOUT(types().contains(QStringLiteral("Job Card")) &&
+                                      (types().contains(QStringLiteral("Job Card Received")) ||
+                                       types().contains(QStringLiteral("Job Card Advance"))),
                                   qPrintable(types().join(u'|')), kStepTimeoutMs);
         QCOMPARE(personal->titleText(), customer);
         QVERIFY2(navigator()->back(), where());
@@ -4373,12 +4404,17 @@ private slots:
 
     // Report > "GST Report": with the kind "Sales Invoice" chosen in its filter sheet, "Total
     // GST" is the tax of the garage's job cards (the GST service's half-paisa CGST and SGST
-    // among it), to the paisa.
+    // among it) and sales invoices, to the paisa.
     void seesJobCardGstInGstReport(corvane::FirstScreenGarage* home, qint64 garageId) {
         qint64 gstPaise = 0;
         for (const standin::JobCardTax& card : standin::jobCardTaxes(standin_->store(), garageId))
             gstPaise += card.gst();
         QVERIFY2(gstPaise > 0, where());
+        // The sales invoices of the business are sales too.
+        gstPaise += standin_->store().number(
+            QStringLiteral("SELECT coalesce(sum(sgst_paise + cgst_paise + igst_paise), 0) FROM"
+                           " vouchers WHERE owner_id = ? AND kind = 'sale'"),
+            {garageId});
         const QString expected = corvane::AccountingStatCards::statValueText(
             QStringLiteral("₹") + standin::Paise::toText(gstPaise));
         QVERIFY2(openFromDashboard(home, QStringLiteral("GST Report")), where());
@@ -4409,7 +4445,7 @@ private slots:
                                   kStepTimeoutMs);
     }
 
-    // Report > "Balance Sheet" > "Profit & Loss": the credit side's "Sales Accounts" opens to
+    // Report > "Balance Sheet" > "Profit & Loss": the credit side's "Sales Account" opens to
     // "Service Income", the job cards' services before tax.
     void seesJobCardIncomeInProfitAndLoss(corvane::FirstScreenGarage* home, qint64 garageId) {
         qint64 servicePaise = 0;
@@ -4437,7 +4473,7 @@ private slots:
                     return i;
             return -1;
         };
-        const int sales = rowNamed(QStringLiteral("Sales Accounts"));
+        const int sales = rowNamed(QStringLiteral("Sales Account"));
         QVERIFY2(sales >= 0, where());
         QListView* list = report->groupList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},

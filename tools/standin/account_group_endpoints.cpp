@@ -1,5 +1,6 @@
 #include "standin/account_group_endpoints.h"
 
+#include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/field_reader.h"
@@ -21,29 +22,6 @@ using platform::json::JsonArray;
 using platform::json::JsonObject;
 
 namespace {
-
-struct SystemGroup {
-    qint64 id;
-    const char* name;
-    const char* mainGroup;
-    const char* superGroup;
-};
-
-// The chart of accounts every business starts with: its main group (the top of the chart) and
-// the group it stands under. Group 1 is where a party without GST goes; the names are the ones
-// the account form's rules look for.
-constexpr std::array<SystemGroup, 10> kSystemGroups{{
-    {1, "Customer", "Assets", "Sundry Debtors"},
-    {2, "Sundry Debtors", "Assets", "Current Assets"},
-    {3, "Sundry Creditors", "Liabilities", "Current Liabilities"},
-    {4, "Bank Accounts", "Assets", "Current Assets"},
-    {5, "Cash-in-hand", "Assets", "Current Assets"},
-    {6, "Duties & Taxes", "Liabilities", "Current Liabilities"},
-    {7, "Sales Account", "Income", ""},
-    {8, "Purchase Account", "Expenses", ""},
-    {9, "Expenses (Indirect)", "Expenses", ""},
-    {10, "Capital Account", "Liabilities", ""},
-}};
 
 QString text(const QVariantMap& row, const char* key) {
     return row.value(QString::fromLatin1(key)).toString();
@@ -89,7 +67,7 @@ void AccountGroupEndpoints::ensureTable() {
 QList<QVariantMap> AccountGroupEndpoints::groupsOf(qint64 ownerId) {
     ensureTable();
     QList<QVariantMap> rows;
-    for (const SystemGroup& group : kSystemGroups) {
+    for (const Chart::Group& group : Chart::systemGroups()) {
         QVariantMap row;
         row.insert(QStringLiteral("id"), group.id);
         row.insert(QStringLiteral("name"), QString::fromLatin1(group.name));
@@ -155,7 +133,7 @@ JsonObject AccountGroupEndpoints::save(EndpointCall& call) {
     const QList<QVariantMap> groups = groupsOf(owner);
     const std::optional<qint64> id = f.integer("group_id");
     if (id) {
-        if (*id < kFirstOwnId && *id >= 1 && *id <= qint64(kSystemGroups.size()))
+        if (*id < kFirstOwnId && *id >= 1 && *id <= qint64(Chart::systemGroups().size()))
             throw RequestRefused(QStringLiteral("System groups cannot be changed"));
         if (m_server.store().number(QStringLiteral("SELECT count(*) FROM account_groups WHERE"
                                                    " id = ? AND owner_id = ?"),
@@ -231,7 +209,7 @@ JsonObject AccountGroupEndpoints::remove(EndpointCall& call) {
     const qint64 id = call.fields.requiredInteger("group_id");
     const qint64 owner = call.userId();
     StandinStore& store = m_server.store();
-    if (id >= 1 && id <= qint64(kSystemGroups.size()))
+    if (id >= 1 && id <= qint64(Chart::systemGroups().size()))
         throw RequestRefused(QStringLiteral("System groups cannot be deleted"));
     if (store.number(QStringLiteral("SELECT count(*) FROM account_groups WHERE id = ? AND"
                                     " owner_id = ?"),

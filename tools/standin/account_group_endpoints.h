@@ -1,6 +1,7 @@
-// The chart of account groups. Every business has the ten system groups (ids 1 to 10, not
-// editable, the names the account form's rules look for); its own groups are kept in SQLite
-// with ids from 1001, each under a parent group whose main group it takes.
+// The chart of account groups. Every business has the system groups of the chart (Chart: ids 1
+// to 31, not editable, the names the account form's rules look for, each under its main group);
+// its own groups are kept in SQLite with ids from 1001, each under a parent group whose main
+// group it takes.
 //
 // - "group_name_list" ("search" optional) and "under_group_name_list": every group, by main
 //   group, then sequence and name.

@@ -1,5 +1,6 @@
 #include "standin/account_party_endpoints.h"
 
+#include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/field_reader.h"
 #include "standin/model_shape.h"
@@ -225,7 +226,8 @@ JsonObject AccountPartyEndpoints::list(EndpointCall& call, const EndpointTable::
                 const JsonObject& row = entry.get_object();
                 const auto* group = row.if_contains("group_name");
                 const QString name = group ? platform::json::anyAsText(*group) : QString();
-                if ((kindOfGroup(name) == kCash) == cash)
+                // The cash list holds the cash accounts, the bank list the bank accounts.
+                if (kindOfGroup(name) == (cash ? kCash : kBank))
                     kept.push_back(row);
             }
         }
@@ -243,6 +245,9 @@ JsonObject AccountPartyEndpoints::list(EndpointCall& call, const EndpointTable::
     JsonArray data = after ? JsonArray() : kept;
     if (page <= 1 && (type == QLatin1String("account_customer") || type == QLatin1String("party")))
         for (Json& ledger : cashBankRows(call.userId(), call.fields.text("search")))
+            data.push_back(std::move(ledger));
+    if (page <= 1 && (type == QLatin1String("account_customer") || type == QLatin1String("party")))
+        for (Json& ledger : ledgerRows(call.userId(), call.fields.text("search")))
             data.push_back(std::move(ledger));
     if (const auto* before = answer.if_contains("data"); before && before->is_array())
         for (const auto& entry : before->get_array())
@@ -277,6 +282,27 @@ JsonArray AccountPartyEndpoints::cashBankRows(qint64 owner, const QString& searc
             !textOf(row, "phoneno").contains(search))
             continue;
         out.push_back(row);
+    }
+    return out;
+}
+
+JsonArray AccountPartyEndpoints::ledgerRows(qint64 owner, const QString& search) {
+    Chart& chart = m_server.chart();
+    const qint64 cash = chart.standard(owner, Chart::Standard::Cash);
+    const qint64 discount = chart.standard(owner, Chart::Standard::Discount);
+    JsonArray out;
+    for (const Chart::Account& account : chart.accounts(owner)) {
+        if (account.id <= Chart::kLedgerIdBase || account.id == cash || account.id == discount)
+            continue;
+        if (!search.isEmpty() && !account.name.contains(search, Qt::CaseInsensitive))
+            continue;
+        JsonObject row;
+        row["id"] = account.id;
+        row["username"] = platform::json::toJsonString(account.name);
+        row["group_name"] = platform::json::toJsonString(account.groupName);
+        if (const Chart::Group* group = Chart::systemGroup(account.groupName))
+            row["group_name_id"] = group->id;
+        out.push_back(std::move(row));
     }
     return out;
 }

@@ -40,6 +40,9 @@ private:
     // The owner's cash and bank accounts (the cash ledger first) whose name or phone holds
     // `search` (every one for an empty search).
     platform::json::JsonArray cashBankRows(qint64 owner, const QString& search);
+    // The owner's starting ledger accounts besides cash and discount (sales, purchase, the GST
+    // accounts, capital...) whose name holds `search`: the journal names them.
+    platform::json::JsonArray ledgerRows(qint64 owner, const QString& search);
     // The table, made on first use, with the owner's starting accounts.
     StandinStore& store(qint64 owner);
     // The group of `groupId` in the owner's chart; empty when there is none.

@@ -125,8 +125,10 @@ void AmcEndpoints::ensureTables() {
         " plan_name TEXT NOT NULL, paid_amount INTEGER NOT NULL, payment_method TEXT,"
         " invoice_number TEXT, start_date TEXT NOT NULL, end_date TEXT NOT NULL,"
         " services TEXT NOT NULL, invoice_file TEXT)"));
+    // The price of the sale is kept with it: a later change of the plan's price leaves it.
     addMissingColumns(store, QStringLiteral("amc_subscriptions"),
-                      {{QStringLiteral("invoice_file"), QStringLiteral("TEXT")}});
+                      {{QStringLiteral("invoice_file"), QStringLiteral("TEXT")},
+                       {QStringLiteral("price_amount"), QStringLiteral("INTEGER")}});
 }
 
 qint64 AmcEndpoints::addPlan(qint64 ownerId, const QString& name, const QString& price,
@@ -305,12 +307,12 @@ JsonObject AmcEndpoints::purchase(EndpointCall& call) {
     const QDate start = m_server.today();
     const qint64 id = store.insert(
         QStringLiteral("INSERT INTO amc_subscriptions (owner_id, customer_id, plan_id, plan_name,"
-                       " paid_amount, payment_method, start_date, end_date, services)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       " paid_amount, payment_method, start_date, end_date, services,"
+                       " price_amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {call.userId(), *customerId, *planId, plan->value(QStringLiteral("name")),
          call.fields.integer("paid_amount").value_or(0), call.fields.text("payment_method"),
-         start.toString(Qt::ISODate), start.addDays(365).toString(Qt::ISODate),
-         listText(services)});
+         start.toString(Qt::ISODate), start.addDays(365).toString(Qt::ISODate), listText(services),
+         planPrice(*plan)});
     const QString invoiceNumber = QStringLiteral("AMC-%1").arg(id, 5, 10, QLatin1Char('0'));
     // The sale's invoice, a PDF kept with the uploads.
     const QString paid = QString::number(call.fields.integer("paid_amount").value_or(0));
@@ -366,7 +368,9 @@ JsonObject AmcEndpoints::subscriptionList(EndpointCall& call) {
         // The subscription's price is its plan's price as sold (the offer price when there
         // is one), in whole rupees; what was paid may be less.
         const qint64 paid = row.value(QStringLiteral("paid_amount")).toLongLong();
-        const qint64 price = planPrice(row);
+        const qint64 price = row.value(QStringLiteral("price_amount")).isNull()
+                                 ? planPrice(row)
+                                 : row.value(QStringLiteral("price_amount")).toLongLong();
         package["amount"] = price;
         package["paid_amount"] = paid;
         package["payment_status"] = paid >= price ? "paid" : paid > 0 ? "partial" : "pending";

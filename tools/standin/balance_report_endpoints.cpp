@@ -1,5 +1,7 @@
 #include "standin/balance_report_endpoints.h"
 
+#include "standin/books.h"
+#include "standin/chart.h"
 #include "standin/endpoint_table.h"
 #include "standin/model_shape.h"
 #include "standin/paise.h"
@@ -10,6 +12,7 @@
 #include "corvane/models/entity/payable_receivable_report_entity.h"
 
 #include <QDate>
+#include <QHash>
 
 namespace standin {
 
@@ -20,22 +23,6 @@ using platform::json::JsonArray;
 using platform::json::JsonObject;
 
 constexpr qint64 kPageSize = 10;
-
-struct Supplier {
-    const char* name;
-    const char* mobile;
-    qint64 openingPaise;
-    qint64 debitPaise;
-    qint64 creditPaise;
-    int lastTransactionDaysAgo;
-};
-
-// What every business owes its seeded suppliers.
-const Supplier kSuppliers[] = {
-    {"SHREE AUTO PARTS", "9000000101", 500000, 250000, 1200050, 24},
-    {"DECCAN LUBRICANTS", "9000000102", 0, 100000, 345025, 17},
-    {"KRISHNA TYRES", "9000000103", 120000, 0, 120000, 60},
-};
 
 qint64 pageOf(EndpointCall& call) {
     const qint64 page = call.fields.integer("page").value_or(1);
@@ -95,72 +82,48 @@ void BalanceReportEndpoints::addTo(EndpointTable& table) {
 }
 
 JsonObject BalanceReportEndpoints::receivable(EndpointCall& call) {
-    const qint64 page = pageOf(call);
-    const std::optional<QDate> start = dateOf(call, "start_date");
-    const std::optional<QDate> end = dateOf(call, "end_date");
-    QString where = QStringLiteral("j.owner_id = ?");
-    QVariantList values{call.userId()};
-    if (start) {
-        where += QStringLiteral(" AND substr(j.created_at, 1, 10) >= ?");
-        values << start->toString(Qt::ISODate);
-    }
-    if (end) {
-        where += QStringLiteral(" AND substr(j.created_at, 1, 10) <= ?");
-        values << end->toString(Qt::ISODate);
-    }
-    if (const QString search = call.fields.text("search").trimmed(); !search.isEmpty()) {
-        where += QStringLiteral(" AND (c.name LIKE ? OR c.phone LIKE ?)");
-        const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
-        values << pattern << pattern;
-    }
-    // Per customer: the bills, what was paid on them, and the last bill's day.
-    const QString sql =
-        QStringLiteral(
-            "SELECT c.id AS id, c.name AS name, c.phone AS phone,"
-            " sum(j.final_total_paise) AS billed,"
-            " sum((SELECT coalesce(sum(amount_paise), 0) FROM payments WHERE job_card_id = j.id))"
-            " AS paid, max(substr(j.updated_at, 1, 10)) AS last"
-            " FROM job_cards j JOIN customers c ON c.id = j.customer_id WHERE ") +
-        where + QStringLiteral(" GROUP BY c.id HAVING billed > paid ORDER BY c.id");
-    JsonArray rows;
-    qint64 total = 0;
-    for (const QVariantMap& r : m_server.store().rows(sql, values)) {
-        const qint64 billed = r.value(QStringLiteral("billed")).toLongLong();
-        const qint64 paid = r.value(QStringLiteral("paid")).toLongLong();
-        total += billed - paid;
-        rows.push_back(row(
-            r.value(QStringLiteral("id")).toLongLong(), r.value(QStringLiteral("name")).toString(),
-            r.value(QStringLiteral("phone")).toString(), QStringLiteral("Sundry Debtors"), 0,
-            billed, paid, billed - paid, false, r.value(QStringLiteral("last")).toString()));
-    }
-    return answerOf(std::move(rows), page, total, false);
+    return balances(call, false);
 }
 
 JsonObject BalanceReportEndpoints::payable(EndpointCall& call) {
+    return balances(call, true);
+}
+
+JsonObject BalanceReportEndpoints::balances(EndpointCall& call, bool payable) {
     const qint64 page = pageOf(call);
     const std::optional<QDate> start = dateOf(call, "start_date");
     const std::optional<QDate> end = dateOf(call, "end_date");
     const QString search = call.fields.text("search").trimmed();
+    const qint64 owner = call.userId();
+    const QHash<qint64, Books::Totals> totals =
+        m_server.books().totals(owner, start ? start->toString(Qt::ISODate) : QString(),
+                                end ? end->toString(Qt::ISODate) : QString());
     JsonArray rows;
     qint64 total = 0;
-    qint64 id = 0;
-    const QDate today = m_server.today();
-    for (const Supplier& s : kSuppliers) {
-        ++id;
-        const QString name = QString::fromLatin1(s.name);
-        const QString mobile = QString::fromLatin1(s.mobile);
-        const QDate last = today.addDays(-s.lastTransactionDaysAgo);
-        if (!search.isEmpty() && !name.contains(search, Qt::CaseInsensitive) &&
-            !mobile.contains(search))
+    // The customers' debit balances, or the suppliers' credit balances, as their ledgers close.
+    for (const Chart::Account& account : m_server.chart().accounts(owner)) {
+        const bool debtor = account.groupName == QLatin1String("Sundry Debtors");
+        const bool creditor = account.groupName == QLatin1String("Sundry Creditors");
+        if (payable ? !creditor : !debtor)
             continue;
-        if ((start && last < *start) || (end && last > *end))
+        if (!search.isEmpty() && !account.name.contains(search, Qt::CaseInsensitive) &&
+            !account.phone.contains(search))
             continue;
-        const qint64 balance = s.openingPaise + s.creditPaise - s.debitPaise;
+        const Books::Totals moved = totals.value(account.id);
+        // A period lists the accounts that moved in it.
+        if ((start || end) && moved.debit == 0 && moved.credit == 0)
+            continue;
+        const qint64 opening = account.openingPaise + moved.before;
+        const qint64 closing = opening + moved.debit - moved.credit;
+        const qint64 balance = payable ? -closing : closing;
+        if (balance <= 0)
+            continue;
         total += balance;
-        rows.push_back(row(id, name, mobile, QStringLiteral("Sundry Creditors"), s.openingPaise,
-                           s.debitPaise, s.creditPaise, balance, true, last.toString(Qt::ISODate)));
+        rows.push_back(row(account.id, account.name, account.phone, account.groupName,
+                           payable ? -opening : opening, moved.debit, moved.credit, balance,
+                           payable, moved.lastDay));
     }
-    return answerOf(std::move(rows), page, total, true);
+    return answerOf(std::move(rows), page, total, payable);
 }
 
 } // namespace standin

@@ -1,7 +1,8 @@
-// The payable and receivable reports. "receivable_report": the business's customers who owe on
-// job card bills, each with the bills as debit, the payments as credit and the rest due;
-// "payable_report": the suppliers every business is seeded with, and what is owed to them. Both
-// page by ten, search the name and mobile, and narrow the bills to a date range.
+// The payable and receivable reports, read from the books. "receivable_report": the accounts
+// under Sundry Debtors (the customers among them) whose ledger closes in debit, with the
+// period's debits and credits and what they owe; "payable_report": the accounts under Sundry
+// Creditors whose ledger closes in credit, and what is owed to them. Both page by ten, search
+// the name and mobile, and narrow the postings to a date range.
 #pragma once
 
 #include "platform/json/json.h"
@@ -22,6 +23,7 @@ public:
 private:
     platform::json::JsonObject receivable(EndpointCall& call);
     platform::json::JsonObject payable(EndpointCall& call);
+    platform::json::JsonObject balances(EndpointCall& call, bool payable);
 
     StandinServer& m_server;
 };

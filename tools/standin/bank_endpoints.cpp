@@ -1,5 +1,6 @@
 #include "standin/bank_endpoints.h"
 
+#include "standin/chart.h"
 #include "standin/endpoint_table.h"
 #include "standin/model_shape.h"
 #include "standin/request_refused.h"
@@ -136,14 +137,15 @@ JsonObject BankEndpoints::saveAccount(EndpointCall& call) {
                    update);
         saved = *id;
     } else {
-        QVariantList insert{call.userId(), orNull(f.text("name"))};
+        // Its id names it apart from the customers' ids in every posting and report.
+        saved = m_server.chart().nextBankId();
+        QVariantList insert{saved, call.userId(), orNull(f.text("name"))};
         insert << values;
-        saved = store.insert(
-            QStringLiteral("INSERT INTO bank_accounts (owner_id, name, bank_holder_name,"
-                           " company_name, bank_name, ifsc_code, branch_name,"
-                           " bank_account_number, upi_id, group_name) VALUES"
-                           " (?, ?, ?, ?, ?, ?, ?, ?, ?, 'Bank Accounts')"),
-            insert);
+        store.exec(QStringLiteral("INSERT INTO bank_accounts (id, owner_id, name, bank_holder_name,"
+                                  " company_name, bank_name, ifsc_code, branch_name,"
+                                  " bank_account_number, upi_id, group_name) VALUES"
+                                  " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Bank Accounts')"),
+                   insert);
     }
     if (forPayments) {
         store.exec(QStringLiteral("UPDATE bank_accounts SET use_for_bank = (id = ?)"

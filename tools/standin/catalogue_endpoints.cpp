@@ -31,6 +31,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace standin {
 
@@ -289,9 +290,80 @@ void CatalogueEndpoints::addTo(EndpointTable& table) {
     });
 }
 
+namespace {
+
+// What the catalogue keeps beyond the first columns: a part's purchase price and stock quantity
+// as sent, and its opening stock (quantity in thousandths, amount in paise).
+void addKeptColumns(StandinStore& store) {
+    store.addColumns(QStringLiteral("catalogue"),
+                     {{QStringLiteral("purchase_paise"), QStringLiteral("INTEGER")},
+                      {QStringLiteral("stock_qty"), QStringLiteral("TEXT")},
+                      {QStringLiteral("opening_qty_milli"), QStringLiteral("INTEGER")},
+                      {QStringLiteral("opening_amount_paise"), QStringLiteral("INTEGER")}});
+}
+
+std::optional<qint64> milliOf(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::abs(value) > 9.0e12)
+        throw RequestRefused(QStringLiteral("A quantity must be a number"));
+    return std::llround(value * 1000.0);
+}
+
+QVariant orNull(const std::optional<qint64>& value) {
+    return value ? QVariant(*value) : QVariant();
+}
+
+} // namespace
+
+// Each asked employee's commission on an item: his own, else the general one.
+JsonArray CatalogueEndpoints::commissionsOf(EndpointCall& call, const QString& kind, qint64 item) {
+    JsonArray out;
+    const QString asked = call.fields.text("employee_id");
+    if (asked.isEmpty())
+        return out;
+    StandinStore& store = m_server.store();
+    if (store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name ="
+                                    " 'commissions'")) == 0)
+        return out;
+    for (const QString& piece : asked.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 employee = piece.trimmed().toLongLong(&ok);
+        if (!ok)
+            continue;
+        const std::optional<QVariantMap> person =
+            store.row(QStringLiteral("SELECT name FROM employees WHERE id = ? AND owner_id = ?"),
+                      {employee, call.userId()});
+        if (!person)
+            continue;
+        std::optional<QVariantMap> saved;
+        for (const qint64 whose : {employee, qint64(0)}) {
+            saved = store.row(QStringLiteral("SELECT commission_paise FROM commissions WHERE"
+                                             " owner_id = ? AND employee_id = ? AND kind = ? AND"
+                                             " item_id = ?"),
+                              {call.userId(), whose, kind, item});
+            if (saved)
+                break;
+        }
+        if (!saved)
+            continue;
+        JsonObject entry;
+        entry["id"] = item;
+        entry["employee_id"] = employee;
+        entry["employee_name"] = toJsonString(person->value(QStringLiteral("name")).toString());
+        entry["commission"] = toJsonString(
+            Paise::toText(saved->value(QStringLiteral("commission_paise")).toLongLong()));
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
 JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
     StandinStore& store = m_server.store();
     ensureStarted(m_server, call.userId());
+    addKeptColumns(store);
     const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
     QString where = QStringLiteral("kind = ? AND owner_id IN (?, ?) AND id NOT IN"
                                    " (SELECT item_id FROM catalogue_hidden WHERE owner_id = ?)");
@@ -329,6 +401,10 @@ JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
         line["hsn_code"] = toJsonString(row.value(QStringLiteral("hsn_code")).toString());
         line["gst_tax"] = toJsonString(row.value(QStringLiteral("gst")).toString());
         line["is_gst"] = row.value(QStringLiteral("is_gst")).toLongLong();
+        if (JsonArray commissions =
+                commissionsOf(call, kind, row.value(QStringLiteral("id")).toLongLong());
+            !commissions.empty())
+            line["employee_commission"] = std::move(commissions);
         const qint64 pricePaise = row.value(QStringLiteral("price_paise")).toLongLong();
         JsonObject item;
         item["id"] = line["id"];
@@ -338,10 +414,24 @@ JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
         item["gst_tax"] = line["gst_tax"];
         item["is_gst"] = line["is_gst"];
         if (!services) {
-            line["quantity"] = "100";
-            line["purchase_price"] = Paise::toRupees(pricePaise * 7 / 10);
-            item["purchase_price"] = toJsonString(Paise::toText(pricePaise * 7 / 10));
-            item["stock_quantity"] = "100";
+            // What was saved; the shared catalogue's parts, saved with neither, show the
+            // demo figures.
+            const QVariant purchase = row.value(QStringLiteral("purchase_paise"));
+            const qint64 purchasePaise =
+                purchase.isNull() ? pricePaise * 7 / 10 : purchase.toLongLong();
+            const QVariant stock = row.value(QStringLiteral("stock_qty"));
+            const QString quantity = stock.isNull() ? QStringLiteral("100") : stock.toString();
+            line["quantity"] = toJsonString(quantity);
+            line["purchase_price"] = Paise::toRupees(purchasePaise);
+            item["purchase_price"] = toJsonString(Paise::toText(purchasePaise));
+            item["stock_quantity"] = toJsonString(quantity);
+            if (!row.value(QStringLiteral("opening_qty_milli")).isNull()) {
+                item["opening_qty"] = toJsonString(QString::number(
+                    double(row.value(QStringLiteral("opening_qty_milli")).toLongLong()) / 1000.0,
+                    'g', 12));
+                item["opening_amount"] = toJsonString(
+                    Paise::toText(row.value(QStringLiteral("opening_amount_paise")).toLongLong()));
+            }
         }
         rows.push_back(std::move(line));
         catalogueRows.push_back(std::move(item));
@@ -385,9 +475,8 @@ JsonObject CatalogueEndpoints::employees(EndpointCall& call) {
     return shapedAs<corvane::EmployeeListEntity>(raw);
 }
 
-// The selling price, GST switch, GST rate and HSN code are stored; a purchase price and a
-// quantity are accepted and not kept (the stand-in derives a part's purchase price and keeps
-// no stock).
+// The selling price, GST switch, GST rate, HSN code and a part's purchase price are stored; a
+// quantity is accepted and not kept (the books hold the stock).
 JsonObject CatalogueEndpoints::priceUpdate(EndpointCall& call, bool services) {
     StandinStore& store = m_server.store();
     const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
@@ -401,13 +490,18 @@ JsonObject CatalogueEndpoints::priceUpdate(EndpointCall& call, bool services) {
     const std::optional<qint64> price = call.fields.paise("selling_price");
     if (price && *price < 0)
         throw RequestRefused(QStringLiteral("\"selling_price\" must not be negative"));
-    (void)call.fields.paise("purchase_price"); // refuses a text that is no amount
+    const std::optional<qint64> purchase = call.fields.paise("purchase_price");
     const QString isGst = call.fields.text("is_gst");
     if (!isGst.isEmpty() && isGst != QStringLiteral("0") && isGst != QStringLiteral("1"))
         throw RequestRefused(QStringLiteral("\"is_gst\" must be 0 or 1"));
+    addKeptColumns(store);
 
     QStringList sets;
     QVariantList values;
+    if (purchase && !services) {
+        sets << QStringLiteral("purchase_paise = ?");
+        values << *purchase;
+    }
     if (price) {
         sets << QStringLiteral("price_paise = ?");
         values << *price;
@@ -431,10 +525,10 @@ JsonObject CatalogueEndpoints::priceUpdate(EndpointCall& call, bool services) {
     return StandinServer::envelope(1, QStringLiteral("Price updated successfully"));
 }
 
-// The name, selling price (exact to the paise), HSN/SAC code, GST rate and GST switch are
-// kept; the other fields of the form are checked where the app checks them and not stored
-// (the stand-in keeps no stock, pictures or vehicle fitment). An update changes only an item
-// of the business's own.
+// The name, selling price (exact to the paise), HSN/SAC code, GST rate, GST switch, purchase
+// price, stock quantity and opening stock are kept; the other fields of the form are checked
+// where the app checks them and not stored (the stand-in keeps no pictures or vehicle
+// fitment). An update changes only an item of the business's own.
 JsonObject CatalogueEndpoints::save(EndpointCall& call, bool services, bool update) {
     StandinStore& store = m_server.store();
     const QString kind = services ? QStringLiteral("service") : QStringLiteral("product");
@@ -448,13 +542,29 @@ JsonObject CatalogueEndpoints::save(EndpointCall& call, bool services, bool upda
             : std::optional<qint64>(0);
     if (!price || *price < 0)
         throw RequestRefused(QStringLiteral("\"selling_price\" must not be negative"));
-    (void)call.fields.paise("mrp");            // refuses a text that is no amount
-    (void)call.fields.paise("purchase_price"); // likewise
+    (void)call.fields.paise("mrp"); // refuses a text that is no amount
+    const std::optional<qint64> purchase = call.fields.paise("purchase_price");
     const QString isGst = call.fields.text("is_gst");
     if (!isGst.isEmpty() && isGst != QStringLiteral("0") && isGst != QStringLiteral("1"))
         throw RequestRefused(QStringLiteral("\"is_gst\" must be 0 or 1"));
-    const QVariantList values{name, *price, call.fields.text("hsn_code"),
-                              call.fields.text("gst_tax"), isGst == QStringLiteral("0") ? 0 : 1};
+    // A part keeps its purchase price, stock quantity and opening stock as sent.
+    const QString stock = call.fields.text(services ? "qty" : "stock_quantity");
+    const std::optional<qint64> openingMilli = milliOf(call.fields.text("opening_qty"));
+    const std::optional<qint64> openingAmount = call.fields.paise("opening_amount");
+    if ((openingMilli && *openingMilli < 0) || (openingAmount && *openingAmount < 0))
+        throw RequestRefused(QStringLiteral("The opening stock must not be negative"));
+    addKeptColumns(store);
+    const QVariantList values{
+        name,
+        *price,
+        call.fields.text("hsn_code"),
+        call.fields.text("gst_tax"),
+        isGst == QStringLiteral("0") ? 0 : 1,
+        orNull(purchase),
+        stock.isEmpty() ? QVariant() : QVariant(stock),
+        orNull(openingMilli),
+        orNull(openingAmount ? openingAmount
+                             : (openingMilli ? std::optional<qint64>(0) : std::nullopt))};
     if (update) {
         const qint64 id = call.fields.requiredInteger(services ? "service_id" : "product_id");
         const QVariantList key{id, kind, call.userId()};
@@ -463,13 +573,15 @@ JsonObject CatalogueEndpoints::save(EndpointCall& call, bool services, bool upda
             throw RequestRefused(QStringLiteral("Unknown ") + kind + QStringLiteral(": ") +
                                  QString::number(id));
         store.exec(QStringLiteral("UPDATE catalogue SET name = ?, price_paise = ?, hsn_code = ?,"
-                                  " gst = ?, is_gst = ?") +
+                                  " gst = ?, is_gst = ?, purchase_paise = ?, stock_qty = ?,"
+                                  " opening_qty_milli = ?, opening_amount_paise = ?") +
                        where,
                    values + key);
         return StandinServer::envelope(1, noun + QStringLiteral(" updated successfully"));
     }
     store.exec(QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise, hsn_code,"
-                              " gst, is_gst) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                              " gst, is_gst, purchase_paise, stock_qty, opening_qty_milli,"
+                              " opening_amount_paise) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                QVariantList{call.userId(), kind} + values);
     return StandinServer::envelope(1, noun + QStringLiteral(" added successfully"));
 }

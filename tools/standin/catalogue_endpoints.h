@@ -44,6 +44,8 @@ private:
     platform::json::JsonObject employees(EndpointCall& call);
     // A price, GST switch, GST rate or HSN code of a catalogue item changed from the selection.
     platform::json::JsonObject priceUpdate(EndpointCall& call, bool services);
+    // The commissions of the employees the call names ("employee_id", comma-joined) on an item.
+    platform::json::JsonArray commissionsOf(EndpointCall& call, const QString& kind, qint64 item);
     // A business deletes one of its items; a shared item is hidden from that business only.
     platform::json::JsonObject remove(EndpointCall& call, bool services);
     // A business adds one of its own items, or changes one, from the catalogue form.

@@ -1,5 +1,6 @@
 #include "standin/due_payment_endpoints.h"
 
+#include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/spreadsheet_file.h"
@@ -70,20 +71,12 @@ void DuePaymentEndpoints::addTo(EndpointTable& table) {
 
 JsonObject DuePaymentEndpoints::cashBankAccounts(EndpointCall& call) {
     StandinStore& store = m_server.store();
-    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ledger_accounts (id INTEGER PRIMARY KEY,"
-                              " owner_id INTEGER NOT NULL, name TEXT NOT NULL,"
-                              " group_name TEXT NOT NULL)"));
     const qint64 owner = call.userId();
-    // Every business has a cash account and a discount account from its first use.
-    for (const auto& [name, group] :
-         {std::pair{"Cash", "Cash-in-hand"}, std::pair{"Discount", "Indirect Expenses"}}) {
-        if (store.number(QStringLiteral("SELECT count(*) FROM ledger_accounts WHERE owner_id = ?"
-                                        " AND name = ?"),
-                         {owner, QString::fromLatin1(name)}) == 0)
-            store.exec(QStringLiteral("INSERT INTO ledger_accounts (owner_id, name, group_name)"
-                                      " VALUES (?, ?, ?)"),
-                       {owner, QString::fromLatin1(name), QString::fromLatin1(group)});
-    }
+    // Every business has a cash account and a discount account from its first use (with the
+    // rest of its starting ledger accounts, which this list does not offer).
+    Chart& chart = m_server.chart();
+    const qint64 cash = chart.standard(owner, Chart::Standard::Cash);
+    const qint64 discount = chart.standard(owner, Chart::Standard::Discount);
     JsonArray data;
     const auto add = [&data](const QVariantMap& row) {
         JsonObject record;
@@ -95,9 +88,9 @@ JsonObject DuePaymentEndpoints::cashBankAccounts(EndpointCall& call) {
         data.push_back(std::move(record));
     };
     for (const QVariantMap& row :
-         store.rows(QStringLiteral("SELECT id + 900000 AS id, name, group_name FROM ledger_accounts"
-                                   " WHERE owner_id = ? ORDER BY id"),
-                    {owner}))
+         store.rows(QStringLiteral("SELECT id + ? AS id, name, group_name FROM ledger_accounts"
+                                   " WHERE owner_id = ? AND id + ? IN (?, ?) ORDER BY id"),
+                    {Chart::kLedgerIdBase, owner, Chart::kLedgerIdBase, cash, discount}))
         add(row);
     if (store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name ="
                                     " 'bank_accounts'")) > 0) {

@@ -1,8 +1,9 @@
 #include "standin/final_account_endpoints.h"
 
+#include "standin/books.h"
+#include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
-#include "standin/job_card_tax.h"
 #include "standin/paise.h"
 #include "standin/request_refused.h"
 #include "standin/standin_server.h"
@@ -30,7 +31,7 @@ struct Group {
     qint64 id;
     QString name;
     QList<Account> accounts;
-    // Set for a group without accounts (a line such as the closing stock).
+    // Set for a line without accounts (the stock, the profit).
     std::optional<qint64> ownPaise{};
 
     [[nodiscard]] qint64 paise() const {
@@ -50,23 +51,14 @@ qint64 total(const QList<Group>& groups) {
     return sum;
 }
 
-// Seeded figures (paise).
-constexpr qint64 kOpeningStock = 2500000;
-constexpr qint64 kClosingStock = 1800000;
-constexpr qint64 kCapital = 20000000;
-constexpr qint64 kEquipment = 15000000;
-constexpr qint64 kCash = 5000000;
-
-QList<Account> purchases() {
-    return {{301, QStringLiteral("Shree Auto Spares"), 1000000},
-            {302, QStringLiteral("Patel Lubricants"), 450000}};
-}
-
-QList<Account> expenses() {
-    return {{401, QStringLiteral("Workshop Rent"), 1200000},
-            {402, QStringLiteral("Electricity"), 200000},
-            {403, QStringLiteral("Salary"), 3500000}};
-}
+// The lines that are no group of the chart.
+constexpr qint64 kOpeningStockLine = 104;
+constexpr qint64 kClosingStockLine = 106;
+constexpr qint64 kGrossProfitLine = 107;
+constexpr qint64 kGrossLossLine = 108;
+constexpr qint64 kNetProfitLine = 110;
+constexpr qint64 kNetLossLine = 111;
+constexpr qint64 kProfitLossLine = 116;
 
 std::optional<QDate> dayIn(const JsonObject& body, const char* key) {
     const Json* value = platform::json::find(body, key);
@@ -104,6 +96,25 @@ JsonArray groupsJson(const QList<Group>& groups) {
     return out;
 }
 
+// The trading groups: what the trading account holds of the income and expense groups.
+bool isTrading(const QString& group) {
+    return group == QLatin1String("Sales Account") || group == QLatin1String("Purchase Account") ||
+           group == QLatin1String("Expenses (Direct)") ||
+           group == QLatin1String("Jobwork Expense") ||
+           group == QLatin1String("Income (Trading)") ||
+           group == QLatin1String("Jobwork Income (Trading)");
+}
+
+// The group of that name in a list, added when missing.
+Group& groupIn(QList<Group>& groups, const Chart::Account& account) {
+    for (Group& group : groups)
+        if (group.name == account.groupName)
+            return group;
+    const Chart::Group* system = Chart::systemGroup(account.groupName);
+    groups.append(Group{system ? system->id : 0, account.groupName, {}});
+    return groups.last();
+}
+
 } // namespace
 
 void FinalAccountEndpoints::addTo(EndpointTable& table) {
@@ -123,89 +134,89 @@ JsonObject FinalAccountEndpoints::report(EndpointCall& call, Kind kind) {
     if (const Json* value = platform::json::find(body, "search"); value && value->is_string())
         search = platform::json::toQString(value->get_string()).trimmed();
     std::optional<qint64> groupId = call.fields.integer("group_id");
+    const qint64 owner = call.userId();
+    const bool balanceSheet = kind == Kind::BalanceSheet;
+    const QString from = balanceSheet || !start ? QString() : start->toString(Qt::ISODate);
+    const QString to = end ? end->toString(Qt::ISODate) : QString();
+    Books& books = m_server.books();
+    const QHash<qint64, Books::Totals> totals = books.totals(owner, from, to);
 
-    qint64 parts = 0;
-    qint64 services = 0;
-    qint64 outputCgst = 0;
-    qint64 outputSgst = 0;
-    qint64 outputIgst = 0;
-    qint64 billed = 0;
-    for (const JobCardTax& card : jobCardTaxes(m_server.store(), call.userId())) {
-        const QDate day = QDate::fromString(card.day, QStringLiteral("yyyy-MM-dd"));
-        if (start && (!day.isValid() || day < *start))
+    // The income and expense groups of the period, and (for the balance sheet) the assets and
+    // liabilities up to its day, each account with its balance on its side.
+    QList<Group> income;
+    QList<Group> expenses;
+    QList<Group> tradingIncome;
+    QList<Group> tradingExpenses;
+    QList<Group> liabilities;
+    QList<Group> assets;
+    for (const Chart::Account& account : m_server.chart().accounts(owner)) {
+        const Books::Totals moved = totals.value(account.id);
+        const qint64 debitBalance = moved.debit - moved.credit;
+        const QString main = account.mainGroup;
+        if (main == QLatin1String("Income") || main == QLatin1String("Expenses")) {
+            if (debitBalance == 0)
+                continue;
+            const bool isIncome = main == QLatin1String("Income");
+            QList<Group>& side = isTrading(account.groupName)
+                                     ? (isIncome ? tradingIncome : tradingExpenses)
+                                     : (isIncome ? income : expenses);
+            groupIn(side, account)
+                .accounts.append(
+                    {account.id, account.name, isIncome ? -debitBalance : debitBalance});
             continue;
-        if (end && (!day.isValid() || day > *end))
+        }
+        // An asset or a liability stands with its opening balance; an opening balance that no
+        // other account answers is what the balance sheet shows as its difference.
+        const qint64 balance = account.openingPaise + debitBalance;
+        if (balance == 0)
             continue;
-        parts += card.partTaxable;
-        services += card.serviceTaxable;
-        outputCgst += card.cgst;
-        outputSgst += card.sgst;
-        outputIgst += card.igst;
-        billed += card.total;
+        if (main == QLatin1String("Assets"))
+            groupIn(assets, account).accounts.append({account.id, account.name, balance});
+        else
+            groupIn(liabilities, account).accounts.append({account.id, account.name, -balance});
     }
-    const Group salesGroup{101,
-                           QStringLiteral("Sales Accounts"),
-                           {{201, QStringLiteral("Service Income"), services},
-                            {202, QStringLiteral("Parts Sales"), parts}}};
-    const Group purchaseGroup{102, QStringLiteral("Purchase Accounts"), purchases()};
-    const Group expenseGroup{103, QStringLiteral("Indirect Expenses"), expenses()};
-    const qint64 gross = salesGroup.paise() + kClosingStock - kOpeningStock - purchaseGroup.paise();
-    const qint64 net = gross - expenseGroup.paise();
+
+    // The stock at the start and the end of the period, at cost.
+    qint64 openingStock = 0;
+    qint64 closingStock = 0;
+    for (const qint64 product : books.products(owner)) {
+        const Books::Stock stock = books.stock(owner, product, from, to);
+        openingStock += stock.openingValue;
+        closingStock += stock.closingValue;
+    }
+    const qint64 gross =
+        total(tradingIncome) + closingStock - openingStock - total(tradingExpenses);
+    const qint64 net = gross + total(income) - total(expenses);
 
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("Report fetched successfully"));
     QList<Group> left;
     QList<Group> right;
     if (kind == Kind::Trading) {
-        left = {
-            {104, QStringLiteral("Opening Stock"), {}, kOpeningStock},
-            purchaseGroup,
-            {105, QStringLiteral("Direct Expenses"), {{404, QStringLiteral("Freight Inward"), 0}}}};
-        right = {salesGroup, {106, QStringLiteral("Closing Stock"), {}, kClosingStock}};
+        left.append({kOpeningStockLine, QStringLiteral("Opening Stock"), {}, openingStock});
+        left << tradingExpenses;
+        right << tradingIncome;
+        right.append({kClosingStockLine, QStringLiteral("Closing Stock"), {}, closingStock});
         if (gross >= 0)
-            left.append({107, QStringLiteral("Gross Profit"), {}, gross});
+            left.append({kGrossProfitLine, QStringLiteral("Gross Profit"), {}, gross});
         else
-            right.append({108, QStringLiteral("Gross Loss"), {}, -gross});
+            right.append({kGrossLossLine, QStringLiteral("Gross Loss"), {}, -gross});
         answer[gross >= 0 ? "gross_profit" : "gross_loss"] =
             Paise::toRupees(gross >= 0 ? gross : -gross);
     } else if (kind == Kind::ProfitLoss) {
-        left = {{104, QStringLiteral("Opening Stock"), {}, kOpeningStock},
-                purchaseGroup,
-                expenseGroup,
-                {109, QStringLiteral("Bank Charges"), {{405, QStringLiteral("Bank Charges"), 0}}}};
-        right = {salesGroup, {106, QStringLiteral("Closing Stock"), {}, kClosingStock}};
+        left.append({kOpeningStockLine, QStringLiteral("Opening Stock"), {}, openingStock});
+        left << tradingExpenses << expenses;
+        right << tradingIncome << income;
+        right.append({kClosingStockLine, QStringLiteral("Closing Stock"), {}, closingStock});
         if (net >= 0)
-            left.append({110, QStringLiteral("Net Profit"), {}, net});
+            left.append({kNetProfitLine, QStringLiteral("Net Profit"), {}, net});
         else
-            right.append({111, QStringLiteral("Net Loss"), {}, -net});
+            right.append({kNetLossLine, QStringLiteral("Net Loss"), {}, -net});
         answer[net >= 0 ? "net_profit" : "net_loss"] = Paise::toRupees(net >= 0 ? net : -net);
     } else {
-        const Group taxes{112,
-                          QStringLiteral("Duties & Taxes"),
-                          {{501, QStringLiteral("Output CGST"), outputCgst},
-                           {502, QStringLiteral("Output SGST"), outputSgst},
-                           {503, QStringLiteral("Output IGST"), outputIgst}}};
-        left = {{113,
-                 QStringLiteral("Capital Account"),
-                 {{601, QStringLiteral("Owner's Capital"), kCapital}}},
-                taxes,
-                {114,
-                 QStringLiteral("Sundry Creditors"),
-                 {{301, QStringLiteral("Shree Auto Spares"), 1180000},
-                  {302, QStringLiteral("Patel Lubricants"), 531000}}},
-                {115, QStringLiteral("Loans"), {{602, QStringLiteral("Vehicle Loan"), 0}}},
-                {116, QStringLiteral("Profit & Loss A/c"), {}, net}};
-        right = {{117,
-                  QStringLiteral("Fixed Assets"),
-                  {{701, QStringLiteral("Workshop Equipment"), kEquipment}}},
-                 {118,
-                  QStringLiteral("Sundry Debtors"),
-                  {{702, QStringLiteral("Job card customers"), billed}}},
-                 {119, QStringLiteral("Cash-in-Hand"), {{703, QStringLiteral("Cash"), kCash}}},
-                 {106, QStringLiteral("Closing Stock"), {}, kClosingStock}};
-        // The bank balance is what makes the two sides meet.
-        const qint64 bank = total(left) - total(right);
-        right.append(
-            {120, QStringLiteral("Bank Accounts"), {{704, QStringLiteral("HDFC Current"), bank}}});
+        left = liabilities;
+        left.append({kProfitLossLine, QStringLiteral("Profit & Loss A/c"), {}, net});
+        right = assets;
+        right.append({kClosingStockLine, QStringLiteral("Closing Stock"), {}, closingStock});
         const qint64 difference = total(left) - total(right);
         answer["total_liabilities"] = Paise::toRupees(total(left));
         answer["total_assets"] = Paise::toRupees(total(right));
@@ -230,7 +241,6 @@ JsonObject FinalAccountEndpoints::report(EndpointCall& call, Kind kind) {
         }
         return out;
     };
-    const bool balanceSheet = kind == Kind::BalanceSheet;
     answer[balanceSheet ? "liabilities" : "debit"] = groupsJson(narrowed(left));
     answer[balanceSheet ? "assets" : "credit"] = groupsJson(narrowed(right));
     return answer;

@@ -1,10 +1,15 @@
-// The final accounts of a business: "profit_loss_report", "trading_report" and
-// "balance_sheet_report", each one answer of account groups with their accounts. Income comes
-// from the business's job cards (their parts and services, before tax; output tax under
-// "Duties & Taxes"), narrowed by "start_date" / "end_date" (the job card's day); a few seeded
-// purchases, expenses, assets and one zero-balance group in each account complete them.
-// "search" keeps the groups whose name or an account's name holds it; "group_id" only that
-// group. Money is kept in paise and answered in rupees.
+// The final accounts of a business, read from its books: "profit_loss_report", "trading_report"
+// and "balance_sheet_report", each one answer of account groups with their accounts.
+// - The trading account: the opening stock and the trading expense groups (Purchase Account,
+//   Expenses (Direct), ...) against the trading income groups (Sales Account, ...) and the
+//   closing stock; the gross profit or loss balances it.
+// - Profit and loss: the same with the other income and expense groups; the net profit or loss.
+// - The balance sheet at "end_date": every liability and asset account with its opening balance
+//   and its postings up to that day, the profit and loss account to that day and the closing
+//   stock. Nothing balances it: "difference" shows what opening balances leave unmatched.
+// The period is "start_date" / "end_date"; stock is valued at weighted average cost. "search"
+// keeps the groups whose name or an account's name holds it; "group_id" only that group. Money
+// is kept in paise and answered in rupees.
 #pragma once
 
 #include "platform/json/json.h"

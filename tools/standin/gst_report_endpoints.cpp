@@ -1,13 +1,15 @@
 #include "standin/gst_report_endpoints.h"
 
+#include "standin/books.h"
+#include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
-#include "standin/job_card_tax.h"
 #include "standin/paise.h"
 #include "standin/request_refused.h"
 #include "standin/standin_server.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMap>
 
@@ -36,35 +38,11 @@ struct GstRow {
     qint64 sgst = 0;
     qint64 igst = 0;
     qint64 total = 0;
+    // The output and input tax the row posted (a return's less than nothing).
+    qint64 output = 0;
+    qint64 input = 0;
     [[nodiscard]] qint64 gst() const { return cgst + sgst + igst; }
 };
-
-struct Seed {
-    const char* kind;
-    const char* entryType;
-    const char* number;
-    int daysAgo;
-    const char* party;
-    const char* gstNumber;
-    qint64 taxable;
-    qint64 cgst;
-    qint64 sgst;
-    qint64 igst;
-};
-
-const QList<Seed>& seeds() {
-    static const QList<Seed> list{
-        {"purchase", "Purchase Invoice", "PI-101", 18, "Shree Auto Spares", "24AAACS1234F1Z5",
-         1000000, 90000, 90000, 0},
-        {"purchase", "Purchase Invoice", "PI-102", 9, "Patel Lubricants", "24AABCP5678K1Z2", 450000,
-         40500, 40500, 0},
-        {"expense", "GST Expense", "EXP-7", 6, "Power Grid Electricity", "27AAACP0001A1Z9", 200000,
-         0, 0, 36000},
-        {"purchase_return", "Purchase Return", "DN-3", 3, "Shree Auto Spares", "24AAACS1234F1Z5",
-         100000, 9000, 9000, 0},
-    };
-    return list;
-}
 
 std::optional<QDate> dayIn(const JsonObject& body, const char* key) {
     const Json* value = platform::json::find(body, key);
@@ -110,39 +88,70 @@ JsonObject GstReportEndpoints::gstReport(EndpointCall& call) {
     if (type.isEmpty())
         type = QStringLiteral("all");
 
+    // One row per GST-bearing voucher: the sums of its GST postings.
+    Chart& chart = m_server.chart();
+    Books& books = m_server.books();
     QList<GstRow> rows;
-    for (const JobCardTax& card : jobCardTaxes(m_server.store(), call.userId())) {
-        if (card.gst() == 0)
+    QHash<QString, qsizetype> index;
+    for (const Books::Posting& posting : books.postings(call.userId())) {
+        if (posting.gstPart.isEmpty())
             continue;
-        GstRow row;
-        row.kind = QStringLiteral("sales");
-        row.entryType = QStringLiteral("Sales Invoice");
-        row.number = QStringLiteral("JC-%1").arg(card.number);
-        row.day = card.day;
-        row.party = card.customer;
-        row.gstNumber = card.gstNumber;
-        row.taxable = card.taxable();
-        row.cgst = card.cgst;
-        row.sgst = card.sgst;
-        row.igst = card.igst;
-        row.total = card.total;
-        rows.append(row);
-    }
-    const QDate today = m_server.today();
-    for (const Seed& seed : seeds()) {
-        GstRow row;
-        row.kind = QString::fromLatin1(seed.kind);
-        row.entryType = QString::fromLatin1(seed.entryType);
-        row.number = QString::fromLatin1(seed.number);
-        row.day = today.addDays(-seed.daysAgo).toString(QStringLiteral("yyyy-MM-dd"));
-        row.party = QString::fromLatin1(seed.party);
-        row.gstNumber = QString::fromLatin1(seed.gstNumber);
-        row.taxable = seed.taxable;
-        row.cgst = seed.cgst;
-        row.sgst = seed.sgst;
-        row.igst = seed.igst;
-        row.total = seed.taxable + seed.cgst + seed.sgst + seed.igst;
-        rows.append(row);
+        const QString key = posting.source.kind + u':' + QString::number(posting.source.id);
+        if (!index.contains(key)) {
+            GstRow row;
+            const QString kind = posting.source.kind;
+            if (kind == QLatin1String("sale") || kind == QLatin1String("job_card")) {
+                row.kind = QStringLiteral("sales");
+                row.entryType = QStringLiteral("Sales Invoice");
+            } else if (kind == QLatin1String("purchase")) {
+                row.kind = QStringLiteral("purchase");
+                row.entryType = QStringLiteral("Purchase Invoice");
+            } else if (kind == QLatin1String("credit_note")) {
+                row.kind = QStringLiteral("sales_return");
+                row.entryType = QStringLiteral("Sales Return");
+            } else if (kind == QLatin1String("debit_note")) {
+                row.kind = QStringLiteral("purchase_return");
+                row.entryType = QStringLiteral("Purchase Return");
+            } else {
+                row.kind = QStringLiteral("expense");
+                row.entryType = QStringLiteral("GST Expense");
+            }
+            row.number = posting.source.number;
+            row.day = posting.day;
+            row.taxable = posting.taxable;
+            // The party and its GSTIN, as the document names them.
+            for (const Books::Posting& line :
+                 books.postingsOf(call.userId(), posting.source.kind, posting.source.id)) {
+                if (line.role != QLatin1String("party"))
+                    continue;
+                if (const std::optional<Chart::Account> party =
+                        chart.find(call.userId(), line.account)) {
+                    row.party = party->name;
+                    row.gstNumber = party->gstNumber;
+                }
+                row.total = line.debit + line.credit;
+            }
+            index.insert(key, rows.size());
+            rows.append(row);
+        }
+        GstRow& row = rows[index.value(key)];
+        // Output tax is what a sale credits, input tax what a purchase debits; a return
+        // reverses its bill's side, so each part is counted as its side gives it.
+        const qint64 amount = posting.gstSide == QLatin1String("output")
+                                  ? posting.credit - posting.debit
+                                  : posting.debit - posting.credit;
+        const bool returned = row.kind.endsWith(QLatin1String("_return"));
+        const qint64 shown = returned ? -amount : amount;
+        if (posting.gstPart == QLatin1String("CGST"))
+            row.cgst += shown;
+        else if (posting.gstPart == QLatin1String("SGST"))
+            row.sgst += shown;
+        else
+            row.igst += shown;
+        if (posting.gstSide == QLatin1String("output"))
+            row.output += amount;
+        else
+            row.input += amount;
     }
 
     const auto takes = [&](const GstRow& row) {
@@ -167,19 +176,19 @@ JsonObject GstReportEndpoints::gstReport(EndpointCall& call) {
     std::stable_sort(matched.begin(), matched.end(),
                      [](const GstRow& a, const GstRow& b) { return a.day > b.day; });
 
-    qint64 taxable = 0, cgst = 0, sgst = 0, igst = 0;
+    qint64 taxable = 0, cgst = 0, sgst = 0, igst = 0, output = 0, input = 0;
     QMap<QString, qint64> byKind;
     for (const GstRow& row : matched) {
         taxable += row.taxable;
         cgst += row.cgst;
         sgst += row.sgst;
         igst += row.igst;
+        output += row.output;
+        input += row.input;
         byKind[row.kind] += row.gst();
     }
-    const qint64 net =
-        byKind.value(QStringLiteral("sales")) - byKind.value(QStringLiteral("purchase")) -
-        byKind.value(QStringLiteral("expense")) - byKind.value(QStringLiteral("sales_return")) +
-        byKind.value(QStringLiteral("purchase_return"));
+    // Output tax less input tax, returns taken off their side.
+    const qint64 net = output - input;
 
     JsonArray data;
     for (qsizetype i = (page - 1) * kPageSize; i < matched.size() && i < page * kPageSize; ++i) {

@@ -1,10 +1,11 @@
-// The GST report of a business ("gst_report"): one row per GST-bearing voucher, 10 a page
-// ("page"), newest first: its job cards with tax (sales invoices "JC-" + number) and a few
-// seeded purchases, a GST expense and a purchase return dated from today. Narrowed by "type"
-// ("all", "sales", "purchase", "expense", "sales_return", "purchase_return"; any other kind has
-// no rows), "search" (party, number or GSTIN) and "start_date" / "end_date" (the voucher's
-// day). The six totals, the net GST payable (output tax less input tax) and the tax by kind
-// cover every matching row. Money is kept in paise and answered in rupees.
+// The GST report of a business ("gst_report"), read from its books: one row per voucher that
+// posted GST (sales and job card bills as sales, purchases, GST expenses, credit notes as sales
+// returns and debit notes as purchase returns), 10 a page ("page"), newest first, with the sums
+// of its GST postings and its party and GSTIN. Narrowed by "type" ("all", "sales", "purchase",
+// "expense", "sales_return", "purchase_return"; any other kind has no rows), "search" (party,
+// number or GSTIN) and "start_date" / "end_date" (the voucher's day). The six totals, the net
+// GST payable (output tax less input tax) and the tax by kind cover every matching row. Money is
+// kept in paise and answered in rupees.
 #pragma once
 
 #include "platform/json/json.h"

@@ -1,6 +1,7 @@
 #include "standin/ledger_report_endpoints.h"
 
-#include "standin/catalogue_endpoints.h"
+#include "standin/books.h"
+#include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/paise.h"
@@ -24,6 +25,7 @@ using platform::json::JsonObject;
 namespace {
 
 constexpr qint64 kPageSize = 10;
+// The group the account form calls "Customer": the business's customers.
 constexpr qint64 kCustomerGroupId = 1;
 
 Json text(const QString& value) {
@@ -55,207 +57,90 @@ std::optional<QDate> dateOf(EndpointCall& call, const char* key) {
     return date;
 }
 
-// One move of an account: a bill (debit) or a payment (credit), on its day.
-struct Move {
-    QString day;
-    qint64 order = 0;
-    qint64 voucherId = 0;
-    QString number;
-    QString type;
-    qint64 debit = 0;
-    qint64 credit = 0;
-};
+QString dayText(const std::optional<QDate>& day) {
+    return day ? day->toString(Qt::ISODate) : QString();
+}
 
-QList<Move> movesOf(StandinStore& store, qint64 owner, qint64 customer) {
-    QList<Move> moves;
-    for (const QVariantMap& j :
-         store.rows(QStringLiteral("SELECT id, number, final_total_paise, created_at FROM job_cards"
-                                   " WHERE owner_id = ? AND customer_id = ?"
-                                   " AND coalesce(final_total_paise, 0) <> 0"),
-                    {owner, customer})) {
-        Move m;
-        m.day = j.value(QStringLiteral("created_at")).toString().left(10);
-        m.order = j.value(QStringLiteral("id")).toLongLong() * 2;
-        m.voucherId = j.value(QStringLiteral("id")).toLongLong();
-        m.number = QStringLiteral("JC-%1").arg(j.value(QStringLiteral("number")).toLongLong());
-        m.type = QStringLiteral("Sales");
-        m.debit = j.value(QStringLiteral("final_total_paise")).toLongLong();
-        moves.append(m);
+QString shownDay(const QString& day) {
+    return QDate::fromString(day, Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+QString quantityText(qint64 milli) {
+    return QString::number(double(milli) / 1000.0, 'g', 12);
+}
+
+// The voucher type a ledger row carries: the types the ledger screens open a voucher by name
+// the voucher's kind; the rows of job cards, their payments, quick entries, AMC sales and
+// plain expenses carry types that open nothing.
+QString voucherType(StandinStore& store, const Books::Source& source) {
+    const QString& kind = source.kind;
+    if (kind == QLatin1String("sale"))
+        return QStringLiteral("Sales");
+    if (kind == QLatin1String("purchase"))
+        return QStringLiteral("Purchase");
+    if (kind == QLatin1String("credit_note"))
+        return QStringLiteral("Credit Note");
+    if (kind == QLatin1String("debit_note"))
+        return QStringLiteral("Debit Note");
+    if (kind == QLatin1String("gst_expense"))
+        return QStringLiteral("GST Expense");
+    if (kind == QLatin1String("expense"))
+        return QStringLiteral("Exp. Voucher");
+    if (kind == QLatin1String("cash"))
+        return QStringLiteral("Cash Voucher");
+    if (kind == QLatin1String("bank"))
+        return QStringLiteral("Bank Voucher");
+    if (kind == QLatin1String("journal"))
+        return QStringLiteral("Journal");
+    if (kind == QLatin1String("quick_entry"))
+        return QStringLiteral("Quick Entry");
+    if (kind == QLatin1String("amc_sale"))
+        return QStringLiteral("AMC Invoice");
+    if (kind == QLatin1String("amc_payment"))
+        return QStringLiteral("AMC Received");
+    if (kind == QLatin1String("job_card_payment")) {
+        const std::optional<QVariantMap> payment = store.row(
+            QStringLiteral("SELECT payment_type FROM payments WHERE id = ?"), {source.id});
+        const QString type =
+            payment ? payment->value(QStringLiteral("payment_type")).toString() : QString();
+        if (type.startsWith(QLatin1String("Advance")))
+            return QStringLiteral("Job Card Advance");
+        if (type == QLatin1String("Discount"))
+            return QStringLiteral("Job Card Discount");
+        return QStringLiteral("Job Card Received");
     }
-    for (const QVariantMap& p :
-         store.rows(QStringLiteral("SELECT p.id, p.amount_paise, p.payment_date, p.job_card_id"
-                                   " FROM payments p JOIN job_cards j ON j.id = p.job_card_id"
-                                   " WHERE j.owner_id = ? AND j.customer_id = ?"
-                                   " AND p.payment_type <> 'Discount'"),
-                    {owner, customer})) {
-        Move m;
-        m.day = p.value(QStringLiteral("payment_date")).toString().left(10);
-        m.order = p.value(QStringLiteral("job_card_id")).toLongLong() * 2 + 1;
-        m.voucherId = p.value(QStringLiteral("id")).toLongLong();
-        m.number = QStringLiteral("RCPT-%1").arg(p.value(QStringLiteral("id")).toLongLong());
-        m.type = QStringLiteral("Receipt");
-        m.credit = p.value(QStringLiteral("amount_paise")).toLongLong();
-        moves.append(m);
+    return QStringLiteral("Job Card");
+}
+
+// The party a source names (its "party" posting), when it has one.
+std::optional<Chart::Account> partyOf(Chart& chart, Books& books, qint64 owner,
+                                      const Books::Source& source) {
+    for (const Books::Posting& posting : books.postingsOf(owner, source.kind, source.id))
+        if (posting.role == QLatin1String("party"))
+            return chart.find(owner, posting.account);
+    return std::nullopt;
+}
+
+// Whether an account is found by the list's search and place filters.
+bool takes(EndpointCall& call, const Chart::Account& account) {
+    const QString search = call.fields.text("search").trimmed();
+    if (!search.isEmpty() && !account.name.contains(search, Qt::CaseInsensitive) &&
+        !account.phone.contains(search))
+        return false;
+    const QList<QPair<const char*, QString>> places{
+        {"city", account.city}, {"state", account.state}, {"country", account.country}};
+    for (const auto& [key, value] : places) {
+        const QString given = call.fields.text(key).trimmed();
+        if (!given.isEmpty() && !value.contains(given, Qt::CaseInsensitive))
+            return false;
     }
-    std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
-        return a.day != b.day ? a.day < b.day : a.order < b.order;
-    });
-    return moves;
-}
-
-// One bill of a register, in paise.
-struct Bill {
-    QString day; // yyyy-MM-dd
-    QString number;
-    QString party;
-    QString gstin;
-    qint64 taxable = 0;
-    qint64 stateTax = 0;
-    qint64 centralTax = 0;
-    qint64 integratedTax = 0;
-    qint64 amount = 0;
-};
-
-qint64 linePaise(const JsonObject& line, const char* key) {
-    const Json* value = platform::json::find(line, key);
-    return value != nullptr && value->is_int64() ? value->get_int64() : 0;
-}
-
-// The job card bills of a business with the GST of their lines.
-QList<Bill> salesBills(StandinStore& store, qint64 owner) {
-    QList<Bill> bills;
-    for (const QVariantMap& j : store.rows(
-             QStringLiteral("SELECT j.number, j.created_at, j.final_total_paise, j.services,"
-                            " j.products, c.name, c.gst_number FROM job_cards j"
-                            " LEFT JOIN customers c ON c.id = j.customer_id WHERE j.owner_id = ?"
-                            " AND coalesce(j.final_total_paise, 0) <> 0 ORDER BY j.id"),
-             {owner})) {
-        Bill bill;
-        bill.day = j.value(QStringLiteral("created_at")).toString().left(10);
-        bill.number = QStringLiteral("JC-%1").arg(j.value(QStringLiteral("number")).toLongLong());
-        bill.party = j.value(QStringLiteral("name")).toString();
-        bill.gstin = j.value(QStringLiteral("gst_number")).toString();
-        bill.amount = j.value(QStringLiteral("final_total_paise")).toLongLong();
-        for (const char* column : {"services", "products"}) {
-            const auto lines = platform::json::tryParseJson(
-                j.value(QString::fromLatin1(column)).toString().toStdString());
-            if (!lines || !lines->is_array())
-                continue;
-            for (const Json& value : lines->get_array()) {
-                if (!value.is_object())
-                    continue;
-                const JsonObject& line = value.get_object();
-                bill.taxable += linePaise(line, "taxable_amount");
-                bill.stateTax += linePaise(line, "sgst_amount");
-                bill.centralTax += linePaise(line, "cgst_amount");
-                bill.integratedTax += linePaise(line, "igst_amount");
-            }
-        }
-        bills.append(bill);
+    if (const std::optional<qint64> group = wholeOf(call, "group_id")) {
+        const Chart::Group* system = Chart::systemGroup(account.groupName);
+        const bool customers = *group == kCustomerGroupId && account.customer;
+        if (!customers && (system == nullptr || system->id != *group) && account.groupId != *group)
+            return false;
     }
-    return bills;
-}
-
-// The seeded bills of the other registers: days ago, number, party, GSTIN, taxable paise and
-// the tax rate in hundredths of a percent, split in state and central halves or integrated.
-struct SeedBill {
-    int daysAgo;
-    const char* number;
-    const char* party;
-    const char* gstin;
-    qint64 taxable;
-    qint64 rate;
-    bool integrated;
-};
-
-QList<Bill> seededBills(const QString& kind, const QDate& today) {
-    static const QHash<QString, QList<SeedBill>> seeds{
-        {QStringLiteral("purchase"),
-         {{14, "PB-101", "SHREE AUTO PARTS", "27AAECS1234F1Z5", 1250000, 1800, false},
-          {6, "PB-102", "DECCAN LUBRICANTS", "29AADCD5678K1Z2", 480050, 1800, true}}},
-        {QStringLiteral("credit_note_with_stock"),
-         {{9, "CN-11", "Walk-in Customer", "", 120000, 1800, false}}},
-        {QStringLiteral("credit_note_without_stock"),
-         {{4, "CN-12", "Ravi Traders", "27AAAPR4321Q1Z9", 50000, 1800, false}}},
-        {QStringLiteral("debit_note_with_stock"),
-         {{8, "DN-21", "SHREE AUTO PARTS", "27AAECS1234F1Z5", 210000, 2800, false}}},
-        {QStringLiteral("debit_note_without_stock"),
-         {{3, "DN-22", "KRISHNA TYRES", "", 75025, 1200, true}}},
-    };
-    QList<Bill> bills;
-    for (const SeedBill& seed : seeds.value(kind)) {
-        Bill bill;
-        bill.day = today.addDays(-seed.daysAgo).toString(Qt::ISODate);
-        bill.number = QString::fromLatin1(seed.number);
-        bill.party = QString::fromLatin1(seed.party);
-        bill.gstin = QString::fromLatin1(seed.gstin);
-        bill.taxable = seed.taxable;
-        const qint64 tax = (seed.taxable * seed.rate + 5000) / 10000;
-        if (seed.integrated) {
-            bill.integratedTax = tax;
-        } else {
-            bill.stateTax = tax / 2;
-            bill.centralTax = tax - tax / 2;
-        }
-        bill.amount = bill.taxable + tax;
-        bills.append(bill);
-    }
-    return bills;
-}
-
-constexpr qint64 kOpeningUnits = 10;
-
-// One use of a product on a job card.
-struct StockMove {
-    QString day;
-    qint64 jobCardId = 0;
-    QString number;
-    QString party;
-    double quantity = 0;
-    qint64 amount = 0;
-};
-
-QList<StockMove> stockMovesOf(StandinStore& store, qint64 owner, qint64 product) {
-    QList<StockMove> moves;
-    for (const QVariantMap& j :
-         store.rows(QStringLiteral(
-                        "SELECT j.id, j.number, j.created_at, j.products, c.name FROM job_cards j"
-                        " LEFT JOIN customers c ON c.id = j.customer_id WHERE j.owner_id = ?"
-                        " ORDER BY j.created_at, j.id"),
-                    {owner})) {
-        const auto lines = platform::json::tryParseJson(
-            j.value(QStringLiteral("products")).toString().toStdString());
-        if (!lines || !lines->is_array())
-            continue;
-        for (const Json& value : lines->get_array()) {
-            if (!value.is_object() || linePaise(value.get_object(), "product_id") != product)
-                continue;
-            const Json* quantity = platform::json::find(value.get_object(), "quantity");
-            StockMove move;
-            move.day = j.value(QStringLiteral("created_at")).toString().left(10);
-            move.jobCardId = j.value(QStringLiteral("id")).toLongLong();
-            move.number =
-                QStringLiteral("JC-%1").arg(j.value(QStringLiteral("number")).toLongLong());
-            move.party = j.value(QStringLiteral("name")).toString();
-            move.quantity = quantity && quantity->is_string()
-                                ? platform::json::toQString(quantity->get_string()).toDouble()
-                                : 1;
-            move.amount = linePaise(value.get_object(), "total_amount");
-            moves.append(move);
-        }
-    }
-    return moves;
-}
-
-QString quantityText(double quantity) {
-    return QString::number(quantity, 'g', 12);
-}
-
-bool before(const Move& m, const std::optional<QDate>& start) {
-    return start && m.day < start->toString(Qt::ISODate);
-}
-bool after(const Move& m, const std::optional<QDate>& end) {
-    return end && m.day > end->toString(Qt::ISODate);
+    return true;
 }
 
 } // namespace
@@ -284,59 +169,36 @@ JsonObject LedgerReportEndpoints::accountLedger(EndpointCall& call) {
         throw RequestRefused(QStringLiteral("\"page\" must be 1 or more"));
     const std::optional<QDate> start = dateOf(call, "start_date");
     const std::optional<QDate> end = dateOf(call, "end_date");
-    const std::optional<qint64> group = wholeOf(call, "group_id");
     const qint64 owner = call.userId();
-    StandinStore& store = m_server.store();
-
-    QString where = QStringLiteral("owner_id = ?");
-    QVariantList values{owner};
-    if (const QString search = call.fields.text("search").trimmed(); !search.isEmpty()) {
-        where += QStringLiteral(" AND (name LIKE ? OR phone LIKE ?)");
-        const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
-        values << pattern << pattern;
-    }
-    for (const char* key : {"city", "state", "country"}) {
-        const QString given = call.fields.text(key).trimmed();
-        if (given.isEmpty())
-            continue;
-        where += QStringLiteral(" AND coalesce(%1, '') LIKE ?").arg(QString::fromLatin1(key));
-        values << QLatin1Char('%') + given + QLatin1Char('%');
-    }
+    const QHash<qint64, Books::Totals> totals =
+        m_server.books().totals(owner, dayText(start), dayText(end));
+    QList<Chart::Account> accounts = m_server.chart().accounts(owner);
+    std::stable_sort(accounts.begin(), accounts.end(),
+                     [](const Chart::Account& a, const Chart::Account& b) {
+                         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+                     });
     QList<JsonObject> rows;
     qint64 openingSum = 0;
     qint64 debitSum = 0;
     qint64 creditSum = 0;
-    if (!group || *group == kCustomerGroupId) {
-        for (const QVariantMap& c :
-             store.rows(QStringLiteral("SELECT id, name, city FROM customers WHERE ") + where +
-                            QStringLiteral(" ORDER BY name COLLATE NOCASE, id"),
-                        values)) {
-            const qint64 id = c.value(QStringLiteral("id")).toLongLong();
-            qint64 opening = 0;
-            qint64 debit = 0;
-            qint64 credit = 0;
-            for (const Move& m : movesOf(store, owner, id)) {
-                if (before(m, start))
-                    opening += m.debit - m.credit;
-                else if (!after(m, end)) {
-                    debit += m.debit;
-                    credit += m.credit;
-                }
-            }
-            openingSum += opening;
-            debitSum += debit;
-            creditSum += credit;
-            JsonObject row;
-            row["id"] = id;
-            row["account_name"] = text(c.value(QStringLiteral("name")).toString());
-            row["city"] = text(c.value(QStringLiteral("city")).toString());
-            row["group"] = "Customer";
-            row["opening"] = Paise::toRupees(opening);
-            row["debit"] = Paise::toRupees(debit);
-            row["credit"] = Paise::toRupees(credit);
-            row["closing"] = Paise::toRupees(opening + debit - credit);
-            rows.append(std::move(row));
-        }
+    for (const Chart::Account& account : accounts) {
+        if (!takes(call, account))
+            continue;
+        const Books::Totals moved = totals.value(account.id);
+        const qint64 opening = account.openingPaise + moved.before;
+        openingSum += opening;
+        debitSum += moved.debit;
+        creditSum += moved.credit;
+        JsonObject row;
+        row["id"] = account.id;
+        row["account_name"] = text(account.name);
+        row["city"] = text(account.city);
+        row["group"] = text(account.groupName);
+        row["opening"] = Paise::toRupees(opening);
+        row["debit"] = Paise::toRupees(moved.debit);
+        row["credit"] = Paise::toRupees(moved.credit);
+        row["closing"] = Paise::toRupees(opening + moved.debit - moved.credit);
+        rows.append(std::move(row));
     }
     JsonArray data;
     for (qsizetype i = (page - 1) * kPageSize; i < rows.size() && i < page * kPageSize; ++i)
@@ -352,54 +214,68 @@ JsonObject LedgerReportEndpoints::accountLedger(EndpointCall& call) {
 }
 
 JsonObject LedgerReportEndpoints::personalLedger(EndpointCall& call) {
-    const std::optional<qint64> account = wholeOf(call, "account_id");
-    if (!account)
+    const std::optional<qint64> id = wholeOf(call, "account_id");
+    if (!id)
         throw RequestRefused(QStringLiteral("\"account_id\" is required"));
     const std::optional<QDate> start = dateOf(call, "start_date");
     const std::optional<QDate> end = dateOf(call, "end_date");
     const QString search = call.fields.text("search").trimmed();
     const qint64 owner = call.userId();
-    StandinStore& store = m_server.store();
-    const auto customer =
-        store.row(QStringLiteral("SELECT name, city FROM customers WHERE id = ? AND owner_id = ?"),
-                  {*account, owner});
-    if (!customer)
+    const std::optional<Chart::Account> account = m_server.chart().find(owner, *id);
+    if (!account)
         return StandinServer::envelope(0, QStringLiteral("Account not found"));
+    StandinStore& store = m_server.store();
 
-    qint64 opening = 0;
+    qint64 opening = account->openingPaise;
     qint64 debit = 0;
     qint64 credit = 0;
     JsonArray data;
-    qint64 balance = 0;
-    for (const Move& m : movesOf(store, owner, *account)) {
-        if (before(m, start)) {
-            opening += m.debit - m.credit;
-            balance = opening;
+    // One row per voucher: what it posted to the account on its day.
+    struct Row {
+        QString day;
+        Books::Source source;
+        qint64 debit = 0;
+        qint64 credit = 0;
+    };
+    QList<Row> moves;
+    QHash<QString, qsizetype> index;
+    for (const Books::Posting& posting :
+         m_server.books().postings(owner, account->id, {}, dayText(end))) {
+        if (start && posting.day < dayText(start)) {
+            opening += posting.debit - posting.credit;
             continue;
         }
-        if (after(m, end))
-            continue;
-        balance += m.debit - m.credit;
-        debit += m.debit;
-        credit += m.credit;
-        if (!search.isEmpty() && !m.number.contains(search, Qt::CaseInsensitive) &&
-            !m.type.contains(search, Qt::CaseInsensitive))
+        const QString key = posting.source.kind + u':' + QString::number(posting.source.id);
+        if (!index.contains(key)) {
+            index.insert(key, moves.size());
+            moves.append(Row{posting.day, posting.source});
+        }
+        moves[index.value(key)].debit += posting.debit;
+        moves[index.value(key)].credit += posting.credit;
+    }
+    qint64 balance = opening;
+    for (const Row& move : moves) {
+        balance += move.debit - move.credit;
+        debit += move.debit;
+        credit += move.credit;
+        const QString type = voucherType(store, move.source);
+        if (!search.isEmpty() && !move.source.number.contains(search, Qt::CaseInsensitive) &&
+            !type.contains(search, Qt::CaseInsensitive))
             continue;
         JsonObject row;
-        row["date"] =
-            text(QDate::fromString(m.day, Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy")));
-        row["name"] = text(customer->value(QStringLiteral("name")).toString());
-        row["voucher_type"] = text(m.type);
-        row["voucher_no"] = text(m.number);
-        row["voucher_id"] = m.voucherId;
-        row["debit"] = Paise::toRupees(m.debit);
-        row["credit"] = Paise::toRupees(m.credit);
+        row["date"] = text(shownDay(move.day));
+        row["name"] = text(account->name);
+        row["voucher_type"] = text(type);
+        row["voucher_no"] = text(move.source.number);
+        row["voucher_id"] = move.source.id;
+        row["debit"] = Paise::toRupees(move.debit);
+        row["credit"] = Paise::toRupees(move.credit);
         row["balance"] = Paise::toRupees(balance);
         data.push_back(std::move(row));
     }
     JsonObject info;
-    info["name"] = text(customer->value(QStringLiteral("name")).toString());
-    info["city"] = text(customer->value(QStringLiteral("city")).toString());
+    info["name"] = text(account->name);
+    info["city"] = text(account->city);
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("Report fetched successfully"));
     answer["account"] = std::move(info);
     answer["total_opening"] = Paise::toRupees(opening);
@@ -410,10 +286,6 @@ JsonObject LedgerReportEndpoints::personalLedger(EndpointCall& call) {
     return answer;
 }
 
-} // namespace standin
-
-namespace standin {
-
 JsonObject LedgerReportEndpoints::registerReport(EndpointCall& call, const QString& kind) {
     const qint64 page = wholeOf(call, "page").value_or(1);
     if (page < 1)
@@ -421,23 +293,81 @@ JsonObject LedgerReportEndpoints::registerReport(EndpointCall& call, const QStri
     const std::optional<QDate> start = dateOf(call, "start_date");
     const std::optional<QDate> end = dateOf(call, "end_date");
     const QString search = call.fields.text("search").trimmed();
-    const QList<Bill> all = kind == QLatin1String("sales")
-                                ? salesBills(m_server.store(), call.userId())
-                                : seededBills(kind, m_server.today());
-    QList<Bill> bills;
-    for (const Bill& bill : all) {
-        if ((start && bill.day < start->toString(Qt::ISODate)) ||
-            (end && bill.day > end->toString(Qt::ISODate)))
-            continue;
-        if (!search.isEmpty() && !bill.party.contains(search, Qt::CaseInsensitive) &&
-            !bill.number.contains(search, Qt::CaseInsensitive))
-            continue;
-        bills.append(bill);
+    const qint64 owner = call.userId();
+    Books& books = m_server.books();
+    Chart& chart = m_server.chart();
+    StandinStore& store = m_server.store();
+
+    // The source kinds of the register, and for a note whether it moved stock.
+    QStringList kinds;
+    std::optional<bool> withStock;
+    if (kind == QLatin1String("sales")) {
+        kinds << QStringLiteral("sale") << QStringLiteral("job_card");
+    } else if (kind == QLatin1String("purchase")) {
+        kinds << QStringLiteral("purchase");
+    } else {
+        kinds << (kind.startsWith(QLatin1String("credit")) ? QStringLiteral("credit_note")
+                                                           : QStringLiteral("debit_note"));
+        withStock = kind.endsWith(QLatin1String("_with_stock"));
     }
-    std::stable_sort(bills.begin(), bills.end(),
+    struct Bill {
+        QString day;
+        Books::Source source;
+        qint64 taxable = 0;
+        qint64 stateTax = 0;
+        qint64 centralTax = 0;
+        qint64 integratedTax = 0;
+        qint64 amount = 0;
+        qint64 party = 0;
+    };
+    QList<Bill> bills;
+    QHash<QString, qsizetype> index;
+    for (const Books::Posting& posting :
+         books.postings(owner, std::nullopt, dayText(start), dayText(end))) {
+        if (!kinds.contains(posting.source.kind))
+            continue;
+        const QString key = posting.source.kind + u':' + QString::number(posting.source.id);
+        if (!index.contains(key)) {
+            index.insert(key, bills.size());
+            bills.append(Bill{posting.day, posting.source});
+        }
+        Bill& bill = bills[index.value(key)];
+        const qint64 amount = posting.debit + posting.credit;
+        if (posting.role == QLatin1String("value"))
+            bill.taxable += amount;
+        else if (posting.role == QLatin1String("discount"))
+            bill.taxable -= amount;
+        else if (posting.role == QLatin1String("party")) {
+            bill.amount += amount;
+            bill.party = posting.account;
+        } else if (posting.gstPart == QLatin1String("SGST"))
+            bill.stateTax += amount;
+        else if (posting.gstPart == QLatin1String("CGST"))
+            bill.centralTax += amount;
+        else if (posting.gstPart == QLatin1String("IGST"))
+            bill.integratedTax += amount;
+    }
+    QList<Bill> shown;
+    for (const Bill& bill : bills) {
+        if (withStock) {
+            const bool moved =
+                store.number(QStringLiteral("SELECT count(*) FROM stock_movements WHERE"
+                                            " owner_id = ? AND source_kind = ? AND source_id = ?"),
+                             {owner, bill.source.kind, bill.source.id}) > 0;
+            if (moved != *withStock)
+                continue;
+        }
+        const std::optional<Chart::Account> party = chart.find(owner, bill.party);
+        if (!search.isEmpty() && !(party && party->name.contains(search, Qt::CaseInsensitive)) &&
+            !bill.source.number.contains(search, Qt::CaseInsensitive))
+            continue;
+        shown.append(bill);
+    }
+    std::reverse(shown.begin(), shown.end());
+    std::stable_sort(shown.begin(), shown.end(),
                      [](const Bill& a, const Bill& b) { return a.day > b.day; });
     Bill sum;
-    for (const Bill& bill : bills) {
+    for (const Bill& bill : shown) {
         sum.taxable += bill.taxable;
         sum.stateTax += bill.stateTax;
         sum.centralTax += bill.centralTax;
@@ -446,16 +376,16 @@ JsonObject LedgerReportEndpoints::registerReport(EndpointCall& call, const QStri
     }
     JsonArray data;
     qint64 id = (page - 1) * kPageSize;
-    for (qsizetype i = (page - 1) * kPageSize; i < bills.size() && i < page * kPageSize; ++i) {
-        const Bill& bill = bills.at(i);
+    for (qsizetype i = (page - 1) * kPageSize; i < shown.size() && i < page * kPageSize; ++i) {
+        const Bill& bill = shown.at(i);
+        const std::optional<Chart::Account> party = chart.find(owner, bill.party);
         JsonObject row;
         row["id"] = ++id;
-        row["bill_date"] =
-            text(QDate::fromString(bill.day, Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy")));
-        row["bill_no"] = text(bill.number);
+        row["bill_date"] = text(shownDay(bill.day));
+        row["bill_no"] = text(bill.source.number);
         row["c_d"] = kind.contains(QLatin1String("credit")) ? "C" : "D";
-        row["party_name"] = text(bill.party);
-        row["party_gstin_no"] = text(bill.gstin);
+        row["party_name"] = text(party ? party->name : QString());
+        row["party_gstin_no"] = text(party ? party->gstNumber : QString());
         row["gst_assessable_amount"] = Paise::toRupees(bill.taxable);
         row["state_tax_amount"] = Paise::toRupees(bill.stateTax);
         row["central_tax_amount"] = Paise::toRupees(bill.centralTax);
@@ -473,10 +403,6 @@ JsonObject LedgerReportEndpoints::registerReport(EndpointCall& call, const QStri
     return answer;
 }
 
-} // namespace standin
-
-namespace standin {
-
 JsonObject LedgerReportEndpoints::stockList(EndpointCall& call) {
     const qint64 page = wholeOf(call, "page").value_or(1);
     if (page < 1)
@@ -487,41 +413,32 @@ JsonObject LedgerReportEndpoints::stockList(EndpointCall& call) {
     const QString status = call.fields.text("stock_status").trimmed();
     const qint64 owner = call.userId();
     StandinStore& store = m_server.store();
+    Books& books = m_server.books();
     QList<JsonObject> rows;
-    for (const QVariantMap& p : store.rows(
-             QStringLiteral("SELECT id, name, price_paise FROM catalogue WHERE kind = 'product'"
-                            " AND owner_id IN (?, ?) AND id NOT IN (SELECT item_id FROM"
-                            " catalogue_hidden WHERE owner_id = ?) ORDER BY name COLLATE NOCASE"),
-             {CatalogueEndpoints::sharedOwnerFor(m_server, owner), owner, owner})) {
-        const QString name = p.value(QStringLiteral("name")).toString();
+    for (const qint64 id : books.products(owner)) {
+        const QString name =
+            store.row(QStringLiteral("SELECT name FROM catalogue WHERE id = ?"), {id})
+                ->value(QStringLiteral("name"))
+                .toString();
         if (!search.isEmpty() && !name.contains(search, Qt::CaseInsensitive))
             continue;
-        const qint64 id = p.value(QStringLiteral("id")).toLongLong();
-        const qint64 price = p.value(QStringLiteral("price_paise")).toLongLong();
-        double outward = 0;
-        qint64 outwardAmount = 0;
-        for (const StockMove& move : stockMovesOf(store, owner, id)) {
-            if ((start && move.day < start->toString(Qt::ISODate)) ||
-                (end && move.day > end->toString(Qt::ISODate)))
-                continue;
-            outward += move.quantity;
-            outwardAmount += move.amount;
-        }
-        const double closing = double(kOpeningUnits) - outward;
-        if (status == QLatin1String("With Stock") && closing <= 0)
+        const Books::Stock stock = books.stock(owner, id, dayText(start), dayText(end));
+        if (status == QLatin1String("With Stock") && stock.closingMilli <= 0)
             continue;
-        if (status == QLatin1String("Without Stock") && closing > 0)
+        if (status == QLatin1String("Without Stock") && stock.closingMilli > 0)
             continue;
         JsonObject row;
         row["id"] = id;
         row["product_id"] = id;
         row["product_name"] = text(name);
-        row["opening_qty"] = kOpeningUnits;
-        row["inward_qty"] = 0;
-        row["outward_qty"] = outward;
-        row["closing_qty"] = closing;
-        row["outward_amount"] = Paise::toRupees(outwardAmount);
-        row["closing_amount"] = Paise::toRupees(qint64(closing * double(price)));
+        row["opening_qty"] = double(stock.openingMilli) / 1000.0;
+        row["opening_amount"] = Paise::toRupees(stock.openingValue);
+        row["inward_qty"] = double(stock.inMilli) / 1000.0;
+        row["inward_amount"] = Paise::toRupees(stock.inValue);
+        row["outward_qty"] = double(stock.outMilli) / 1000.0;
+        row["outward_amount"] = Paise::toRupees(stock.outValue);
+        row["closing_qty"] = double(stock.closingMilli) / 1000.0;
+        row["closing_amount"] = Paise::toRupees(stock.closingValue);
         rows.append(std::move(row));
     }
     JsonArray data;
@@ -542,13 +459,15 @@ JsonObject LedgerReportEndpoints::stockLedger(EndpointCall& call) {
     const QString search = call.fields.text("search").trimmed();
     const qint64 owner = call.userId();
     StandinStore& store = m_server.store();
-    const auto item = store.row(
-        QStringLiteral("SELECT name, price_paise FROM catalogue WHERE id = ? AND kind = 'product'"
-                       " AND owner_id IN (?, ?)"),
-        {*product, CatalogueEndpoints::sharedOwnerFor(m_server, owner), owner});
-    if (!item)
+    Books& books = m_server.books();
+    Chart& chart = m_server.chart();
+    if (!books.products(owner).contains(*product))
         return StandinServer::envelope(0, QStringLiteral("Product not found"));
-    const qint64 price = item->value(QStringLiteral("price_paise")).toLongLong();
+    const QString name =
+        store.row(QStringLiteral("SELECT name FROM catalogue WHERE id = ?"), {*product})
+            ->value(QStringLiteral("name"))
+            .toString();
+    const Books::Stock stock = books.stock(owner, *product, dayText(start), dayText(end));
     JsonArray data;
     JsonObject opening;
     opening["bill_date"] = nullptr;
@@ -556,46 +475,41 @@ JsonObject LedgerReportEndpoints::stockLedger(EndpointCall& call) {
     opening["type"] = "Opening";
     opening["in_out"] = "R";
     opening["party_name"] = "Opening Stock";
-    opening["qty"] = text(quantityText(double(kOpeningUnits)));
-    opening["rate"] = text(Paise::toText(price));
-    opening["amount"] = text(Paise::toText(kOpeningUnits * price));
+    opening["qty"] = text(quantityText(stock.openingMilli));
+    opening["rate"] = text(
+        Paise::toText(stock.openingMilli > 0 ? stock.openingValue * 1000 / stock.openingMilli : 0));
+    opening["amount"] = text(Paise::toText(stock.openingValue));
     opening["voucher_id"] = nullptr;
     data.push_back(std::move(opening));
-    double outward = 0;
-    qint64 outwardAmount = 0;
-    for (const StockMove& move : stockMovesOf(store, owner, *product)) {
-        if ((start && move.day < start->toString(Qt::ISODate)) ||
-            (end && move.day > end->toString(Qt::ISODate)))
+    for (const Books::StockLine& line : stock.lines) {
+        const std::optional<Chart::Account> party = partyOf(chart, books, owner, line.source);
+        const QString partyName = party ? party->name : QString();
+        if (!search.isEmpty() && !partyName.contains(search, Qt::CaseInsensitive) &&
+            !line.source.number.contains(search, Qt::CaseInsensitive))
             continue;
-        if (!search.isEmpty() && !move.party.contains(search, Qt::CaseInsensitive) &&
-            !move.number.contains(search, Qt::CaseInsensitive))
-            continue;
-        outward += move.quantity;
-        outwardAmount += move.amount;
-        JsonObject line;
-        line["bill_date"] =
-            text(QDate::fromString(move.day, Qt::ISODate).toString(QStringLiteral("dd-MM-yyyy")));
-        line["vou_no"] = text(move.number);
-        line["type"] = "Sales";
-        line["in_out"] = "I";
-        line["party_name"] = text(move.party);
-        line["qty"] = text(quantityText(move.quantity));
-        line["rate"] = text(Paise::toText(price));
-        line["amount"] = text(Paise::toText(move.amount));
-        line["voucher_id"] = move.jobCardId;
-        data.push_back(std::move(line));
+        const qint64 milli = line.quantityMilli < 0 ? -line.quantityMilli : line.quantityMilli;
+        JsonObject row;
+        row["bill_date"] = text(shownDay(line.day));
+        row["vou_no"] = text(line.source.number);
+        row["type"] = text(voucherType(store, line.source));
+        row["in_out"] = line.quantityMilli > 0 ? "R" : "I";
+        row["party_name"] = text(partyName);
+        row["qty"] = text(quantityText(milli));
+        row["rate"] = text(Paise::toText(milli > 0 ? line.value * 1000 / milli : 0));
+        row["amount"] = text(Paise::toText(line.value));
+        row["voucher_id"] = line.source.id;
+        data.push_back(std::move(row));
     }
-    const double closing = double(kOpeningUnits) - outward;
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("Ledger fetched successfully"));
-    answer["product_name"] = text(item->value(QStringLiteral("name")).toString());
-    answer["total_inward_qty"] = "0";
-    answer["total_inward_amount"] = "0";
-    answer["total_outward_qty"] = text(quantityText(outward));
-    answer["total_outward_amount"] = text(Paise::toText(outwardAmount));
-    answer["opening_qty"] = text(quantityText(double(kOpeningUnits)));
-    answer["opening_amount"] = text(Paise::toText(kOpeningUnits * price));
-    answer["closing_qty"] = text(quantityText(closing));
-    answer["closing_amount"] = text(Paise::toText(qint64(closing * double(price))));
+    answer["product_name"] = text(name);
+    answer["total_inward_qty"] = text(quantityText(stock.inMilli));
+    answer["total_inward_amount"] = text(Paise::toText(stock.inValue));
+    answer["total_outward_qty"] = text(quantityText(stock.outMilli));
+    answer["total_outward_amount"] = text(Paise::toText(stock.outValue));
+    answer["opening_qty"] = text(quantityText(stock.openingMilli));
+    answer["opening_amount"] = text(Paise::toText(stock.openingValue));
+    answer["closing_qty"] = text(quantityText(stock.closingMilli));
+    answer["closing_amount"] = text(Paise::toText(stock.closingValue));
     answer["data"] = std::move(data);
     return answer;
 }

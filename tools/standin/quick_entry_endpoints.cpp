@@ -1,6 +1,7 @@
 #include "standin/quick_entry_endpoints.h"
 
 #include "standin/account_party_endpoints.h"
+#include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/field_reader.h"
@@ -207,7 +208,11 @@ JsonObject QuickEntryEndpoints::save(EndpointCall& call, bool update) {
     const std::optional<QDate> date = entry.date("voucher_date");
     if (!date || !date->isValid())
         throw RequestRefused(QStringLiteral("Enter a valid date"));
+    // The party is the other side of the entry in the books.
     const std::optional<qint64> party = entry.integer("party_user_id");
+    if (!party)
+        throw RequestRefused(QStringLiteral("Please select a party"));
+    m_server.chart().require(call.userId(), party);
 
     const QVariantList values{account,
                               type,

@@ -10,10 +10,13 @@
 #include "standin/attendance_endpoints.h"
 #include "standin/balance_report_endpoints.h"
 #include "standin/bank_endpoints.h"
+#include "standin/book_keeping.h"
+#include "standin/books.h"
 #include "standin/branch_endpoints.h"
 #include "standin/business_tab_endpoints.h"
 #include "standin/card_message_endpoints.h"
 #include "standin/catalogue_endpoints.h"
+#include "standin/chart.h"
 #include "standin/commission_endpoints.h"
 #include "standin/commission_report_endpoints.h"
 #include "standin/customer_account_endpoints.h"
@@ -193,6 +196,9 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
         }
     }
     m_store = std::make_unique<StandinStore>(m_options.databasePath, files);
+    m_chart = std::make_unique<Chart>(*this);
+    m_books = std::make_unique<Books>(*this);
+    m_bookKeeping = std::make_unique<BookKeeping>(*this);
     m_signIn = std::make_unique<SignInEndpoints>(*this);
     m_jobCards = std::make_unique<JobCardEndpoints>(*this);
     m_jobCardFlows = std::make_unique<JobCardFlowEndpoints>(*this);
@@ -311,6 +317,8 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     // Wraps the switch, the login type and the customer's business list added above.
     CustomerAccountEndpoints::install(*this, *m_table);
     CustomerTabEndpoints::install(*this, *m_table);
+    // Last: every write endpoint above also posts to the books.
+    m_bookKeeping->addTo(*m_table);
 }
 
 StandinServer::~StandinServer() {
@@ -337,6 +345,8 @@ bool StandinServer::start(quint16 port, QString* error) {
         m_store->begin();
         m_salesmen->seed();
         m_jobCardPrints->prepare();
+        // A database an older stand-in wrote gets its books from what it holds, once.
+        m_bookKeeping->postOnce();
         m_store->commit();
     } catch (const std::exception& failure) {
         m_store->rollback();
@@ -363,6 +373,8 @@ bool StandinServer::seedJobCards(int count, QString* error) {
         m_store->begin();
         m_jobCards->seed(count);
         m_vouchers->seed(count);
+        // The seeds date and finish what they made afterwards: the books follow.
+        m_bookKeeping->postEverything();
         m_store->commit();
     } catch (const std::exception& failure) {
         m_store->rollback();

@@ -35,6 +35,9 @@ class Clock;
 namespace standin {
 
 class StandinStore;
+class Chart;
+class Books;
+class BookKeeping;
 class EndpointTable;
 class SignInEndpoints;
 class JobCardEndpoints;
@@ -143,6 +146,10 @@ public:
 
     // Used by the endpoint groups.
     [[nodiscard]] StandinStore& store() { return *m_store; }
+    // The chart of accounts of every business.
+    [[nodiscard]] Chart& chart() { return *m_chart; }
+    // The postings of every business: every write posts, every report reads them.
+    [[nodiscard]] Books& books() { return *m_books; }
     // Grants of the employees' permissions (tests and seeding).
     [[nodiscard]] PermissionEndpoints& permissions() { return *m_permissions; }
     // The AMC plans (tests and seeding).
@@ -213,6 +220,9 @@ private:
     StandinOptions m_options;
     std::unique_ptr<QTemporaryDir> m_temporaryFiles;
     std::unique_ptr<StandinStore> m_store;
+    std::unique_ptr<Chart> m_chart;
+    std::unique_ptr<Books> m_books;
+    std::unique_ptr<BookKeeping> m_bookKeeping;
     std::unique_ptr<EndpointTable> m_table;
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<VoucherNumberEndpoints> m_voucherNumbers;

@@ -181,6 +181,15 @@ qint64 StandinStore::number(const QString& sql, const QVariantList& values) {
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
+void StandinStore::addColumns(const QString& table, const QList<QPair<QString, QString>>& columns) {
+    QStringList present;
+    for (const QVariantMap& column : rows(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        present << column.value(QStringLiteral("name")).toString();
+    for (const auto& [name, type] : columns)
+        if (!present.contains(name))
+            exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, name, type));
+}
+
 void StandinStore::begin() {
     exec(QStringLiteral("BEGIN"));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -36,6 +37,10 @@ public:
                                                  const QVariantList& values = {});
     // The first column of the first row, 0 when there is none.
     [[nodiscard]] qint64 number(const QString& sql, const QVariantList& values = {});
+
+    // Adds to `table` those of `columns` (name, type) it lacks: a database an older stand-in
+    // wrote gets the columns added since.
+    void addColumns(const QString& table, const QList<QPair<QString, QString>>& columns);
 
     void begin();
     void commit();

@@ -1,5 +1,6 @@
 #include "standin/stored_voucher_endpoints.h"
 
+#include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/paise.h"
@@ -100,6 +101,13 @@ void StoredVoucherEndpoints::ensureTables() {
         " taxable_paise INTEGER NOT NULL DEFAULT 0, sgst_paise INTEGER NOT NULL DEFAULT 0,"
         " cgst_paise INTEGER NOT NULL DEFAULT 0, igst_paise INTEGER NOT NULL DEFAULT 0,"
         " total_paise INTEGER NOT NULL DEFAULT 0, item_type TEXT, type_id INTEGER)"));
+    // A sale's vehicle and a line's GST rates, kept as sent.
+    store.addColumns(QStringLiteral("vouchers"),
+                     {{QStringLiteral("vehicle_id"), QStringLiteral("INTEGER")}});
+    store.addColumns(QStringLiteral("voucher_lines"),
+                     {{QStringLiteral("sgst_percentage"), QStringLiteral("TEXT")},
+                      {QStringLiteral("cgst_percentage"), QStringLiteral("TEXT")},
+                      {QStringLiteral("igst_percentage"), QStringLiteral("TEXT")}});
     // What each return note took back of a sold or bought line, in thousandths.
     store.exec(
         QStringLiteral("CREATE TABLE IF NOT EXISTS voucher_line_returns (id INTEGER PRIMARY KEY,"
@@ -206,6 +214,22 @@ JsonObject StoredVoucherEndpoints::save(EndpointCall& call, const Kind& kind, bo
         throw RequestRefused(QStringLiteral("Please select a party"));
     if (cashBank && !f.integer("cash_bank_account_id"))
         throw RequestRefused(QStringLiteral("Please select a cash or bank account"));
+    // Every account the voucher names is one of the business's.
+    Chart& chart = m_server.chart();
+    chart.require(call.userId(), party);
+    if (cashBank)
+        chart.require(call.userId(), f.integer("cash_bank_account_id"));
+    if (f.has("expense_account_id"))
+        chart.require(call.userId(), f.integer("expense_account_id"));
+    // Paid with "Debit" (on account) or into a cash or bank account named by its id; the
+    // expense sends it as its "entry_type".
+    if (const QString paidBy = firstText(f, {"payment_type", "entry_type"});
+        !paidBy.isEmpty() && paidBy.compare(QLatin1String("Debit"), Qt::CaseInsensitive) != 0) {
+        bool numeric = false;
+        const qint64 account = paidBy.toLongLong(&numeric);
+        if (numeric)
+            chart.require(call.userId(), account);
+    }
 
     const QString number = firstText(f, {kind.numberKey, "voucher_number", "inv_number"});
     if (!number.isEmpty()) {
@@ -270,14 +294,16 @@ JsonObject StoredVoucherEndpoints::save(EndpointCall& call, const Kind& kind, bo
         finalTotal,
         orNull(f.text("return_type")),
         orNull(f.text("source_entry_type")),
-        orNull(source)};
+        orNull(source),
+        orNull(f.integer("vehicle_id"))};
     static const QString kColumns = QStringLiteral(
         "kind, party_user_id, payment_type, invoice_type, entry_number, entry_date, inv_number,"
         " inv_date, doc_number, doc_date, remark, effect_on, expense_account_id,"
         " cash_bank_account_id, payment_receipt_type, check_dd_number, check_dd_date,"
         " original_bill_number, original_bill_date, is_round_off, taxable_paise, sgst_paise,"
         " cgst_paise, igst_paise, tax_paise, total_paise, round_off_paise, transport_paise,"
-        " discount_paise, final_paise, return_type, source_entry_type, source_entry_id");
+        " discount_paise, final_paise, return_type, source_entry_type, source_entry_id,"
+        " vehicle_id");
     if (id) {
         QString assignments = kColumns;
         assignments.replace(QLatin1String(","), QLatin1String(" = ?,"));
@@ -304,8 +330,9 @@ JsonObject StoredVoucherEndpoints::save(EndpointCall& call, const Kind& kind, bo
         store.insert(QStringLiteral("INSERT INTO voucher_lines (voucher_id, position, item_name,"
                                     " hsn_code, gst_tax, quantity, rate_paise, taxable_paise,"
                                     " sgst_paise, cgst_paise, igst_paise, total_paise,"
-                                    " item_type, type_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                                    " ?, ?, ?, ?)"),
+                                    " item_type, type_id, sgst_percentage, cgst_percentage,"
+                                    " igst_percentage) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                                    " ?, ?, ?, ?, ?, ?)"),
                      {*id, position++, orNull(line.text("item_name")),
                       orNull(line.text("hsn_code")), orNull(line.text("gst_tax")),
                       line.text("quantity").isEmpty() ? QVariant()
@@ -313,7 +340,9 @@ JsonObject StoredVoucherEndpoints::save(EndpointCall& call, const Kind& kind, bo
                       paiseOrZero(line, "rate"), paiseOrZero(line, "taxable_amount"),
                       paiseOrZero(line, "sgst_amount"), paiseOrZero(line, "cgst_amount"),
                       paiseOrZero(line, "igst_amount"), paiseOrZero(line, "total_amount"),
-                      orNull(line.text("item_type")), orNull(line.integer("type_id"))});
+                      orNull(line.text("item_type")), orNull(line.integer("type_id")),
+                      orNull(line.text("sgst_percentage")), orNull(line.text("cgst_percentage")),
+                      orNull(line.text("igst_percentage"))});
     }
     for (const ReturnedLine& line : returned)
         store.insert(QStringLiteral("INSERT INTO voucher_line_returns (source_line_id, note_id,"
@@ -408,6 +437,7 @@ JsonObject StoredVoucherEndpoints::voucherOf(const QVariantMap& row) {
     voucher["id"] = id;
     voucher["entry_number"] = textOrNull(at("entry_number"));
     voucher["party_user_id"] = integerOrNull(at("party_user_id"));
+    voucher["vehicle_id"] = integerOrNull(at("vehicle_id"));
     // The party's name, as the list cards show it, and the party itself.
     QVariant partyName;
     Json partyDetail(nullptr);
@@ -477,6 +507,9 @@ JsonObject StoredVoucherEndpoints::voucherOf(const QVariantMap& row) {
         item["igst_amount"] = Paise::toRupees(of("igst_paise").toLongLong());
         item["total_amount"] = Paise::toRupees(of("total_paise").toLongLong());
         item["item_type"] = textOrNull(of("item_type"));
+        for (const char* rate : {"sgst_percentage", "cgst_percentage", "igst_percentage"})
+            if (!of(rate).isNull())
+                item[rate] = textOrNull(of(rate));
         if (!of("type_id").isNull())
             item["type_id"] = of("type_id").toLongLong();
         // What return notes have taken back of the line so far.

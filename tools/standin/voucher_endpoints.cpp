@@ -1,5 +1,6 @@
 #include "standin/voucher_endpoints.h"
 
+#include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/paise.h"
@@ -125,6 +126,8 @@ JsonObject VoucherEndpoints::journalSave(EndpointCall& call, bool update) {
         const FieldReader line(value.as_object());
         Line one;
         one.party = line.integer("party_user_id");
+        // Each line posts to an account of the business.
+        m_server.chart().require(call.userId(), one.party);
         one.side = line.text("entry_type") == QLatin1String("debit") ? QStringLiteral("debit")
                                                                      : QStringLiteral("credit");
         one.debit = line.paise("debit_amount").value_or(0);
@@ -223,6 +226,7 @@ JsonObject VoucherEndpoints::journalList(EndpointCall& call) {
 
 JsonObject VoucherEndpoints::journalOf(const QVariantMap& row) {
     StandinStore& store = m_server.store();
+    const qint64 owner = row.value(QStringLiteral("owner_id")).toLongLong();
     const qint64 id = row.value(QStringLiteral("id")).toLongLong();
     JsonObject journal;
     journal["id"] = id;
@@ -245,6 +249,17 @@ JsonObject VoucherEndpoints::journalOf(const QVariantMap& row) {
             item["party_user_id"] = nullptr;
         else
             item["party_user_id"] = party.toLongLong();
+        // The account as the journal form shows it again: its name, its record, and its id
+        // where the form keeps it.
+        if (!party.isNull())
+            if (const std::optional<Chart::Account> account =
+                    m_server.chart().find(owner, party.toLongLong())) {
+                item["item_name"] = text(account->name);
+                item["quantity"] = account->id;
+                item["account_detail"] = JsonObject{{"id", account->id},
+                                                    {"name", text(account->name)},
+                                                    {"group_name", text(account->groupName)}};
+            }
         item["entry_type"] = text(line.value(QStringLiteral("entry_type")).toString());
         item["debit_amount"] =
             Paise::toRupees(line.value(QStringLiteral("debit_paise")).toLongLong());

@@ -377,6 +377,10 @@ QString storedVoucherBody(const QString& stem, const QString& more = {}) {
                               "\"Receipt\",\"opposite_account_id\":\"{CUSTOMER}\",\"entry_date\":"
                               "\"2025-04-07\",\"amount\":\"250\"") +
                more + QStringLiteral("}");
+    // An expense posts to the account it names.
+    const QString expense = stem.contains(QLatin1String("expense"))
+                                ? QStringLiteral(",\"expense_account_id\":\"{CUSTOMER}\"")
+                                : QString();
     return QStringLiteral("{\"payment_type\":\"Cash\",\"party_user_id\":\"{CUSTOMER}\","
                           "\"invoice_type\":\"GST\",\"inv_date\":\"2025-04-07\","
                           "\"taxable_amount\":\"100.00\",\"sgst_amount\":\"9.00\","
@@ -384,7 +388,7 @@ QString storedVoucherBody(const QString& stem, const QString& more = {}) {
                           "\"total_amount\":\"118.00\",\"final_total_amount\":\"118.00\","
                           "\"items\":[{\"item_name\":\"Wash\",\"gst_tax\":\"18\",\"quantity\":1.0,"
                           "\"rate\":100.0,\"total_amount\":118.0,\"item_type\":\"service\"}]") +
-           more + QStringLiteral("}");
+           expense + more + QStringLiteral("}");
 }
 
 // The salesman's business lists and counts. The garage's own lists of a salesman are empty;
@@ -499,11 +503,33 @@ Call withQuickEntry(const QString& endpoint) {
 
 // A received payment on the garage's job card, paid `by` ("Cash", "UPI").
 void addJobCardPayment(EveryEndpointGarage& g, const QString& by) {
-    g.server.store().insert(
-        QStringLiteral("INSERT INTO payments (job_card_id, payment_type, payment_by, amount_paise,"
-                       " payment_date) VALUES (?, 'Received Payment', ?, 15050,"
-                       " '2026-12-16 10:00:00')"),
-        {g.ids.value(QStringLiteral("JOB")), by});
+    // Paid into the business's cash account, or by any other way into its bank account.
+    const JsonObject accounts =
+        g.post(QStringLiteral("customer_list"),
+               by == QLatin1String("Cash") ? QStringLiteral("{\"type\":\"cash\",\"page\":1}")
+                                           : QStringLiteral("{\"type\":\"bank\",\"page\":1}"));
+    const qint64 account = intAt(accounts.at("data").as_array().at(0).as_object(), "id");
+    g.post(QStringLiteral("garage_shop_jobcard_payment_add"),
+           QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"payment_type\":\"Received Payment\","
+                          "\"payment_amount\":\"150.50\",\"payment_by\":\"%1\","
+                          "\"account_id\":\"%2\",\"payment_date\":\"16-12-2026 10:00 AM\"}")
+               .arg(by)
+               .arg(account));
+}
+
+// A supplier the business owes for a purchase on credit; its id.
+qint64 addOwedSupplier(EveryEndpointGarage& g) {
+    const qint64 supplier =
+        intAt(g.post(QStringLiteral("account_party_add_update"),
+                     QStringLiteral("{\"name\":\"Shree Auto Parts\",\"company_name\":\"Shree Auto"
+                                    " Parts\",\"group_name_id\":\"3\"}")),
+              "id");
+    QString body = storedVoucherBody(QStringLiteral("purchase"));
+    body.replace(
+        QStringLiteral("\"payment_type\":\"Cash\",\"party_user_id\":\"{CUSTOMER}\""),
+        QStringLiteral("\"payment_type\":\"Debit\",\"party_user_id\":\"%1\"").arg(supplier));
+    g.post(QStringLiteral("purchase_add"), body);
+    return supplier;
 }
 
 QList<EndpointContract> build() {
@@ -641,8 +667,11 @@ QList<EndpointContract> build() {
                                         post(QStringLiteral("profile_setting_list")), {},
                                         {QStringLiteral("status")}),
         model<PayableReceivableReportEntity>(
-            QStringLiteral("payable_report"), post(QStringLiteral("payable_report"),
-                                                   QStringLiteral("{\"page\":1}")),
+            QStringLiteral("payable_report"),
+            [](EveryEndpointGarage& g) {
+                addOwedSupplier(g);
+                return g.post(QStringLiteral("payable_report"), QStringLiteral("{\"page\":1}"));
+            },
             QStringLiteral("data"),
             {id, QStringLiteral("name"), QStringLiteral("opening_balance"),
              QStringLiteral("payable_amount")}),
@@ -1411,7 +1440,7 @@ QList<EndpointContract> build() {
             {id, QStringLiteral("status"), QStringLiteral("bill_amount"),
              QStringLiteral("total_commission")},
             QStringLiteral("total_page")),
-        // The cash and bank books (a job card's payment in cash and by UPI) and the journal.
+        // The cash and bank books (a job card's payment in cash and by UPI) and a journal.
         model<CashBankReportEntity>(
             QStringLiteral("cash_report"),
             [](EveryEndpointGarage& g) {
@@ -1428,7 +1457,7 @@ QList<EndpointContract> build() {
             [](EveryEndpointGarage& g) {
                 addJobCardPayment(g, QStringLiteral("UPI"));
                 return g.post(QStringLiteral("bank_report"),
-                              QStringLiteral("{\"page\":1,\"filter\":{\"search\":\"RCPT\"}}"));
+                              QStringLiteral("{\"page\":1,\"filter\":{\"search\":\"JC\"}}"));
             },
             QStringLiteral("data"),
             {id, QStringLiteral("voucher_number"), QStringLiteral("amount"),
@@ -1436,7 +1465,10 @@ QList<EndpointContract> build() {
             QStringLiteral("total_page")),
         model<JournalReportEntity>(
             QStringLiteral("journal_report"),
-            post(QStringLiteral("journal_report"), QStringLiteral("{\"page\":1}")),
+            [](EveryEndpointGarage& g) {
+                g.post(QStringLiteral("journal_add"), journalBody());
+                return g.post(QStringLiteral("journal_report"), QStringLiteral("{\"page\":1}"));
+            },
             QStringLiteral("data"),
             {id, QStringLiteral("voucher_number"), QStringLiteral("voucher_date"),
              QStringLiteral("total_debit"), QStringLiteral("total_credit"),
@@ -1851,7 +1883,7 @@ QList<EndpointContract> stockReportContracts() {
     };
 }
 
-// The six registers: the sales register from the job card's bill, the others seeded.
+// The six registers, each read after a bill of its kind was saved.
 QList<EndpointContract> registerReportContracts() {
     QList<EndpointContract> out;
     for (const char* kind :
@@ -1860,10 +1892,20 @@ QList<EndpointContract> registerReportContracts() {
         const QString endpoint = QString::fromLatin1(kind) + QStringLiteral("_register_report");
         out << model<corvane::RegisterReportEntity>(
             endpoint,
-            [endpoint](EveryEndpointGarage& g) {
-                g.server.store().exec(
-                    QStringLiteral("UPDATE job_cards SET final_total_paise = 59000 WHERE id = ?"),
-                    {g.ids.value(QStringLiteral("JOB"))});
+            [endpoint, kind](EveryEndpointGarage& g) {
+                // A bill of the register's kind; a note with stock names a catalogue part.
+                const QString name = QString::fromLatin1(kind);
+                const QString stem = name == QLatin1String("sales") ? QStringLiteral("sale")
+                                                                    : name.section(u'_', 0, 1);
+                QString body = storedVoucherBody(stem);
+                if (name.contains(QLatin1String("_with_stock"))) {
+                    const qint64 part = g.server.store().number(
+                        QStringLiteral("SELECT min(id) FROM catalogue WHERE kind = 'product'"));
+                    body.replace(
+                        QStringLiteral("\"item_type\":\"service\""),
+                        QStringLiteral("\"item_type\":\"goods\",\"type_id\":%1").arg(part));
+                }
+                g.post(stem + QStringLiteral("_add"), body);
                 return g.post(endpoint, QStringLiteral("{\"page\":1}"));
             },
             QStringLiteral("data"),

@@ -1,10 +1,12 @@
-// The stand-in's chart of account groups: the ten system groups for every business, its own
-// groups added, changed and deleted, listed with their main group and parent; a duplicate name,
-// a system group, another business's group and a group in use refused.
+// The stand-in's chart of account groups: the chart's system groups for every business, its
+// own groups added, changed and deleted, listed with their main group and parent; a duplicate
+// name, a system group, another business's group and a group in use refused.
 #include "support/test_registry.h"
 
 #include "answer_helpers.h"
 #include "signed_in_standin.h"
+
+#include "standin/chart.h"
 
 #include "corvane/models/entity/account_master_entity.h"
 
@@ -17,6 +19,9 @@ using standintest::SignedInStandin;
 using standintest::statusOf;
 
 namespace {
+
+// Every business has them.
+const qsizetype kSystemGroups = qsizetype(standin::Chart::systemGroups().size());
 
 struct AccountGroupsFixture : SignedInStandin {
     explicit AccountGroupsFixture(const char* phone = "9123456793") {
@@ -50,7 +55,7 @@ class StandinAccountGroupsTest : public QObject {
 private slots:
     void ownGroupsJoinTheSystemGroups() {
         AccountGroupsFixture f;
-        QCOMPARE(f.groups().size(), 10);
+        QCOMPARE(f.groups().size(), kSystemGroups);
         QVERIFY(!f.groups().first().isEditable.value_or(false));
         const std::string id = f.add("WORKSHOP TOOLS");
         const auto tools = f.named(QStringLiteral("WORKSHOP TOOLS"));
@@ -70,14 +75,15 @@ private slots:
         const qsizetype own = indexOf(QStringLiteral("WORKSHOP TOOLS"));
         QVERIFY(own > indexOf(QStringLiteral("Expenses (Indirect)")));
         QCOMPARE(all.at(own - 1).mainGroupName, std::optional<QString>(QStringLiteral("Expenses")));
-        QCOMPARE(AccountMasterEntity::fromJson(f.post("under_group_name_list")).data->size(), 11);
+        QCOMPARE(AccountMasterEntity::fromJson(f.post("under_group_name_list")).data->size(),
+                 kSystemGroups + 1);
 
         QCOMPARE(statusOf(f.post("group_name_add_update",
                                  {{"group_id", id}, {"name", "SHOP TOOLS"}, {"sequence", "2"}})),
                  1);
         QVERIFY(f.named(QStringLiteral("SHOP TOOLS")));
         QCOMPARE(statusOf(f.post("group_name_delete", {{"group_id", id}})), 1);
-        QCOMPARE(f.groups().size(), 10);
+        QCOMPARE(f.groups().size(), kSystemGroups);
     }
 
     void refusals_data() {
@@ -117,7 +123,7 @@ private slots:
         const std::string id = f.add("TOOLS");
         AccountGroupsFixture other("9123456794");
         QCOMPARE(statusOf(other.post("group_name_delete", {{"group_id", id}})), 0);
-        QCOMPARE(other.groups().size(), 10);
+        QCOMPARE(other.groups().size(), kSystemGroups);
     }
 };
 

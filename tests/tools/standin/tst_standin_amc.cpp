@@ -56,6 +56,11 @@ struct AmcFixture {
                                  {{.serviceId = 10, .name = QStringLiteral("Wash"), .quantity = 3}},
                                  QStringLiteral("1499"));
         silver = server.amc().addPlan(me, QStringLiteral("Silver"), QStringLiteral("999"), {});
+        // The customers the plans are sold to (a sale posts to its customer's account).
+        for (qint64 id = 44; id <= 60; ++id)
+            server.store().exec(QStringLiteral("INSERT INTO customers (id, owner_id, name,"
+                                               " created_at) VALUES (?, ?, ?, '2024-01-01')"),
+                                {id, me, QStringLiteral("Customer %1").arg(id)});
     }
     JsonArray plans(std::optional<qint64> customerId = std::nullopt) {
         JsonObject body;

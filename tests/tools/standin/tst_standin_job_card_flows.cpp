@@ -189,7 +189,11 @@ QList<QPair<QString, QString>> saveFields(const JobCardFlowsFixture& f, const QS
         add("reminder_month_id", QStringLiteral("3"));
         add("jobcard_type_id", QStringLiteral("2"));
         add("employee_id", QString::number(f.ravi));
-        add("account_id", QStringLiteral("4"));
+        // The advance goes into the business's cash account.
+        const JsonObject accounts = f.client->post(QStringLiteral("customer_list"),
+                                                   JsonObject{{"type", "cash_bank"}, {"page", 1}});
+        add("account_id",
+            platform::json::anyAsText(accounts.at("data").as_array().at(0).as_object().at("id")));
         add("payment_by", QStringLiteral("Cash"));
         add("payment_date", QStringLiteral("05-03-2024 02:05 PM"));
         add("payment_amount", QStringLiteral("200.25"));

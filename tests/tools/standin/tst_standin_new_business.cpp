@@ -308,9 +308,11 @@ private slots:
         QFETCH(QStringList, saved);
         QFETCH(qint64, last);
         NewBusiness f(false);
+        const JsonObject customer = f.post("customer_add_update", {{"name", "Sunita Rao"}});
+        const qint64 party = intAt(customer.at("customer").as_object(), "id");
         for (const QString& number : saved) {
-            JsonObject sale{{"payment_type", "Cash"},
-                            {"party_user_id", "5"},
+            JsonObject sale{{"payment_type", "Debit"},
+                            {"party_user_id", std::to_string(party)},
                             {"invoice_type", "GST"},
                             {"inv_date", "2026-12-16"},
                             {"taxable_amount", "100.00"},

@@ -20,7 +20,14 @@ using standintest::statusOf;
 namespace {
 
 struct QuickEntryFixture : SignedInStandin {
-    QuickEntryFixture() { signIn(QStringLiteral("9123456791")); }
+    QuickEntryFixture() {
+        signIn(QStringLiteral("9123456791"));
+        const JsonObject customer = post("customer_add_update", {{"name", "Asha Rao"}});
+        party = customer.at("customer").as_object().at("id").to_number<qint64>();
+    }
+
+    // The party every entry names: the other side of the entry in the books.
+    qint64 party = 0;
 
     JsonObject post(const char* endpoint, JsonObject body = {}) {
         return client->post(QString::fromLatin1(endpoint), body);
@@ -40,8 +47,13 @@ struct QuickEntryFixture : SignedInStandin {
                           {"amount", amount},
                           {"remark", remark}};
     }
+    // The entry with its party.
+    JsonObject named(JsonObject one) const {
+        one["party_user_id"] = std::to_string(party);
+        return one;
+    }
     JsonObject add(const JsonObject& one) {
-        return post("quick_entry_add", {{"entries", JsonArray{one}}});
+        return post("quick_entry_add", {{"entries", JsonArray{named(one)}}});
     }
     QuickEntryEntity list(JsonObject body = {}) {
         return QuickEntryEntity::fromJson(post("quick_entry_list", std::move(body)));
@@ -92,8 +104,8 @@ private slots:
         const std::string id = std::to_string(added.at("quick_entry_id").to_number<qint64>());
         JsonObject changed =
             QuickEntryFixture::entry(cash, "120.25", "2025-04-06", "Changed", "Payment");
-        QCOMPARE(statusOf(f.post("quick_entry_update",
-                                 {{"entries", JsonArray{changed}}, {"quick_entry_id", id}})),
+        QCOMPARE(statusOf(f.post("quick_entry_update", {{"entries", JsonArray{f.named(changed)}},
+                                                        {"quick_entry_id", id}})),
                  1);
         const QuickEntryData row = f.list().data->at(0);
         QCOMPARE(row.amount, std::optional<QString>(QStringLiteral("120.25")));

@@ -280,6 +280,10 @@ private slots:
         complaint["complaint_name"] = "Noise from brakes";
         complaint["is_check"] = "1";
         const QByteArray photo("\xff\xd8\xff\xe0 not really a jpeg");
+        // The advance goes into the business's cash account.
+        const JsonObject accounts = f.client->post(QStringLiteral("customer_list"),
+                                                   JsonObject{{"type", "cash_bank"}, {"page", 1}});
+        const qint64 cash = intAt(accounts.at("data").as_array().at(0).as_object(), "id");
         const JsonObject created = f.client->multipart(
             QStringLiteral("garage_shop_jobcard_create"),
             {{QStringLiteral("vehicle_id"), QString::number(vehicleId)},
@@ -291,7 +295,7 @@ private slots:
              {QStringLiteral("reminder_km"), QStringLiteral("10000")},
              {QStringLiteral("reminder_month_id"), QStringLiteral("2")},
              {QStringLiteral("jobsheet_image_status"), QStringLiteral("Front")},
-             {QStringLiteral("account_id"), QStringLiteral("4")},
+             {QStringLiteral("account_id"), QString::number(cash)},
              {QStringLiteral("payment_by"), QStringLiteral("Cash")},
              {QStringLiteral("payment_date"), QStringLiteral("05-03-2024 02:05 PM")},
              {QStringLiteral("payment_amount"), QStringLiteral("500.25")},
@@ -360,7 +364,7 @@ private slots:
         const JsonObject& advance = listAt(detail, "jobsheet_advance_payments")[0].as_object();
         QCOMPARE(numberAt(advance, "payment_amount"), 500.25);
         QCOMPARE(textAt(advance, "payment_by"), QStringLiteral("Cash"));
-        QCOMPARE(intAt(advance, "account_id"), 4);
+        QCOMPARE(intAt(advance, "account_id"), cash);
 
         const JsonObject& image = listAt(detail, "jobsheet_image")[0].as_object();
         QCOMPARE(textAt(image, "status"), QStringLiteral("Front"));

@@ -17,8 +17,39 @@ using standintest::SignedInStandin;
 
 namespace {
 
+// A voucher of the kind as its form sends it, naming `party` and the cash account `cash`.
+JsonObject voucherBody(const QString& stem, const char* number, qint64 party, qint64 cash);
+
 struct VouchersFixture : SignedInStandin {
-    VouchersFixture() { signIn(QStringLiteral("9123456785")); }
+    VouchersFixture() {
+        signIn(QStringLiteral("9123456785"));
+        const JsonObject customer = post("customer_add_update", JsonObject{{"name", "Asha Rao"}});
+        party = standintest::intAt(customer.at("customer").as_object(), "id");
+        const JsonObject accounts =
+            post("customer_list", JsonObject{{"type", "cash_bank"}, {"page", 1}});
+        for (const auto& row : accounts.at("data").as_array())
+            if (standintest::textAt(row.as_object(), "username") == QLatin1String("Cash"))
+                cash = standintest::intAt(row.as_object(), "id");
+        const JsonObject all =
+            post("customer_list", JsonObject{{"type", "account_customer"}, {"page", 1}});
+        for (const auto& row : all.at("data").as_array())
+            if (standintest::textAt(row.as_object(), "username") ==
+                QLatin1String("Office Expenses"))
+                expense = standintest::intAt(row.as_object(), "id");
+    }
+
+    // The business's accounts the vouchers name: a customer, the cash account, an expense
+    // account.
+    qint64 party = 0;
+    qint64 cash = 0;
+    qint64 expense = 0;
+
+    JsonObject voucher(const QString& stem, const char* number = nullptr) const {
+        JsonObject body = voucherBody(stem, number, party, cash);
+        if (stem == QLatin1String("expense") || stem == QLatin1String("gst_expense"))
+            body["expense_account_id"] = std::to_string(expense);
+        return body;
+    }
 
     JsonObject post(const char* endpoint, JsonObject body = {}) {
         return client->post(QString::fromLatin1(endpoint), body);
@@ -28,13 +59,12 @@ struct VouchersFixture : SignedInStandin {
     }
 };
 
-// A voucher of the kind as its form sends it.
-JsonObject voucherBody(const QString& stem, const char* number = nullptr) {
+JsonObject voucherBody(const QString& stem, const char* number, qint64 party, qint64 cash) {
     JsonObject body;
     if (stem == QLatin1String("cash") || stem == QLatin1String("bank")) {
-        body = JsonObject{{"cash_bank_account_id", "3"},
+        body = JsonObject{{"cash_bank_account_id", std::to_string(cash)},
                           {"payment_receipt_type", "Receipt"},
-                          {"opposite_account_id", "5"},
+                          {"opposite_account_id", std::to_string(party)},
                           {"entry_date", "2025-04-07"},
                           {"amount", "250.50"}};
         if (number != nullptr)
@@ -42,7 +72,7 @@ JsonObject voucherBody(const QString& stem, const char* number = nullptr) {
         return body;
     }
     body = JsonObject{{"payment_type", "Cash"},
-                      {"party_user_id", "5"},
+                      {"party_user_id", std::to_string(party)},
                       {"invoice_type", "GST"},
                       {"inv_date", "2025-04-07"},
                       {"taxable_amount", "150.50"},
@@ -114,17 +144,18 @@ private slots:
                                                    {"debit_amount", debit},
                                                    {"credit_amount", credit}});
         };
-        JsonObject unbalanced{{"voucher_type", "Journal Entry"},
-                              {"voucher_date", "2025-04-07"},
-                              {"items", platform::json::JsonArray{line("debit", 7, 500.5, 0),
-                                                                  line("credit", 9, 0, 300)}}};
+        JsonObject unbalanced{
+            {"voucher_type", "Journal Entry"},
+            {"voucher_date", "2025-04-07"},
+            {"items", platform::json::JsonArray{line("debit", f.cash, 500.5, 0),
+                                                line("credit", f.party, 0, 300)}}};
         const JsonObject refused = f.post("journal_add", unbalanced);
         QCOMPARE(standintest::intAt(refused, "status"), 0);
         QVERIFY(!standintest::textAt(refused, "message").isEmpty());
 
         JsonObject balanced = unbalanced;
-        balanced["items"] =
-            platform::json::JsonArray{line("debit", 7, 500.5, 0), line("credit", 9, 0, 500.5)};
+        balanced["items"] = platform::json::JsonArray{line("debit", f.cash, 500.5, 0),
+                                                      line("credit", f.party, 0, 500.5)};
         const JsonObject added = f.post("journal_add", balanced);
         QCOMPARE(standintest::intAt(added, "status"), 1);
         const qint64 id = standintest::intAt(added, "journal_id");
@@ -148,11 +179,11 @@ private slots:
     void vouchersOfEveryKindAreKept() {
         VouchersFixture f;
         for (const QString& stem : kStems) {
-            const JsonObject added = f.post(stem + "_add", voucherBody(stem));
+            const JsonObject added = f.post(stem + "_add", f.voucher(stem));
             QCOMPARE(standintest::intAt(added, "status"), 1);
             const qint64 id = standintest::intAt(added, "id");
             QVERIFY2(id > 0, qPrintable(stem));
-            JsonObject changed = voucherBody(stem);
+            JsonObject changed = f.voucher(stem);
             changed[idKeyOf(stem).toStdString()] = QString::number(id).toStdString();
             changed["remark"] = "Edited";
             QCOMPARE(standintest::intAt(f.post(stem + "_update", changed), "status"), 1);
@@ -180,24 +211,24 @@ private slots:
     // What slips past the app is refused with status 0 and a message.
     void refusals() {
         VouchersFixture f;
-        JsonObject noParty = voucherBody("sale");
+        JsonObject noParty = f.voucher("sale");
         noParty.erase("party_user_id");
         const JsonObject refused = f.post("sale_add", noParty);
         QCOMPARE(standintest::intAt(refused, "status"), 0);
         QVERIFY(!standintest::textAt(refused, "message").isEmpty());
-        JsonObject noAccount = voucherBody("cash");
+        JsonObject noAccount = f.voucher("cash");
         noAccount.erase("cash_bank_account_id");
         QCOMPARE(standintest::intAt(f.post("cash_add", noAccount), "status"), 0);
 
         // A number is a kind's own: the same kind refuses it again, another kind takes it.
-        const JsonObject first = f.post("purchase_add", voucherBody("purchase", "PV-7"));
+        const JsonObject first = f.post("purchase_add", f.voucher("purchase", "PV-7"));
         QCOMPARE(standintest::intAt(first, "status"), 1);
-        const JsonObject again = f.post("purchase_add", voucherBody("purchase", "PV-7"));
+        const JsonObject again = f.post("purchase_add", f.voucher("purchase", "PV-7"));
         QCOMPARE(standintest::intAt(again, "status"), 0);
         QCOMPARE(standintest::textAt(again, "message"), QString("Voucher number already exists"));
-        QCOMPARE(standintest::intAt(f.post("sale_add", voucherBody("sale", "PV-7")), "status"), 1);
+        QCOMPARE(standintest::intAt(f.post("sale_add", f.voucher("sale", "PV-7")), "status"), 1);
         // An update keeps its own number.
-        JsonObject kept = voucherBody("purchase", "PV-7");
+        JsonObject kept = f.voucher("purchase", "PV-7");
         kept["purchase_id"] = standintest::intAt(first, "id");
         QCOMPARE(standintest::intAt(f.post("purchase_update", kept), "status"), 1);
         QCOMPARE(f.server.store().number(QStringLiteral("SELECT count(*) FROM vouchers")), 2);
@@ -208,12 +239,12 @@ private slots:
     void listsPageSearchAndDelete() {
         VouchersFixture f;
         for (int i = 1; i <= 12; ++i) {
-            JsonObject body = voucherBody("sale", qPrintable(QStringLiteral("SI-%1").arg(i)));
+            JsonObject body = f.voucher("sale", qPrintable(QStringLiteral("SI-%1").arg(i)));
             body["inv_date"] = i <= 6 ? "2025-04-01" : "2025-04-20";
             body["remark"] = i == 3 ? "tyre change" : "wash";
             QCOMPARE(standintest::intAt(f.post("sale_add", body), "status"), 1);
         }
-        f.post("purchase_add", voucherBody("purchase"));
+        f.post("purchase_add", f.voucher("purchase"));
         const auto page1 = corvane::AccountingEntryEntity::fromJson(
             f.post("sale_list", JsonObject{{"page", "1"}}));
         QCOMPARE(page1.data->size(), 10);
@@ -255,7 +286,7 @@ private slots:
                 .totalCount,
             std::optional<qint64>(11));
         // Cash and bank are deleted as one type.
-        const qint64 cash = standintest::intAt(f.post("cash_add", voucherBody("cash")), "id");
+        const qint64 cash = standintest::intAt(f.post("cash_add", f.voucher("cash")), "id");
         QCOMPARE(standintest::intAt(f.post("account_entry_delete",
                                            JsonObject{{"entry_id", cash}, {"type", "cash_bank"}}),
                                     "status"),
@@ -266,7 +297,7 @@ private slots:
     // the bill's lines, and a note asking for more than is still open is refused.
     void returnsTakeBackOpenQuantities() {
         VouchersFixture f;
-        JsonObject sale = voucherBody("sale", "SI-1");
+        JsonObject sale = f.voucher("sale", "SI-1");
         sale["items"] = platform::json::JsonArray{JsonObject{{"item_name", "Pads"},
                                                              {"quantity", 2.5},
                                                              {"rate", 300.0},
@@ -279,7 +310,7 @@ private slots:
         const qint64 saleId = standintest::intAt(f.post("sale_add", sale), "id");
         const auto note = [&f](std::initializer_list<std::pair<const char*, double>> lines,
                                qint64 source) {
-            JsonObject body = voucherBody("credit_note");
+            JsonObject body = f.voucher("credit_note");
             platform::json::JsonArray items;
             for (const auto& [name, quantity] : lines) {
                 JsonObject item{{"item_name", name},
@@ -339,8 +370,8 @@ private slots:
         VouchersFixture f;
         for (int i = 1; i <= 11; ++i) {
             const double amount = 100.25 * i;
-            const auto line = [amount](const char* side, bool debit) {
-                return platform::json::Json(JsonObject{{"party_user_id", 7},
+            const auto line = [amount, &f](const char* side, bool debit) {
+                return platform::json::Json(JsonObject{{"party_user_id", f.cash},
                                                        {"entry_type", side},
                                                        {"debit_amount", debit ? amount : 0.0},
                                                        {"credit_amount", debit ? 0.0 : amount}});
