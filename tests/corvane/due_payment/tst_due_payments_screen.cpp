@@ -570,6 +570,8 @@ private slots:
         pressAndRelease(form->submitButton());
         if (refusal.isEmpty()) {
             QTRY_COMPARE(env->requestsTo(duetest::kAdd).size(), 1);
+            // Its answer lands here, not on the next row's screen.
+            QTRY_COMPARE(app->toastText(), u"Payment recorded"_qs);
             return;
         }
         QTRY_COMPARE(app->toastText(), refusal);

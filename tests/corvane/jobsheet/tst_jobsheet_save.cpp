@@ -5,6 +5,7 @@
 
 #include "corvane/jobsheet/jobsheet_fixture.h"
 #include "corvane/jobsheet/jobsheet_metatypes.h"
+#include "corvane/utils/logout_cleanup.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "platform/config/app_config.h"
 #include "platform/json/text_forms.h"
@@ -784,6 +785,41 @@ private slots:
         QCOMPARE(f.count(kPaymentAdd), 0);
         QVERIFY(f.statusMoves.isEmpty());
         QCOMPARE(f.window.toast(), QStringLiteral("Done"));
+    }
+
+    // The advance entry that follows an update answers after the user signed out and another
+    // garage signed in: nothing is said on the next account's screens and nothing more is
+    // sent under its session, whether the entry was accepted or refused.
+    void anAdvanceAnsweredAfterSignOutChangesNothing_data() {
+        QTest::addColumn<QByteArray>("late");
+        QTest::newRow("accepted") << QByteArray(R"({"status":1,"payment_id":5})");
+        QTest::newRow("refused") << QByteArray(R"({"status":0,"message":"Closed period"})");
+    }
+    void anAdvanceAnsweredAfterSignOutChangesNothing() {
+        QFETCH(QByteArray, late);
+        SaveForm f;
+        f.fillGarage();
+        f.c->markDeliveredOnSave.set(true);
+        f.c->advancePaymentAccountName.set(QStringLiteral("Cash"));
+        f.c->advancePaymentController.setText(QStringLiteral("100"));
+        f.answer(kUpdate, R"({"status":1,"message":"Done"})");
+        f.queueHeld(kPaymentAdd, late);
+        auto updating = f.c->editJobSheet({}, {}, QStringLiteral("41"), std::nullopt, {}, {});
+        QVERIFY(f.env.server.waitForHeld(1));
+        auto& registry = platform::state::Registry::instance();
+        corvane::LogoutCleanup::run(registry);
+        corvane::LogoutCleanup::openAccount(registry, 2);
+        const int before = int(f.env.server.requests().size());
+        const QString toast = f.window.toast();
+
+        QVERIFY(f.env.server.releaseHeld());
+        testsupport::runTask(std::move(updating));
+        QVERIFY(f.env.server.roundTrip());
+        settle();
+        QCOMPARE(int(f.env.server.requests().size()), before);
+        QCOMPARE(f.window.toast(), toast);
+        QVERIFY(f.statusMoves.isEmpty());
+        registry.setAccount({});
     }
 
     void refusedPaymentEntryIsReported() {

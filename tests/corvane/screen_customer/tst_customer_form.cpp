@@ -209,6 +209,58 @@ private slots:
         QCOMPARE(f.c->inquiryList.get(), QStringList{QStringLiteral("OIL CHANGE")});
         QVERIFY(f.find("inquiryChip"));
     }
+    // A form closed while its save runs owns that save's answer alone: a form opened and
+    // typed in meanwhile is another form. Its own save goes at once, the late answer (a
+    // success or a refusal) changes none of its fields, its page or the toast, and its own
+    // answer closes it.
+    void aLateAnswerLeavesTheNextFormAlone_data() {
+        QTest::addColumn<QByteArray>("late");
+        QTest::newRow("saved") << QByteArray(
+            R"({"status":1,"message":"Customer added successfully"})");
+        QTest::newRow("refused") << QByteArray(R"({"status":0,"message":"Mobile already used"})");
+    }
+    void aLateAnswerLeavesTheNextFormAlone() {
+        QFETCH(QByteArray, late);
+        FormFixture f;
+        const QString path = QStringLiteral("/api/") + kSave;
+        f.answer(kList, R"({"status":1,"data":[]})");
+        f.env.server.queueAnswer(path, FakeAnswer::json(late).heldBack());
+        f.env.server.queueAnswer(
+            path, FakeAnswer::json(R"({"status":1,"message":"Second saved"})").heldBack());
+        f.type("customerNameField", QStringLiteral("First Customer"));
+        f.type("customerMobileField", QStringLiteral("9876543210"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QVERIFY(f.env.server.waitForHeld(path, 1));
+
+        const auto firstPage = f.page;
+        QTest::keyClick(&f.window->window, Qt::Key_Escape);
+        QTRY_VERIFY(firstPage->isDone());
+        settle();
+        f.openForm(QStringLiteral("Add Customer"));
+        f.type("customerNameField", QStringLiteral("Second Customer"));
+        f.type("customerMobileField", QStringLiteral("9123456780"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QVERIFY(f.env.server.waitForHeld(path, 2));
+        const QStringList stack = f.window->navigator.stackNames();
+        const QString toast = f.toast();
+
+        QVERIFY(f.env.server.releaseHeld(path));
+        QVERIFY(f.env.server.roundTrip());
+        settle();
+        QCOMPARE(f.s().ownerName.text(), QStringLiteral("Second Customer"));
+        QCOMPARE(f.s().mobile.text(), QStringLiteral("9123456780"));
+        QCOMPARE(f.window->navigator.stackNames(), stack);
+        QVERIFY(f.form && !f.page->isDone());
+        QCOMPARE(f.toast(), toast);
+
+        QVERIFY(f.env.server.releaseHeld(path));
+        QTRY_VERIFY(f.page->isDone());
+        QCOMPARE(f.page->value(), QVariant(true));
+        QCOMPARE(f.toast(), QStringLiteral("Second saved"));
+        const auto saves = f.env.requestsTo(kSave);
+        QCOMPARE(saves.size(), 2);
+        QCOMPARE(bodyText(saves.last(), "name"), QStringLiteral("Second Customer"));
+    }
 };
 
 VELKORA_TEST(CustomerFormTest)

@@ -345,6 +345,9 @@ CustomAddUpdateController::addJobsheetPayment(QString jobsheetId, QString amount
         auto pending = ControllerRequest::post(
             nullptr, QStringLiteral("garage_shop_jobcard_payment_add"), std::move(body));
         const ApiResult result = co_await std::move(pending);
+        // The account that sent it has ended: the next account's home is not refreshed.
+        if (result.ownerGone())
+            co_return std::nullopt;
         if (result.failed()) {
             ControllerRequest::logFailure(result,
                                           QStringLiteral("Error during addJobsheetPayment: "));
@@ -405,6 +408,8 @@ QCoro::Task<bool> CustomAddUpdateController::changePayment(QString endpoint, Jso
                                                            QString logPrefix, bool errorInToast) {
     auto pending = ControllerRequest::post(nullptr, endpoint, std::move(body));
     const ApiResult result = co_await std::move(pending);
+    if (result.ownerGone())
+        co_return false;
     if (result.failed()) {
         ControllerRequest::logFailure(result, logPrefix);
         ModernToast::showError(errorInToast ? kSomethingWentWrong + QStringLiteral(": ") +
@@ -442,6 +447,8 @@ QCoro::Task<bool> CustomAddUpdateController::deleteJobsheet(QString jobsheetId) 
         }
         auto pending = ControllerRequest::post(nullptr, endpoint, std::move(body));
         const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
+            co_return false;
         if (result.failed()) {
             ControllerRequest::logFailure(result, QStringLiteral("Error deleting jobsheet: "));
             ModernToast::showError(kSomethingWentWrong + QStringLiteral(": ") +
@@ -569,6 +576,8 @@ QCoro::Task<bool> CustomAddUpdateController::deleteImage(QString endpoint, QStri
     body["image_id"] = text(imageId);
     auto pending = ControllerRequest::post(nullptr, endpoint, std::move(body));
     const ApiResult result = co_await std::move(pending);
+    if (result.ownerGone())
+        co_return false;
     const auto failed = [&logPrefix](const QString& error) {
         AppLogger::e(logPrefix + error);
         ModernToast::showError(kSomethingWentWrong + QStringLiteral(": ") + error);

@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_payments.h"
 
+#include "corvane/core/account_session_guard.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
@@ -122,6 +123,9 @@ std::optional<QString> JobsheetPayments::discountAccountId() const {
 QCoro::Task<QStringList> JobsheetPayments::recordAfterUpdate(QString jobSheetId) {
     GenericJobsheetController& c = form_;
     QPointer<GenericJobsheetController> self(&c);
+    // Signed out meanwhile: the next entry is not sent, and nothing is reported.
+    const AccountSessionGuard account;
+    const auto gone = [&self, &account] { return !self || account.ended(); };
     auto writer = platform::state::Registry::instance().put<CustomAddUpdateController>(
         [] { return std::make_shared<CustomAddUpdateController>(); }, {}, true);
     const QString date =
@@ -139,6 +143,8 @@ QCoro::Task<QStringList> JobsheetPayments::recordAfterUpdate(QString jobSheetId)
         auto adding = writer->addJobsheetPayment(jobSheetId, amount, date, method, type,
                                                  std::move(paymentOptions));
         const std::optional<JsonObject> answer = co_await std::move(adding);
+        if (account.ended())
+            co_return true;
         if (!answer || !CustomAddUpdateController::paymentAddAccepted(*answer))
             co_return false;
         if (keptId) {
@@ -172,7 +178,7 @@ QCoro::Task<QStringList> JobsheetPayments::recordAfterUpdate(QString jobSheetId)
             typedPayment(c.advancePaymentController, c.advancePaymentAccountName,
                          c.advancePaymentAccountId, kAdvancePayment, &c.advancePaymentId);
         co_await std::move(advance);
-        if (!self)
+        if (gone())
             co_return {};
     }
     if (recordSettlement) {
@@ -180,7 +186,7 @@ QCoro::Task<QStringList> JobsheetPayments::recordAfterUpdate(QString jobSheetId)
             typedPayment(c.receivedPaymentController, c.receivedPaymentAccountName,
                          c.receivedPaymentAccountId, kReceivedPayment, &c.receivedPaymentId);
         co_await std::move(received);
-        if (!self)
+        if (gone())
             co_return {};
         const QString discountText = c.receivedDiscountController.text().trimmed();
         if (positiveAmount(discountText)) {
@@ -198,7 +204,7 @@ QCoro::Task<QStringList> JobsheetPayments::recordAfterUpdate(QString jobSheetId)
                                   &c.discountPaymentId);
                 ok = co_await std::move(adding);
             }
-            if (!self)
+            if (gone())
                 co_return {};
             if (!ok)
                 failed.append(kDiscount);

@@ -3,6 +3,7 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/core/account_session_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/models/entity/add_job_sheet_entity.h"
 #include "corvane/utils/modern_toast.h"
@@ -155,9 +156,10 @@ QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterUpdate(ApiResult result, Q
                                                        : QStringLiteral("Jobsheet updated"));
     QStringList unrecorded;
     if (!draft) {
+        const AccountSessionGuard account;
         auto recording = c.payments_->recordAfterUpdate(id);
         unrecorded = co_await std::move(recording);
-        if (!self)
+        if (!self || account.ended())
             co_return Outcome::SavedFormGone;
     }
     if (shop)
