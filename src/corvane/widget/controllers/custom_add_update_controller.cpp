@@ -1,5 +1,7 @@
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 
+#include "corvane/widget/controllers/jobsheet_payment_add.h"
+
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
@@ -327,23 +329,32 @@ void CustomAddUpdateController::notifyHomeDashboardRefresh() {
     }
 }
 
+QCoro::Task<ApiResult> sendJobsheetPaymentAdd(QString jobsheetId, QString amount,
+                                              QString paymentDate, QString paymentMethod,
+                                              QString paymentType, JobsheetPaymentOptions options) {
+    JsonObject body;
+    body["jobsheet_id"] = text(jobsheetId);
+    body["payment_by"] = text(paymentMethod);
+    body["payment_amount"] = paymentAmount(amount);
+    body["payment_date"] = text(paymentDate);
+    body["payment_type"] = text(paymentType);
+    body["discount_amount"] = text(options.discountAmount.value_or(QString()));
+    body["discount_account_id"] = presentText(options.discountAccountId);
+    body["account_id"] = presentText(options.accountId);
+    body["payment_note"] = text(options.note);
+    auto pending = ControllerRequest::post(
+        nullptr, QStringLiteral("garage_shop_jobcard_payment_add"), std::move(body));
+    co_return co_await std::move(pending);
+}
+
 QCoro::Task<std::optional<JsonObject>>
 CustomAddUpdateController::addJobsheetPayment(QString jobsheetId, QString amount,
                                               QString paymentDate, QString paymentMethod,
                                               QString paymentType, JobsheetPaymentOptions options) {
     try {
-        JsonObject body;
-        body["jobsheet_id"] = text(jobsheetId);
-        body["payment_by"] = text(paymentMethod);
-        body["payment_amount"] = paymentAmount(amount);
-        body["payment_date"] = text(paymentDate);
-        body["payment_type"] = text(paymentType);
-        body["discount_amount"] = text(options.discountAmount.value_or(QString()));
-        body["discount_account_id"] = presentText(options.discountAccountId);
-        body["account_id"] = presentText(options.accountId);
-        body["payment_note"] = text(options.note);
-        auto pending = ControllerRequest::post(
-            nullptr, QStringLiteral("garage_shop_jobcard_payment_add"), std::move(body));
+        auto pending = sendJobsheetPaymentAdd(std::move(jobsheetId), std::move(amount),
+                                              std::move(paymentDate), std::move(paymentMethod),
+                                              std::move(paymentType), std::move(options));
         const ApiResult result = co_await std::move(pending);
         // The account that sent it has ended: the next account's home is not refreshed.
         if (result.ownerGone())

@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/models/entity/account_master_entity.h"
 #include "corvane/models/entity/customer_add_entity.h"
@@ -20,6 +21,7 @@
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/account/models/accounting_entry_data.h"
+#include "corvane/widget/screen/customer/controllers/customer_save_check.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/clock.h"
@@ -1483,9 +1485,24 @@ QCoro::Task<bool> GenericCustomerController::customerAddUpdate(std::optional<QSt
     if (!options.silent)
         isLoading.set(true);
 
-    auto sending = ControllerRequest::post(scope, QStringLiteral("customer_add_update"),
-                                           customerBody(customerId));
-    const ApiResult result = co_await std::move(sending);
+    // A new customer's save whose answer never came is checked, never sent again blindly.
+    std::function<QCoro::Task<ApiResult>()> send = [scope, body = customerBody(customerId)] {
+        return ControllerRequest::post(scope, QStringLiteral("customer_add_update"), body);
+    };
+    SaveGuard::Result saved;
+    if (editing) {
+        auto sending = send();
+        saved.answer = co_await std::move(sending);
+    } else {
+        const QString mobile = customerSelectionController->mobile.text().trimmed();
+        const QString code = mobile.isEmpty()
+                                 ? QString()
+                                 : callingCode(customerSelectionController->mobileCountry.get());
+        auto guarding = SaveGuard::run(CustomerSaveCheck::key(code, mobile),
+                                       CustomerSaveCheck::check(code, mobile), send);
+        saved = co_await std::move(guarding);
+    }
+    const ApiResult& result = saved.answer;
     if (result.ownerGone())
         co_return false;
     // A newer save (of a form opened meanwhile) keeps the busy state its own.
@@ -1498,7 +1515,7 @@ QCoro::Task<bool> GenericCustomerController::customerAddUpdate(std::optional<QSt
     }
     // The form is gone: nothing of what shows now is this save's (another form may be open
     // with the user's typing). Only the list of the same account learns of a stored customer.
-    const bool screenGone = result.screenGone();
+    const bool screenGone = result.screenGone() || ControllerRequest::screenGone(scope);
     const auto showError = [screenGone](const QString& text) {
         if (screenGone)
             AppLogger::i(QStringLiteral("Customer save answered after its form closed: ") + text);
@@ -1506,23 +1523,35 @@ QCoro::Task<bool> GenericCustomerController::customerAddUpdate(std::optional<QSt
             ModernToast::showError(text);
     };
 
-    if (result.failed()) {
+    if (saved.outcome == SaveGuard::Outcome::NotStored) {
+        showError(SaveGuard::kNotStored);
+        co_return false;
+    }
+    if (saved.outcome == SaveGuard::Outcome::Unconfirmed) {
+        AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
+        showError(SaveGuard::kUnconfirmed);
+        co_return false;
+    }
+    const bool confirmed = saved.outcome == SaveGuard::Outcome::Confirmed;
+    if (!confirmed && result.failed()) {
         AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
         showError(QStringLiteral("An error occurred: ") + result.failure());
         co_return false;
     }
-    if (!result.isHttpOk()) {
+    if (!confirmed && !result.isHttpOk()) {
         showError(QStringLiteral("Customer ") + verb + QStringLiteral(" failed: ") +
                   CustomAddUpdateController::reasonPhrase(result.httpStatus()));
         co_return false;
     }
-    const auto entity =
-        ControllerRequest::read(result, QStringLiteral("Error: "), &CustomerAddEntity::fromJson);
+    // Found by the check: stored, with no message of its own.
+    const auto entity = confirmed ? std::optional<CustomerAddEntity>(CustomerAddEntity{})
+                                  : ControllerRequest::read(result, QStringLiteral("Error: "),
+                                                            &CustomerAddEntity::fromJson);
     if (!entity) {
         showError(QStringLiteral("An error occurred: ") + result.failure());
         co_return false;
     }
-    if (entity->status != 1) {
+    if (!confirmed && entity->status != 1) {
         const QString message = entity->message.value_or(QString());
         showError(message.isEmpty() ? QStringLiteral("Customer ") + verb + QStringLiteral(" failed")
                                     : message);

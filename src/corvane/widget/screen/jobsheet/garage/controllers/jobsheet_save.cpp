@@ -154,11 +154,11 @@ QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterUpdate(ApiResult result, Q
     }
     const QString message = result.plainMessageOr(shop ? QStringLiteral("Jobsheet Updated")
                                                        : QStringLiteral("Jobsheet updated"));
-    QStringList unrecorded;
+    RecordedEntries entries;
     if (!draft) {
         const AccountSessionGuard account;
         auto recording = c.payments_->recordAfterUpdate(id);
-        unrecorded = co_await std::move(recording);
+        entries = co_await std::move(recording);
         if (!self || account.ended())
             co_return Outcome::SavedFormGone;
     }
@@ -167,9 +167,15 @@ QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterUpdate(ApiResult result, Q
     else if (!draft)
         c.showSaveMessage(true, message, options.context, options.context != nullptr);
     // After the update's message, so that it stays in view.
-    for (const QString& type : unrecorded)
+    for (const QString& type : entries.unrecorded)
         ModernToast::showError(
             type + QStringLiteral(" could not be recorded. Please add it again."), options.context);
+    // Perhaps stored: adding it again could record the money twice.
+    for (const QString& type : entries.unconfirmed)
+        ModernToast::showError(QStringLiteral("We could not confirm that the ") + type +
+                                   QStringLiteral(" was recorded. Check the job card's payments "
+                                                  "before adding it again."),
+                               options.context);
     if (!draft) {
         auto moving = c.moveStatusAfterUpdate(id);
         co_await std::move(moving);
