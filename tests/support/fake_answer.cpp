@@ -36,6 +36,18 @@ FakeAnswer FakeAnswer::delayedBy(int ms) const {
     return answer;
 }
 
+FakeAnswer FakeAnswer::droppedInstead() const {
+    FakeAnswer out = *this;
+    out.dropped = true;
+    return out;
+}
+
+FakeAnswer FakeAnswer::cutShortInstead() const {
+    FakeAnswer out = *this;
+    out.cutShort = true;
+    return out;
+}
+
 FakeAnswer FakeAnswer::heldBack() const {
     FakeAnswer answer = *this;
     answer.held = true;

@@ -26,6 +26,13 @@ struct FakeAnswer final {
     // The status and headers go at once, with a chunked body that never ends: the test sends
     // its pieces with FakeApiServer::sendChunk (a slow, endless download).
     bool streamed = false;
+    // When it is sent: the connection is closed instead, with no answer at all (a connection
+    // dropped after the request went out). Qt's HTTP client then sends the request again
+    // by itself, on a new connection.
+    bool dropped = false;
+    // When it is sent: the status, the headers and half of the body go, with the whole body's
+    // length, and the connection is closed (an answer cut short).
+    bool cutShort = false;
 
     // A JSON text (give it verbatim, so number forms such as 12 and 12.0 stay as written).
     [[nodiscard]] static FakeAnswer json(const QByteArray& jsonText, int statusCode = 200);
@@ -40,6 +47,9 @@ struct FakeAnswer final {
     [[nodiscard]] FakeAnswer delayedBy(int ms) const;
     // This answer, kept back until FakeApiServer::releaseHeld lets it go.
     [[nodiscard]] FakeAnswer heldBack() const;
+    // This answer, with the connection dropped (or its body cut short) in its place.
+    [[nodiscard]] FakeAnswer droppedInstead() const;
+    [[nodiscard]] FakeAnswer cutShortInstead() const;
     [[nodiscard]] FakeAnswer withHeader(const QByteArray& name, const QByteArray& value) const;
 };
 

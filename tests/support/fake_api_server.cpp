@@ -119,6 +119,10 @@ RecordedRequest record(const QHttpServerRequest& request) {
 void writeAnswer(QTcpSocket* socket, const FakeAnswer& answer, bool withBody) {
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
+    if (answer.dropped) {
+        socket->disconnectFromHost();
+        return;
+    }
     // The status line and headers are written here rather than through the responder so that
     // any status code can be scripted, including ones the server library has no text for.
     QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.statusCode) + ' ' +
@@ -136,8 +140,10 @@ void writeAnswer(QTcpSocket* socket, const FakeAnswer& answer, bool withBody) {
     }
     out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n";
     if (withBody)
-        out += answer.body;
+        out += answer.cutShort ? answer.body.left(answer.body.size() / 2) : answer.body;
     socket->write(out);
+    if (answer.cutShort)
+        socket->disconnectFromHost();
 }
 
 } // namespace

@@ -4,9 +4,10 @@
 
 namespace corvane {
 
-ApiException::ApiException(QString message)
+ApiException::ApiException(QString message, Reach reach)
     : m_message(std::move(message))
-    , m_what(m_message.toUtf8()) {}
+    , m_what(m_message.toUtf8())
+    , m_reach(reach) {}
 
 QString ApiException::toString() const {
     return QStringLiteral("Exception: ") + m_message;

@@ -73,16 +73,22 @@ ClientState& state() {
 class TransportFailure final : public std::runtime_error {
 public:
     enum class Kind { Socket, Timeout, Other };
-    TransportFailure(Kind kind, const QString& text)
+    // `left`: the request had left when it failed, and the service may have read it.
+    TransportFailure(Kind kind, const QString& text, bool left = false)
         : std::runtime_error(text.toStdString())
         , m_kind(kind)
-        , m_text(text) {}
+        , m_text(text)
+        , m_left(left) {}
     [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] const QString& text() const { return m_text; }
+    [[nodiscard]] ApiException::Reach reach() const {
+        return m_left ? ApiException::Reach::Unknown : ApiException::Reach::NotSent;
+    }
 
 private:
     Kind m_kind;
     QString m_text;
+    bool m_left;
 };
 
 QNetworkAccessManager& network() {
@@ -280,13 +286,18 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
     body.finish();
 
     using Kind = TransportFailure::Kind;
+    // Once started, a request may have reached the service unless the connection never came
+    // up: refused, no such host, no TLS session.
     if (!reply)
-        throw TransportFailure(Kind::Other, QStringLiteral("The request was cancelled"));
+        throw TransportFailure(Kind::Other, QStringLiteral("The request was cancelled"), true);
+    // Cut off for its size: the answer came, so what the service did is not known either.
     if (body.tooLarge())
-        throw TransportFailure(Kind::Other, QStringLiteral("The answer is larger than ") +
-                                                CappedRead::sizeText(cap));
+        throw TransportFailure(Kind::Other,
+                               QStringLiteral("The answer is larger than ") +
+                                   CappedRead::sizeText(cap),
+                               true);
     if (timedOut)
-        throw TransportFailure(Kind::Timeout, QStringLiteral("Request Timed Out"));
+        throw TransportFailure(Kind::Timeout, QStringLiteral("Request Timed Out"), true);
 
     const QNetworkReply::NetworkError error = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -294,20 +305,25 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
     // mirror an HTTP status, which is an answer like any other.
     const bool transportError = error != QNetworkReply::NoError && error < 200;
     if (transportError || (error != QNetworkReply::NoError && !status.isValid())) {
+        const bool left = error != QNetworkReply::ConnectionRefusedError &&
+                          error != QNetworkReply::HostNotFoundError &&
+                          error != QNetworkReply::SslHandshakeFailedError &&
+                          error != QNetworkReply::ProxyConnectionRefusedError &&
+                          error != QNetworkReply::ProxyNotFoundError;
         switch (error) {
         case QNetworkReply::TimeoutError:
-            throw TransportFailure(Kind::Timeout, reply->errorString());
+            throw TransportFailure(Kind::Timeout, reply->errorString(), left);
         case QNetworkReply::ConnectionRefusedError:
         case QNetworkReply::RemoteHostClosedError:
         case QNetworkReply::HostNotFoundError:
         case QNetworkReply::TemporaryNetworkFailureError:
         case QNetworkReply::NetworkSessionFailedError:
         case QNetworkReply::UnknownNetworkError:
-            throw TransportFailure(Kind::Socket, reply->errorString());
+            throw TransportFailure(Kind::Socket, reply->errorString(), left);
         default:
             if (error > 100 && error < 200) // proxy failures
-                throw TransportFailure(Kind::Socket, reply->errorString());
-            throw TransportFailure(Kind::Other, reply->errorString());
+                throw TransportFailure(Kind::Socket, reply->errorString(), left);
+            throw TransportFailure(Kind::Other, reply->errorString(), left);
         }
     }
 
@@ -316,7 +332,12 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
     response.bodyBytes = body.takeBody();
     for (const auto& pair : reply->rawHeaderPairs())
         response.headers.append({pair.first, pair.second});
-    ApiHelper::readBody(response);
+    try {
+        ApiHelper::readBody(response);
+    } catch (const std::exception& error) {
+        // The answer came but cannot be read: what the service did is not known.
+        throw TransportFailure(Kind::Other, failureText(error), true);
+    }
     co_return response;
 }
 
@@ -585,9 +606,13 @@ QCoro::Task<ApiResponse> ApiHelper::request(QString method, QString url, Request
 
     std::optional<ApiResponse> response;
     QString failure;
+    // Only a failure after the request left (TransportFailure says which) leaves the outcome
+    // unknown; one before it (headers, the method, the URL) proves nothing reached the service.
+    ApiException::Reach reach = ApiException::Reach::NotSent;
     try {
         response = co_await exchange(method, url, std::move(options));
     } catch (const TransportFailure& error) {
+        reach = error.reach();
         switch (error.kind()) {
         case TransportFailure::Kind::Socket:
             failure = QStringLiteral("Network Error");
@@ -600,12 +625,14 @@ QCoro::Task<ApiResponse> ApiHelper::request(QString method, QString url, Request
             break;
         }
     } catch (const ApiException& error) {
+        reach =
+            error.outcomeUnknown() ? ApiException::Reach::Unknown : ApiException::Reach::NotSent;
         failure = QStringLiteral("Unknown Error: ") + error.toString();
     } catch (const std::exception& error) {
         failure = QStringLiteral("Unknown Error: ") + failureText(error);
     }
     if (!response)
-        throw ApiException(failure);
+        throw ApiException(failure, reach);
 
     if (!gateway)
         checkSession(*response);
@@ -619,11 +646,16 @@ QCoro::Task<ApiResponse> ApiHelper::multipartRequest(QString url, MultipartOptio
 
     std::optional<ApiResponse> response;
     QString failure;
+    ApiException::Reach reach = ApiException::Reach::NotSent;
     try {
         response = co_await multipartExchange(url, std::move(options));
     } catch (const ApiException& error) {
+        // A missing or empty file: nothing was sent.
+        reach =
+            error.outcomeUnknown() ? ApiException::Reach::Unknown : ApiException::Reach::NotSent;
         failure = error.toString();
     } catch (const TransportFailure& error) {
+        reach = error.reach();
         failure = error.text();
     } catch (const std::bad_alloc&) {
         failure = QStringLiteral("Out of Memory");
@@ -635,7 +667,7 @@ QCoro::Task<ApiResponse> ApiHelper::multipartRequest(QString url, MultipartOptio
         if (failure.contains(QLatin1String("Out of Memory")) ||
             failure.contains(QLatin1String("OutOfMemory")))
             AppLogger::w(QStringLiteral("[ApiHelper] MEMORY ERROR DETECTED - Files too large!"));
-        throw ApiException(QStringLiteral("Multipart Error: ") + failure);
+        throw ApiException(QStringLiteral("Multipart Error: ") + failure, reach);
     }
 
     if (!gateway)

@@ -46,12 +46,17 @@ public:
 
     // --- Whether the caller may act on it -------------------------------------------------
 
-    // The owner of the request was destroyed (or closed) while it ran.
+    // The owner of the request was destroyed (or closed) while it ran, or the account's session
+    // it was sent in ended meanwhile (logout, expiry, another sign-in).
     [[nodiscard]] bool ownerGone() const { return ownerGone_; }
     // A newer request of the same generation was sent meanwhile: this answer must not land.
     [[nodiscard]] bool overtaken() const { return overtaken_; }
     // Neither gone nor overtaken.
     [[nodiscard]] bool isCurrent() const { return !ownerGone_ && !overtaken_; }
+    // The request named the page it was sent from (RequestScope::onScreen), and that page has
+    // been closed meanwhile: the answer resets, navigates and toasts nothing (a list of the
+    // same account may still reload). The answer itself stays readable.
+    [[nodiscard]] bool screenGone() const { return screenGone_; }
 
     // --- How it ended -----------------------------------------------------------------------
 
@@ -106,6 +111,7 @@ public:
     // Set by the request path after the answer came.
     void markOwnerGone() { ownerGone_ = true; }
     void markOvertaken() { overtaken_ = true; }
+    void markScreenGone() { screenGone_ = true; }
 
 private:
     void checkOwner() const;
@@ -125,6 +131,7 @@ private:
     std::exception_ptr error_;
     bool ownerGone_ = false;
     bool overtaken_ = false;
+    bool screenGone_ = false;
 };
 
 } // namespace corvane

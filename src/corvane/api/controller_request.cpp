@@ -3,10 +3,12 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/api/api_log_text.h"
 #include "corvane/core/app_logger.h"
+#include "corvane/core/session.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/config/app_config.h"
 #include "platform/json/text_forms.h"
+#include "platform/nav/navigator.h"
 
 namespace corvane {
 
@@ -51,6 +53,7 @@ QCoro::Task<ApiResult> ControllerRequest::send(RequestScope scope, ApiCall call)
     // Taken before the first suspension: the owner exists now.
     const bool guarded = scope.owner != nullptr;
     const platform::async::Guard alive(scope.owner);
+    const quint64 accountSession = Session::accountSession();
     platform::async::RequestGeneration::Ticket ticket = 0;
     if (scope.generation)
         ticket = scope.newGeneration ? scope.generation->next() : scope.generation->current();
@@ -63,10 +66,15 @@ QCoro::Task<ApiResult> ControllerRequest::send(RequestScope scope, ApiCall call)
     } catch (...) {
         result = ApiResult::fromFailure(std::current_exception());
     }
-    // The generation is the owner's: read only while the owner stands.
-    if (guarded && !alive)
+    const bool accountEnded = Session::accountSession() != accountSession;
+    if (accountEnded)
+        AppLogger::i(QStringLiteral("An answer came after its account's session ended: dropped"));
+    if ((guarded && !alive) || accountEnded)
         result.markOwnerGone();
-    else if (scope.generation && !scope.generation->isCurrent(ticket))
+    else if (screenGone(scope))
+        result.markScreenGone();
+    // The generation is the owner's: read only while the owner stands.
+    if (!result.ownerGone() && scope.generation && !scope.generation->isCurrent(ticket))
         result.markOvertaken();
     co_return result;
 }
@@ -75,6 +83,15 @@ QCoro::Task<ApiResult> ControllerRequest::post(RequestScope scope, QString endpo
                                                boost::json::object body) {
     auto sending = send(scope, ApiCall::post(std::move(endpoint), std::move(body)));
     co_return co_await std::move(sending);
+}
+
+bool ControllerRequest::screenGone(const RequestScope& scope) {
+    if (!scope.namesPage)
+        return false;
+    if (scope.page.isNull())
+        return true;
+    const platform::nav::Navigator* navigator = platform::nav::Navigator::current();
+    return navigator != nullptr && !navigator->isOpen(scope.page.data());
 }
 
 void ControllerRequest::logFailure(const ApiResult& result, const QString& prefix) {

@@ -20,7 +20,9 @@
 #include "corvane/api/api_result.h"
 #include "platform/async/request_generation.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
@@ -33,11 +35,11 @@
 #include <optional>
 #include <type_traits>
 
-class QObject;
-
 namespace corvane {
 
-// Who a request belongs to, and the generation of the list it fills.
+// Who a request belongs to, and the generation of the list it fills. Every request also
+// belongs to the account's session open when it starts (Session::accountSession): an answer
+// that comes after that session ended is marked ownerGone, whatever the scope, a null one too.
 struct RequestScope {
     // A request of no object (a helper that touches nothing after the answer).
     RequestScope(std::nullptr_t) {}
@@ -54,9 +56,22 @@ struct RequestScope {
         , generation(&listGeneration)
         , newGeneration(startsGeneration) {}
 
+    // The same scope for a request of the screen `screen` (a page of the navigator, or a
+    // widget on one): its answer is marked screenGone once that page has been closed (or
+    // destroyed) meanwhile. A save names the page it was pressed on, so that its answer
+    // resets, closes or toasts nothing of a page opened after it.
+    [[nodiscard]] RequestScope onScreen(const QWidget* screen) const {
+        RequestScope out = *this;
+        out.page = screen;
+        out.namesPage = true;
+        return out;
+    }
+
     const QObject* owner = nullptr;
     platform::async::RequestGeneration* generation = nullptr;
     bool newGeneration = true;
+    QPointer<const QWidget> page;
+    bool namesPage = false;
 };
 
 class ControllerRequest final {
@@ -68,6 +83,10 @@ public:
     // A POST of a JSON body (the client leaves out keys whose value is null or "").
     static QCoro::Task<ApiResult> post(RequestScope scope, QString endpoint,
                                        boost::json::object body);
+
+    // Whether the page a scope names has left the navigator's stack (or is destroyed); false
+    // for a scope that names none.
+    [[nodiscard]] static bool screenGone(const RequestScope& scope);
 
     // Logs a failed result at error level: `prefix` followed by its failure text.
     static void logFailure(const ApiResult& result, const QString& prefix);

@@ -40,6 +40,8 @@ struct State {
     std::shared_ptr<platform::async::SharedOperation<QString>> read =
         std::make_shared<platform::async::SharedOperation<QString>>();
     bool sessionExpired = false;
+    // Moves on, and is never taken back, at every end of an account's session.
+    quint64 accountSession = 0;
 };
 
 State& state() {
@@ -131,6 +133,15 @@ bool Session::isAnotherAccount(qint64 userId) {
 
 void Session::markSessionExpired() {
     state().sessionExpired = true;
+    endAccountSession();
+}
+
+quint64 Session::accountSession() {
+    return state().accountSession;
+}
+
+void Session::endAccountSession() {
+    ++state().accountSession;
 }
 
 QCoro::Task<QString> Session::accessToken() {

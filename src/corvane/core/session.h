@@ -64,8 +64,16 @@ public:
     // stored and differs from it, or the previous session ended by expiry. The caller then
     // clears the previous account's controllers and cached lists before it stores the id.
     [[nodiscard]] static bool isAnotherAccount(qint64 userId);
-    // Notes that the session ended by expiry (the server no longer knows the token).
+    // Notes that the session ended by expiry (the server no longer knows the token); the
+    // account's session ends with it (see endAccountSession).
     static void markSessionExpired();
+
+    // The number of the account's session that is open now. It moves on whenever a session
+    // ends (logout, expiry, another account signing in), so a request that remembers it at
+    // its start can tell that its answer comes after the account it was sent for has ended.
+    [[nodiscard]] static quint64 accountSession();
+    // Ends the account's session: every request sent before belongs to an ended account.
+    static void endAccountSession();
 
     // --- Token -------------------------------------------------------------------------------
 

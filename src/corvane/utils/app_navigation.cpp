@@ -28,6 +28,16 @@ bool AppNavigation::back(const QVariant& result) {
     return navigator != nullptr && navigator->back(result);
 }
 
+QPointer<QWidget> AppNavigation::currentScreen() {
+    const Navigator* navigator = Navigator::current();
+    return navigator != nullptr ? navigator->currentScreen() : nullptr;
+}
+
+bool AppNavigation::close(const QWidget* screen, const QVariant& result) {
+    Navigator* navigator = Navigator::current();
+    return navigator != nullptr && navigator->close(screen, result);
+}
+
 QCoro::Task<QVariant> AppNavigation::to(platform::nav::PageBuilder builder, QString routeName) {
     Navigator* navigator = Navigator::current();
     if (navigator == nullptr || navigator->currentRoute() == routeName) {

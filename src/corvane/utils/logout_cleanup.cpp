@@ -3,6 +3,7 @@
 #include "corvane/api/api_helper.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
+#include "corvane/core/session.h"
 
 #include <QList>
 
@@ -110,6 +111,8 @@ QString LogoutCleanup::failureText(Step step) {
 }
 
 void LogoutCleanup::run(platform::state::Registry& registry) {
+    // Whatever answer still comes for the account being closed belongs to no one now.
+    Session::endAccountSession();
     // What the close hooks below register belongs to no account.
     const QString account = registry.account();
     registry.setAccount({});

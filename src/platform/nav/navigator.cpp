@@ -4,6 +4,7 @@
 #include "platform/nav/navigator_host.h"
 #include "platform/nav/route_middleware.h"
 #include "platform/state/registry.h"
+#include "platform/ui/modal_layer.h"
 #include "platform/ui/overlay_host.h"
 
 #include <QDebug>
@@ -275,6 +276,38 @@ bool Navigator::back(const QVariant& result) {
     return true;
 }
 
+QWidget* Navigator::currentScreen() const {
+    if (const auto* overlays = ui::OverlayHost::of(m_host); overlays != nullptr) {
+        if (QWidget* content = overlays->topModalContent(); content != nullptr) {
+            return content;
+        }
+    }
+    return currentPage();
+}
+
+bool Navigator::close(const QWidget* widget, const QVariant& result) {
+    if (widget == nullptr) {
+        return false;
+    }
+    for (std::size_t i = 0; i < m_stack.size(); ++i) {
+        const Route& route = *m_stack[i];
+        if (route.page == nullptr || (route.page != widget && !route.page->isAncestorOf(widget))) {
+            continue;
+        }
+        if (i == 0) {
+            return false;
+        }
+        if (i + 1 == m_stack.size()) {
+            popTop(result);
+        } else {
+            removeRoute(route.id, result);
+        }
+        emit routeChanged(currentRoute());
+        return true;
+    }
+    return ui::OverlayHost::closeEnclosing(widget, result);
+}
+
 void Navigator::backUntil(const std::function<bool(const RouteSettings&)>& keep) {
     bool removed = false;
     while (m_stack.size() > 1 && !keep(m_stack.back()->settings)) {
@@ -388,6 +421,19 @@ bool Navigator::isOnStack(const QWidget* widget) const {
             std::any_of(m_removedPages.cbegin(), m_removedPages.cend(),
                         [at](const QPointer<QWidget>& page) { return page.data() == at; });
         if (removed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Navigator::isOpen(const QWidget* widget) const {
+    if (!isOnStack(widget)) {
+        return false;
+    }
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        if (const auto* layer = qobject_cast<const ui::ModalLayer*>(at);
+            layer != nullptr && layer->isClosed()) {
             return false;
         }
     }

@@ -79,6 +79,11 @@ public:
     // open, else removes the top page with `result`. False when there was nothing to close
     // (the root page is never removed by back).
     bool back(const QVariant& result = {});
+    // Closes the page that holds `widget` with `result`: the page of the stack that is or
+    // contains it (the top one, or one that others cover, which then stay), else the dialog or
+    // sheet that holds it. False, and nothing closed, when the widget is on no open page or
+    // layer any more (closed meanwhile, or destroyed), or its page is the root page.
+    bool close(const QWidget* widget, const QVariant& result = {});
     // Removes pages from the top until `keep` is true for the top one (or one page is left).
     void backUntil(const std::function<bool(const RouteSettings&)>& keep);
     void backUntilNamed(const QString& name);
@@ -100,10 +105,16 @@ public:
     [[nodiscard]] QStringList stackNames() const;
     [[nodiscard]] int depth() const { return static_cast<int>(m_stack.size()); }
     [[nodiscard]] QWidget* currentPage() const;
+    // What back() would close now: the content of the top dialog or sheet when one is open,
+    // else the top page. A flow remembers it before it awaits, and closes it by identity.
+    [[nodiscard]] QWidget* currentScreen() const;
     // False when `widget` is on a page that has been removed from the stack and is on its way
     // out (deleted on a later turn). Every other widget counts as on the stack: the pages of
     // the stack, a page still being built, a dialog's content, another window.
     [[nodiscard]] bool isOnStack(const QWidget* widget) const;
+    // isOnStack, and not inside a dialog or sheet that has been closed: the widget is still on
+    // a screen the user can come back to.
+    [[nodiscard]] bool isOpen(const QWidget* widget) const;
 
     // The widget that shows the pages; a window installs it (e.g. as its central widget).
     [[nodiscard]] NavigatorHost* host();

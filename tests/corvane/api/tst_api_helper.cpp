@@ -653,6 +653,58 @@ private slots:
                      situation == "offline" ? 0 : 1);
     }
 
+    // Whether a failed request may have reached the service: only a request that left and
+    // got no whole answer has an unknown outcome; one that never left (offline, refused) has
+    // none, and neither has an answer of any status.
+    void whatReachedTheService_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("multipart");
+        QTest::addColumn<int>("outcome"); // 0 answered, 1 not sent, 2 unknown
+        for (const bool multipart : {false, true}) {
+            const char* kind = multipart ? "multipart " : "request ";
+            QTest::addRow("%sno connection", kind) << "offline" << multipart << 1;
+            QTest::addRow("%srefused port", kind) << "refused" << multipart << 1;
+            QTest::addRow("%stime limit", kind) << "silent" << multipart << 2;
+            QTest::addRow("%sbody cut short", kind) << "cut" << multipart << 2;
+            QTest::addRow("%san HTML 500", kind) << "html" << multipart << 0;
+        }
+    }
+    void whatReachedTheService() {
+        QFETCH(QString, situation);
+        QFETCH(bool, multipart);
+        QFETCH(int, outcome);
+        testsupport::RefusedPort refused;
+        QString target = url("/api/x");
+        const FakeAnswer saved = FakeAnswer::json(R"({"status":1,"message":"Saved"})");
+        if (situation == "offline")
+            fakes.connectivity->setOnline(false);
+        else if (situation == "refused")
+            target = refused.baseUrl() + "/api/x";
+        else if (situation == "silent")
+            server->setAnswer("/api/x", FakeAnswer::silent());
+        else if (situation == "cut")
+            server->setAnswer("/api/x", saved.cutShortInstead());
+        else
+            server->setAnswer("/api/x", FakeAnswer::raw("<html>Oops</html>", "text/html", 500));
+        QCoro::Task<ApiResponse> task = multipart ? ApiHelper::multipartRequest(target, {})
+                                                  : ApiHelper::request("POST", target);
+        if (situation == "silent") {
+            QVERIFY(server->waitForRequestsTo("/api/x", 1));
+            clock->advance(
+                (multipart ? ApiHelper::kMultipartTimeLimit : ApiHelper::kRequestTimeLimit)
+                    .count());
+        }
+        int got = 0;
+        try {
+            testsupport::runTask(std::move(task));
+        } catch (const ApiException& error) {
+            got = error.outcomeUnknown() ? 2 : 1;
+        }
+        QCOMPARE(got, outcome);
+        if (outcome != 1)
+            QCOMPARE(server->requestsTo("/api/x").size(), 1);
+    }
+
     // --- multipart ------------------------------------------------------------------------
 
     void multipartFieldsAndFiles() {

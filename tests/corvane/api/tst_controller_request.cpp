@@ -2,17 +2,21 @@
 #include "corvane/api/api_exception.h"
 #include "corvane/api/api_helper.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/core/session.h"
 #include "platform/async/request_generation.h"
 #include "platform/config/app_config.h"
 #include "platform/json/json_storage.h"
 #include "platform/json/text_forms.h"
+#include "platform/nav/navigator.h"
 #include "platform/services/fakes/fake_services.h"
 #include "support/fake_api_server.h"
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <memory>
 #include <stdexcept>
@@ -271,6 +275,79 @@ private slots:
         QVERIFY(!result.isCurrent());
         QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)result.object());
         QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)result.failed());
+    }
+
+    // An answer that comes after the account's session ended (logout, expiry, another
+    // sign-in) belongs to no one, whatever the scope, none included.
+    void anAnswerAfterTheAccountEndedIsGone_data() {
+        QTest::addColumn<int>("scope");
+        QTest::newRow("no scope") << 0;
+        QTest::newRow("an owner") << 1;
+        QTest::newRow("an owner and a generation") << 2;
+        QTest::newRow("a screen") << 3;
+    }
+    void anAnswerAfterTheAccountEndedIsGone() {
+        QFETCH(int, scope);
+        server->setAnswer(QStringLiteral("/api/lead_list"),
+                          FakeAnswer::json(R"({"status":1})").heldBack());
+        QObject owner;
+        QWidget screen;
+        platform::async::RequestGeneration generation;
+        const corvane::RequestScope scopes[] = {
+            nullptr, &owner, {&owner, generation}, corvane::RequestScope(&owner).onScreen(&screen)};
+        auto pending = ControllerRequest::post(scopes[scope], QStringLiteral("lead_list"), {});
+        QVERIFY(server->waitForHeld(1));
+        corvane::Session::endAccountSession();
+        QVERIFY(server->releaseHeld());
+        const ApiResult result = testsupport::runTask(std::move(pending));
+        QVERIFY(result.ownerGone());
+        QVERIFY(!result.overtaken());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)result.object());
+
+        // A request sent in the new session is answered as usual.
+        server->setAnswer(QStringLiteral("/api/lead_list"), FakeAnswer::json(R"({"status":1})"));
+        const ApiResult next = testsupport::runTask(
+            ControllerRequest::post(scopes[scope], QStringLiteral("lead_list"), {}));
+        QVERIFY(next.isCurrent());
+        QVERIFY(corvane::isStatusOne(next));
+    }
+
+    // A request that names its screen: once that page left the navigator's stack (or was
+    // destroyed) its answer says so, and stays readable for a list of the same account.
+    void anAnswerAfterItsScreenClosedSaysSo_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("still open") << "open" << false;
+        QTest::newRow("covered by another page") << "covered" << false;
+        QTest::newRow("closed") << "closed" << true;
+        QTest::newRow("destroyed") << "destroyed" << true;
+    }
+    void anAnswerAfterItsScreenClosedSaysSo() {
+        QFETCH(QString, what);
+        QFETCH(bool, gone);
+        platform::nav::Navigator navigator;
+        navigator.makeCurrent();
+        const auto page = [](const platform::nav::RouteSettings&) { return new QWidget; };
+        navigator.push(page, QStringLiteral("/home"));
+        navigator.push(page, QStringLiteral("/form"));
+        QPointer<QWidget> form = navigator.currentPage();
+        server->setAnswer(QStringLiteral("/api/customer_add_update"),
+                          FakeAnswer::json(R"({"status":1})").heldBack());
+        QObject owner;
+        auto pending = ControllerRequest::post(corvane::RequestScope(&owner).onScreen(form),
+                                               QStringLiteral("customer_add_update"), {});
+        QVERIFY(server->waitForHeld(1));
+        if (what == QLatin1String("covered"))
+            navigator.push(page, QStringLiteral("/picker"));
+        else if (what == QLatin1String("closed"))
+            navigator.back();
+        else if (what == QLatin1String("destroyed"))
+            delete form.data();
+        QVERIFY(server->releaseHeld());
+        const ApiResult result = testsupport::runTask(std::move(pending));
+        QCOMPARE(result.screenGone(), gone);
+        QVERIFY(!result.ownerGone());
+        QVERIFY(corvane::isStatusOne(result));
     }
 
     // Of two requests of one generation, only the newer one's answer is current, whichever

@@ -11,6 +11,7 @@
 #include "due_payment_fixture.h"
 
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/logout_cleanup.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/payment/payment_edit_dialog.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
@@ -285,6 +286,33 @@ private slots:
         testsupport::runTask(std::move(second));
         QCOMPARE(f->env.requestsTo(duetest::kAdd).size(), 1);
         QVERIFY(!due->isSubmitting.get());
+    }
+
+    // A payment whose answer comes after the user signed out and another garage signed in
+    // belongs to the ended account: no toast on the next account's screens and no request
+    // (list reload, home refresh) under its session.
+    void anAnswerAfterSignOutChangesNothing() {
+        due->toggleFormVisibility(u"1"_qs);
+        f->env.server.setAnswer(
+            u"/api/"_qs + duetest::kAdd,
+            FakeAnswer::json(R"({"status":1,"message":"Payment added successfully"})").heldBack());
+        f->env.answer(duetest::kList, duetest::pageOf({2}));
+        auto adding = actions().addPayment(u"1"_qs, u"100"_qs, u"Counter Cash"_qs,
+                                           u"05-03-2025 02:07 PM"_qs, std::nullopt);
+        QVERIFY(f->env.server.waitForHeld(1));
+        auto& registry = platform::state::Registry::instance();
+        corvane::LogoutCleanup::run(registry);
+        corvane::LogoutCleanup::openAccount(registry, 2);
+        const int before = int(f->env.server.requests().size());
+        const QString toast = f->window.toast();
+
+        QVERIFY(f->env.server.releaseHeld());
+        testsupport::runTask(std::move(adding));
+        QVERIFY(f->env.server.roundTrip());
+        QCOMPARE(int(f->env.server.requests().size()), before);
+        QCOMPARE(f->window.toast(), toast);
+        QCOMPARE(successRefreshes, 0);
+        registry.setAccount({});
     }
 
     void dateTextReadBack_data() {

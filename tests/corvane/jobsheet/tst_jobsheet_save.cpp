@@ -3,9 +3,12 @@
 // and the status moves; the date texts and the photo deletion.
 #include "support/test_registry.h"
 
+#include "corvane/api/save_guard.h"
 #include "corvane/jobsheet/jobsheet_fixture.h"
 #include "corvane/jobsheet/jobsheet_metatypes.h"
+#include "corvane/utils/logout_cleanup.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/payment_entry_check.h"
 #include "platform/config/app_config.h"
 #include "platform/json/text_forms.h"
 #include "support/refused_port.h"
@@ -784,6 +787,96 @@ private slots:
         QCOMPARE(f.count(kPaymentAdd), 0);
         QVERIFY(f.statusMoves.isEmpty());
         QCOMPARE(f.window.toast(), QStringLiteral("Done"));
+    }
+
+    // The advance entry that follows an update answers after the user signed out and another
+    // garage signed in: nothing is said on the next account's screens and nothing more is
+    // sent under its session, whether the entry was accepted or refused.
+    void anAdvanceAnsweredAfterSignOutChangesNothing_data() {
+        QTest::addColumn<QByteArray>("late");
+        QTest::newRow("accepted") << QByteArray(R"({"status":1,"payment_id":5})");
+        QTest::newRow("refused") << QByteArray(R"({"status":0,"message":"Closed period"})");
+    }
+    void anAdvanceAnsweredAfterSignOutChangesNothing() {
+        QFETCH(QByteArray, late);
+        SaveForm f;
+        f.fillGarage();
+        f.c->markDeliveredOnSave.set(true);
+        f.c->advancePaymentAccountName.set(QStringLiteral("Cash"));
+        f.c->advancePaymentController.setText(QStringLiteral("100"));
+        f.answer(kUpdate, R"({"status":1,"message":"Done"})");
+        f.queueHeld(kPaymentAdd, late);
+        auto updating = f.c->editJobSheet({}, {}, QStringLiteral("41"), std::nullopt, {}, {});
+        QVERIFY(f.env.server.waitForHeld(1));
+        auto& registry = platform::state::Registry::instance();
+        corvane::LogoutCleanup::run(registry);
+        corvane::LogoutCleanup::openAccount(registry, 2);
+        const int before = int(f.env.server.requests().size());
+        const QString toast = f.window.toast();
+
+        QVERIFY(f.env.server.releaseHeld());
+        testsupport::runTask(std::move(updating));
+        QVERIFY(f.env.server.roundTrip());
+        settle();
+        QCOMPARE(int(f.env.server.requests().size()), before);
+        QCOMPARE(f.window.toast(), toast);
+        QVERIFY(f.statusMoves.isEmpty());
+        registry.setAccount({});
+    }
+
+    // An advance entry whose answer never came is never called failed nor sent again: the job
+    // card is read before and after, and a new advance of that amount means it was stored.
+    void aLostAdvanceEntryIsChecked_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("toast");
+        const QString again =
+            QStringLiteral("Advance Payment could not be recorded. Please add it again.");
+        const QString unconfirmed = QStringLiteral(
+            "We could not confirm that the Advance Payment was recorded. Check the job card's "
+            "payments before adding it again.");
+        for (const char* fault : {"cut body"}) {
+            QTest::addRow("%s, found", fault) << fault << "found"
+                                              << "Done";
+            QTest::addRow("%s, nothing", fault) << fault << "nothing" << again;
+            QTest::addRow("%s, failing", fault) << fault << "failing" << unconfirmed;
+        }
+    }
+    void aLostAdvanceEntryIsChecked() {
+        QFETCH(QString, fault);
+        QFETCH(QString, check);
+        QFETCH(QString, toast);
+        corvane::SaveGuard::reset();
+        SaveForm f;
+        f.fillGarage();
+        f.c->advancePaymentAccountName.set(QStringLiteral("Cash"));
+        f.c->advancePaymentController.setText(QStringLiteral("100"));
+        const testsupport::FakeAnswer accepted =
+            testsupport::FakeAnswer::json(R"({"status":1,"payment_id":5})");
+        f.env.server.setAnswer(QStringLiteral("/api/") + kPaymentAdd,
+                               fault == QLatin1String("dropped") ? accepted.droppedInstead()
+                                                                 : accepted.cutShortInstead());
+        const QString list = QStringLiteral("/api/garage_shop_jobcard_list");
+        const QByteArray before =
+            R"({"status":1,"data":[{"id":41,"jobsheet_advance_payments":[{"id":3,"payment_amount":"50"}]}]})";
+        const QByteArray after =
+            R"({"status":1,"data":[{"id":41,"jobsheet_advance_payments":[{"id":3,"payment_amount":"50"},{"id":5,"payment_amount":"100.00"}]}]})";
+        f.env.server.queueAnswer(list, testsupport::FakeAnswer::json(before));
+        if (check == QLatin1String("found"))
+            f.env.server.setAnswer(list, testsupport::FakeAnswer::json(after));
+        else if (check == QLatin1String("nothing"))
+            f.env.server.setAnswer(list, testsupport::FakeAnswer::json(before));
+        else
+            f.env.server.setAnswer(
+                list, testsupport::FakeAnswer::raw("<html>down</html>", "text/html", 500));
+        QVERIFY(f.update());
+        QCOMPARE(f.window.toast(), toast);
+        QCOMPARE(f.count(kPaymentAdd), 1);
+        QCOMPARE(
+            corvane::SaveGuard::isUnconfirmed(corvane::PaymentEntryCheck::key(
+                QStringLiteral("41"), QStringLiteral("Advance Payment"), QStringLiteral("100"))),
+            check == QLatin1String("failing"));
+        corvane::SaveGuard::reset();
     }
 
     void refusedPaymentEntryIsReported() {

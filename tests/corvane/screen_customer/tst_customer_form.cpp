@@ -2,6 +2,9 @@
 
 #include "customer_form_fixture.h"
 
+#include "corvane/api/api_helper.h"
+#include "corvane/api/save_guard.h"
+#include "corvane/utils/modern_toast.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/custom_date_time_picker.h"
 #include "corvane/widget/speech_text_field.h"
@@ -44,7 +47,10 @@ QString bodyText(const testsupport::RecordedRequest& request, const char* key) {
 class CustomerFormTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { corvane::FormValidationUX::submitAttempted().set(false); }
+    void init() {
+        corvane::FormValidationUX::submitAttempted().set(false);
+        corvane::SaveGuard::reset();
+    }
 
     void titlesAndBlocks_data() {
         QTest::addColumn<QString>("title");
@@ -208,6 +214,127 @@ private slots:
         settle();
         QCOMPARE(f.c->inquiryList.get(), QStringList{QStringLiteral("OIL CHANGE")});
         QVERIFY(f.find("inquiryChip"));
+    }
+    // A form closed while its save runs owns that save's answer alone: a form opened and
+    // typed in meanwhile is another form. Its own save goes at once, the late answer (a
+    // success or a refusal) changes none of its fields, its page or the toast, and its own
+    // answer closes it.
+    void aLateAnswerLeavesTheNextFormAlone_data() {
+        QTest::addColumn<QByteArray>("late");
+        QTest::newRow("saved") << QByteArray(
+            R"({"status":1,"message":"Customer added successfully"})");
+        QTest::newRow("refused") << QByteArray(R"({"status":0,"message":"Mobile already used"})");
+    }
+    void aLateAnswerLeavesTheNextFormAlone() {
+        QFETCH(QByteArray, late);
+        FormFixture f;
+        const QString path = QStringLiteral("/api/") + kSave;
+        f.answer(kList, R"({"status":1,"data":[]})");
+        f.env.server.queueAnswer(path, FakeAnswer::json(late).heldBack());
+        f.env.server.queueAnswer(
+            path, FakeAnswer::json(R"({"status":1,"message":"Second saved"})").heldBack());
+        f.type("customerNameField", QStringLiteral("First Customer"));
+        f.type("customerMobileField", QStringLiteral("9876543210"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QVERIFY(f.env.server.waitForHeld(path, 1));
+
+        const auto firstPage = f.page;
+        QTest::keyClick(&f.window->window, Qt::Key_Escape);
+        QTRY_VERIFY(firstPage->isDone());
+        settle();
+        f.openForm(QStringLiteral("Add Customer"));
+        f.type("customerNameField", QStringLiteral("Second Customer"));
+        f.type("customerMobileField", QStringLiteral("9123456780"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QVERIFY(f.env.server.waitForHeld(path, 2));
+        const QStringList stack = f.window->navigator.stackNames();
+        const QString toast = f.toast();
+
+        QVERIFY(f.env.server.releaseHeld(path));
+        QVERIFY(f.env.server.roundTrip());
+        settle();
+        QCOMPARE(f.s().ownerName.text(), QStringLiteral("Second Customer"));
+        QCOMPARE(f.s().mobile.text(), QStringLiteral("9123456780"));
+        QCOMPARE(f.window->navigator.stackNames(), stack);
+        QVERIFY(f.form && !f.page->isDone());
+        QCOMPARE(f.toast(), toast);
+
+        QVERIFY(f.env.server.releaseHeld(path));
+        QTRY_VERIFY(f.page->isDone());
+        QCOMPARE(f.page->value(), QVariant(true));
+        QCOMPARE(f.toast(), QStringLiteral("Second saved"));
+        const auto saves = f.env.requestsTo(kSave);
+        QCOMPARE(saves.size(), 2);
+        QCOMPARE(bodyText(saves.last(), "name"), QStringLiteral("Second Customer"));
+    }
+    // A new customer's save whose answer never came is not called failed: the list is asked
+    // whether the customer is stored. Found: the save's own success. Nothing: the form keeps
+    // what was typed, and pressing again sends once more. No check possible: the press sends
+    // nothing again (the double counts 1, 2, 1 saves).
+    void aLostAnswerIsCheckedNotRepeated_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("check");
+        const QStringList faults{QStringLiteral("time limit"), QStringLiteral("cut body")};
+        for (const QString& fault : faults) {
+            for (const char* check : {"found", "nothing", "failing"})
+                QTest::addRow("%s, %s", qPrintable(fault), check)
+                    << fault << QString::fromLatin1(check);
+        }
+    }
+    void aLostAnswerIsCheckedNotRepeated() {
+        QFETCH(QString, fault);
+        QFETCH(QString, check);
+        corvane::SaveGuard::reset();
+        FormFixture f;
+        const QString path = QStringLiteral("/api/") + kSave;
+        const FakeAnswer saved =
+            FakeAnswer::json(R"({"status":1,"message":"Customer added successfully"})");
+        if (fault == QLatin1String("time limit"))
+            f.env.server.queueAnswer(path, FakeAnswer::silent());
+        else if (fault == QLatin1String("cut body"))
+            f.env.server.queueAnswer(path, saved.cutShortInstead());
+        f.env.server.setAnswer(path, saved);
+        if (check == QLatin1String("found"))
+            f.answer(kList, oneCustomer("business", "true"));
+        else if (check == QLatin1String("nothing"))
+            f.answer(kList, R"({"status":1,"data":[]})");
+        else
+            f.env.server.setAnswer(QStringLiteral("/api/") + kList,
+                                   FakeAnswer::raw("<html>down</html>", "text/html", 500));
+        f.type("customerNameField", QStringLiteral("Ravi Kumar"));
+        f.type("customerMobileField", QStringLiteral("9876543210"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QVERIFY(f.env.server.waitForRequestsTo(path, 1));
+        if (fault == QLatin1String("time limit"))
+            f.env.clock.advance(corvane::ApiHelper::kRequestTimeLimit.count());
+
+        if (check == QLatin1String("found")) {
+            QTRY_VERIFY(f.page->isDone());
+            QCOMPARE(f.page->value(), QVariant(true));
+            QCOMPARE(f.toast(), QStringLiteral("Customer added"));
+            QCOMPARE(f.count(kSave), 1);
+            return;
+        }
+        const QString said = check == QLatin1String("nothing") ? corvane::SaveGuard::kNotStored
+                                                               : corvane::SaveGuard::kUnconfirmed;
+        QTRY_COMPARE(f.toast(), said);
+        QVERIFY(!f.page->isDone());
+        QCOMPARE(f.s().ownerName.text(), QStringLiteral("Ravi Kumar"));
+        QCOMPARE(f.s().mobile.text(), QStringLiteral("9876543210"));
+        QTRY_VERIFY(!f.c->isLoading.get());
+
+        corvane::ModernToast::showSuccess(QStringLiteral("marker"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        if (check == QLatin1String("nothing")) {
+            QTRY_VERIFY(f.page->isDone());
+            QCOMPARE(f.count(kSave), 2);
+            return;
+        }
+        QTRY_VERIFY(!f.c->isLoading.get());
+        QTRY_COMPARE(f.toast(), corvane::SaveGuard::kUnconfirmed);
+        QVERIFY(f.env.server.roundTrip());
+        QCOMPARE(f.count(kSave), 1);
+        QVERIFY(!f.page->isDone());
     }
 };
 

@@ -193,6 +193,67 @@ private slots:
         QCOMPARE(navigator.host()->currentPage(), navigator.currentPage());
     }
 
+    // A flow that awaited closes its own page by identity, wherever it is in the stack; once
+    // that page has left the stack (or for the root page) nothing is closed.
+    void closeTakesThePageItNames_data() {
+        QTest::addColumn<QStringList>("pushed");
+        QTest::addColumn<int>("named");
+        QTest::addColumn<bool>("child");
+        QTest::addColumn<bool>("leftBefore");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QStringList>("stack");
+        QTest::newRow("top page") << QStringList{"/a", "/b", "/c"} << 2 << false << false << true
+                                  << QStringList{"/a", "/b"};
+        QTest::newRow("a covered page, the one above stays")
+            << QStringList{"/a", "/b", "/c"} << 1 << false << false << true
+            << QStringList{"/a", "/c"};
+        QTest::newRow("a widget on the page")
+            << QStringList{"/a", "/b"} << 1 << true << false << true << QStringList{"/a"};
+        QTest::newRow("a page that left already")
+            << QStringList{"/a", "/b"} << 1 << false << true << false << QStringList{"/a"};
+        QTest::newRow("the root page")
+            << QStringList{"/a", "/b"} << 0 << false << false << false << QStringList{"/a", "/b"};
+    }
+    void closeTakesThePageItNames() {
+        QFETCH(QStringList, pushed);
+        QFETCH(int, named);
+        QFETCH(bool, child);
+        QFETCH(bool, leftBefore);
+        QFETCH(bool, closed);
+        QFETCH(QStringList, stack);
+        Navigator navigator;
+        navigator.setRoutes({labelRoute("/a"), labelRoute("/b"), labelRoute("/c")});
+        QList<QPointer<QWidget>> pages;
+        // Outlive the test function: a route still open completes when the navigator goes.
+        static QVariant value;
+        static bool done = false;
+        value = QVariant();
+        done = false;
+        for (int i = 0; i < pushed.size(); ++i) {
+            auto pending = navigator.pushNamed(pushed.at(i));
+            if (i == named)
+                collect(pending, &value, &done);
+            pages.append(navigator.currentPage());
+        }
+        QWidget* target = pages.at(named);
+        if (child)
+            target = new QWidget(target);
+        QVERIFY(navigator.isOpen(target));
+        if (leftBefore) {
+            navigator.back();
+            QVERIFY(!navigator.isOpen(target));
+        }
+        QCOMPARE(navigator.close(target, 7), closed);
+        QCOMPARE(navigator.stackNames(), stack);
+        drainEvents();
+        if (closed) {
+            QVERIFY(done);
+            QCOMPARE(value, QVariant(7));
+        }
+        QCOMPARE(navigator.host()->pageCount(), stack.size());
+        QCOMPARE(navigator.host()->currentPage(), navigator.currentPage());
+    }
+
     void middlewareRedirectsAndLoopsFail() {
         Navigator navigator;
         RouteEntry guarded = labelRoute("/guarded");

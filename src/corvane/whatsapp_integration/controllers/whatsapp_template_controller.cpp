@@ -579,7 +579,7 @@ QCoro::Task<> WhatsAppTemplateController::submitTemplate(QPointer<QWidget> conte
     if (onSuccess)
         onSuccess();
     else
-        AppNavigation::back(true);
+        AppNavigation::close(context, true);
 }
 
 } // namespace corvane

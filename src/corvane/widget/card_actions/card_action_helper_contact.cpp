@@ -157,6 +157,8 @@ CardActionHelper::sendDirectWhatsAppMessage(QString id, QString status, QString 
     QCoro::Task<ApiResult> sending =
         ControllerRequest::post(nullptr, QStringLiteral("direct_whatsapp_send_message"), body);
     const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return std::nullopt;
     if (result.failed()) {
         AppLogger::e(QStringLiteral("Error sending direct whatsapp message: ") +
                          result.failureLog(),

@@ -95,6 +95,8 @@ QCoro::Task<QList<Item>> fetchCatalogue(Catalogue<Item> catalogue, QList<qint64>
                 body["employee_id"] = text(ids);
             auto sending = ControllerRequest::post(nullptr, catalogue.endpoint, std::move(body));
             const ApiResult result = co_await std::move(sending);
+            if (result.ownerGone())
+                co_return QList<Item>{};
             result.throwIfFailed();
             // Another HTTP status: no rows from this page, silently.
             if (!result.isHttpOk())

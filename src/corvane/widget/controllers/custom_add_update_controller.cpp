@@ -1,5 +1,7 @@
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 
+#include "corvane/widget/controllers/jobsheet_payment_add.h"
+
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
@@ -327,24 +329,36 @@ void CustomAddUpdateController::notifyHomeDashboardRefresh() {
     }
 }
 
+QCoro::Task<ApiResult> sendJobsheetPaymentAdd(QString jobsheetId, QString amount,
+                                              QString paymentDate, QString paymentMethod,
+                                              QString paymentType, JobsheetPaymentOptions options) {
+    JsonObject body;
+    body["jobsheet_id"] = text(jobsheetId);
+    body["payment_by"] = text(paymentMethod);
+    body["payment_amount"] = paymentAmount(amount);
+    body["payment_date"] = text(paymentDate);
+    body["payment_type"] = text(paymentType);
+    body["discount_amount"] = text(options.discountAmount.value_or(QString()));
+    body["discount_account_id"] = presentText(options.discountAccountId);
+    body["account_id"] = presentText(options.accountId);
+    body["payment_note"] = text(options.note);
+    auto pending = ControllerRequest::post(
+        nullptr, QStringLiteral("garage_shop_jobcard_payment_add"), std::move(body));
+    co_return co_await std::move(pending);
+}
+
 QCoro::Task<std::optional<JsonObject>>
 CustomAddUpdateController::addJobsheetPayment(QString jobsheetId, QString amount,
                                               QString paymentDate, QString paymentMethod,
                                               QString paymentType, JobsheetPaymentOptions options) {
     try {
-        JsonObject body;
-        body["jobsheet_id"] = text(jobsheetId);
-        body["payment_by"] = text(paymentMethod);
-        body["payment_amount"] = paymentAmount(amount);
-        body["payment_date"] = text(paymentDate);
-        body["payment_type"] = text(paymentType);
-        body["discount_amount"] = text(options.discountAmount.value_or(QString()));
-        body["discount_account_id"] = presentText(options.discountAccountId);
-        body["account_id"] = presentText(options.accountId);
-        body["payment_note"] = text(options.note);
-        auto pending = ControllerRequest::post(
-            nullptr, QStringLiteral("garage_shop_jobcard_payment_add"), std::move(body));
+        auto pending = sendJobsheetPaymentAdd(std::move(jobsheetId), std::move(amount),
+                                              std::move(paymentDate), std::move(paymentMethod),
+                                              std::move(paymentType), std::move(options));
         const ApiResult result = co_await std::move(pending);
+        // The account that sent it has ended: the next account's home is not refreshed.
+        if (result.ownerGone())
+            co_return std::nullopt;
         if (result.failed()) {
             ControllerRequest::logFailure(result,
                                           QStringLiteral("Error during addJobsheetPayment: "));
@@ -405,6 +419,8 @@ QCoro::Task<bool> CustomAddUpdateController::changePayment(QString endpoint, Jso
                                                            QString logPrefix, bool errorInToast) {
     auto pending = ControllerRequest::post(nullptr, endpoint, std::move(body));
     const ApiResult result = co_await std::move(pending);
+    if (result.ownerGone())
+        co_return false;
     if (result.failed()) {
         ControllerRequest::logFailure(result, logPrefix);
         ModernToast::showError(errorInToast ? kSomethingWentWrong + QStringLiteral(": ") +
@@ -442,6 +458,8 @@ QCoro::Task<bool> CustomAddUpdateController::deleteJobsheet(QString jobsheetId) 
         }
         auto pending = ControllerRequest::post(nullptr, endpoint, std::move(body));
         const ApiResult result = co_await std::move(pending);
+        if (result.ownerGone())
+            co_return false;
         if (result.failed()) {
             ControllerRequest::logFailure(result, QStringLiteral("Error deleting jobsheet: "));
             ModernToast::showError(kSomethingWentWrong + QStringLiteral(": ") +
@@ -569,6 +587,8 @@ QCoro::Task<bool> CustomAddUpdateController::deleteImage(QString endpoint, QStri
     body["image_id"] = text(imageId);
     auto pending = ControllerRequest::post(nullptr, endpoint, std::move(body));
     const ApiResult result = co_await std::move(pending);
+    if (result.ownerGone())
+        co_return false;
     const auto failed = [&logPrefix](const QString& error) {
         AppLogger::e(logPrefix + error);
         ModernToast::showError(kSomethingWentWrong + QStringLiteral(": ") + error);

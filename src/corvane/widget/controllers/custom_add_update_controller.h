@@ -137,14 +137,15 @@ public:
     // The standard reason phrase of an HTTP status ("HTTP <code>" for an unknown one).
     [[nodiscard]] static QString reasonPhrase(int statusCode);
 
+    // After an accepted payment change: reloads the business home when one is registered.
+    static void notifyHomeDashboardRefresh();
+
 private:
     // The answer handling of a payment change or removal.
     QCoro::Task<bool> changePayment(QString endpoint, boost::json::object body,
                                     QString statusFailurePrefix, QString logPrefix,
                                     bool errorInToast);
     QCoro::Task<bool> deleteImage(QString endpoint, QString imageId, QString logPrefix);
-    // After an accepted payment change: reloads the business home when one is registered.
-    static void notifyHomeDashboardRefresh();
 };
 
 } // namespace corvane

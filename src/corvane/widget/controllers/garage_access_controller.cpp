@@ -61,6 +61,8 @@ boost::json::object accessRequestBody(const QString& garageUserId) {
 QCoro::Task<> post(QString endpoint, boost::json::object body, QString logPrefix) {
     auto sending = ControllerRequest::post(nullptr, std::move(endpoint), std::move(body));
     const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return;
     if (!result.hasAnswer())
         AppLogger::e(logPrefix + result.failure());
 }

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <stdexcept>
+
 namespace corvane::listrequests {
 
 using platform::json::Json;
@@ -17,6 +19,9 @@ Json text(const QString& value) {
 QCoro::Task<ApiResult> postJson(QString endpoint, JsonObject body) {
     auto sending = ControllerRequest::post(nullptr, std::move(endpoint), std::move(body));
     ApiResult result = co_await std::move(sending);
+    // The list belongs to an account that has ended: nothing of it lands.
+    if (result.ownerGone())
+        throw std::runtime_error("The answer came after its account's session ended");
     if (!result.hasAnswer())
         result.throwIfFailed();
     co_return result;

@@ -128,6 +128,8 @@ LoginTypeHelper::requestLoginType(bool navigate, QString endpoint,
     const QString askedFrom = asking ? asking->currentRoute() : QString();
     auto sending = ControllerRequest::post(nullptr, endpoint, {});
     const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return std::nullopt;
     if (result.failed()) {
         ControllerRequest::logFailure(result, logPrefix);
         co_return std::nullopt;
@@ -206,6 +208,11 @@ LoginTypeHelper::fetchStep(const QObject* owner, std::optional<QString> endpoint
     std::optional<StepCounterEntity> result;
     auto sending = ControllerRequest::post(nullptr, endpoint.value_or(QString(kStepEndpoint)), {});
     const ApiResult answer = co_await std::move(sending);
+    if (answer.ownerGone()) {
+        if (!guarded || alive)
+            loading.set(false);
+        co_return std::nullopt;
+    }
     if (answer.failed())
         ControllerRequest::logFailure(answer, logPrefix);
     try {

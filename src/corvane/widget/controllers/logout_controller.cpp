@@ -124,7 +124,10 @@ QCoro::Task<> LogoutController::logoutUser() {
     std::optional<QString> toast;
     auto sending = ControllerRequest::post(nullptr, QStringLiteral("logout"), {});
     const ApiResult result = co_await std::move(sending);
-    if (result.failed()) {
+    if (result.ownerGone()) {
+        // The session ended meanwhile (an expiry): the local end still runs, nothing is said.
+        AppLogger::i(QStringLiteral("Logout answered after the session had ended"));
+    } else if (result.failed()) {
         AppLogger::e(QStringLiteral("Error during logout"), result.failure());
         toast = kServerNotTold + QStringLiteral(": ") + result.failure();
     } else if (!result.isHttpOk()) {

@@ -174,6 +174,8 @@ std::optional<QString> ReferralService::extractCodeFromLink(const QString& link)
 QCoro::Task<std::optional<ReffralPointListEntity>> ReferralService::fetchReferralPointList() {
     auto sending = ControllerRequest::post(nullptr, QStringLiteral("referral_point_list"), {});
     const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return std::nullopt;
     const QString logText = QStringLiteral("[ReferralService] fetchReferralPointList error");
     if (result.failed()) {
         AppLogger::e(logText, result.failure());

@@ -54,6 +54,8 @@ void storeSettings(const ApiResult& result) {
 QCoro::Task<> SiteSettingsHelper::refresh() {
     auto sending = ControllerRequest::post(nullptr, QStringLiteral("site_settings"), {});
     const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return;
     try {
         storeSettings(result);
     } catch (const std::exception& error) {

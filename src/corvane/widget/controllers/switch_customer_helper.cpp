@@ -69,6 +69,8 @@ SwitchCustomerHelper::switchToCustomer(std::optional<QString> targetBusinessType
         auto sending =
             ControllerRequest::post(nullptr, QStringLiteral("switch_to_customer"), std::move(body));
         const ApiResult result = co_await std::move(sending);
+        if (result.ownerGone())
+            co_return false;
         if (result.failed()) {
             ControllerRequest::logFailure(result, logPrefix);
             co_return false;

@@ -93,7 +93,7 @@ QCoro::Task<> VersionCheckHelper::checkAndPromptUpdate() {
     auto sending =
         ControllerRequest::post(nullptr, QStringLiteral("checkversion"), std::move(body));
     const ApiResult result = co_await std::move(sending);
-    if (!result.isHttpOk() || !result.hasObject())
+    if (result.ownerGone() || !result.isHttpOk() || !result.hasObject())
         co_return;
     // Read for completeness; this release acts on none of it.
     (void)readAnswer(result.object(), version);

@@ -44,6 +44,8 @@ VoucherNumberSettingCache::loadInto(std::shared_ptr<VoucherNumberSettingCache> c
     // No owner scope: the cache is held by this task until the answer is read.
     auto sending = ControllerRequest::post(nullptr, kSettingsEndpoint, {});
     const ApiResult result = co_await std::move(sending);
+    if (result.ownerGone())
+        co_return;
     if (result.failed()) {
         ControllerRequest::logFailure(result, kFetchError);
         co_return;

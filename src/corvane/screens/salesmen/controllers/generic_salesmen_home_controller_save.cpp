@@ -367,6 +367,8 @@ QCoro::Task<> GenericSalesmenHomeController::saveLead(bool withOtp, QStringList 
         co_return;
     const Guard alive(this);
     isSaving.set(true);
+    // The form that saved closes by identity once saved.
+    const QPointer<QWidget> screen = AppNavigation::currentScreen();
     try {
         auto checking = withOtp ? validateFields() : validateEditLeadFields();
         const bool valid = co_await std::move(checking);
@@ -474,7 +476,7 @@ QCoro::Task<> GenericSalesmenHomeController::saveLead(bool withOtp, QStringList 
                 if (!alive)
                     co_return;
             } else {
-                AppNavigation::back(QVariant(true));
+                AppNavigation::close(screen, QVariant(true));
             }
         }
     } catch (...) {

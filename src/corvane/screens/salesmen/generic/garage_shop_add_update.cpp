@@ -469,7 +469,7 @@ QCoro::Task<> GarageShopAddUpdate::leadSaved(QString garageId) {
     const bool sectionOpen = c.showMobileSection().get() || c.showMobileOtpSection().get() ||
                              c.showNameEmailSection().get() || c.showEmailOtpSection().get();
     if (verified && (!isEditMode_ || !sectionOpen)) {
-        AppNavigation::back(QVariant(true));
+        AppNavigation::close(this, QVariant(true));
         co_return;
     }
     if (garageId.isEmpty())

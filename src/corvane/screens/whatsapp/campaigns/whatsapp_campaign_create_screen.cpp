@@ -426,7 +426,7 @@ QCoro::Task<> WhatsAppCampaignCreateScreen::submit() {
         co_return;
     submitting_ = false;
     if (created)
-        AppNavigation::back(true);
+        AppNavigation::close(this, true);
 }
 
 QCoro::Task<> WhatsAppCampaignCreateScreen::_showFilterSheet() {

@@ -618,6 +618,8 @@ void GarageShopProfilePage::showWriteReviewDialog() {
 QCoro::Task<bool> GarageShopProfilePage::submitReview(double rating, QString message, bool editMode,
                                                       std::optional<QString> reviewId) {
     const platform::async::Guard alive(this);
+    // The review sheet the press came from: it closes by identity once the review is saved.
+    const QPointer<QWidget> sheet = AppNavigation::currentScreen();
     const std::shared_ptr<Controller> controller = controller_;
     controller->message.set(message);
     controller->setRating(rating);
@@ -641,7 +643,7 @@ QCoro::Task<bool> GarageShopProfilePage::submitReview(double rating, QString mes
             controller->reviews.setAt(*index, std::move(entry));
             controller->recomputeStats();
         }
-        AppNavigation::back();
+        AppNavigation::close(sheet);
         co_return true;
     }
     const auto& business = controller->garage.get();
@@ -651,7 +653,7 @@ QCoro::Task<bool> GarageShopProfilePage::submitReview(double rating, QString mes
     if (!done || !alive)
         co_return done;
     // The add reloads the business, which brings the new review with its statistics.
-    AppNavigation::back();
+    AppNavigation::close(sheet);
     co_return true;
 }
 

@@ -104,7 +104,7 @@ QCoro::Task<> CustomerShopJobcardForm::handleSubmit() {
         if (!done)
             co_return;
         ModernToast::showSuccess(QStringLiteral("Jobcard updated successfully"));
-        AppNavigation::back(true);
+        AppNavigation::close(this, true);
     } catch (...) {
         ModernToast::showError(QStringLiteral("Error: ") +
                                ControllerRequest::errorText(std::current_exception()));

@@ -176,6 +176,8 @@ QCoro::Task<> AccountGroupController::saveGroup(QWidget* context, std::optional<
     writing_ = true;
     isLoading.set(true);
     const QPointer<QWidget> where(context);
+    // The group form, closed by identity once saved.
+    const QPointer<QWidget> screen = context ? where : AppNavigation::currentScreen();
     boost::json::object body;
     body["name"] = jsonText(nameController.text().trimmed());
     body["group_display_name"] = jsonText(displayNameController.text().trimmed());
@@ -197,7 +199,7 @@ QCoro::Task<> AccountGroupController::saveGroup(QWidget* context, std::optional<
         if (onSaved)
             onSaved();
         else
-            AppNavigation::back(true);
+            AppNavigation::close(screen, true);
         ModernToast::showSuccess(result.plainMessageOr(QStringLiteral("Group saved successfully")));
     } else {
         ModernToast::showError(result.plainMessageOr(QStringLiteral("Failed to save group")),

@@ -491,7 +491,8 @@ QCoro::Task<> GenericEntryFormScreen::runSubmit() {
 }
 
 void GenericEntryFormScreen::close(const QVariant& result) {
-    AppNavigation::back(result);
+    // This screen, whichever page is on top (a save's answer may come after another opened).
+    AppNavigation::close(this, result);
 }
 
 QCoro::Task<> GenericEntryFormScreen::openAccountCustomerForm(

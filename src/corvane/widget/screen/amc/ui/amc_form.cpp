@@ -568,7 +568,7 @@ QCoro::Task<> AmcForm::runDelete() {
 }
 
 void AmcForm::finish(bool saved) {
-    AppNavigation::back(QVariant(saved));
+    AppNavigation::close(this, QVariant(saved));
 }
 
 namespace {

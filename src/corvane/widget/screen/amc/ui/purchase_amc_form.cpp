@@ -325,7 +325,7 @@ QCoro::Task<> PurchaseAmcForm::submit() {
     pressed_ = false;
     updateBusy();
     if (sold)
-        AppNavigation::back(QVariant(true));
+        AppNavigation::close(this, QVariant(true));
 }
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/models/entity/account_master_entity.h"
 #include "corvane/models/entity/customer_add_entity.h"
@@ -20,6 +21,7 @@
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/account/models/accounting_entry_data.h"
+#include "corvane/widget/screen/customer/controllers/customer_save_check.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "corvane/widget/yes_no_dialog.h"
 #include "platform/async/clock.h"
@@ -1464,60 +1466,110 @@ JsonObject GenericCustomerController::customerBody(const std::optional<QString>&
 
 QCoro::Task<bool> GenericCustomerController::customerAddUpdate(std::optional<QString> customerId,
                                                                CustomerSaveOptions options) {
-    if (saving_)
-        co_return false; // one save at a time
-    saving_ = true;
-    if (!validateCustomerFields()) {
-        saving_ = false;
+    // The form pressed on; without one named, the screen on top at the press.
+    const QPointer<const QWidget> screen =
+        options.screen ? options.screen : QPointer<const QWidget>(AppNavigation::currentScreen());
+    const RequestScope scope =
+        screen ? RequestScope(this).onScreen(screen.data()) : RequestScope(this);
+    // One save at a time for a form: a form opened again while the save of a closed one runs
+    // is a new form, whose own save goes.
+    if (saving_ && !ControllerRequest::screenGone(savingScope_))
         co_return false;
-    }
+    if (!validateCustomerFields())
+        co_return false;
+    saving_ = true;
+    savingScope_ = scope;
+    const quint64 number = ++saveNumber_;
     const bool editing = customerId.has_value();
     const QString verb = editing ? QStringLiteral("update") : QStringLiteral("add");
     if (!options.silent)
         isLoading.set(true);
 
-    auto sending = ControllerRequest::post(this, QStringLiteral("customer_add_update"),
-                                           customerBody(customerId));
-    const ApiResult result = co_await std::move(sending);
+    // A new customer's save whose answer never came is checked, never sent again blindly.
+    std::function<QCoro::Task<ApiResult>()> send = [scope, body = customerBody(customerId)] {
+        return ControllerRequest::post(scope, QStringLiteral("customer_add_update"), body);
+    };
+    SaveGuard::Result saved;
+    if (editing) {
+        auto sending = send();
+        saved.answer = co_await std::move(sending);
+    } else {
+        const QString mobile = customerSelectionController->mobile.text().trimmed();
+        const QString code = mobile.isEmpty()
+                                 ? QString()
+                                 : callingCode(customerSelectionController->mobileCountry.get());
+        auto guarding = SaveGuard::run(CustomerSaveCheck::key(code, mobile),
+                                       CustomerSaveCheck::check(code, mobile), send);
+        saved = co_await std::move(guarding);
+    }
+    const ApiResult& result = saved.answer;
     if (result.ownerGone())
         co_return false;
-    saving_ = false;
-    if (!options.silent)
-        isLoading.set(false);
+    // A newer save (of a form opened meanwhile) keeps the busy state its own.
+    const bool newest = number == saveNumber_;
+    if (newest) {
+        saving_ = false;
+        savingScope_ = RequestScope(nullptr);
+        if (!options.silent)
+            isLoading.set(false);
+    }
+    // The form is gone: nothing of what shows now is this save's (another form may be open
+    // with the user's typing). Only the list of the same account learns of a stored customer.
+    const bool screenGone = result.screenGone() || ControllerRequest::screenGone(scope);
+    const auto showError = [screenGone](const QString& text) {
+        if (screenGone)
+            AppLogger::i(QStringLiteral("Customer save answered after its form closed: ") + text);
+        else
+            ModernToast::showError(text);
+    };
 
-    if (result.failed()) {
+    if (saved.outcome == SaveGuard::Outcome::NotStored) {
+        showError(SaveGuard::kNotStored);
+        co_return false;
+    }
+    if (saved.outcome == SaveGuard::Outcome::Unconfirmed) {
         AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
-        ModernToast::showError(QStringLiteral("An error occurred: ") + result.failure());
+        showError(SaveGuard::kUnconfirmed);
         co_return false;
     }
-    if (!result.isHttpOk()) {
-        ModernToast::showError(QStringLiteral("Customer ") + verb + QStringLiteral(" failed: ") +
-                               CustomAddUpdateController::reasonPhrase(result.httpStatus()));
+    const bool confirmed = saved.outcome == SaveGuard::Outcome::Confirmed;
+    if (!confirmed && result.failed()) {
+        AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
+        showError(QStringLiteral("An error occurred: ") + result.failure());
         co_return false;
     }
-    const auto entity =
-        ControllerRequest::read(result, QStringLiteral("Error: "), &CustomerAddEntity::fromJson);
+    if (!confirmed && !result.isHttpOk()) {
+        showError(QStringLiteral("Customer ") + verb + QStringLiteral(" failed: ") +
+                  CustomAddUpdateController::reasonPhrase(result.httpStatus()));
+        co_return false;
+    }
+    // Found by the check: stored, with no message of its own.
+    const auto entity = confirmed ? std::optional<CustomerAddEntity>(CustomerAddEntity{})
+                                  : ControllerRequest::read(result, QStringLiteral("Error: "),
+                                                            &CustomerAddEntity::fromJson);
     if (!entity) {
-        ModernToast::showError(QStringLiteral("An error occurred: ") + result.failure());
+        showError(QStringLiteral("An error occurred: ") + result.failure());
         co_return false;
     }
-    if (entity->status != 1) {
+    if (!confirmed && entity->status != 1) {
         const QString message = entity->message.value_or(QString());
-        ModernToast::showError(message.isEmpty()
-                                   ? QStringLiteral("Customer ") + verb + QStringLiteral(" failed")
-                                   : message);
+        showError(message.isEmpty() ? QStringLiteral("Customer ") + verb + QStringLiteral(" failed")
+                                    : message);
         co_return false;
     }
     const QString message = entity->message.value_or(QString());
     if (editing)
         dropCachedCustomer(*customerId);
-    if (!options.silent)
-        ModernToast::showSuccess(
-            message.isEmpty() ? QStringLiteral("Customer ") +
-                                    (editing ? QStringLiteral("updated") : QStringLiteral("added"))
-                              : message);
-    resetForm();
-    AppNavigation::back(true);
+    if (!screenGone) {
+        if (!options.silent)
+            ModernToast::showSuccess(message.isEmpty() ? QStringLiteral("Customer ") +
+                                                             (editing ? QStringLiteral("updated")
+                                                                      : QStringLiteral("added"))
+                                                       : message);
+        resetForm();
+        // The form that saved closes, whichever page is on top now.
+        AppNavigation::close(screen.data(), true);
+    }
     if (isClosed())
         co_return true;
     auto reloading = reloadCustomerList();

@@ -16,6 +16,7 @@
 //     if (customers->validateCustomerFields()) ...
 #pragma once
 
+#include "corvane/api/controller_request.h"
 #include "corvane/models/entity/account_master_data.h"
 #include "corvane/models/entity/customer_list_data.h"
 #include "corvane/models/entity/fetch_branch_name_bank.h"
@@ -33,6 +34,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -54,6 +56,10 @@ class CustomerSelectionController;
 struct CustomerSaveOptions {
     // No success toast.
     bool silent = false;
+    // The form the save was pressed on (none: the screen on top at the press). Its answer belongs
+    // to that form alone: once it has closed, the answer resets, closes and toasts nothing (a form
+    // opened meanwhile is another form), and that form's own save is not refused as a second one.
+    QPointer<const QWidget> screen;
 };
 
 // The options of GenericCustomerController::fetchGetBankDetails.
@@ -325,7 +331,8 @@ public:
 
     // --- Save, load, list, delete ---------------------------------------------------------------
     // Checks the form, then posts "customer_add_update" (an id edits that customer). True when
-    // saved. A call while a save of this controller runs returns false at once.
+    // saved. A call while a save of this controller runs for a form still open returns false
+    // at once. Once saved, the form that saved closes (CustomerSaveOptions::screen).
     QCoro::Task<bool> customerAddUpdate(std::optional<QString> customerId,
                                         CustomerSaveOptions options = {});
     // Loads one customer by id into the form; served from the cache when fresh and not forced.
@@ -393,8 +400,10 @@ private:
 
     // Keeps the settings alive while the GST worker listens to them.
     std::shared_ptr<AccountSettingController> accountSettings_;
-    // One save at a time.
+    // One save at a time per form: the form whose save runs, and the number of the newest save.
     bool saving_ = false;
+    RequestScope savingScope_{nullptr};
+    quint64 saveNumber_ = 0;
     // One account save at a time.
     bool accountSaving_ = false;
     // Only the answer to the newest bank name search fills the suggestions.

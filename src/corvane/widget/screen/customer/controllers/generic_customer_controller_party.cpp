@@ -516,7 +516,7 @@ GenericCustomerController::accountPartyAddUpdate(JsonObject body, QWidget* conte
     if (onSuccess)
         onSuccess();
     else
-        AppNavigation::back(true);
+        AppNavigation::close(screen, true);
     platform::nav::Navigator* navigator = platform::nav::Navigator::current();
     QWidget* current = navigator ? navigator->currentPage() : nullptr;
     ModernToast::showSuccess(message, current ? current : screen.data());
@@ -540,10 +540,11 @@ QCoro::Task<bool> GenericCustomerController::updateSelectedBankDetails(int index
     if (!context)
         co_return false;
     const bool goBack = options.goBack;
-    auto saving = accountPartyAddUpdate(std::move(body), context, [goBack] {
-        if (goBack)
-            AppNavigation::back(true);
-    });
+    auto saving = accountPartyAddUpdate(std::move(body), context,
+                                        [goBack, page = QPointer<QWidget>(context)] {
+                                            if (goBack)
+                                                AppNavigation::close(page, true);
+                                        });
     const bool accepted = co_await std::move(saving);
     co_return accepted;
 }

@@ -107,7 +107,9 @@ QCoro::Task<> CustomerForm::submit(std::optional<QString> customerId) {
         co_return;
     }
     const std::shared_ptr<GenericCustomerController> c = controller_;
-    auto saving = c->customerAddUpdate(std::move(customerId));
+    CustomerSaveOptions save;
+    save.screen = this;
+    auto saving = c->customerAddUpdate(std::move(customerId), std::move(save));
     co_await std::move(saving);
     Q_UNUSED(self);
 }

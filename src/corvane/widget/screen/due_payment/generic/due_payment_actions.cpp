@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/due_payment/generic/due_payment_actions.h"
 
+#include "corvane/core/account_session_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/modern_toast.h"
@@ -188,6 +189,7 @@ QCoro::Task<> DuePaymentActions::runAdd(DuePaymentActions self, QString jobsheet
     options.discountAmount = discount.value_or(QString());
     options.note = due.noteController.text().trimmed();
     std::optional<boost::json::object> answer;
+    const AccountSessionGuard account;
     try {
         auto adding = writer()->addJobsheetPayment(
             jobsheetId, amount,
@@ -195,6 +197,11 @@ QCoro::Task<> DuePaymentActions::runAdd(DuePaymentActions self, QString jobsheet
             _getMappedMethod(accounts, accountName), QStringLiteral("Received Payment"),
             std::move(options));
         answer = co_await std::move(adding);
+        // Signed out meanwhile: what shows now is another account's (or the sign-in screen).
+        if (account.ended()) {
+            AppLogger::i(QStringLiteral("Due payment answered after its account ended"));
+            co_return;
+        }
         if (answer && CustomAddUpdateController::paymentAddAccepted(*answer)) {
             auto reloading = due.fetchDuePaymentList(
                 {.forceRefresh = true, .notifySuccessRefresh = true, .silent = true});

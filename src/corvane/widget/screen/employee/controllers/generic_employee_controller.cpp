@@ -832,6 +832,8 @@ QCoro::Task<> GenericEmployeeController::submitEmployeeData(
     saving_ = true;
     const Busy busy(this);
     const QPointer<GenericEmployeeController> self(this);
+    // The form that saved closes by identity once saved (another page may be on top then).
+    const QPointer<QWidget> screen = AppNavigation::currentScreen();
     const auto done = qScopeGuard([self] {
         if (self)
             self->saving_ = false;
@@ -884,7 +886,7 @@ QCoro::Task<> GenericEmployeeController::submitEmployeeData(
     if (onSuccess)
         onSuccess();
     else
-        AppNavigation::back(true);
+        AppNavigation::close(screen, true);
     if (!edit && self)
         resetAllFields();
 }

@@ -342,6 +342,8 @@ QCoro::Task<> GeneralManageCommissionController::submitCommission() {
         co_return;
     }
     isSubmitting.set(true);
+    // The form that saved closes by identity once saved.
+    const QPointer<QWidget> screen = AppNavigation::currentScreen();
     auto sending = ControllerRequest::post(this, kSaveEndpoint, saveBody());
     const ApiResult result = co_await std::move(sending);
     if (!self || result.ownerGone())
@@ -356,7 +358,7 @@ QCoro::Task<> GeneralManageCommissionController::submitCommission() {
         ModernToast::showSuccess(
             result.plainMessageOr(QStringLiteral("Commission added successfully")));
         clearAllSelections();
-        AppNavigation::back();
+        AppNavigation::close(screen);
         const QString search = searchQuery.get();
         auto refetching = fetchCommissionList(
             true, true, search.isEmpty() ? std::nullopt : std::optional<QString>(search));

@@ -672,6 +672,8 @@ GenericManageCommissionController::submitCommission(std::optional<QString> commi
     }
     isSubmitting.set(true);
     const QString verb = commissionId ? QStringLiteral("update") : QStringLiteral("add");
+    // The form that saved closes by identity once saved.
+    const QPointer<QWidget> screen = AppNavigation::currentScreen();
     auto sending = ControllerRequest::post(this, kSaveEndpoint, saveBody());
     const ApiResult result = co_await std::move(sending);
     if (!self || result.ownerGone())
@@ -691,7 +693,7 @@ GenericManageCommissionController::submitCommission(std::optional<QString> commi
         if (onSuccess)
             onSuccess();
         else
-            AppNavigation::back();
+            AppNavigation::close(screen);
         const QString search = searchQuery.get();
         auto refetching = fetchCommissionList(
             true, {.isRefresh = true,

@@ -2167,6 +2167,8 @@ QCoro::Task<> GenericProductServiceController::saveItem(bool update, QPointer<QW
         co_return; // one save at a time, from the call on
     saving_ = true;
     const QPointer<GenericProductServiceController> self(this);
+    // The form that saved, closed by identity once saved (another page may be on top then).
+    const QPointer<QWidget> screen = context ? context : AppNavigation::currentScreen();
     // Lowers the flags on every way out while the controller lives.
     const auto finish = [self] {
         if (!self)
@@ -2258,7 +2260,7 @@ QCoro::Task<> GenericProductServiceController::saveItem(bool update, QPointer<QW
     if (onSaved)
         onSaved();
     else
-        AppNavigation::back(true);
+        AppNavigation::close(screen, true);
     if (!self)
         co_return;
     isLoading().set(false);

@@ -169,6 +169,8 @@ QCoro::Task<> BranchChangeHelper::changeBranch(GetBranchListBranchs branch,
     try {
         auto sending = ControllerRequest::post(nullptr, QStringLiteral("change_branch"), body);
         const ApiResult result = co_await std::move(sending);
+        if (result.ownerGone())
+            co_return;
         result.throwIfFailed();
         if (!result.isHttpOk()) {
             ModernToast::showError(kFailedToChange);

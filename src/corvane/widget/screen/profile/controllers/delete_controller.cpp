@@ -94,6 +94,12 @@ QCoro::Task<> DeleteController::deleteUser() {
     // No owner: the answer is handled even when the screen that asked has closed meanwhile.
     auto sending = ControllerRequest::post(nullptr, kEndpoint, {});
     const ApiResult result = co_await std::move(sending);
+    // The session ended meanwhile (expiry): the sign-in screen shows; nothing is said there.
+    if (result.ownerGone()) {
+        if (self)
+            self->isDeleting.set(false);
+        co_return;
+    }
 
     std::optional<DeleteAccountEntity> answer;
     if (result.failed()) {

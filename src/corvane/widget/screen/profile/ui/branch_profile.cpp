@@ -934,7 +934,7 @@ QCoro::Task<> BranchProfile::handleUpdateProfile() {
     }
     submitting_.set(false);
     if (saved)
-        AppNavigation::back();
+        AppNavigation::close(this);
 }
 
 } // namespace corvane

@@ -29,7 +29,7 @@ QCoro::Task<> finished() {
 void completePartner(const QPointer<PartnerProfile>& page,
                      const std::shared_ptr<PartnerProfileController>& partners) {
     if (page)
-        AppNavigation::back();
+        AppNavigation::close(page);
     partners->resetAllFormFields();
     platform::async::fireAndForget(partners->refreshPartnerList(), partners.get());
 }

@@ -1161,8 +1161,9 @@ QCoro::Task<> Profile::tapWorkType() {
             if (index < 0 || index >= types.size())
                 return;
             controller->selectedWorkType.set(types.at(index));
-            // Closed after the row's own handling of the tap.
-            QTimer::singleShot(0, screen, [] { AppNavigation::back(); });
+            // The sheet tapped on closes after the row's own handling of the tap.
+            const QPointer<QWidget> sheet = AppNavigation::currentScreen();
+            QTimer::singleShot(0, screen, [sheet] { AppNavigation::close(sheet); });
         },
         SelectionType::radio, workTypeText_, QStringLiteral("Work Type"));
 }

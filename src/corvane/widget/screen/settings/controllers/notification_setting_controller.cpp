@@ -40,7 +40,8 @@ QCoro::Task<> sendDetached(boost::json::object body) {
     auto sending = ControllerRequest::post(
         nullptr, QString(NotificationSettingController::kUpdateEndpoint), std::move(body));
     const ApiResult result = co_await std::move(sending);
-    logSaveAnswer(result);
+    if (!result.ownerGone())
+        logSaveAnswer(result);
 }
 
 } // namespace

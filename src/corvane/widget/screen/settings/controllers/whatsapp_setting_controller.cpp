@@ -56,7 +56,8 @@ QCoro::Task<> sendDetached(boost::json::object body) {
     auto sending = ControllerRequest::post(
         nullptr, QString(WhatsAppSettingController::kUpdateEndpoint), std::move(body));
     const ApiResult result = co_await std::move(sending);
-    judgeSave(result, nullptr);
+    if (!result.ownerGone())
+        judgeSave(result, nullptr);
 }
 
 int flag(bool on) {

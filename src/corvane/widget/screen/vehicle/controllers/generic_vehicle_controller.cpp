@@ -1925,6 +1925,8 @@ QCoro::Task<> GenericVehicleController::save(QString endpoint, QString customerI
         co_return;
     saveRunning_ = true;
     const platform::async::Guard alive(this);
+    // The form that saved closes by identity once saved (another page may be on top then).
+    const QPointer<QWidget> screen = AppNavigation::currentScreen();
 
     // Registration types that failed to load are asked for once more, so a default can apply.
     if (registrationTypes.isEmpty()) {
@@ -1959,7 +1961,7 @@ QCoro::Task<> GenericVehicleController::save(QString endpoint, QString customerI
         ModernToast::showSuccess(result.plainMessageOr(texts.success));
         lastSavedVehicle_ = savedVehicleOf(result.object(), sentNumber);
         resetForm();
-        AppNavigation::back(true);
+        AppNavigation::close(screen, true);
         auto refreshing = refreshHomeVehicles();
         co_await std::move(refreshing);
         if (!alive)

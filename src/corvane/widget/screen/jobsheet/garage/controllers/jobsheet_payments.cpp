@@ -1,8 +1,13 @@
 #include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_payments.h"
 
+#include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
+#include "corvane/core/account_session_guard.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
+#include "corvane/widget/controllers/jobsheet_payment_add.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/payment_entry_check.h"
 #include "platform/async/clock.h"
 #include "platform/json/text_forms.h"
 #include "platform/number/money.h"
@@ -119,9 +124,12 @@ std::optional<QString> JobsheetPayments::discountAccountId() const {
     return std::nullopt;
 }
 
-QCoro::Task<QStringList> JobsheetPayments::recordAfterUpdate(QString jobSheetId) {
+QCoro::Task<RecordedEntries> JobsheetPayments::recordAfterUpdate(QString jobSheetId) {
     GenericJobsheetController& c = form_;
     QPointer<GenericJobsheetController> self(&c);
+    // Signed out meanwhile: the next entry is not sent, and nothing is reported.
+    const AccountSessionGuard account;
+    const auto gone = [&self, &account] { return !self || account.ended(); };
     auto writer = platform::state::Registry::instance().put<CustomAddUpdateController>(
         [] { return std::make_shared<CustomAddUpdateController>(); }, {}, true);
     const QString date =
@@ -130,19 +138,48 @@ QCoro::Task<QStringList> JobsheetPayments::recordAfterUpdate(QString jobSheetId)
             : QString();
     const bool shop = c.isShopUserSync();
     const bool settling = isSettlementStatus(c.jobStatus.get());
-    QStringList failed;
+    RecordedEntries entries;
+    QStringList& failed = entries.unrecorded;
 
-    // One entry; its id is kept in `keptId` when the answer gives one.
+    // One entry; its id is kept in `keptId` when the answer gives one. False when it was not
+    // recorded; an unconfirmed entry is noted as such.
     const auto add = [&](QString amount, QString method, QString type,
                          JobsheetPaymentOptions paymentOptions,
                          platform::state::Rx<QString>* keptId) -> QCoro::Task<bool> {
-        auto adding = writer->addJobsheetPayment(jobSheetId, amount, date, method, type,
-                                                 std::move(paymentOptions));
-        const std::optional<JsonObject> answer = co_await std::move(adding);
-        if (!answer || !CustomAddUpdateController::paymentAddAccepted(*answer))
+        const QString looked =
+            type == kDiscount ? paymentOptions.discountAmount.value_or(amount) : amount;
+        std::function<QCoro::Task<ApiResult>()> send = [jobSheetId, amount, date, method, type,
+                                                        paymentOptions] {
+            return sendJobsheetPaymentAdd(jobSheetId, amount, date, method, type, paymentOptions);
+        };
+        auto guarding = SaveGuard::run(PaymentEntryCheck::key(jobSheetId, type, looked),
+                                       PaymentEntryCheck::check(jobSheetId, type, looked), send);
+        const SaveGuard::Result saved = co_await std::move(guarding);
+        if (account.ended() || saved.answer.ownerGone())
+            co_return true;
+        switch (saved.outcome) {
+        case SaveGuard::Outcome::Confirmed:
+            CustomAddUpdateController::notifyHomeDashboardRefresh();
+            co_return true;
+        case SaveGuard::Outcome::NotStored:
             co_return false;
+        case SaveGuard::Outcome::Unconfirmed:
+            entries.unconfirmed.append(type);
+            co_return true;
+        case SaveGuard::Outcome::Answered:
+            break;
+        }
+        const ApiResult& result = saved.answer;
+        if (result.failed() || !result.isHttpOk()) {
+            ControllerRequest::logFailure(result,
+                                          QStringLiteral("Error during addJobsheetPayment: "));
+            co_return false;
+        }
+        if (!CustomAddUpdateController::paymentAddAccepted(result.object()))
+            co_return false;
+        CustomAddUpdateController::notifyHomeDashboardRefresh();
         if (keptId) {
-            const QString id = paymentEntryId(*answer);
+            const QString id = paymentEntryId(result.object());
             if (!id.isEmpty())
                 keptId->set(id);
         }
@@ -172,7 +209,7 @@ QCoro::Task<QStringList> JobsheetPayments::recordAfterUpdate(QString jobSheetId)
             typedPayment(c.advancePaymentController, c.advancePaymentAccountName,
                          c.advancePaymentAccountId, kAdvancePayment, &c.advancePaymentId);
         co_await std::move(advance);
-        if (!self)
+        if (gone())
             co_return {};
     }
     if (recordSettlement) {
@@ -180,7 +217,7 @@ QCoro::Task<QStringList> JobsheetPayments::recordAfterUpdate(QString jobSheetId)
             typedPayment(c.receivedPaymentController, c.receivedPaymentAccountName,
                          c.receivedPaymentAccountId, kReceivedPayment, &c.receivedPaymentId);
         co_await std::move(received);
-        if (!self)
+        if (gone())
             co_return {};
         const QString discountText = c.receivedDiscountController.text().trimmed();
         if (positiveAmount(discountText)) {
@@ -198,13 +235,13 @@ QCoro::Task<QStringList> JobsheetPayments::recordAfterUpdate(QString jobSheetId)
                                   &c.discountPaymentId);
                 ok = co_await std::move(adding);
             }
-            if (!self)
+            if (gone())
                 co_return {};
             if (!ok)
                 failed.append(kDiscount);
         }
     }
-    co_return failed;
+    co_return entries;
 }
 
 void JobsheetPayments::applyStored(const JobCard& record) {

@@ -17,6 +17,14 @@ namespace corvane {
 class GenericJobsheetController;
 struct GarageShopCustomerEmployeeReminderJobCardListData;
 
+// What became of the payment entries after an update, by payment type.
+struct RecordedEntries {
+    // Refused, or lost and not stored (the check found none): to be added again.
+    QStringList unrecorded;
+    // Lost, and no check possible: perhaps stored.
+    QStringList unconfirmed;
+};
+
 class JobsheetPayments final {
 public:
     using JobCard = GarageShopCustomerEmployeeReminderJobCardListData;
@@ -39,8 +47,8 @@ public:
 
     // After an accepted update: records the typed advance, received payment and discount as
     // payment entries (which of them by the status and the login), keeping the ids answered.
-    // The payment types whose entry could not be recorded.
-    QCoro::Task<QStringList> recordAfterUpdate(QString jobSheetId);
+    // An entry whose answer never came is checked on the job card, never sent again blindly.
+    QCoro::Task<RecordedEntries> recordAfterUpdate(QString jobSheetId);
 
     // The loaded job sheet's payment records; the typed accounts are cleared.
     void applyStored(const JobCard& record);

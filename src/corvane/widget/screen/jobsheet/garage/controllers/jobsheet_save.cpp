@@ -3,6 +3,7 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/core/account_session_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/models/entity/add_job_sheet_entity.h"
 #include "corvane/utils/modern_toast.h"
@@ -153,11 +154,12 @@ QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterUpdate(ApiResult result, Q
     }
     const QString message = result.plainMessageOr(shop ? QStringLiteral("Jobsheet Updated")
                                                        : QStringLiteral("Jobsheet updated"));
-    QStringList unrecorded;
+    RecordedEntries entries;
     if (!draft) {
+        const AccountSessionGuard account;
         auto recording = c.payments_->recordAfterUpdate(id);
-        unrecorded = co_await std::move(recording);
-        if (!self)
+        entries = co_await std::move(recording);
+        if (!self || account.ended())
             co_return Outcome::SavedFormGone;
     }
     if (shop)
@@ -165,9 +167,15 @@ QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterUpdate(ApiResult result, Q
     else if (!draft)
         c.showSaveMessage(true, message, options.context, options.context != nullptr);
     // After the update's message, so that it stays in view.
-    for (const QString& type : unrecorded)
+    for (const QString& type : entries.unrecorded)
         ModernToast::showError(
             type + QStringLiteral(" could not be recorded. Please add it again."), options.context);
+    // Perhaps stored: adding it again could record the money twice.
+    for (const QString& type : entries.unconfirmed)
+        ModernToast::showError(QStringLiteral("We could not confirm that the ") + type +
+                                   QStringLiteral(" was recorded. Check the job card's payments "
+                                                  "before adding it again."),
+                               options.context);
     if (!draft) {
         auto moving = c.moveStatusAfterUpdate(id);
         co_await std::move(moving);

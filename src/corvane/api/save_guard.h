@@ -1,0 +1,83 @@
+// A save whose answer never came (the time limit, a body cut short, the connection dropped
+// after sending) has an unknown outcome: the service may have stored it. Such a save is never
+// called failed and never sent again by itself; this guard runs the save's check instead:
+// reload what would show the record, and look for one that was not there before the send.
+//
+//     SaveCheck check;
+//     check.before = [..]() -> QCoro::Task<std::optional<QStringList>> { ... ids listed now };
+//     check.find = [..](QStringList before) -> QCoro::Task<SaveCheck::Found> { ... };
+//     std::function<QCoro::Task<ApiResult>()> send = [..] { return ControllerRequest::post(..); };
+//     auto saving = SaveGuard::run(key, check, send);
+//     const SaveGuard::Result saved = co_await std::move(saving);
+//     switch (saved.outcome) {
+//     case SaveGuard::Outcome::Answered:     ... the answer as it came (saved.answer)
+//     case SaveGuard::Outcome::Confirmed:    ... the save's own success
+//     case SaveGuard::Outcome::NotStored:    ... SaveGuard::kNotStored, the form as typed
+//     case SaveGuard::Outcome::Unconfirmed:  ... SaveGuard::kUnconfirmed, nothing sent again
+//     }
+//
+// While a save is unconfirmed the guard keeps its key for the account's session: the next save
+// with that key, on any screen, first runs the check again. Found: success, nothing sent.
+// Nothing found: the save is sent once. No check possible: unconfirmed again, nothing sent.
+#pragma once
+
+#include "corvane/api/api_result.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+namespace corvane {
+
+// How a save tells whether the service stored it.
+struct SaveCheck {
+    enum class Found { Yes, No, CannotTell };
+
+    // What is listed before the send (record ids); nothing when the list cannot be read. May
+    // be empty for a save whose record is told by its key alone (a customer by mobile).
+    std::function<QCoro::Task<std::optional<QStringList>>()> before;
+    // Looks for the record among what is listed now; `before` is what was listed before the
+    // send (empty without a `before` reading).
+    std::function<QCoro::Task<Found>(QStringList before)> find;
+};
+
+class SaveGuard final {
+public:
+    SaveGuard() = delete;
+
+    enum class Outcome {
+        Answered,    // the service answered (any status): the save's own reading decides
+        Confirmed,   // no answer, but the check found the record: the save's own success
+        NotStored,   // no answer, and the check found nothing: nothing was stored
+        Unconfirmed, // no answer and no check possible: it may have been stored
+    };
+    struct Result {
+        Outcome outcome = Outcome::Answered;
+        // The answer (Answered), else the failed request's result.
+        ApiResult answer;
+    };
+
+    static const QString kNotStored;   // "The save did not go through. You can send it again."
+    static const QString kUnconfirmed; // "We could not confirm the save. Check the list ..."
+
+    // Sends the save through `send` and judges its outcome as above; with `key` unconfirmed,
+    // runs the check first. An answer that belongs to an ended account comes back Answered
+    // and owner-gone, as the request path gives it.
+    static QCoro::Task<Result> run(QString key, SaveCheck check,
+                                   std::function<QCoro::Task<ApiResult>()> send);
+
+    // The request of `result` left but no whole answer came back (ApiException::
+    // outcomeUnknown): a write may have been carried out. Reads treat it like any failure.
+    [[nodiscard]] static bool outcomeUnknown(const ApiResult& result);
+
+    // Whether the save of `key` is unconfirmed in this account's session.
+    [[nodiscard]] static bool isUnconfirmed(const QString& key);
+    // Forgets every unconfirmed save (tests; an ended account's keys go by themselves).
+    static void reset();
+};
+
+} // namespace corvane
