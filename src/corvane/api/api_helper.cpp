@@ -292,10 +292,9 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
         throw TransportFailure(Kind::Other, QStringLiteral("The request was cancelled"), true);
     // Cut off for its size: the answer came, so what the service did is not known either.
     if (body.tooLarge())
-        throw TransportFailure(Kind::Other,
-                               QStringLiteral("The answer is larger than ") +
-                                   CappedRead::sizeText(cap),
-                               true);
+        throw TransportFailure(
+            Kind::Other, QStringLiteral("The answer is larger than ") + CappedRead::sizeText(cap),
+            true);
     if (timedOut)
         throw TransportFailure(Kind::Timeout, QStringLiteral("Request Timed Out"), true);
 
