@@ -106,6 +106,9 @@ private slots:
     void personClickNarrowsTheReport() {
         Screen s;
         QVERIFY(s.loaded(1));
+        // The answer is read; the list lays its rows out on a queued event that may not have
+        // come yet.
+        s.report->list()->layoutNow();
         QAbstractButton* rahul = s.person(u"Rahul Verma"_qs);
         QVERIFY(rahul);
         s.f.env.answer(kReport, salesreporttest::kRahulReport);
