@@ -71,27 +71,34 @@ const QString AppStartup::kPlainHttpServiceAddress =
     QStringLiteral("This build's service address uses plain http, so nothing is sent to it. "
                    "Build the app with VELKORA_API_BASE_URL set to the service's https address.");
 
+namespace {
+
+// No request can reach the service: said in the log and, held for a while, on screen.
+void reportNoRequestSent(const QString& logLine, const QString& shown) {
+    AppLogger::e(logLine);
+    ToastOptions options;
+    options.durationMs = AppStartup::kNoServiceAddressToastMs;
+    options.forceShow = true;
+    ModernToast::showError(shown, nullptr, options);
+}
+
+} // namespace
+
 bool AppStartup::reportMissingServiceAddress() {
-    if (platform::config::ServiceAddress::builtApiAddressRefused() &&
-        platform::config::AppConfig::apiBaseUrl().isEmpty()) {
-        AppLogger::e(QStringLiteral("Service address refused: the build setting "
-                                    "VELKORA_API_BASE_URL uses plain http to a host that is not "
-                                    "this machine, so no request is sent to it."));
-        ToastOptions options;
-        options.durationMs = kNoServiceAddressToastMs;
-        options.forceShow = true;
-        ModernToast::showError(kPlainHttpServiceAddress, nullptr, options);
-        return true;
-    }
     if (!platform::config::AppConfig::apiBaseUrl().isEmpty())
         return false;
-    AppLogger::e(QStringLiteral("No service address: the build setting VELKORA_API_BASE_URL is "
-                                "empty, so no request can reach the service. Configure the "
-                                "build with -DVELKORA_API_BASE_URL=<the service's address>."));
-    ToastOptions options;
-    options.durationMs = kNoServiceAddressToastMs;
-    options.forceShow = true;
-    ModernToast::showError(kNoServiceAddress, nullptr, options);
+    if (platform::config::ServiceAddress::builtApiAddressRefused()) {
+        reportNoRequestSent(QStringLiteral("Service address refused: the build setting "
+                                           "VELKORA_API_BASE_URL uses plain http to a host that "
+                                           "is not this machine, so no request is sent to it."),
+                            kPlainHttpServiceAddress);
+        return true;
+    }
+    reportNoRequestSent(QStringLiteral("No service address: the build setting "
+                                       "VELKORA_API_BASE_URL is empty, so no request can reach "
+                                       "the service. Configure the build with "
+                                       "-DVELKORA_API_BASE_URL=<the service's address>."),
+                        kNoServiceAddress);
     return true;
 }
 
