@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 using corvane::GenericJobsheetController;
@@ -80,13 +81,20 @@ struct SaveForm : Fixture {
     QStringList statusMoves;
 
     QStringList successes;
+    QStringList errors;
 
     explicit SaveForm(const QString& login = QStringLiteral("garage"),
-                      bool withStatusCallback = true, bool captureSuccess = false) {
+                      bool withStatusCallback = true, bool captureSuccess = false,
+                      bool captureErrors = false) {
         corvane::GenericJobsheetCallbacks callbacks;
         if (captureSuccess) {
             callbacks.onSuccessMessage = [this](const QString& message, QWidget*) {
                 successes << message;
+            };
+        }
+        if (captureErrors) {
+            callbacks.onErrorMessage = [this](const QString& message, QWidget*) {
+                errors << message;
             };
         }
         if (withStatusCallback) {
@@ -107,6 +115,17 @@ struct SaveForm : Fixture {
         complaint.id = 30;
         selection().selectedComplaints.add(complaint);
         c->jobStatus.set(QStringLiteral("Created"));
+        settle();
+    }
+    // A service shop's form that passes validation: a customer typed by number and a service.
+    void fillShop() {
+        c->coreBusiness.set(QStringLiteral("Service"));
+        c->mobileCountry.set(corvane::CountryInfo{QStringLiteral("India"), QStringLiteral("IN"),
+                                                  QStringLiteral("+91"), QString()});
+        c->mobile().setText(QStringLiteral("9876543210"));
+        c->ownerName().setText(QStringLiteral("Asha"));
+        c->jobStatus.set(QStringLiteral("Created"));
+        addService(10, QStringLiteral("100"));
         settle();
     }
     void addService(qint64 id, const QString& price, const QString& quantity = {},
@@ -254,13 +273,7 @@ private slots:
 
     void shopAdvanceAndReceivedShareOneAccount() {
         SaveForm f(QStringLiteral("shop"));
-        f.c->coreBusiness.set(QStringLiteral("Service"));
-        f.c->mobileCountry.set(corvane::CountryInfo{QStringLiteral("India"), QStringLiteral("IN"),
-                                                    QStringLiteral("+91"), QString()});
-        f.c->mobile().setText(QStringLiteral("9876543210"));
-        f.c->ownerName().setText(QStringLiteral("Asha"));
-        f.c->jobStatus.set(QStringLiteral("Created"));
-        f.addService(10, QStringLiteral("100"));
+        f.fillShop();
         f.c->advancePaymentAccountId.set(12);
         f.c->advancePaymentAccountName.set(QStringLiteral("Cash"));
         f.c->advancePaymentController.setText(QStringLiteral("50"));
@@ -479,6 +492,53 @@ private slots:
         QVERIFY(fieldsOf(f.last(kCreate)).contains(QStringLiteral("draft_tag=draft")));
         QCOMPARE(f.count(kPurchase), 0);
         QVERIFY(f.selection().selectedAmcPlan.get().has_value());
+    }
+
+    // The screen a save was started from closes before the answer comes (the user moved on, or
+    // the window went). The save stands; its success is said nowhere (not through the closed
+    // screen's callbacks, not on the window in front), while a refusal is still said on the
+    // window in front, not through the closed screen: the user must learn the card was not
+    // saved.
+    void aScreenClosedBeforeTheAnswer_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("toast");
+        const QByteArray refused(R"({"status":0,"message":"Nope"})");
+        for (const char* login : {"garage", "shop"}) {
+            QTest::addRow("%s, created", login) << login << false << kCreated << QString();
+            QTest::addRow("%s, creation refused", login) << login << false << refused << "Nope";
+            QTest::addRow("%s, updated", login)
+                << login << true << QByteArray(R"({"status":1,"message":"Done"})") << QString();
+            QTest::addRow("%s, update refused", login) << login << true << refused << "Nope";
+        }
+    }
+    void aScreenClosedBeforeTheAnswer() {
+        QFETCH(QString, login);
+        QFETCH(bool, update);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, toast);
+        SaveForm f(login, true, true, true);
+        if (login == QLatin1String("shop"))
+            f.fillShop();
+        else
+            f.fillGarage();
+        auto screen = std::make_unique<QWidget>(&f.window.window);
+        const QString endpoint = update ? kUpdate : kCreate;
+        f.queueHeld(endpoint, answer);
+        const corvane::JobsheetSaveOptions options{.context = screen.get()};
+        auto saving =
+            update ? f.c->editJobSheet({}, {}, QStringLiteral("41"), std::nullopt, {}, options)
+                   : f.c->addJobSheet({}, {}, std::nullopt, {}, options);
+        QVERIFY(f.env.server.waitForHeld(QStringLiteral("/api/") + endpoint, 1));
+        screen.reset();
+        QVERIFY(f.env.server.releaseHeld());
+        testsupport::runTask(std::move(saving));
+        settle();
+        QCOMPARE(f.count(endpoint), 1);
+        QCOMPARE(f.successes, QStringList());
+        QCOMPARE(f.errors, QStringList());
+        QCOMPARE(f.window.toast(), toast);
     }
 
     void secondPressWhileSavingIsRefused() {

@@ -39,6 +39,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -78,8 +79,9 @@ struct JobsheetEmployeeChangeItem {
 
 // The named arguments of a job sheet save.
 struct JobsheetSaveOptions {
-    // The calling screen; garage roles use the message callbacks only with one.
-    QWidget* context = nullptr;
+    // The calling screen; garage roles use the message callbacks only with one. Held weakly: the
+    // screen may close while the save waits for its answer.
+    QPointer<QWidget> context = nullptr;
     // "draft" for the draft auto-save.
     std::optional<QString> draftTag{};
     // The customer's booking form books an appointment instead of writing a draft; read only by

@@ -42,6 +42,7 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
         }
     }
     QPointer<GenericJobsheetController> self(&c);
+    const bool fromScreen = options.context != nullptr;
     // A draft that creates the job sheet works unseen; an update is always busy.
     if (update || !draft)
         c.isLoading.set(true);
@@ -77,8 +78,8 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
                 ModernToast::showError(QStringLiteral("Jobsheet creation failed: ") + reason,
                                        options.context);
         } else {
-            auto accepting = update ? afterUpdate(result, id, draft, shop, options)
-                                    : afterCreate(result, draft, shop, options);
+            auto accepting = update ? afterUpdate(result, id, draft, shop, options, fromScreen)
+                                    : afterCreate(result, draft, shop, options, fromScreen);
             const Outcome outcome = co_await std::move(accepting);
             if (outcome == Outcome::SavedFormGone)
                 co_return true;
@@ -95,10 +96,12 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
     co_return saved;
 }
 
-QCoro::Task<JobsheetSave::Outcome>
-JobsheetSave::afterCreate(ApiResult result, bool draft, bool shop, JobsheetSaveOptions options) {
+QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterCreate(ApiResult result, bool draft,
+                                                             bool shop, JobsheetSaveOptions options,
+                                                             bool fromScreen) {
     GenericJobsheetController& c = form_;
     QPointer<GenericJobsheetController> self(&c);
+    const auto screenGone = [&options, fromScreen] { return fromScreen && !options.context; };
     const auto entity = AddJobSheetEntity::fromJson(result.object());
     const bool viaCallback = shop || options.context != nullptr;
     if (!isStatusOne(result)) {
@@ -106,7 +109,7 @@ JobsheetSave::afterCreate(ApiResult result, bool draft, bool shop, JobsheetSaveO
                                     ? QStringLiteral("Jobsheet creation failed")
                                     : *entity.message;
         if (!draft)
-            c.showSaveMessage(false, message, options.context, viaCallback);
+            c.showSaveMessage(false, message, options.context, viaCallback && !screenGone());
         co_return Outcome::Refused;
     }
     const QString message = entity.message.value_or(QString()).isEmpty()
@@ -127,7 +130,9 @@ JobsheetSave::afterCreate(ApiResult result, bool draft, bool shop, JobsheetSaveO
                      id + QStringLiteral(" and set isEditMode: true"));
     }
     if (!draft) {
-        c.showSaveMessage(true, message, options.context, viaCallback);
+        // Said on its own screen only: a success is no news for another window.
+        if (!screenGone())
+            c.showSaveMessage(true, message, options.context, viaCallback);
         if (shop)
             c.resetAllFormFields();
         else
@@ -141,13 +146,15 @@ JobsheetSave::afterCreate(ApiResult result, bool draft, bool shop, JobsheetSaveO
 
 QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterUpdate(ApiResult result, QString id,
                                                              bool draft, bool shop,
-                                                             JobsheetSaveOptions options) {
+                                                             JobsheetSaveOptions options,
+                                                             bool fromScreen) {
     GenericJobsheetController& c = form_;
     QPointer<GenericJobsheetController> self(&c);
+    const auto screenGone = [&options, fromScreen] { return fromScreen && !options.context; };
     if (!isStatusOne(result)) {
         const QString message = result.plainMessageOr(QStringLiteral("Jobsheet update failed"));
         if (shop)
-            c.showSaveMessage(false, message, options.context, true);
+            c.showSaveMessage(false, message, options.context, !screenGone());
         else if (!draft)
             ModernToast::showError(message, options.context);
         co_return Outcome::Refused;
@@ -162,10 +169,14 @@ QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterUpdate(ApiResult result, Q
         if (!self || account.ended())
             co_return Outcome::SavedFormGone;
     }
-    if (shop)
+    if (screenGone()) {
+        // The screen that asked has closed: its success is not said on another window. The
+        // entries' warnings below still are: money must not be taken as recorded.
+    } else if (shop) {
         c.showSaveMessage(true, message, options.context, true);
-    else if (!draft)
+    } else if (!draft) {
         c.showSaveMessage(true, message, options.context, options.context != nullptr);
+    }
     // After the update's message, so that it stays in view.
     for (const QString& type : entries.unrecorded)
         ModernToast::showError(
