@@ -1,8 +1,8 @@
 // No flow of the app goes "back" after it has awaited: by the time an answer comes, the page on
 // top may be another one (a form opened again, a picker), and a plain back would close it. Such
-// a flow closes its own page by identity (AppNavigation::close) instead. The scan looks at every
-// function body that awaits and reports an AppNavigation::back( written after its first
-// co_await.
+// a flow closes its own page by identity (AppNavigation::close, Navigator::close) instead. The
+// scan looks at every function and lambda body that awaits and reports a navigation back
+// (AppNavigation::back, or back() on a navigator) written after an await of that same body.
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 
@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
-
-#include <algorithm>
 
 namespace {
 
@@ -70,45 +68,86 @@ QString strippedCode(const QString& source) {
     return code;
 }
 
-// The 1-based lines of every "AppNavigation::back(" that follows a co_await in the same
-// outermost block (a function body, or a class or namespace block's function body).
+// A brace-delimited block of the stripped source.
+struct Block {
+    qsizetype open = 0;    // the '{'
+    qsizetype close = 0;   // the matching '}'
+    bool function = false; // a function's or a lambda's body
+};
+
+// Whether the text before a '{' (back to the last ';', '{' or '}') opens a function's or a
+// lambda's body: it ends with a parameter list (and perhaps qualifiers or a return type) that no
+// if, for, while, switch or catch leads, or with a lambda's capture list.
+bool opensFunction(const QString& head) {
+    static const QRegularExpression scope(
+        QStringLiteral("\\b(namespace|class|struct|union|enum)\\b"));
+    if (head.contains(scope))
+        return false;
+    static const QRegularExpression tail(QStringLiteral(
+        "(\\)|\\])\\s*(mutable|const|noexcept|override|final|->\\s*[\\w:<>,\\s*&]+)*\\s*$"));
+    const QRegularExpressionMatch match = tail.match(head);
+    if (!match.hasMatch())
+        return false;
+    if (match.captured(1) == QLatin1String("]"))
+        return true;
+    // The word before the parameter list's '('.
+    int depth = 0;
+    for (qsizetype i = match.capturedStart(1); i >= 0; --i) {
+        if (head.at(i) == u')')
+            ++depth;
+        else if (head.at(i) == u'(' && --depth == 0) {
+            static const QRegularExpression control(
+                QStringLiteral("\\b(if|for|while|switch|catch)\\s*$"));
+            return !head.left(i).contains(control);
+        }
+    }
+    return false;
+}
+
+// The 1-based lines of every navigation back ("AppNavigation::back(", or back() called on a
+// navigator) that follows a co_await in the same function or lambda body (an await inside a
+// lambda counts only for that lambda).
 QList<int> backAfterAwait(const QString& source) {
-    static const QString kBack = QStringLiteral("AppNavigation::back(");
+    static const QRegularExpression kBack(QStringLiteral(
+        "AppNavigation::back\\(|(\\b\\w*[Nn]avigator\\w*|\\bnav|Navigator::current\\(\\))\\s*->"
+        "\\s*back\\("));
     static const QString kAwait = QStringLiteral("co_await");
     const QString code = strippedCode(source);
-    QList<int> lines;
-    // Function bodies: blocks opened at depth 0, or at depth 1 inside a namespace or class.
-    int depth = 0;
-    qsizetype bodyStart = -1;
-    int bodyDepth = 0;
-    QList<bool> scopeBlock; // per open brace: whether it opens a namespace, class or struct
+    QList<Block> blocks;
+    QList<qsizetype> open;
     for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code.at(i);
-        if (c == u'{') {
-            const QString before = code.mid(qMax<qsizetype>(0, i - 200), qMin<qsizetype>(i, 200));
+        if (code.at(i) == u'{') {
+            const QString before = code.mid(qMax<qsizetype>(0, i - 300), qMin<qsizetype>(i, 300));
             const qsizetype end = before.lastIndexOf(QRegularExpression(QStringLiteral("[;{}]")));
-            const QString head = before.mid(end + 1);
-            const bool scope = head.contains(
-                QRegularExpression(QStringLiteral("\\b(namespace|class|struct|union|enum)\\b")));
-            const bool enclosedByScopes =
-                std::all_of(scopeBlock.cbegin(), scopeBlock.cend(), [](bool s) { return s; });
-            if (bodyStart < 0 && !scope && enclosedByScopes) {
-                bodyStart = i;
-                bodyDepth = depth;
-            }
-            scopeBlock.append(scope);
-            ++depth;
-        } else if (c == u'}') {
-            --depth;
-            if (!scopeBlock.isEmpty())
-                scopeBlock.removeLast();
-            if (bodyStart >= 0 && depth == bodyDepth) {
-                const QString body = code.mid(bodyStart, i - bodyStart);
-                const qsizetype await = body.indexOf(kAwait);
-                for (qsizetype at = await < 0 ? -1 : body.indexOf(kBack, await); at >= 0;
-                     at = body.indexOf(kBack, at + 1))
-                    lines.append(int(code.left(bodyStart + at).count(u'\n')) + 1);
-                bodyStart = -1;
+            Block block;
+            block.open = i;
+            block.function = opensFunction(before.mid(end + 1));
+            open.append(blocks.size());
+            blocks.append(block);
+        } else if (code.at(i) == u'}' && !open.isEmpty()) {
+            blocks[open.takeLast()].close = i;
+        }
+    }
+    // The innermost function or lambda body holding `at`; -1 when none.
+    const auto functionOf = [&blocks](qsizetype at) {
+        qsizetype best = -1;
+        for (qsizetype b = 0; b < blocks.size(); ++b)
+            if (blocks[b].function && blocks[b].open < at && at < blocks[b].close &&
+                (best < 0 || blocks[b].open > blocks[best].open))
+                best = b;
+        return best;
+    };
+    QList<int> lines;
+    for (QRegularExpressionMatchIterator backs = kBack.globalMatch(code); backs.hasNext();) {
+        const qsizetype at = backs.next().capturedStart();
+        const qsizetype function = functionOf(at);
+        if (function < 0)
+            continue;
+        for (qsizetype await = code.indexOf(kAwait, blocks[function].open);
+             await >= 0 && await < at; await = code.indexOf(kAwait, await + 1)) {
+            if (functionOf(await) == function) {
+                lines.append(int(code.left(at).count(u'\n')) + 1);
+                break;
             }
         }
     }
@@ -147,6 +186,35 @@ private slots:
                               "    co_await std::move(sending);\n    if (ok) {\n"
                               "        AppNavigation::back(true);\n    }\n}\n}\n")
             << QList<int>{5};
+        QTest::newRow("a navigator's back after the answer")
+            << QStringLiteral("QCoro::Task<> Form::save() {\n"
+                              "    co_await std::move(sending);\n"
+                              "    if (auto* navigator = Navigator::current())\n"
+                              "        navigator->back();\n"
+                              "    Navigator::current()->back();\n}\n")
+            << QList<int>{4, 5};
+        QTest::newRow("a lambda that awaits, then goes back")
+            << QStringLiteral("void Page::build() {\n"
+                              "    run([]() -> QCoro::Task<> {\n"
+                              "        co_await delay(5);\n"
+                              "        nav->back();\n    });\n}\n")
+            << QList<int>{4};
+        QTest::newRow("a click handler beside a lambda that awaits")
+            << QStringLiteral("Widget* Page::build() {\n"
+                              "    params.onSave = [this]() -> QCoro::Task<> {\n"
+                              "        co_await save();\n    };\n"
+                              "    params.onBack = [] { AppNavigation::back(); };\n}\n")
+            << QList<int>{};
+        QTest::newRow("an await in a branch of the same function")
+            << QStringLiteral("QCoro::Task<> Form::save() {\n    if (ok) {\n"
+                              "        co_await delay(5);\n    }\n"
+                              "    for (int i = 0; i < 2; ++i) {\n"
+                              "        navigator->back();\n    }\n}\n")
+            << QList<int>{6};
+        QTest::newRow("a container's back is no navigation")
+            << QStringLiteral("QCoro::Task<> f() {\n    co_await delay(5);\n"
+                              "    use(stack.back());\n    use(m_stack->back());\n}\n")
+            << QList<int>{};
         QTest::newRow("words in comments and strings do not count")
             << QStringLiteral("QCoro::Task<> Form::save() {\n    // co_await\n"
                               "    log(\"AppNavigation::back(\");\n}\n")

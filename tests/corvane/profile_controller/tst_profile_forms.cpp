@@ -416,6 +416,30 @@ private slots:
         QCOMPARE(env.endpointsCalled(), QStringList{QStringLiteral("update_user_profile")});
     }
 
+    // The user leaves the profile before the save's waits are over and opens another page (and
+    // a dialog on it): the save closes the profile page it was started on, not the page or the
+    // dialog now on top.
+    void anAcceptedSaveLeavesOnlyItsOwnPage() {
+        ApiEnvironment env;
+        AppWindow window;
+        env.server.setAnswer(kSavePath, FakeAnswer::json(R"({"status":1,"message":"Saved"})"));
+        window.navigator.pushNamed(QStringLiteral("/profile"));
+        const auto profile = verifiedProfile();
+
+        const auto done = profiletest::start(profile->updateUserProfile());
+        QVERIFY(hometest::spinUntil(
+            [&] { return window.toast() == QLatin1String("Profile updated successfully"); }));
+        window.navigator.pushNamed(QStringLiteral("/businessprofile"));
+        window.overlays->showDialog(new QLabel(QStringLiteral("Business dialog")));
+        profiletest::advance(env.clock, 100, 50);
+        QCOMPARE(window.overlays->modalCount(), 1);
+        profiletest::advance(env.clock, 200, 50);
+        QVERIFY(hometest::spinUntil([&] { return *done; }));
+        QCOMPARE(window.navigator.stackNames(),
+                 (QStringList{QStringLiteral("/garage"), QStringLiteral("/businessprofile")}));
+        QCOMPARE(window.overlays->modalCount(), 1);
+    }
+
     void saveAnswers_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");

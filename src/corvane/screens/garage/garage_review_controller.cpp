@@ -3,9 +3,9 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
+#include "corvane/utils/app_navigation.h"
 #include "corvane/utils/modern_toast.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/nav/navigator.h"
 
 #include <QPointer>
 
@@ -53,6 +53,9 @@ QCoro::Task<> GarageReviewController::fetchUserReviewList() {
 QCoro::Task<bool> GarageReviewController::write(QString endpoint, boost::json::object body,
                                                 WriteTexts texts) {
     isLoading.set(true);
+    // The sheet the review was written in: what closes once it is stored, by identity.
+    const QPointer<QWidget> sheet =
+        texts.closesSheet ? AppNavigation::currentScreen() : QPointer<QWidget>();
     auto sending = ControllerRequest::post(this, endpoint, std::move(body));
     const ApiResult result = co_await std::move(sending);
     if (result.ownerGone())
@@ -85,10 +88,8 @@ QCoro::Task<bool> GarageReviewController::write(QString endpoint, boost::json::o
         co_return false;
     if (!texts.toastBeforeReload)
         ModernToast::showSuccess(texts.successToast);
-    if (texts.closesSheet) {
-        if (auto* navigator = platform::nav::Navigator::current())
-            navigator->back();
-    }
+    if (sheet)
+        AppNavigation::close(sheet);
     AppLogger::d(texts.successLog);
     isLoading.set(false);
     co_return true;

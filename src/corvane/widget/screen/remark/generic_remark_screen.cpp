@@ -459,19 +459,23 @@ void GenericRemarkScreen::confirmDelete(const RemarkGarageCustomerListData& rema
     params.confirmText = QStringLiteral("Delete");
     params.cancelText = QStringLiteral("Cancel");
     params.confirmLoading = busy;
-    params.onConfirm = [self, remark, busy] {
+    // The dialog asking, closed by identity once the remark is deleted.
+    const auto asking = std::make_shared<QPointer<QWidget>>();
+    params.onConfirm = [self, remark, busy, asking] {
         if (!self || busy->get())
             return;
         busy->set(true);
-        platform::async::fireAndForget(self->runDelete(remark, busy), self.data());
+        platform::async::fireAndForget(self->runDelete(remark, busy, *asking), self.data());
     };
     auto* dialog = new CustomLogoutDialog(std::move(params));
+    *asking = dialog;
     dialog->setObjectName(QStringLiteral("deleteRemarkDialog"));
     platform::async::fireAndForget(AppDialogHelper::getDialog(dialog, false, this), this);
 }
 
 QCoro::Task<> GenericRemarkScreen::runDelete(RemarkGarageCustomerListData remark,
-                                             std::shared_ptr<platform::state::Rx<bool>> busy) {
+                                             std::shared_ptr<platform::state::Rx<bool>> busy,
+                                             QPointer<QWidget> dialog) {
     const QPointer<GenericRemarkScreen> self(this);
     const std::shared_ptr<GenericRemarkController> controller = controller_;
     auto deleting = controller->remove(family(), ownerId(), remark.id.value_or(0));
@@ -479,8 +483,8 @@ QCoro::Task<> GenericRemarkScreen::runDelete(RemarkGarageCustomerListData remark
     busy->set(false);
     if (!deleted)
         co_return;
-    if (auto* navigator = platform::nav::Navigator::current())
-        navigator->back();
+    if (auto* navigator = platform::nav::Navigator::current(); navigator && dialog)
+        navigator->close(dialog);
     if (self && self->editing_ && self->editing_->id == remark.id)
         self->cancelEdit();
 }

@@ -137,8 +137,10 @@ public:
 
 private:
     QCoro::Task<> load();
+    // Deletes `remark`, then closes the `dialog` that asked (by identity).
     QCoro::Task<> runDelete(RemarkGarageCustomerListData remark,
-                            std::shared_ptr<platform::state::Rx<bool>> busy);
+                            std::shared_ptr<platform::state::Rx<bool>> busy,
+                            QPointer<QWidget> dialog);
     void takeStatus(const QString& status);
     void refreshInput();
     QWidget* buildStatusChip();

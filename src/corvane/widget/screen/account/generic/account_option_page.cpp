@@ -232,10 +232,7 @@ GenericCustomerList* AccountOptionPage::buildList() {
     params.buildHeaderCustomContent = [](const CustomerListData& row) {
         return buildGroupBlock(row);
     };
-    params.onBackPressed = [] {
-        if (auto* navigator = platform::nav::Navigator::current())
-            navigator->back();
-    };
+    params.onBackPressed = [] { AppNavigation::back(); };
     return new GenericCustomerList(std::move(params));
 }
 

@@ -247,8 +247,9 @@ QCoro::Task<> ContactUsController::submitContactForm(QPointer<QWidget> context) 
                                  context);
         clearForm();
         isSending.set(false);
-        if (auto* navigator = platform::nav::Navigator::current())
-            navigator->back();
+        // The page that sent it, whichever page is on top now.
+        if (auto* navigator = platform::nav::Navigator::current(); navigator && context)
+            navigator->close(context);
         co_return;
     } else {
         ModernToast::showError(result.plainMessageOr(QStringLiteral("Failed to send message")),

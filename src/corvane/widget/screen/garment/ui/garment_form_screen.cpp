@@ -274,12 +274,8 @@ QCoro::Task<> GarmentFormScreen::submit() {
         co_return;
     // Only this page closes: the page beneath (the garment sheet's host) keeps its own
     // closing, with its save step.
-    auto* navigator = platform::nav::Navigator::current();
-    if (navigator == nullptr)
-        co_return;
-    QWidget* page = navigator->currentPage();
-    if (page == this || (page != nullptr && page->isAncestorOf(this)))
-        navigator->back(true);
+    if (auto* navigator = platform::nav::Navigator::current())
+        navigator->close(this, true);
 }
 
 void GarmentFormScreen::mousePressEvent(QMouseEvent* event) {

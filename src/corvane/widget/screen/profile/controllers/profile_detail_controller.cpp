@@ -995,6 +995,10 @@ QCoro::Task<> ProfileDetailController::updateUserProfile(QString documentNames,
         co_return;
     }
     const QPointer<ProfileDetailController> self(this);
+    // The page the save was started on: the one it leaves once saved.
+    QPointer<QWidget> page;
+    if (auto* navigator = platform::nav::Navigator::current())
+        page = navigator->currentPage();
     isLoading.set(true);
 
     const bool employee = isEmployeeMode.get();
@@ -1075,7 +1079,7 @@ QCoro::Task<> ProfileDetailController::updateUserProfile(QString documentNames,
             co_await std::move(refreshing);
             if (!self)
                 co_return;
-            auto leaving = leaveAfterSave();
+            auto leaving = leaveAfterSave(page);
             co_await std::move(leaving);
             if (!self)
                 co_return;
@@ -1108,25 +1112,28 @@ QCoro::Task<> ProfileDetailController::refreshRegistrationStep() {
     }
 }
 
-QCoro::Task<> ProfileDetailController::leaveAfterSave() {
+QCoro::Task<> ProfileDetailController::leaveAfterSave(QPointer<QWidget> page) {
     const QPointer<ProfileDetailController> self(this);
     co_await platform::async::delay(100);
-    if (!self)
+    if (!self || !page)
         co_return;
-    const auto dialogOpen = [] {
+    // A dialog still open over the saved page is the page's own; one over another page is not.
+    const auto dialogOverPage = [&page] {
         auto* navigator = platform::nav::Navigator::current();
-        if (navigator == nullptr)
+        if (navigator == nullptr || navigator->currentPage() != page)
             return false;
         const auto* overlays = platform::ui::OverlayHost::of(navigator->host());
         return overlays && overlays->modalCount() > 0;
     };
-    for (int i = 0; i < 2 && dialogOpen(); ++i)
-        platform::nav::Navigator::current()->back();
+    for (int i = 0; i < 2 && dialogOverPage(); ++i) {
+        auto* navigator = platform::nav::Navigator::current();
+        navigator->close(navigator->currentScreen());
+    }
     co_await platform::async::delay(200);
-    if (!self)
+    if (!self || !page)
         co_return;
     if (auto* navigator = platform::nav::Navigator::current())
-        navigator->back();
+        navigator->close(page);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -39,6 +39,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -540,8 +541,9 @@ private:
                           platform::state::Rx<int>& seconds);
     // The refresh of the registration step after a save.
     QCoro::Task<> refreshRegistrationStep();
-    // Closes an open dialog, then leaves the screen (after the save's waits).
-    QCoro::Task<> leaveAfterSave();
+    // Closes a dialog open over `page`, then leaves `page` (after the save's waits): the page
+    // the save was started on, by identity, so that a page the user opened meanwhile stays.
+    QCoro::Task<> leaveAfterSave(QPointer<QWidget> page);
 
     // The files of a user profile save with their names, in order.
     void collectUserFiles(QStringList& files, QStringList& names) const;

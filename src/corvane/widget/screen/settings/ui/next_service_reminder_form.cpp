@@ -280,8 +280,8 @@ void NextServiceReminderForm::save() {
                 co_return;
             platform::async::Clock::instance().callAfter(kCloseDelayMs, page.data(), [page] {
                 platform::nav::Navigator* navigator = platform::nav::Navigator::current();
-                if (page && navigator && navigator->currentPage() == page.data())
-                    navigator->back();
+                if (page && navigator)
+                    navigator->close(page.data());
             });
         }(self, sharedController()),
         this);
