@@ -573,8 +573,9 @@ void BM_RouteOpenings(benchmark::State& state) {
                 : QStringLiteral("by route: ") + figure.way.reason;
         QString text = QStringLiteral("Opening %1 (%2)").arg(figure.route, how);
         if (!figure.failure.isEmpty()) {
-            // Shown in the table with no value: it missed.
+            // Not opened, or never settled: shown at the opening's limit, a miss, with why.
             text += QStringLiteral(": ") + figure.failure;
+            pairs += ' ' + key(figure.route, "ms") + '=' + std::to_string(kOpeningLimitMs);
         } else {
             text += QStringLiteral(", ") + requestsText(figure.requests);
             pairs += ' ' + key(figure.route, "ms") + '=' + std::to_string(median(figure.openings));
