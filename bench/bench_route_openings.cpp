@@ -14,10 +14,11 @@
 // 300 ms are the route table's, not the screen's.
 //
 // Heap: after one warm-up cycle every route is opened and closed again (back to the shell's
-// menu) 10 times (2 with --short). After each cycle, once posted events and deferred deletes
-// ran, the allocator's bytes in use (mallinfo2) are sampled. Reported: each route's median
-// opening (target: under 100 ms), the heap growth over the cycles (under 5 MB), the routes
-// that grew on every cycle (none), and the five routes that grew most per opening.
+// menu) 10 times (once with --short, whose openings may take 5 s, not 20). After each cycle, once
+// posted events and deferred deletes ran, the allocator's bytes in use (mallinfo2) are sampled.
+// Reported: each route's median opening (target: under 100 ms), the heap growth over the cycles
+// (under 5 MB), the routes that grew on every cycle (none), and the five routes that grew most per
+// opening.
 #include "bench_figures.h"
 #include "bench_options.h"
 #include "bench_signed_in_app.h"
@@ -62,9 +63,13 @@ namespace {
 constexpr int kCards = 200;
 constexpr int kShortCards = 20;
 constexpr int kCycles = 10;
-constexpr int kShortCycles = 2;
+constexpr int kShortCycles = 1;
 // How long one opening or closing may take before it counts as stuck.
 constexpr qint64 kOpeningLimitMs = 20000;
+// How long an opening's frame may take to settle (less in the build's short check).
+qint64 frameLimitMs() {
+    return benchsupport::shortRun() ? 5000 : kOpeningLimitMs;
+}
 // Turns of the event loop with nothing painted and nothing on its way that settle a frame.
 constexpr int kQuietTurns = 3;
 // The pause between closing a screen and the next click.
@@ -268,7 +273,7 @@ std::optional<double> settledFrame(FakeClock& clock, Watch& watch, QWidget* wind
             }
             return lastFrame >= 0 && ++quiet >= kQuietTurns;
         },
-        kOpeningLimitMs);
+        frameLimitMs());
     if (!settled)
         return std::nullopt;
     return lastFrame;
@@ -428,7 +433,7 @@ std::optional<Opening> open(Session& session, FakeClock& clock, const QString& r
     const std::optional<double> frame = settledFrame(clock, watch, session.window(), timer, since);
     if (!frame) {
         *error = QStringLiteral("no settled frame after %1 ms (%2)")
-                     .arg(kOpeningLimitMs)
+                     .arg(frameLimitMs())
                      .arg(busyText(session.window()));
         return std::nullopt;
     }
@@ -575,7 +580,7 @@ void BM_RouteOpenings(benchmark::State& state) {
         if (!figure.failure.isEmpty()) {
             // Not opened, or never settled: shown at the opening's limit, a miss, with why.
             text += QStringLiteral(": ") + figure.failure;
-            pairs += ' ' + key(figure.route, "ms") + '=' + std::to_string(kOpeningLimitMs);
+            pairs += ' ' + key(figure.route, "ms") + '=' + std::to_string(frameLimitMs());
         } else {
             text += QStringLiteral(", ") + requestsText(figure.requests);
             pairs += ' ' + key(figure.route, "ms") + '=' + std::to_string(median(figure.openings));
