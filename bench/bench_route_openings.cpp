@@ -14,11 +14,14 @@
 // 300 ms are the route table's, not the screen's.
 //
 // Heap: after one warm-up cycle every route is opened and closed again (back to the shell's
-// menu) 10 times (once with --short, whose openings may take 5 s, not 20). After each cycle, once
-// posted events and deferred deletes ran, the allocator's bytes in use (mallinfo2) are sampled.
-// Reported: each route's median opening (target: under 100 ms), the heap growth over the cycles
-// (under 5 MB), the routes that grew on every cycle (none), and the five routes that grew most per
-// opening.
+// menu) 10 times (once with --short, whose openings may take 5 s, not 20). Before the first
+// cycle and after the last, once posted events and deferred deletes ran, the allocator's bytes
+// in use (mallinfo2) are sampled. Then each route is opened and closed 4 times in a row (twice
+// with --short), the heap sampled after each closing: what one of its openings keeps is the
+// heap after it against the heap after the one before (what one route allocates and another
+// frees shows in neither). Reported: each route's median opening (target: under 100 ms), the
+// heap growth over the cycles (under 5 MB), the routes whose every opening in a row kept heap
+// (none), and the five routes that keep most per opening.
 #include "bench_figures.h"
 #include "bench_options.h"
 #include "bench_signed_in_app.h"
@@ -64,6 +67,13 @@ constexpr int kCards = 200;
 constexpr int kShortCards = 20;
 constexpr int kCycles = 10;
 constexpr int kShortCycles = 1;
+// Openings of one route in a row, after the cycles, that tell what that route keeps: the heap
+// after each closing against the one before (the first opening of the row is not counted).
+constexpr int kInARow = 4;
+constexpr int kShortInARow = 2;
+// What an opening may leave on the heap and still count as keeping nothing (the allocator's
+// own bookkeeping moves by a few hundred bytes).
+constexpr double kKeptBytes = 1024;
 // How long one opening or closing may take before it counts as stuck.
 constexpr qint64 kOpeningLimitMs = 20000;
 // How long an opening's frame may take to settle (less in the build's short check).
@@ -493,8 +503,8 @@ struct RouteFigures {
     QString route;
     Way way;
     std::vector<double> openings;
-    std::vector<double> growths; // bytes, per cycle after the warm-up
-    QStringList requests;        // of the first opening
+    std::vector<double> kept; // bytes, per opening of the route in a row
+    QStringList requests;     // of the first opening
     QString failure;
 };
 
@@ -543,7 +553,6 @@ void BM_RouteOpenings(benchmark::State& state) {
             for (RouteFigures& figure : figures) {
                 if (!figure.failure.isEmpty())
                     continue;
-                const double before = benchsupport::heapBytes();
                 const std::optional<Opening> opening =
                     open(session, clock, figure.route, figure.way, &figure.failure);
                 if (!close(session, clock, &error)) {
@@ -555,13 +564,30 @@ void BM_RouteOpenings(benchmark::State& state) {
                     continue;
                 if (cycle == 0)
                     figure.requests = opening->requests;
-                else {
+                else
                     figure.openings.push_back(opening->ms);
-                    figure.growths.push_back(benchsupport::heapBytes() - before);
-                }
             }
         }
         growthMb = (benchsupport::heapBytes() - cycleStart) / (1024.0 * 1024.0);
+
+        // Each route on its own: opened and closed again in a row, the heap after each closing.
+        const int inARow = benchsupport::shortRun() ? kShortInARow : kInARow;
+        for (RouteFigures& figure : figures) {
+            double previous = 0;
+            for (int i = 0; i < inARow && figure.failure.isEmpty(); ++i) {
+                const std::optional<Opening> opening =
+                    open(session, clock, figure.route, figure.way, &figure.failure);
+                if (!close(session, clock, &error)) {
+                    state.SkipWithError(
+                        qPrintable(QStringLiteral("after %1: %2").arg(figure.route, error)));
+                    return;
+                }
+                const double after = benchsupport::heapBytes();
+                if (opening && i > 0)
+                    figure.kept.push_back(after - previous);
+                previous = after;
+            }
+        }
     }
 
     // The figures: each route's opening, the heap over the cycles, the routes that grow.
@@ -584,12 +610,12 @@ void BM_RouteOpenings(benchmark::State& state) {
         } else {
             text += QStringLiteral(", ") + requestsText(figure.requests);
             pairs += ' ' + key(figure.route, "ms") + '=' + std::to_string(median(figure.openings));
-            const bool grewEveryCycle =
-                !figure.growths.empty() && std::all_of(figure.growths.begin(), figure.growths.end(),
-                                                       [](double g) { return g > 0; });
-            if (grewEveryCycle)
+            const bool keepsEveryTime =
+                !figure.kept.empty() && std::all_of(figure.kept.begin(), figure.kept.end(),
+                                                    [](double k) { return k > kKeptBytes; });
+            if (keepsEveryTime)
                 growing.append(figure.route);
-            perOpening.emplace_back(median(figure.growths), figure.route);
+            perOpening.emplace_back(median(figure.kept), figure.route);
         }
         declared.push_back(benchsupport::counterUnder(text.toStdString(),
                                                       key(figure.route, "ms").c_str(), "ms", 100));
@@ -602,7 +628,7 @@ void BM_RouteOpenings(benchmark::State& state) {
             .toStdString(),
         "heap_growth_mb", "MB", 5));
     declared.push_back(benchsupport::counterUnder(
-        (QStringLiteral("Routes whose opening grew the heap on every cycle") +
+        (QStringLiteral("Routes whose every opening in a row kept heap") +
          (growing.isEmpty() ? QString()
                             : QStringLiteral(": ") + growing.join(QStringLiteral(", "))))
             .toStdString(),
@@ -613,7 +639,7 @@ void BM_RouteOpenings(benchmark::State& state) {
         const QString& route = perOpening[i].second;
         pairs += ' ' + key(route, "kb") + '=' + std::to_string(perOpening[i].first / 1024.0);
         declared.push_back(benchsupport::counterReported(
-            QStringLiteral("Heap growth per opening of %1 (median over the cycles)")
+            QStringLiteral("Heap kept per opening of %1 (median of its openings in a row)")
                 .arg(route)
                 .toStdString(),
             key(route, "kb").c_str(), "KB"));
