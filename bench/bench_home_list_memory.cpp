@@ -33,14 +33,9 @@
 // benchmark out, and a full run reports it as failed.
 #include "bench_figures.h"
 #include "bench_options.h"
+#include "bench_signed_in_app.h"
 #include "bench_standin_garage.h"
 
-#include "application_setup.h"
-#include "main_app_window.h"
-
-#include "corvane/app_startup.h"
-#include "corvane/core/constants.h"
-#include "corvane/my_app.h"
 #include "corvane/screens/garage/garage_home.h"
 #include "corvane/utils/helper/smooth_scroll_helper.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -48,27 +43,16 @@
 #include "corvane/widget/screen/generic_home/generic_home.h"
 #include "corvane/widget/screen/generic_home/home_tab_page.h"
 #include "platform/async/fake_clock.h"
-#include "platform/async/fire_and_forget.h"
 #include "platform/async/scoped_clock.h"
-#include "platform/services/fakes/fake_secure_store.h"
-#include "platform/services/preferences.h"
-#include "platform/services/services.h"
-#include "platform/state/registry.h"
 #include "platform/state/subscription.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
-
-#include <malloc.h>
-#include <stdlib.h>
 
 #include <functional>
 #include <memory>
@@ -84,32 +68,11 @@ constexpr int kSamples = 10;
 // How long one step (the home showing, one page) may take before the run counts as failed.
 constexpr int kStepLimitMs = 60000;
 
+using benchsupport::Memory;
+using benchsupport::memoryNow;
+using benchsupport::settle;
+using benchsupport::statusMb;
 using platform::async::FakeClock;
-
-// ---- What the kernel and the allocator count.
-
-struct Memory {
-    double rssMb = 0;
-    double heapMb = 0;
-};
-
-// A "Vm...:  123 kB" line of /proc/self/status, in MB; -1 when missing.
-double statusMb(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray name = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-Memory memoryNow() {
-    const struct mallinfo2 heap = mallinfo2();
-    return {statusMb("VmRSS"), double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0)};
-}
 
 // Least-squares slope of y over x; 0 with fewer than two distinct x.
 double slope(const std::vector<double>& x, const std::vector<double>& y) {
@@ -123,45 +86,6 @@ double slope(const std::vector<double>& x, const std::vector<double>& y) {
     }
     const double d = n * sxx - sx * sx;
     return d > 0 ? (n * sxy - sx * sy) / d : 0;
-}
-
-// What the event loop does before a frame: posted events (layout requests, polish, shows) and
-// deferred deletes are handled.
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The same, without the answers that came meanwhile: only the widgets' own posted events run
-// (answers reach the app as queued calls, which stay queued).
-void settleWidgets() {
-    for (const QEvent::Type type : {QEvent::PolishRequest, QEvent::LayoutRequest,
-                                    QEvent::UpdateRequest, QEvent::DeferredDelete})
-        QCoreApplication::sendPostedEvents(nullptr, type);
-}
-
-// Runs the event loop until `done` holds, moving the test clock on with real time (as the
-// system clock would move) while it runs; false after kStepLimitMs.
-bool runUntil(FakeClock& clock, const std::function<bool()>& done) {
-    if (done())
-        return true;
-    QEventLoop loop;
-    QElapsedTimer real;
-    real.start();
-    qint64 followed = 0;
-    QTimer tick;
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        const qint64 elapsed = real.elapsed();
-        clock.advance(elapsed - followed);
-        followed = elapsed;
-        if (done() || elapsed > kStepLimitMs)
-            loop.quit();
-    });
-    tick.start();
-    loop.exec();
-    return done();
 }
 
 // Runs the event loop until the job list's further page ended (its flag went down); the test
@@ -207,62 +131,17 @@ private:
     QString error_;
 };
 
-// ---- The app as the program runs it, signed in.
-
-class SignedInApp final {
-public:
-    SignedInApp(const Garage& garage, FakeClock& clock)
-        : clock_(clock) {
-        namespace ps = platform::services;
-        using corvane::Constants;
-        window_ = std::make_unique<host::MainAppWindow>();
-        // The session as sign-in leaves it: the token in the secure store (answering on a later
-        // turn, as a keyring does) and the preferences of a signed-in garage.
-        auto secure = std::make_shared<ps::FakeSecureStore>();
-        secure->setAnswersLater(true);
-        secure->setEntry(Constants::kAccessToken, garage.token());
-        ps::Services::instance().setSecureStore(secure);
-        ps::Preferences& prefs = ps::Services::instance().preferences();
-        prefs.setBool(Constants::kIsLoggedIn, true);
-        prefs.setString(Constants::kSelectedLoginType, QStringLiteral("garage"));
-        prefs.setInt(Constants::kVerifySms, 1);
-        prefs.setInt(Constants::kVerifyEmail, 1);
-        prefs.setInt(Constants::kUserId, garage.owner());
-
-        host::MainAppWindow* window = window_.get();
-        platform::async::fireAndForget(corvane::AppStartup::main([window] {
-            new corvane::MyApp(window, [window](QWidget* page) { window->setRootPage(page); });
-        }));
-        window_->show();
-    }
-
-    ~SignedInApp() {
-        window_->close();
-        window_.reset();
-        settle();
-        platform::state::Registry::instance().removeAll();
-        platform::services::Services::instance().reset();
-    }
-
-    SignedInApp(const SignedInApp&) = delete;
-    SignedInApp& operator=(const SignedInApp&) = delete;
-
-    // Waits for the garage home with its "Job Card" list; null after the step's limit. The
-    // home is caught on the first turn after it was built: its list's first page is asked
-    // for then and still on its way.
-    corvane::GarageHome* waitForHome() {
-        const bool built = runUntil(clock_, [] {
-            corvane::GarageHome* home = corvane::GarageHome::current();
-            return home != nullptr && home->genericHome() != nullptr &&
-                   home->genericHome()->page(0) != nullptr;
-        });
-        return built ? corvane::GarageHome::current() : nullptr;
-    }
-
-private:
-    FakeClock& clock_;
-    std::unique_ptr<host::MainAppWindow> window_;
-};
+// Waits for the garage home with its "Job Card" list; null after the step's limit. The home is
+// caught on the first turn after it was built: its list's first page is asked for then and
+// still on its way.
+corvane::GarageHome* waitForHome(FakeClock& clock) {
+    const bool built = benchsupport::runUntil(clock, [] {
+        corvane::GarageHome* home = corvane::GarageHome::current();
+        return home != nullptr && home->genericHome() != nullptr &&
+               home->genericHome()->page(0) != nullptr;
+    });
+    return built ? corvane::GarageHome::current() : nullptr;
+}
 
 std::vector<benchsupport::Figure> homeListFigures() {
     return {benchsupport::counterReported(
@@ -287,16 +166,17 @@ void BM_HomeListMemory(benchmark::State& state) {
         const double standinMb = statusMb("VmRSS") - beforeStandin;
         FakeClock clock;
         const platform::async::ScopedClock useClock(clock);
-        SignedInApp app(garage, clock);
+        const benchsupport::SignedInApp app(QStringLiteral("garage"), garage.owner(),
+                                            garage.token());
 
-        corvane::GarageHome* home = app.waitForHome();
+        corvane::GarageHome* home = waitForHome(clock);
         if (home == nullptr) {
             state.SkipWithError("the garage home did not show");
             return;
         }
         const std::shared_ptr<corvane::GarageEmpHomeController> controller = home->homeController();
         auto& jobs = controller->jobs;
-        settleWidgets();
+        benchsupport::settleWidgets();
         const Memory first = memoryNow();
         if (!jobs.items.isEmpty()) {
             state.SkipWithError("the job card list had rows before its memory was sampled");
@@ -305,7 +185,7 @@ void BM_HomeListMemory(benchmark::State& state) {
 
         // The first page, and the home idle: nothing else is loading that would hold back the
         // list's load-more.
-        if (!runUntil(clock, [&] {
+        if (!benchsupport::runUntil(clock, [&] {
                 return jobs.hasFetched.get() && !jobs.loading.get() &&
                        !controller->isLoading.get() && !jobs.items.isEmpty();
             })) {
@@ -381,31 +261,12 @@ void BM_HomeListMemory(benchmark::State& state) {
     benchsupport::declare(state, homeListFigures());
 }
 
-// A home folder of this run's own: the app's preferences, window frame and caches stay apart
-// from the user's. Removed at the end.
-QByteArray makePrivateHome() {
-    char home[] = "/tmp/velkora-bench-home-XXXXXX";
-    if (mkdtemp(home) == nullptr)
-        return {};
-    const QByteArray root(home);
-    for (const char* sub : {"/config", "/data", "/cache", "/runtime"})
-        QDir().mkpath(QString::fromLocal8Bit(root + sub));
-    QFile::setPermissions(QString::fromLocal8Bit(root + "/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/config");
-    qputenv("XDG_DATA_HOME", root + "/data");
-    qputenv("XDG_CACHE_HOME", root + "/cache");
-    qputenv("XDG_RUNTIME_DIR", root + "/runtime");
-    return root;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     // The figure is the offscreen one, whatever display the run has.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QByteArray home = makePrivateHome();
+    const QByteArray home = benchsupport::makePrivateHome();
     QApplication app(argc, argv);
     host::configureApplication();
     QApplication::setQuitOnLastWindowClosed(false);
@@ -414,7 +275,6 @@ int main(int argc, char** argv) {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     const int result = benchsupport::runBenchmarks(argc, argv);
-    if (home.startsWith("/tmp/velkora-bench-home-"))
-        QDir(QString::fromLocal8Bit(home)).removeRecursively();
+    benchsupport::removePrivateHome(home);
     return result;
 }

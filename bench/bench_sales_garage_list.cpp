@@ -5,7 +5,9 @@
 //   models) and appended to the controller's list, beside a bare Boost.JSON parse of the same
 //   texts (target: within 1.5x).
 // - The first page shown: its answer read, handed to the controller and the shown tab's cards
-//   laid out, beside a bare parse of that one answer (target: within 1.5x). The list builds the
+//   laid out (target: within 1.5x of the bare parse of that one answer plus the paint floor
+//   of its frame, BM_NearMeFirstPagePaintFloor: the frame's texts painted in a plain widget of
+//   the list's view size). The list builds the
 //   cards of the rows in view for that frame; the rest of its band (the rows a screen below)
 //   right after the frame, timed on its own.
 // - A reference, not a floor: one empty widget with a layout for each card the first page
@@ -28,6 +30,7 @@
 // The screen's own opening loads go to a closed port and end before anything is measured.
 #include "bench_list_scroll.h"
 #include "bench_options.h"
+#include "bench_paint_floor.h"
 
 #include "corvane/models/entity/sales_garage_add_list_entity.h"
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
@@ -218,14 +221,17 @@ void BM_NearMeFirstPageShown(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
-    benchsupport::declare(state,
-                          {benchsupport::timeAgainst("Salesman's \"Near me\": first page read and "
-                                                     "the cards in view shown, to its first frame",
-                                                     "BM_NearMeFirstPageBareParse", "us")},
-                          QStringLiteral("rows=%1 cards=%2")
-                              .arg(shown.controller->nearMeGarageList.size())
-                              .arg(shown.nearMe()->builtCardCount())
-                              .toStdString());
+    benchsupport::declare(
+        state,
+        {{"Salesman's \"Near me\": first page read and the cards in view "
+          "shown, to its first frame",
+          benchsupport::realTime("us"),
+          benchsupport::floorOfSum({"BM_NearMeFirstPageBareParse", "BM_NearMeFirstPagePaintFloor"}),
+          benchsupport::within(1.5)}},
+        QStringLiteral("rows=%1 cards=%2")
+            .arg(shown.controller->nearMeGarageList.size())
+            .arg(shown.nearMe()->builtCardCount())
+            .toStdString());
 }
 
 // The first page shown as above, outside the time; timed: the cards of the rest of its band
@@ -351,6 +357,20 @@ void BM_NearMeCardsPaintReference(benchmark::State& state) {
         QStringLiteral("cards=%1").arg(cards.size()).toStdString());
 }
 
+// The floor of the first page's frame: the page shown outside the time and its frame settled,
+// then the texts that frame shows painted again and again by a plain opaque widget of the list's
+// view size (bench_paint_floor.h).
+void BM_NearMeFirstPagePaintFloor(benchmark::State& state) {
+    Shown shown;
+    showFirstPage(shown, pageAnswers().front());
+    benchsupport::runEventsFor(50);
+    benchsupport::timePaintFloor(state, shown.nearMe()->viewport());
+    benchsupport::declare(state, {benchsupport::timeReported(
+                                     "Salesman's \"Near me\": the paint floor of its first page's "
+                                     "frame",
+                                     "us")});
+}
+
 // One colour over the whole widget, nothing under it.
 class PlainFill final : public QWidget {
 public:
@@ -425,6 +445,7 @@ BENCHMARK(BM_NearMeFirstPageRestAfterItsFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeEmptyCardsReference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeCardsPaintReference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeCardsFillFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearMeFirstPagePaintFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearMeScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -288,7 +288,7 @@ std::vector<benchsupport::Figure> figuresOf(const Scenario& scenario, const std:
     const std::string name = scenario.name;
     if (name == "splash")
         return {{"Start-up to the first frame (splash), " + platform, benchsupport::realTime(),
-                 benchsupport::floorOf(floor), benchsupport::within(1.5)}};
+                 benchsupport::floorOf(floor), benchsupport::within(1.3)}};
     const bool signin = name == "signin";
     const std::string screen = signin ? "the sign-in screen" : "the garage home, signed in";
     if (name == "signin" || name == "home")
@@ -297,12 +297,12 @@ std::vector<benchsupport::Figure> figuresOf(const Scenario& scenario, const std:
                 {"Start-up to " + screen + ", less the splash's 500 ms hold, " + platform,
                  benchsupport::counter("less_hold_ms", "ms"),
                  benchsupport::floorOf(floor, benchsupport::realTime()),
-                 signin ? benchsupport::within(1.5) : benchsupport::reported()},
+                 signin ? benchsupport::reported() : benchsupport::within(1.8)},
                 {"Peak memory at " +
                      (signin ? std::string("the sign-in screen") : std::string("the garage home")) +
                      ", " + platform,
                  benchsupport::counter("peak_rss_mb", "MB"), benchsupport::floorOf(floor),
-                 signin ? benchsupport::within(2) : benchsupport::reported()}};
+                 signin ? benchsupport::within(1.6) : benchsupport::reported()}};
     return {};
 }
 

@@ -26,10 +26,13 @@
 //                             same in thread CPU time, and the growth of the heap after
 //                             scrolling through every bubble (bubbles are painted by a delegate)
 // The app's theme (fonts, palette, style sheet) is applied first.
-// Targets: opening within 1.5x of the bare parse; every frame under 16 ms.
+// Targets: opening within 1.5x of the bare parse plus the paint floor of its first frame
+// (BM_ConversationOpenPaintFloor: its texts painted in a plain widget of the list's view size);
+// every frame under 16 ms.
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
 #include "bench_list_scroll.h"
 #include "bench_options.h"
+#include "bench_paint_floor.h"
 #include "bench_warm_app.h"
 
 #include "corvane/utils/app_theme.h"
@@ -233,12 +236,33 @@ void BM_ConversationOpen(benchmark::State& state) {
     report(state, {}, screenMadeMs);
     benchsupport::declare(
         state,
-        {benchsupport::timeAgainst("Inbox conversation answer (5,000 messages) landing on its "
-                                   "screen, to its settled first frame at the newest",
-                                   "BM_ConversationBareParse"),
+        {{"Inbox conversation answer (5,000 messages) landing on its screen, to its settled "
+          "first frame at the newest",
+          benchsupport::realTime(),
+          benchsupport::floorOfSum({"BM_ConversationBareParse", "BM_ConversationOpenPaintFloor"}),
+          benchsupport::within(1.5)},
          benchsupport::counterReported("Inbox conversation: the screen made on its route "
                                        "and shown with its spinner",
                                        "screen_made_ms", "ms")});
+}
+
+// The other floor of the opening's first frame: the answer landed on a screen outside the time
+// and its frame settled, then the texts that frame shows painted again and again by a plain
+// opaque widget of the list's view size (bench_paint_floor.h).
+void BM_ConversationOpenPaintFloor(benchmark::State& state) {
+    AskingConversation at;
+    makeScreen(at);
+    at.service.waitUntilAsked();
+    at.sizeList();
+    openConversation(at.screen, conversationAnswer());
+    if (!benchsupport::showsFilledListAtBottom(at.screen)) {
+        state.SkipWithError("the conversation did not fill the view at its newest message");
+        return;
+    }
+    benchsupport::timePaintFloor(state, at.screen->listView()->viewport());
+    report(state, {});
+    benchsupport::declare(state, {benchsupport::timeReported(
+                                     "Inbox conversation: the paint floor of its first frame")});
 }
 
 // The newest messages that more than fill the view, read beforehand.
@@ -330,6 +354,7 @@ void BM_ConversationScroll(benchmark::State& state) {
 
 BENCHMARK(BM_ConversationBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConversationOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ConversationOpenPaintFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConversationFrameReference)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ConversationScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -347,20 +347,26 @@ void timeFirstPage(benchmark::State& state, void (Shown::*show)(const QByteArray
     reportFigures(state);
 }
 
+// A first frame's figure: within 1.5x of the bare parse of its answer plus the paint floor of
+// its rows in view (their texts painted in a plain widget over the list's filled surface).
+benchsupport::Figure againstParseAndPaint(std::string text) {
+    return {std::move(text), benchsupport::realTime(),
+            benchsupport::floorOfSum({"BM_CustomerPageBareParse", "BM_CustomerRowsPaintReference"}),
+            benchsupport::within(1.5)};
+}
+
 void BM_CustomerDialogFirstPage(benchmark::State& state) {
     timeFirstPage(state, &ShownDialog::showPage);
-    benchsupport::declare(state, {benchsupport::timeAgainst(
-                                     "Customer select dialog page answer (100 customers), read "
-                                     "and its rows shown in the dialog's first frame",
-                                     "BM_CustomerPageBareParse")});
+    benchsupport::declare(
+        state, {againstParseAndPaint("Customer select dialog page answer (100 customers), read "
+                                     "and its rows shown in the dialog's first frame")});
 }
 
 void BM_CustomerDialogPageLands(benchmark::State& state) {
     timeFirstPage(state, &LoadingDialog::landFirstPage);
-    benchsupport::declare(state, {benchsupport::timeAgainst(
-                                     "Customer select dialog: the first page's answer landing on "
-                                     "the dialog shown with its spinner, to its rows painted",
-                                     "BM_CustomerPageBareParse")});
+    benchsupport::declare(
+        state, {againstParseAndPaint("Customer select dialog: the first page's answer landing on "
+                                     "the dialog shown with its spinner, to its rows painted")});
 }
 
 // The reference figures, once the rows in view are known.

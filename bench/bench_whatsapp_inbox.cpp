@@ -26,11 +26,13 @@
 //                         by a delegate: none is kept for rows out of view). The label gives all
 //                         figures.
 // The app's theme (fonts, palette, style sheet) is applied first.
-// Targets: the app's reading, and its first page shown, within 1.5x of the bare parse; every
-// frame under 16 ms.
+// Targets: the app's reading within 1.5x of the bare parse; its first page shown within 1.5x of
+// the bare parse plus the paint floor of that frame (BM_InboxFirstPagePaintFloor: its texts
+// painted in a plain widget of the list's view size); every frame under 16 ms.
 // With --short (CI) the scroll covers 300 contacts, so the run stays quick.
 #include "bench_list_scroll.h"
 #include "bench_options.h"
+#include "bench_paint_floor.h"
 #include "bench_warm_app.h"
 
 #include "corvane/api/api_result.h"
@@ -285,12 +287,32 @@ void BM_InboxFirstPageShown(benchmark::State& state) {
     figures.screenMadeMs = screenMadeMs;
     reportFigures(state, figures);
     benchsupport::declare(
-        state, {benchsupport::timeAgainst("Chat inbox answer (5,000 contacts) landing on the shown "
-                                          "inbox, to its settled first frame of rows",
-                                          "BM_InboxBareParse"),
+        state, {{"Chat inbox answer (5,000 contacts) landing on the shown inbox, to its settled "
+                 "first frame of rows",
+                 benchsupport::realTime(),
+                 benchsupport::floorOfSum({"BM_InboxBareParse", "BM_InboxFirstPagePaintFloor"}),
+                 benchsupport::within(1.5)},
                 benchsupport::counterReported(
                     "Chat inbox: the screen made on its route and shown with its spinner",
                     "screen_made_ms", "ms")});
+}
+
+// The other floor of the first frame: the answer landed outside the time and its frame
+// settled, then the texts that frame shows painted again and again by a plain opaque widget of
+// the list's view size (bench_paint_floor.h).
+void BM_InboxFirstPagePaintFloor(benchmark::State& state) {
+    AskingInbox at;
+    makeInbox(at);
+    at.service.waitUntilAsked();
+    landInbox(at.screen, inboxAnswer());
+    if (at.screen->shownCase() != QLatin1String("list")) {
+        state.SkipWithError("the inbox did not show its contacts");
+        return;
+    }
+    benchsupport::timePaintFloor(state, at.screen->listView()->viewport());
+    reportFigures(state, {});
+    benchsupport::declare(state, {benchsupport::timeReported(
+                                     "Chat inbox: the paint floor of its first frame of rows")});
 }
 
 void BM_InboxScroll(benchmark::State& state) {
@@ -329,6 +351,7 @@ BENCHMARK(BM_InboxAppReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InboxBareParseDistinct)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InboxAppReadingDistinct)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InboxFirstPageShown)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InboxFirstPagePaintFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InboxScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

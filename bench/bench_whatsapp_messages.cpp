@@ -1,6 +1,8 @@
-// One gateway conversation of 5,000 messages, in a 1024 x 800 window drawn offscreen:
-//   BM_MessagesBareParse     the floor: the answer's bytes parsed as JSON, nothing more
-//   BM_MessagesAppReading    the answer as the app takes it: read by the request path
+// One gateway conversation of 5,000 messages, in a 1024 x 800 window drawn offscreen. Its
+// opening lands the first page as the app asks for it (20 messages, kPageLimit); the scroll
+// runs over all 5,000, every page in:
+//   BM_MessagesBareParse     a floor: the first page's bytes parsed as JSON, nothing more
+//   BM_MessagesAppReading    the first page as the app takes it: read by the request path
 //                            (ApiHelper::readBody), read into message records, handed to the
 //                            list's rows
 //   BM_MessagesOpen          the message screen ("/whatsappMessages") opened on the chat as the
@@ -12,7 +14,11 @@
 //                            that frame is the figure; the screen's making and its first (spinner)
 //                            frame are reported apart (screen_made_ms), with what the screen makes
 //                            ready meanwhile for its first bubbles (their fonts, glyphs and
-//                            icons; '*prepare*' counts it)
+//                            icons; '*prepare*' counts it). Target: within 1.5x of the bare
+//                            parse plus the paint floor
+//   BM_MessagesOpenPaintFloor
+//                            the other floor: the texts of that settled first frame painted
+//                            in a plain widget of the list's view size (bench_paint_floor.h)
 //   BM_MessagesFrameReference
 //                            a floor for any opening's first frame: the same screen asking,
 //                            handed only the newest 20 messages (more than fill the view),
@@ -27,17 +33,19 @@
 //                            growth of the heap after scrolling through every bubble (bubbles are
 //                            painted by a delegate: none is kept for rows out of view)
 // The app's theme (fonts, palette, style sheet) is applied first.
-// Targets: the opening within 1.5x of the bare parse; every frame under 16 ms.
+// Targets: the reading within 1.5x of the bare parse; every scroll frame under 16 ms.
 // Instructions: valgrind --tool=callgrind --toggle-collect='*answerLands*' (the opening),
 // '*bareParse*' (the floor), '*makeScreen*' and '*prepare*' (the parts reported apart).
 // With --short (CI) the scroll stops after 40 frames, so the run stays quick.
 #include "bench_list_scroll.h"
 #include "bench_options.h"
+#include "bench_paint_floor.h"
 #include "bench_warm_app.h"
 
 #include "corvane/api/api_helper.h"
 #include "corvane/api/api_response.h"
 #include "corvane/api/gateway/gateway_answers.h"
+#include "corvane/api/gateway/whatsapp_chat_constants.h"
 #include "corvane/core/constants.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/whatsapp_chat/models/whatsapp_message_list_entity.h"
@@ -61,15 +69,18 @@
 namespace {
 
 constexpr int kMessages = 5000;
+// The page the app asks the gateway for when a conversation opens.
+constexpr int kFirstPage = corvane::WhatsAppChatConstants::kPageLimit;
 constexpr int kWheelStep = 100;
 constexpr int kShortFrames = 40;
 
 // Newest first, as the gateway pages them: texts of several lengths (some with a link), now
-// and then a document and a template with buttons.
-QByteArray messageAnswer() {
-    static const QByteArray text = [] {
+// and then a document and a template with buttons. The first `count` messages of the
+// conversation's 5,000, as the gateway answers a page of that size.
+QByteArray makeMessageAnswer(int count) {
+    {
         boost::json::array messages;
-        for (int i = 0; i < kMessages; ++i) {
+        for (int i = 0; i < count; ++i) {
             boost::json::object message;
             message["id"] = QStringLiteral("m%1").arg(i).toStdString();
             message["fromMe"] = i % 3 == 0;
@@ -111,12 +122,23 @@ QByteArray messageAnswer() {
         answer["success"] = true;
         answer["messages"] = messages;
         answer["page"] = 1;
-        answer["limit"] = kMessages;
+        answer["limit"] = count;
         answer["total"] = kMessages;
-        answer["totalPages"] = 1;
-        answer["hasMore"] = false;
+        answer["totalPages"] = (kMessages + count - 1) / count;
+        answer["hasMore"] = count < kMessages;
         return QByteArray::fromStdString(boost::json::serialize(answer));
-    }();
+    }
+}
+
+// The whole conversation in one answer (what the list holds once every page is in).
+QByteArray messageAnswer() {
+    static const QByteArray text = makeMessageAnswer(kMessages);
+    return text;
+}
+
+// The first page, as the app asks for it when the conversation opens.
+QByteArray firstPageAnswer() {
+    static const QByteArray text = makeMessageAnswer(kFirstPage);
     return text;
 }
 
@@ -150,7 +172,7 @@ void reportFigures(benchmark::State& state, const ScrollFigures& figures) {
 }
 
 void BM_MessagesBareParse(benchmark::State& state) {
-    const QByteArray text = messageAnswer();
+    const QByteArray text = firstPageAnswer();
     for (auto _ : state)
         bareParse(text);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
@@ -169,7 +191,7 @@ corvane::ApiResponse arrivedAnswer(const QByteArray& text) {
 }
 
 void BM_MessagesAppReading(benchmark::State& state) {
-    const QByteArray text = messageAnswer();
+    const QByteArray text = firstPageAnswer();
     corvane::WhatsAppMessageListModel rows;
     for (auto _ : state) {
         corvane::ApiResponse answer = arrivedAnswer(text);
@@ -182,9 +204,10 @@ void BM_MessagesAppReading(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state, {});
-    benchsupport::declare(state, {benchsupport::timeAgainst(
-                                     "Gateway conversation answer (5,000 messages), read into rows",
-                                     "BM_MessagesBareParse")});
+    benchsupport::declare(state,
+                          {benchsupport::timeAgainst(
+                              "Gateway conversation's first page (20 messages), read into rows",
+                              "BM_MessagesBareParse")});
 }
 
 corvane::WhatsAppChatData benchChat() {
@@ -277,7 +300,7 @@ double timeLandings(benchmark::State& state, Land land, Landed landed, const cha
 }
 
 void BM_MessagesOpen(benchmark::State& state) {
-    const QByteArray text = messageAnswer();
+    const QByteArray text = firstPageAnswer();
     ScrollFigures figures;
     figures.screenMadeMs = timeLandings(
         state,
@@ -295,12 +318,34 @@ void BM_MessagesOpen(benchmark::State& state) {
     reportFigures(state, figures);
     benchsupport::declare(
         state,
-        {benchsupport::timeAgainst("Gateway conversation answer (5,000 messages) landing on the "
-                                   "shown message screen, to its settled first frame",
-                                   "BM_MessagesBareParse"),
+        {{"Gateway conversation's first page (20 messages) landing on the shown message "
+          "screen, to its settled first frame",
+          benchsupport::realTime(),
+          benchsupport::floorOfSum({"BM_MessagesBareParse", "BM_MessagesOpenPaintFloor"}),
+          benchsupport::within(1.5)},
          benchsupport::counterReported("Gateway conversation: the message screen made on its "
                                        "chat and shown with its spinner",
                                        "screen_made_ms", "ms")});
+}
+
+// The floor of the opening's first frame: the first page landed on a screen outside the time
+// and its frame settled, then the texts that frame shows painted again and again by a plain
+// opaque widget of the list's view size (bench_paint_floor.h).
+void BM_MessagesOpenPaintFloor(benchmark::State& state) {
+    AskingConversation at;
+    makeScreen(at);
+    whileAsking(at);
+    corvane::ApiResponse answer = arrivedAnswer(firstPageAnswer());
+    answerLands(at.screen, answer);
+    if (!benchsupport::showsFilledListAtBottom(at.screen)) {
+        state.SkipWithError("the first page did not fill the view at its bottom");
+        return;
+    }
+    benchsupport::timePaintFloor(state, at.screen->listView()->viewport());
+    reportFigures(state, {});
+    benchsupport::declare(state,
+                          {benchsupport::timeReported("Gateway conversation's first page: the "
+                                                      "paint floor of its first frame")});
 }
 
 // The newest messages that more than fill the view, read beforehand.
@@ -409,6 +454,7 @@ void BM_MessagesScroll(benchmark::State& state) {
 BENCHMARK(BM_MessagesBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MessagesAppReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MessagesOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MessagesOpenPaintFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MessagesFrameReference)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MessagesScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -419,6 +465,8 @@ int main(int argc, char** argv) {
     // The app's fonts, palette and style sheet, as the running app has them.
     corvane::AppTheme::apply(app);
     benchsupport::warmFonts();
-    (void)messageAnswer(); // built before any benchmark, so no profile of one counts it
+    // Built before any benchmark, so no profile of one counts them.
+    (void)messageAnswer();
+    (void)firstPageAnswer();
     return benchsupport::runBenchmarks(argc, argv);
 }

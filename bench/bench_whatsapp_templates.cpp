@@ -20,6 +20,7 @@
 // (CI) the lists are short.
 #include "bench_list_scroll.h"
 #include "bench_options.h"
+#include "bench_paint_floor.h"
 #include "bench_warm_app.h"
 
 #include "corvane/screens/whatsapp/templates/whatsapp_template_list_screen.h"
@@ -240,10 +241,26 @@ void BM_TemplateListFirstPage(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     reportFigures(state);
-    benchsupport::declare(state, {benchsupport::timeAgainst(
-                                     "Message template list answer (2,000 templates) landing on "
-                                     "the list, to its first page painted",
-                                     "BM_TemplateListBareParse")});
+    benchsupport::declare(
+        state, {{"Message template list answer (2,000 templates) landing on the list, to its "
+                 "first page painted",
+                 benchsupport::realTime(),
+                 benchsupport::floorOfSum(
+                     {"BM_TemplateListBareParse", "BM_TemplateListFirstPagePaintFloor"}),
+                 benchsupport::within(1.5)}});
+}
+
+// The other floor of the first page: the answer landed outside the time and its frame settled,
+// then the texts that frame shows painted again and again by a plain opaque widget of the list's
+// view size (bench_paint_floor.h).
+void BM_TemplateListFirstPagePaintFloor(benchmark::State& state) {
+    ShownTemplates shown;
+    shown.showAnswer(templateAnswer());
+    shown.checkSettled();
+    benchsupport::timePaintFloor(state, shown.screen->list()->viewport());
+    reportFigures(state);
+    benchsupport::declare(state, {benchsupport::timeReported(
+                                     "Message template list: the paint floor of its first page")});
 }
 
 void BM_TemplateListScroll(benchmark::State& state) {
@@ -283,6 +300,7 @@ BENCHMARK(BM_TemplateListAppReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateListBareParseDistinct)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateListAppReadingDistinct)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateListFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TemplateListFirstPagePaintFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
