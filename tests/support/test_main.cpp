@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 
 namespace testsupport {
@@ -16,6 +17,11 @@ namespace testsupport {
 std::vector<TestEntry>& testEntries() {
     static std::vector<TestEntry> entries;
     return entries;
+}
+
+std::function<QStringList()>& logFindings() {
+    static std::function<QStringList()> take;
+    return take;
 }
 
 TestRegistrar::TestRegistrar(const char* name, std::function<std::unique_ptr<QObject>()> make) {
@@ -55,6 +61,16 @@ int main(int argc, char** argv) {
         ran = true;
         auto test = entry.make();
         failures += QTest::qExec(test.get(), static_cast<int>(args.size()), args.data());
+        // A secret in a line the class let through to the log fails the class, whatever its
+        // checks said.
+        if (const auto& take = testsupport::logFindings()) {
+            const QStringList found = take();
+            for (const QString& finding : found)
+                std::fprintf(stderr, "FAIL!  : %s: a secret in the log: %s\n", entry.name,
+                             qPrintable(finding));
+            if (!found.isEmpty())
+                ++failures;
+        }
     }
     if (only && !ran) {
         qCritical("No test class named %s", only);

@@ -13,9 +13,16 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
+
+#include <cstdio>
 
 using corvane::ApiException;
 using corvane::ApiHelper;
@@ -34,6 +41,25 @@ constexpr qint64 kOffered = 128 * kTestCap;
 // first is the kernel's socket buffers, the client's read buffer, and what the network thread
 // reads while the end of the reply reaches it (on a loaded machine some tens of MB).
 constexpr qint64 kWrittenBound = kOffered / 4;
+
+// AddressSanitizer reserves terabytes of address space: an address-space limit means nothing
+// under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The address space under which a 4 GB endless stream once aborted the app (std::bad_alloc in
+// the toolkit's network thread, exit 134).
+constexpr rlim_t kAddressSpaceLimit = 3ULL * 1024 * 1024 * 1024;
+constexpr qint64 kEndlessStream = 4LL * 1024 * 1024 * 1024;
 
 QString capFailureOf(QCoro::Task<ApiResponse> task) {
     try {
@@ -182,6 +208,44 @@ private slots:
         QVERIFY(answer.json);
     }
 
+    // Under the address space a 4 GB endless stream once exhausted, the request path with its
+    // real cap ends the exchange with the size text, and the program ends normally. The
+    // request runs in a child program of this test (EndlessAnswerChild) under that limit.
+    void endlessStreamUnderAnAddressSpaceLimit() {
+        if (kAddressSanitizer)
+            QSKIP("an address-space limit means nothing under AddressSanitizer");
+        HostileHttpServer server(HostileHttpServer::Shape::EndlessChunks);
+        QVERIFY(server.isListening());
+        server.setChunkBytes(1024 * 1024);
+        server.setWriteLimit(kEndlessStream);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELKORA_ENDLESS_BASE_URL"), server.baseUrl());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setChildProcessModifier([] {
+            const rlimit limit{kAddressSpaceLimit, kAddressSpaceLimit};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+        QEventLoop loop;
+        connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+        connect(&child, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("EndlessAnswerChild")});
+        // The server writes while the child reads: this loop serves both until the child ends.
+        if (child.state() != QProcess::NotRunning)
+            loop.exec();
+        const QString output = QString::fromUtf8(child.readAll());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral(
+                     "Endless answer: Unknown Error: The answer is larger than 32 MB")),
+                 qPrintable(output));
+        QVERIFY2(server.bytesWritten() < kEndlessStream / 4,
+                 qPrintable(QString::number(server.bytesWritten())));
+    }
+
     // A long body goes to the log as its first 16,000 characters and a count of the rest, in
     // pieces of 800: an answer (masked on the tree it was read into) and a request body.
     void longBodiesAreCutInTheLog_data() {
@@ -240,4 +304,28 @@ private slots:
 };
 
 VELKORA_TEST(AnswerCapsTest)
+
+// Run only as the child program of endlessStreamUnderAnAddressSpaceLimit (not a case of CTest):
+// one request, with the real cap, to the endless stream its parent serves.
+class EndlessAnswerChild : public QObject {
+    Q_OBJECT
+private slots:
+    void requestEndsAtTheCap() {
+        const QString base = qEnvironmentVariable("VELKORA_ENDLESS_BASE_URL");
+        QVERIFY(!base.isEmpty());
+        platform::services::FakeServices fakes = platform::services::Services::installFakes();
+        corvane::DeviceInfoHelper::clearCache();
+        platform::config::AppConfig::ScopedOverride config(base, base);
+        const QString failure =
+            capFailureOf(ApiHelper::request(QStringLiteral("POST"), base + "/api/list"));
+        std::printf("Endless answer: %s\n", qPrintable(failure));
+        std::fflush(stdout);
+        QCOMPARE(failure, QStringLiteral("Unknown Error: The answer is larger than 32 MB"));
+    }
+};
+
+namespace {
+const testsupport::TestRegistrar endlessAnswerChildRegistrar{
+    "EndlessAnswerChild", [] { return std::unique_ptr<QObject>(new EndlessAnswerChild); }};
+} // namespace
 #include "tst_answer_caps.moc"
