@@ -17,12 +17,15 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <functional>
 
 using corvane::ApiException;
 using corvane::ApiHelper;
@@ -37,10 +40,11 @@ constexpr qint64 kTestCap = 2LL * 1024 * 1024;
 // What a sender offers at most before it closes the connection itself: a client without a cap
 // reads all of it (and then fails on the cut body).
 constexpr qint64 kOffered = 128 * kTestCap;
-// A client with the cap ends the exchange long before that. What the sender manages to write
-// first is the kernel's socket buffers, the client's read buffer, and what the network thread
-// reads while the end of the reply reaches it (on a loaded machine some tens of MB).
-constexpr qint64 kWrittenBound = kOffered / 4;
+// A client with the cap ends the exchange near it. What the sender manages to write beyond the cap
+// is the client's read buffer, the sender's queue and send buffer (each 256 KB) and the client's
+// receive buffer in the kernel (which grows as the client reads: about half a megabyte on
+// loopback).
+constexpr qint64 kWrittenBound = kTestCap + 8LL * 1024 * 1024;
 
 // AddressSanitizer reserves terabytes of address space: an address-space limit means nothing
 // under it.
@@ -131,12 +135,56 @@ private slots:
         const QString size = QStringLiteral("The answer is larger than 2 MB");
         QCOMPARE(failure, multipart ? QStringLiteral("Multipart Error: ") + size
                                     : QStringLiteral("Unknown Error: ") + size);
-        // The client stopped long before the sender did. The answer to an upload is counted
-        // and stopped alike, but there the toolkit's network thread has at times read on to the
-        // sender's end after the reply ended: only the request path's bound is checked.
-        if (!multipart)
-            QVERIFY2(server.bytesWritten() < kWrittenBound,
-                     qPrintable(QString::number(server.bytesWritten())));
+        // The client stopped near its cap, an upload's answer as well.
+        QVERIFY2(server.bytesWritten() < kWrittenBound,
+                 qPrintable(QString::number(server.bytesWritten())));
+    }
+
+    // A window busy while the answer comes does not let the network thread read ahead: a
+    // request with a body (an upload too) starts on a later turn of the event loop, and the
+    // read buffer's size set before that once reached the network thread only when the headers
+    // had been read, so that a busy window let it read the answer without a bound (hundreds of
+    // MB in a second). The sender runs on a thread of its own and answers once the request has
+    // reached it and the window has turned busy, for a second.
+    void busyWindowKeepsTheBound_data() {
+        QTest::addColumn<bool>("multipart");
+        QTest::newRow("request") << false;
+        QTest::newRow("multipart") << true;
+    }
+    void busyWindowKeepsTheBound() {
+        QFETCH(bool, multipart);
+        QThread senderThread;
+        senderThread.start();
+        QObject onSenderThread;
+        onSenderThread.moveToThread(&senderThread);
+        std::unique_ptr<HostileHttpServer> server;
+        const auto onSender = [&onSenderThread](const std::function<void()>& work) {
+            QMetaObject::invokeMethod(&onSenderThread, work, Qt::BlockingQueuedConnection);
+        };
+        onSender([&server] {
+            server = std::make_unique<HostileHttpServer>(HostileHttpServer::Shape::EndlessChunks);
+            server->setWriteLimit(kOffered);
+            server->hold();
+        });
+        const auto stopSender = qScopeGuard([&] {
+            onSender([&server] { server.reset(); });
+            senderThread.quit();
+            senderThread.wait();
+        });
+        QVERIFY(server->isListening());
+        platform::config::AppConfig::ScopedOverride config(server->baseUrl(), server->baseUrl());
+
+        QCoro::Task<ApiResponse> request = start(server->url("/api/list"), multipart);
+        QTRY_COMPARE(server->requestCount(), 1);
+        QCoreApplication::processEvents();
+        // Busy: nothing of the app runs while the answer comes.
+        QMetaObject::invokeMethod(&onSenderThread, [&server] { server->release(); });
+        QThread::msleep(1000);
+        const QString failure = capFailureOf(std::move(request));
+        QVERIFY2(failure.endsWith(QStringLiteral("The answer is larger than 2 MB")),
+                 qPrintable(failure));
+        QVERIFY2(server->bytesWritten() < kWrittenBound,
+                 qPrintable(QString::number(server->bytesWritten())));
     }
 
     // Downloads alike: a document's body goes to a temporary file as it comes and a picture's
