@@ -24,8 +24,9 @@ std::function<QStringList()>& logFindings() {
     return take;
 }
 
-TestRegistrar::TestRegistrar(const char* name, std::function<std::unique_ptr<QObject>()> make) {
-    testEntries().push_back({name, std::move(make)});
+TestRegistrar::TestRegistrar(const char* name, std::function<std::unique_ptr<QObject>()> make,
+                             bool onlyWhenNamed) {
+    testEntries().push_back({name, std::move(make), onlyWhenNamed});
 }
 
 } // namespace testsupport
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     bool ran = false;
     for (const auto& entry : testsupport::testEntries()) {
-        if (only && std::strcmp(only, entry.name) != 0)
+        if (only ? std::strcmp(only, entry.name) != 0 : entry.onlyWhenNamed)
             continue;
         ran = true;
         auto test = entry.make();

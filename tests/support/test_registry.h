@@ -15,6 +15,9 @@ namespace testsupport {
 struct TestEntry {
     const char* name;
     std::function<std::unique_ptr<QObject>()> make;
+    // Run only when named on the command line (a class that a test runs as its child program),
+    // never as one of all.
+    bool onlyWhenNamed = false;
 };
 
 std::vector<TestEntry>& testEntries();
@@ -25,7 +28,8 @@ std::vector<TestEntry>& testEntries();
 std::function<QStringList()>& logFindings();
 
 struct TestRegistrar {
-    TestRegistrar(const char* name, std::function<std::unique_ptr<QObject>()> make);
+    TestRegistrar(const char* name, std::function<std::unique_ptr<QObject>()> make,
+                  bool onlyWhenNamed = false);
 };
 
 } // namespace testsupport

@@ -374,6 +374,6 @@ private slots:
 
 namespace {
 const testsupport::TestRegistrar endlessAnswerChildRegistrar{
-    "EndlessAnswerChild", [] { return std::unique_ptr<QObject>(new EndlessAnswerChild); }};
+    "EndlessAnswerChild", [] { return std::unique_ptr<QObject>(new EndlessAnswerChild); }, true};
 } // namespace
 #include "tst_answer_caps.moc"

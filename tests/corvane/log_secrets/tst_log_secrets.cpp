@@ -195,7 +195,7 @@ private slots:
 };
 
 const testsupport::TestRegistrar loggingSecretsRegistrar{
-    "LoggingSecretsTest", [] { return std::unique_ptr<QObject>(new LoggingSecretsTest); }};
+    "LoggingSecretsTest", [] { return std::unique_ptr<QObject>(new LoggingSecretsTest); }, true};
 
 } // namespace
 
