@@ -3,7 +3,7 @@
 // pictures; and the time a 10,000-page PDF takes to be refused by the bill reader.
 //
 // The sender is a raw-socket server in this process on 127.0.0.1 (below): an endless chunked
-// body in pieces of 1 MB, written as fast as the loopback takes it, up to 1 GB (64 MB with
+// body in pieces of 1 MB, written as fast as the loopback takes it, up to 1 GB (160 MB with
 // --short); and pictures by their address. Memory is the process's peak resident memory as the
 // kernel counts it (VmHWM), set back to the resident memory of the moment (/proc/self/clear_refs)
 // just before the work, with the allocator's free pages given back first:
@@ -115,10 +115,13 @@ private:
                 pump(socket);
                 return;
             }
+            // One answer a connection: the client opens another for its next picture.
             const QByteArray body = pictures_.value(QString::fromUtf8(path));
             socket->write((body.isEmpty() ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n") +
-                          QByteArray("Content-Type: image/png\r\nContent-Length: ") +
+                          QByteArray("Content-Type: image/png\r\nConnection: close\r\n"
+                                     "Content-Length: ") +
                           QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            socket->disconnectFromHost();
         });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
@@ -143,8 +146,32 @@ private:
     QHash<QString, QByteArray> pictures_;
 };
 
+// Runs `task` to its end with the event loop; true when it ended with an exception (the size
+// refusal). (QCoro's own waitFor never returns from a task that throws.)
+template <typename T>
+bool endsInFailure(QCoro::Task<T> task) {
+    QEventLoop loop;
+    bool done = false;
+    bool failed = false;
+    auto drive = [](QCoro::Task<T> running, bool& done, bool& failed,
+                    QEventLoop& loop) -> QCoro::Task<> {
+        try {
+            static_cast<void>(co_await std::move(running));
+        } catch (...) {
+            failed = true;
+        }
+        done = true;
+        loop.quit();
+    };
+    auto driver = drive(std::move(task), done, failed, loop);
+    if (!done)
+        loop.exec();
+    return failed;
+}
+
 qint64 endlessBytes() {
-    return benchsupport::shortRun() ? 64 * kMegabyte : 1024 * kMegabyte;
+    // Past the larger cap (a download's 100 MB) even in a short run.
+    return benchsupport::shortRun() ? 160 * kMegabyte : 1024 * kMegabyte;
 }
 
 // One endless answer read to its end by the request path or a document download.
@@ -158,16 +185,12 @@ void endlessAnswer(benchmark::State& state, bool download, const char* text) {
         const platform::config::AppConfig::ScopedOverride config(sender.baseUrl(),
                                                                  sender.baseUrl());
         const double baseline = resetPeak();
-        try {
-            if (download)
-                QCoro::waitFor(corvane::DocumentRequest::get(sender.url("/endless")));
-            else
-                QCoro::waitFor(
-                    corvane::ApiHelper::request(QStringLiteral("POST"), sender.url("/endless")));
+        const bool refused =
+            download ? endsInFailure(corvane::DocumentRequest::get(sender.url("/endless")))
+                     : endsInFailure(corvane::ApiHelper::request(QStringLiteral("POST"),
+                                                                 sender.url("/endless")));
+        if (!refused)
             state.SkipWithError("the endless answer was read as a whole");
-        } catch (const std::exception&) {
-            // The size refusal, as expected.
-        }
         over = statusMb("VmHWM:") - baseline;
         sent = double(sender.sent()) / double(kMegabyte);
     }
