@@ -98,6 +98,15 @@ void CappedRead::drain() {
                 return;
             }
         } else {
+            // A body that outgrows one read buffer gets its room at once (the announced length,
+            // else the cap): grown step by step, each step would copy it, and for a moment hold
+            // it twice. Room not yet written takes no memory.
+            if (body_.size() + piece.size() > kReadBufferBytes && body_.capacity() <= cap_) {
+                bool known = false;
+                const qint64 announced =
+                    reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+                body_.reserve(known && announced > 0 && announced <= cap_ ? announced : cap_ + 1);
+            }
             body_.append(piece);
         }
     }
