@@ -242,6 +242,45 @@ private slots:
         QCOMPARE(temporary.entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // A download follows a redirect only to a web address: one to a local file came back as the
+    // document (a file of this machine, status 200), one to data or to the app's resources
+    // was fetched too. Each is refused before it is read; a web address is still followed.
+    void downloadsFollowOnlyWebAddresses_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("local file") << "file:///etc/hostname" << false;
+        QTest::newRow("local file with a host") << "file://localhost/etc/hostname" << false;
+        QTest::newRow("data") << "data:application/pdf,%25PDF-1.4" << false;
+        QTest::newRow("the app's resource") << "qrc:/fonts/x.ttf" << false;
+        QTest::newRow("a share") << "smb://host/share/bill.pdf" << false;
+        QTest::newRow("web address") << "/bill.pdf" << true;
+    }
+    void downloadsFollowOnlyWebAddresses() {
+        QFETCH(QString, target);
+        QFETCH(bool, followed);
+        testsupport::FakeApiServer api;
+        platform::config::AppConfig::ScopedOverride config(api.baseUrl(), api.baseUrl());
+        FakeAnswer moved = FakeAnswer::raw("", "text/plain", 302);
+        moved.headers.append({QByteArray("Location"), target.toUtf8()});
+        api.setAnswer("/moved", moved);
+        api.setAnswer("/bill.pdf", FakeAnswer::raw("%PDF-1.4 bill", "application/pdf"));
+        QString failure;
+        QByteArray body;
+        try {
+            body =
+                testsupport::runTask(corvane::DocumentRequest::get(api.baseUrl() + "/moved")).body;
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        if (followed) {
+            QCOMPARE(body, QByteArray("%PDF-1.4 bill"));
+        } else {
+            QCOMPARE(failure,
+                     QStringLiteral("This link cannot be opened: ") + QUrl(target).toString());
+            QVERIFY(body.isEmpty());
+        }
+    }
+
     // An answer at the cap is an answer.
     void answerAtTheCapIsRead() {
         testsupport::FakeApiServer api;
