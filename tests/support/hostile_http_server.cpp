@@ -58,6 +58,10 @@ void HostileHttpServer::drip(const QByteArray& bytes) {
 
 void HostileHttpServer::accept() {
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
+        // The kernel's own send buffer on loopback grows to megabytes: kept small, what this
+        // server counts as written is what the client's side took, give or take the client's
+        // receive buffer.
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, int(kQueuedBytes));
         auto* connection = new Connection{socket, {}, false, false, 0};
         connections_.append(connection);
         socket->setParent(this);
@@ -95,6 +99,19 @@ void HostileHttpServer::readRequest(Connection& connection) {
     ++requests_;
     connection.answering = true;
     connection.request.clear();
+    if (holding_)
+        return; // answered by release()
+    answer(connection);
+}
+
+void HostileHttpServer::release() {
+    holding_ = false;
+    for (Connection* connection : std::as_const(connections_))
+        if (connection->answering && connection->written == 0 && connection->socket)
+            answer(*connection);
+}
+
+void HostileHttpServer::answer(Connection& connection) {
     QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType_ + "\r\n";
     if (shape_ == Shape::LyingLength)
         head += "Content-Length: " + QByteArray::number(announcedBytes_) + "\r\n\r\n";

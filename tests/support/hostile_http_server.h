@@ -1,6 +1,8 @@
 // A raw-socket HTTP server on 127.0.0.1 that writes scripted bytes no honest server sends: an
 // endless chunked body, a length that lies, a slow drip. It counts what it wrote, so a test
-// can show that the client stopped reading (and closed) near its cap rather than at the end.
+// can show that the client stopped reading (and closed) near its cap rather than at the end. It
+// may run on a thread of its own (created there), so that it keeps sending while the test's
+// window is busy; its counts may be read from any thread.
 //
 //     HostileHttpServer server(HostileHttpServer::Shape::EndlessChunks);
 //     ... request server.url("/api/list") ...
@@ -12,6 +14,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <atomic>
 
 class QTcpServer;
 class QTcpSocket;
@@ -44,6 +48,10 @@ public:
     // The most it writes on one connection before it closes it itself (a bound on the test).
     void setWriteLimit(qint64 bytes) { writeLimit_ = bytes; }
 
+    // Requests that come while held are answered only once release() is called.
+    void hold() { holding_ = true; }
+    void release();
+
     // One piece of `bytes` on every open connection (a chunk of a Drip body).
     void drip(const QByteArray& bytes);
 
@@ -58,6 +66,7 @@ private:
     struct Connection;
     void accept();
     void readRequest(Connection& connection);
+    void answer(Connection& connection);
     void pump(Connection& connection);
 
     Shape shape_;
@@ -67,8 +76,10 @@ private:
     qint64 chunkBytes_ = 64 * 1024;
     qint64 announcedBytes_ = 0;
     qint64 writeLimit_ = 8LL * 1024 * 1024 * 1024;
-    qint64 written_ = 0;
-    int requests_ = 0;
+    bool holding_ = false;
+    // Read by a test on another thread while this server answers on its own.
+    std::atomic<qint64> written_ = 0;
+    std::atomic<int> requests_ = 0;
     int closedByClient_ = 0;
     QList<Connection*> connections_;
 };

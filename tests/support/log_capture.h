@@ -45,6 +45,8 @@ public:
         return out;
     }
     void clear() { m_lines.clear(); }
+    // Whether a capture is alive now: the app's lines go to it.
+    [[nodiscard]] static bool capturing() { return current() != nullptr; }
 
 private:
     static LogCapture*& current() {

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 
 namespace testsupport {
@@ -18,8 +19,14 @@ std::vector<TestEntry>& testEntries() {
     return entries;
 }
 
-TestRegistrar::TestRegistrar(const char* name, std::function<std::unique_ptr<QObject>()> make) {
-    testEntries().push_back({name, std::move(make)});
+std::function<QStringList()>& logFindings() {
+    static std::function<QStringList()> take;
+    return take;
+}
+
+TestRegistrar::TestRegistrar(const char* name, std::function<std::unique_ptr<QObject>()> make,
+                             bool onlyWhenNamed) {
+    testEntries().push_back({name, std::move(make), onlyWhenNamed});
 }
 
 } // namespace testsupport
@@ -50,11 +57,21 @@ int main(int argc, char** argv) {
     int failures = 0;
     bool ran = false;
     for (const auto& entry : testsupport::testEntries()) {
-        if (only && std::strcmp(only, entry.name) != 0)
+        if (only ? std::strcmp(only, entry.name) != 0 : entry.onlyWhenNamed)
             continue;
         ran = true;
         auto test = entry.make();
         failures += QTest::qExec(test.get(), static_cast<int>(args.size()), args.data());
+        // A secret in a line the class let through to the log fails the class, whatever its
+        // checks said.
+        if (const auto& take = testsupport::logFindings()) {
+            const QStringList found = take();
+            for (const QString& finding : found)
+                std::fprintf(stderr, "FAIL!  : %s: a secret in the log: %s\n", entry.name,
+                             qPrintable(finding));
+            if (!found.isEmpty())
+                ++failures;
+        }
     }
     if (only && !ran) {
         qCritical("No test class named %s", only);

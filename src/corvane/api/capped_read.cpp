@@ -20,14 +20,26 @@ CappedRead::CappedRead(QNetworkReply* reply, qint64 cap, QIODevice* sink)
     , sink_(sink) {
     if (!reply_)
         return;
+    // The network thread learns the read buffer's size only once the request has been handed to
+    // it: a reply that starts at once (a GET) is told here, but a request with a body (a POST,
+    // an upload) starts on a later turn of the event loop, and a size set before that is lost.
+    // The network thread would then read the answer without a bound until told again, and on a
+    // busy window that is tens of megabytes or the whole answer. So it is told again as soon as
+    // the request is on its way (the connection started, the request sent), before any answer
+    // can come, and once more when the headers are in.
     reply_->setReadBufferSize(kReadBufferBytes);
-    // The headers reset what the network thread was told: it is told again once they are in.
-    metaData_ =
-        QObject::connect(reply_.data(), &QNetworkReply::metaDataChanged, reply_.data(), [this] {
-            if (reply_)
-                reply_->setReadBufferSize(kReadBufferBytes);
-            checkAnnouncedLength();
-        });
+    const auto tellAgain = [this] {
+        if (reply_)
+            reply_->setReadBufferSize(kReadBufferBytes);
+    };
+    connecting_ = QObject::connect(reply_.data(), &QNetworkReply::socketStartedConnecting,
+                                   reply_.data(), tellAgain);
+    sent_ = QObject::connect(reply_.data(), &QNetworkReply::requestSent, reply_.data(), tellAgain);
+    metaData_ = QObject::connect(reply_.data(), &QNetworkReply::metaDataChanged, reply_.data(),
+                                 [this, tellAgain] {
+                                     tellAgain();
+                                     checkAnnouncedLength();
+                                 });
     readyRead_ =
         QObject::connect(reply_.data(), &QIODevice::readyRead, reply_.data(), [this] { drain(); });
     // Headers that came before the connections were made.
@@ -36,6 +48,8 @@ CappedRead::CappedRead(QNetworkReply* reply, qint64 cap, QIODevice* sink)
 
 CappedRead::~CappedRead() {
     // The connections read this object, which ends with the frame that holds it.
+    QObject::disconnect(connecting_);
+    QObject::disconnect(sent_);
     QObject::disconnect(metaData_);
     QObject::disconnect(readyRead_);
 }
@@ -84,6 +98,15 @@ void CappedRead::drain() {
                 return;
             }
         } else {
+            // A body that outgrows one read buffer gets its room at once (the announced length,
+            // else the cap): grown step by step, each step would copy it, and for a moment hold
+            // it twice. Room not yet written takes no memory.
+            if (body_.size() + piece.size() > kReadBufferBytes && body_.capacity() <= cap_) {
+                bool known = false;
+                const qint64 announced =
+                    reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+                body_.reserve(known && announced > 0 && announced <= cap_ ? announced : cap_ + 1);
+            }
             body_.append(piece);
         }
     }

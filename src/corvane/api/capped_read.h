@@ -60,6 +60,8 @@ private:
     qint64 received_ = 0;
     bool tooLarge_ = false;
     bool sinkFailed_ = false;
+    QMetaObject::Connection connecting_;
+    QMetaObject::Connection sent_;
     QMetaObject::Connection metaData_;
     QMetaObject::Connection readyRead_;
 };

@@ -10,6 +10,7 @@
 #include "platform/async/timer.h"
 #include "platform/services/app_network_manager.h"
 #include "platform/services/desktop_paths.h"
+#include "platform/services/link_rule.h"
 #include "platform/services/services.h"
 
 #include <QCoreApplication>
@@ -124,6 +125,10 @@ QCoro::Task<DocumentAnswer> fetch(QString url, bool withAppHeaders, Keep keep) {
     const qint64 cap = onDisk ? bodyCap() : pictureCap();
     const QString what = onDisk ? QStringLiteral("document") : QStringLiteral("picture");
     for (int hop = 0; hop <= DocumentRequest::kMaxRedirects; ++hop) {
+        // A redirect may name any address: only a web address is followed, never a local
+        // file, data or one of the app's resources (read, they would come back as the answer).
+        if (!platform::services::LinkRule::mayDownload(current))
+            fail(QStringLiteral("This link cannot be opened: ") + current.toString());
         HeaderMap headers;
         if (withAppHeaders) {
             QCoro::Task<HeaderMap> building = DocumentRequest::documentHeaders(current.toString());

@@ -1,7 +1,11 @@
 #include "corvane/core/app_logger.h"
 
+#include "corvane/core/app_log_observer.h"
+
 #include <QLoggingCategory>
 #include <QStringList>
+
+#include <atomic>
 
 namespace corvane {
 
@@ -18,6 +22,18 @@ constexpr bool kDevelopmentBuild = false;
 #else
 constexpr bool kDevelopmentBuild = true;
 #endif
+
+std::atomic<AppLogLineObserver>& lineObserver() {
+    static std::atomic<AppLogLineObserver> observer = nullptr;
+    return observer;
+}
+
+void observe(const QString& line) {
+    if (!kDevelopmentBuild)
+        return;
+    if (const AppLogLineObserver observer = lineObserver().load())
+        observer(line);
+}
 
 void write(Level level, const QString& line) {
     if (!kDevelopmentBuild)
@@ -53,10 +69,13 @@ const QString AppLogger::kPrefix = QStringLiteral("[VELKORA] ");
 const QString AppLogger::kContinuedPrefix = QStringLiteral("[VELKORA] [CONTINUED] ");
 
 void AppLogger::d(const QString& message) {
-    write(Level::Debug, kPrefix + message);
+    const QString line = kPrefix + message;
+    observe(line);
+    write(Level::Debug, line);
 }
 
 void AppLogger::dFull(const QString& message) {
+    observe(kPrefix + message);
     // Formed in full first so the pieces go out in one uninterrupted run.
     const QStringList lines = chunkedLines(message);
     for (const QString& line : lines)
@@ -64,22 +83,29 @@ void AppLogger::dFull(const QString& message) {
 }
 
 void AppLogger::i(const QString& message) {
-    write(Level::Info, kPrefix + message);
+    const QString line = kPrefix + message;
+    observe(line);
+    write(Level::Info, line);
 }
 
 void AppLogger::w(const QString& message) {
-    write(Level::Warning, kPrefix + message);
+    const QString line = kPrefix + message;
+    observe(line);
+    write(Level::Warning, line);
 }
 
 void AppLogger::e(const QString& message, const QString& error) {
     QString line = kPrefix + message;
     if (!error.isEmpty())
         line += QStringLiteral("  ERROR: ") + error;
+    observe(line);
     write(Level::Error, line);
 }
 
 void AppLogger::f(const QString& message) {
-    write(Level::Fatal, kPrefix + message);
+    const QString line = kPrefix + message;
+    observe(line);
+    write(Level::Fatal, line);
 }
 
 QStringList AppLogger::chunkedLines(const QString& message) {
@@ -98,6 +124,10 @@ bool AppLogger::writesLines() {
 
 const QLoggingCategory& AppLogger::category() {
     return velkoraLog();
+}
+
+void setAppLogLineObserver(AppLogLineObserver observer) {
+    lineObserver().store(observer);
 }
 
 } // namespace corvane

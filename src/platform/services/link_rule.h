@@ -14,6 +14,10 @@ public:
     LinkRule() = delete;
 
     [[nodiscard]] static bool mayOpen(const QUrl& url);
+    // Whether a document or picture may be downloaded from `url`, the first address or one a
+    // redirect names: https or http with a host. Any other (a local file, data, a resource of
+    // the app) would hand the app's own bytes over as the service's.
+    [[nodiscard]] static bool mayDownload(const QUrl& url);
     // What the user is told when a link is refused.
     [[nodiscard]] static QString refusedText() {
         return QStringLiteral("This link cannot be opened.");

@@ -13,9 +13,19 @@
 #include "support/run_task.h"
 #include "support/test_registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
 
 using corvane::ApiException;
 using corvane::ApiHelper;
@@ -30,10 +40,30 @@ constexpr qint64 kTestCap = 2LL * 1024 * 1024;
 // What a sender offers at most before it closes the connection itself: a client without a cap
 // reads all of it (and then fails on the cut body).
 constexpr qint64 kOffered = 128 * kTestCap;
-// A client with the cap ends the exchange long before that. What the sender manages to write
-// first is the kernel's socket buffers, the client's read buffer, and what the network thread
-// reads while the end of the reply reaches it (on a loaded machine some tens of MB).
-constexpr qint64 kWrittenBound = kOffered / 4;
+// A client with the cap ends the exchange near it. What the sender manages to write beyond the cap
+// is the client's read buffer, the sender's queue and send buffer (each 256 KB) and the client's
+// receive buffer in the kernel (which grows as the client reads: about half a megabyte on
+// loopback).
+constexpr qint64 kWrittenBound = kTestCap + 8LL * 1024 * 1024;
+
+// AddressSanitizer reserves terabytes of address space: an address-space limit means nothing
+// under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The address space under which a 4 GB endless stream once aborted the app (std::bad_alloc in
+// the toolkit's network thread, exit 134).
+constexpr rlim_t kAddressSpaceLimit = 3ULL * 1024 * 1024 * 1024;
+constexpr qint64 kEndlessStream = 4LL * 1024 * 1024 * 1024;
 
 QString capFailureOf(QCoro::Task<ApiResponse> task) {
     try {
@@ -105,12 +135,56 @@ private slots:
         const QString size = QStringLiteral("The answer is larger than 2 MB");
         QCOMPARE(failure, multipart ? QStringLiteral("Multipart Error: ") + size
                                     : QStringLiteral("Unknown Error: ") + size);
-        // The client stopped long before the sender did. The answer to an upload is counted
-        // and stopped alike, but there the toolkit's network thread has at times read on to the
-        // sender's end after the reply ended: only the request path's bound is checked.
-        if (!multipart)
-            QVERIFY2(server.bytesWritten() < kWrittenBound,
-                     qPrintable(QString::number(server.bytesWritten())));
+        // The client stopped near its cap, an upload's answer as well.
+        QVERIFY2(server.bytesWritten() < kWrittenBound,
+                 qPrintable(QString::number(server.bytesWritten())));
+    }
+
+    // A window busy while the answer comes does not let the network thread read ahead: a
+    // request with a body (an upload too) starts on a later turn of the event loop, and the
+    // read buffer's size set before that once reached the network thread only when the headers
+    // had been read, so that a busy window let it read the answer without a bound (hundreds of
+    // MB in a second). The sender runs on a thread of its own and answers once the request has
+    // reached it and the window has turned busy, for a second.
+    void busyWindowKeepsTheBound_data() {
+        QTest::addColumn<bool>("multipart");
+        QTest::newRow("request") << false;
+        QTest::newRow("multipart") << true;
+    }
+    void busyWindowKeepsTheBound() {
+        QFETCH(bool, multipart);
+        QThread senderThread;
+        senderThread.start();
+        QObject onSenderThread;
+        onSenderThread.moveToThread(&senderThread);
+        std::unique_ptr<HostileHttpServer> server;
+        const auto onSender = [&onSenderThread](const std::function<void()>& work) {
+            QMetaObject::invokeMethod(&onSenderThread, work, Qt::BlockingQueuedConnection);
+        };
+        onSender([&server] {
+            server = std::make_unique<HostileHttpServer>(HostileHttpServer::Shape::EndlessChunks);
+            server->setWriteLimit(kOffered);
+            server->hold();
+        });
+        const auto stopSender = qScopeGuard([&] {
+            onSender([&server] { server.reset(); });
+            senderThread.quit();
+            senderThread.wait();
+        });
+        QVERIFY(server->isListening());
+        platform::config::AppConfig::ScopedOverride config(server->baseUrl(), server->baseUrl());
+
+        QCoro::Task<ApiResponse> request = start(server->url("/api/list"), multipart);
+        QTRY_COMPARE(server->requestCount(), 1);
+        QCoreApplication::processEvents();
+        // Busy: nothing of the app runs while the answer comes.
+        QMetaObject::invokeMethod(&onSenderThread, [&server] { server->release(); });
+        QThread::msleep(1000);
+        const QString failure = capFailureOf(std::move(request));
+        QVERIFY2(failure.endsWith(QStringLiteral("The answer is larger than 2 MB")),
+                 qPrintable(failure));
+        QVERIFY2(server->bytesWritten() < kWrittenBound,
+                 qPrintable(QString::number(server->bytesWritten())));
     }
 
     // Downloads alike: a document's body goes to a temporary file as it comes and a picture's
@@ -168,6 +242,45 @@ private slots:
         QCOMPARE(temporary.entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // A download follows a redirect only to a web address: one to a local file came back as the
+    // document (a file of this machine, status 200), one to data or to the app's resources
+    // was fetched too. Each is refused before it is read; a web address is still followed.
+    void downloadsFollowOnlyWebAddresses_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("local file") << "file:///etc/hostname" << false;
+        QTest::newRow("local file with a host") << "file://localhost/etc/hostname" << false;
+        QTest::newRow("data") << "data:application/pdf,%25PDF-1.4" << false;
+        QTest::newRow("the app's resource") << "qrc:/fonts/x.ttf" << false;
+        QTest::newRow("a share") << "smb://host/share/bill.pdf" << false;
+        QTest::newRow("web address") << "/bill.pdf" << true;
+    }
+    void downloadsFollowOnlyWebAddresses() {
+        QFETCH(QString, target);
+        QFETCH(bool, followed);
+        testsupport::FakeApiServer api;
+        platform::config::AppConfig::ScopedOverride config(api.baseUrl(), api.baseUrl());
+        FakeAnswer moved = FakeAnswer::raw("", "text/plain", 302);
+        moved.headers.append({QByteArray("Location"), target.toUtf8()});
+        api.setAnswer("/moved", moved);
+        api.setAnswer("/bill.pdf", FakeAnswer::raw("%PDF-1.4 bill", "application/pdf"));
+        QString failure;
+        QByteArray body;
+        try {
+            body =
+                testsupport::runTask(corvane::DocumentRequest::get(api.baseUrl() + "/moved")).body;
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        if (followed) {
+            QCOMPARE(body, QByteArray("%PDF-1.4 bill"));
+        } else {
+            QCOMPARE(failure,
+                     QStringLiteral("This link cannot be opened: ") + QUrl(target).toString());
+            QVERIFY(body.isEmpty());
+        }
+    }
+
     // An answer at the cap is an answer.
     void answerAtTheCapIsRead() {
         testsupport::FakeApiServer api;
@@ -180,6 +293,44 @@ private slots:
             testsupport::runTask(ApiHelper::request("POST", api.baseUrl() + "/api/list"));
         QCOMPARE(answer.bodyBytes.size(), kTestCap);
         QVERIFY(answer.json);
+    }
+
+    // Under the address space a 4 GB endless stream once exhausted, the request path with its
+    // real cap ends the exchange with the size text, and the program ends normally. The
+    // request runs in a child program of this test (EndlessAnswerChild) under that limit.
+    void endlessStreamUnderAnAddressSpaceLimit() {
+        if (kAddressSanitizer)
+            QSKIP("an address-space limit means nothing under AddressSanitizer");
+        HostileHttpServer server(HostileHttpServer::Shape::EndlessChunks);
+        QVERIFY(server.isListening());
+        server.setChunkBytes(1024 * 1024);
+        server.setWriteLimit(kEndlessStream);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELKORA_ENDLESS_BASE_URL"), server.baseUrl());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setChildProcessModifier([] {
+            const rlimit limit{kAddressSpaceLimit, kAddressSpaceLimit};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+        QEventLoop loop;
+        connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+        connect(&child, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("EndlessAnswerChild")});
+        // The server writes while the child reads: this loop serves both until the child ends.
+        if (child.state() != QProcess::NotRunning)
+            loop.exec();
+        const QString output = QString::fromUtf8(child.readAll());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral(
+                     "Endless answer: Unknown Error: The answer is larger than 32 MB")),
+                 qPrintable(output));
+        QVERIFY2(server.bytesWritten() < kEndlessStream / 4,
+                 qPrintable(QString::number(server.bytesWritten())));
     }
 
     // A long body goes to the log as its first 16,000 characters and a count of the rest, in
@@ -240,4 +391,28 @@ private slots:
 };
 
 VELKORA_TEST(AnswerCapsTest)
+
+// Run only as the child program of endlessStreamUnderAnAddressSpaceLimit (not a case of CTest):
+// one request, with the real cap, to the endless stream its parent serves.
+class EndlessAnswerChild : public QObject {
+    Q_OBJECT
+private slots:
+    void requestEndsAtTheCap() {
+        const QString base = qEnvironmentVariable("VELKORA_ENDLESS_BASE_URL");
+        QVERIFY(!base.isEmpty());
+        platform::services::FakeServices fakes = platform::services::Services::installFakes();
+        corvane::DeviceInfoHelper::clearCache();
+        platform::config::AppConfig::ScopedOverride config(base, base);
+        const QString failure =
+            capFailureOf(ApiHelper::request(QStringLiteral("POST"), base + "/api/list"));
+        std::printf("Endless answer: %s\n", qPrintable(failure));
+        std::fflush(stdout);
+        QCOMPARE(failure, QStringLiteral("Unknown Error: The answer is larger than 32 MB"));
+    }
+};
+
+namespace {
+const testsupport::TestRegistrar endlessAnswerChildRegistrar{
+    "EndlessAnswerChild", [] { return std::unique_ptr<QObject>(new EndlessAnswerChild); }, true};
+} // namespace
 #include "tst_answer_caps.moc"

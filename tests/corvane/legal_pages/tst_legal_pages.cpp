@@ -178,7 +178,8 @@ private slots:
     }
 
     // Links clicked on the rendered text: only web, mail and phone links are handed to the
-    // system; every other link is refused with a toast; a link the system cannot open too.
+    // system; every other link is refused with a toast; a link the system cannot open is
+    // reported with its address.
     void links_data() {
         QTest::addColumn<QString>("anchor");
         QTest::addColumn<bool>("canLaunch");
@@ -191,13 +192,13 @@ private slots:
         QTest::newRow("phone") << "phone" << true << "tel:+912040001000"
                                << "";
         QTest::newRow("script") << "script" << true << ""
-                                << "Could not open link: javascript:alert(1)";
+                                << "This link cannot be opened.";
         QTest::newRow("file") << "file" << true << ""
-                              << "Could not open link: file:///etc/passwd";
+                              << "This link cannot be opened.";
         QTest::newRow("data") << "data" << true << ""
-                              << "Could not open link: data:text/html,hi";
+                              << "This link cannot be opened.";
         QTest::newRow("relative") << "relative" << true << ""
-                                  << "Could not open link: relative/page.html";
+                                  << "This link cannot be opened.";
         QTest::newRow("no program for it") << "web" << false << ""
                                            << "Could not open link: https://velkora.example/more";
     }

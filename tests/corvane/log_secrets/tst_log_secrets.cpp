@@ -4,6 +4,8 @@
 // log shown (lines the tests capture included); each line is searched for a bearer credential, a
 // token or one-time-code value, a KYC number, a referral code, and the secret values their fixtures
 // use.
+#include "corvane/core/app_logger.h"
+#include "support/log_capture.h"
 #include "support/log_secret_scan.h"
 #include "support/test_registry.h"
 
@@ -148,7 +150,52 @@ private slots:
         }
         QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
     }
+
+    // Every test program reads the lines its tests let through to the log: this program run
+    // on a class that logs a secret fails and names the line; the same secret in a captured
+    // line passes.
+    void everyProgramScansItsLog_data() {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("secret let through") << "uncaptured" << true;
+        QTest::newRow("secret captured") << "captured" << false;
+    }
+    void everyProgramScansItsLog() {
+        QFETCH(QString, function);
+        QFETCH(bool, fails);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("LoggingSecretsTest"), function});
+        QVERIFY(program.waitForFinished(60 * 1000));
+        const QString output = QString::fromUtf8(program.readAll());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2((program.exitCode() != 0) == fails, qPrintable(output));
+        QCOMPARE(output.contains(QStringLiteral(
+                     "LoggingSecretsTest: a secret in the log: uncaptured: value of otp")),
+                 fails);
+    }
 };
+
+// Run only by everyProgramScansItsLog, as a program of its own (not a case of CTest): its
+// checks pass, and one of its lines holds a one-time code.
+class LoggingSecretsTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void uncaptured() { corvane::AppLogger::d(QStringLiteral("Body: {\"otp\":\"5521\"}")); }
+    void captured() {
+        testsupport::LogCapture capture;
+        corvane::AppLogger::d(QStringLiteral("Body: {\"otp\":\"5521\"}"));
+        QCOMPARE(capture.texts().size(), 1);
+    }
+};
+
+const testsupport::TestRegistrar loggingSecretsRegistrar{
+    "LoggingSecretsTest", [] { return std::unique_ptr<QObject>(new LoggingSecretsTest); }, true};
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // A gateway message's links, delivery marks and what is handed to other programs: the web
 // addresses cut out of a text (trailing stops and brackets given back, "https://" added,
 // markup shown as written), the delivery mark of each status, and the opener that hands over
-// web addresses and built telephone addresses only.
+// links by the one link rule (any other is refused with a toast) and built telephone addresses.
+#include "corvane/selection/selection_toast_window.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/whatsapp_chat/widgets/whatsapp_message_links.h"
@@ -79,20 +80,24 @@ private slots:
         QTest::addColumn<QString>("handed"); // empty: nothing handed over
         QTest::newRow("http") << "http://a.example/x" << false << "http://a.example/x";
         QTest::newRow("https") << "https://a.example" << false << "https://a.example";
+        QTest::newRow("mailto: as a link") << "mailto:a@b.example" << false << "mailto:a@b.example";
+        QTest::newRow("tel: as a link") << "tel:+911234" << false << "tel:+911234";
         QTest::newRow("tel") << "+91 98-76" << true << "tel:+919876";
         QTest::newRow("tel without plus") << "(0)98 76" << true << "tel:09876";
         QTest::newRow("no digit") << "call me" << true << "";
         QTest::newRow("ftp:") << "ftp://a.example/f" << false << "";
         QTest::newRow("file:") << "file:///etc/passwd" << false << "";
+        QTest::newRow("smb:") << "smb://host/share/x.exe" << false << "";
+        QTest::newRow("data:") << "data:text/html,hi" << false << "";
         QTest::newRow("whatsapp:") << "whatsapp://send?phone=91" << false << "";
         QTest::newRow("javascript:") << "javascript:alert(1)" << false << "";
-        QTest::newRow("tel: as a link") << "tel:+911234" << false << "";
     }
     void opener() {
         QFETCH(QString, address);
         QFETCH(bool, phone);
         QFETCH(QString, handed);
         platform::services::FakeServices fakes = platform::services::Services::installFakes();
+        const selectiontest::ToastWindow window;
         const bool opened =
             phone ? ExternalLinkOpener::openPhone(address) : ExternalLinkOpener::open(address);
         QCOMPARE(opened, !handed.isEmpty());
@@ -100,6 +105,10 @@ private slots:
         QCOMPARE(launched.size(), handed.isEmpty() ? 0 : 1);
         if (!handed.isEmpty())
             QCOMPARE(launched.first().toString(), handed);
+        // A link refused by the rule says so; a number without digits is no link.
+        const bool refusedLink = handed.isEmpty() && !phone;
+        QCOMPARE(window.toastText(),
+                 refusedLink ? QStringLiteral("This link cannot be opened.") : QString());
         platform::services::Services::instance().reset();
     }
 

@@ -971,10 +971,10 @@ ChatDetailAction WhatsAppChatDetailBubble::actionAt(const WhatsAppChatDetailRows
         return {};
     const std::shared_ptr<Layout> layout = rowLayout(rows, row, rowRect.width());
     const QPoint at = pos - rowRect.topLeft(); // the layout is the row's own, at the origin
+    // Any link is an action: the opener refuses, and says so, what the link rule does not allow.
     const auto web = [](const QString& target) {
-        return ExternalLinkOpener::isWebAddress(target)
-                   ? ChatDetailAction{ChatDetailAction::Kind::Web, target}
-                   : ChatDetailAction{};
+        return target.trimmed().isEmpty() ? ChatDetailAction{}
+                                          : ChatDetailAction{ChatDetailAction::Kind::Web, target};
     };
     if (layout->media.contains(at))
         return web(WhatsAppChatDetailText::mediaAddress(*message));

@@ -1,7 +1,11 @@
 #include "corvane/whatsapp_chat/widgets/whatsapp_message_links.h"
 
+#include "corvane/api/api_log_text.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
+#include "platform/services/link_rule.h"
 #include "platform/services/services.h"
 #include "platform/services/url_launcher.h"
 
@@ -111,19 +115,16 @@ DeliveryStatusIcon deliveryStatusIcon(const QString& status) {
     return {Kind::Read, QStringLiteral("done_all"), detail::argb(Shades::green600), 16};
 }
 
-bool ExternalLinkOpener::isWebAddress(const QString& url) {
-    const QUrl parsed(url.trimmed(), QUrl::StrictMode);
-    const QString scheme = parsed.scheme().toLower();
-    return parsed.isValid() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !parsed.host().isEmpty();
-}
-
 bool ExternalLinkOpener::open(const QString& url) {
-    if (!isWebAddress(url))
-        return false;
-    auto& launcher = platform::services::Services::instance().urlLauncher();
     const QUrl target(url.trimmed(), QUrl::StrictMode);
+    // A message's link, media or button comes from whoever wrote the message: it opens only
+    // by the one link rule, and a refused one says so rather than doing nothing.
+    if (!platform::services::LinkRule::mayOpen(target)) {
+        AppLogger::d(QStringLiteral("Link refused: ") + ApiLogText::urlText(url));
+        ModernToast::showError(platform::services::LinkRule::refusedText());
+        return false;
+    }
+    auto& launcher = platform::services::Services::instance().urlLauncher();
     return launcher.canLaunch(target) && launcher.launch(target);
 }
 

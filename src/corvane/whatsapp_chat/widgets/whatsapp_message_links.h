@@ -1,7 +1,7 @@
 // What a gateway message's bubble shows and opens outside the app: its text with the web
 // addresses made links (everything escaped, so markup in a message shows as written), the
 // delivery mark of an outgoing message, and the one way links, media, documents and template
-// buttons are handed to another program (web addresses only; telephone numbers only as built
+// buttons are handed to another program (by the one link rule; telephone numbers as built
 // here). Shared by the gateway conversation and the inbox conversation.
 #pragma once
 
@@ -41,16 +41,15 @@ class ExternalLinkOpener final {
 public:
     ExternalLinkOpener() = delete;
 
-    // Opens a web address ("http" or "https" only) in another program when the system can;
-    // false for every other address and every failure.
+    // Opens a link by the one link rule (https, http, mailto and tel) in another program when
+    // the system can; any other link is refused with "This link cannot be opened." and a masked
+    // debug line. False for a refused link and every failure.
     static bool open(const QString& url);
     // Calls a number: "tel:" followed by its digits, kept with one leading "+"; false when no
     // digit is left or the call could not be handed over.
     static bool openPhone(const QString& number);
     // The "tel:" address openPhone hands over; empty when the number has no digit.
     [[nodiscard]] static QString phoneAddress(const QString& number);
-    // Whether open() would hand the address over (its scheme is http or https with a host).
-    [[nodiscard]] static bool isWebAddress(const QString& url);
 };
 
 } // namespace corvane

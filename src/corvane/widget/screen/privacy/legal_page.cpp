@@ -1,5 +1,7 @@
 #include "corvane/widget/screen/privacy/legal_page.h"
 
+#include "corvane/api/api_log_text.h"
+#include "corvane/core/app_logger.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
@@ -7,6 +9,7 @@
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
+#include "platform/services/link_rule.h"
 #include "platform/services/services.h"
 #include "platform/services/url_launcher.h"
 #include "platform/ui/material_icon.h"
@@ -30,14 +33,6 @@
 namespace corvane {
 
 namespace {
-
-// The schemes handed to another program; any other link of a server's text is refused.
-bool isSafeScheme(const QString& scheme) {
-    for (const char* allowed : {"http", "https", "mailto", "tel"})
-        if (scheme.compare(QLatin1String(allowed), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
 
 QLabel* text(const QString& value, const QString& sheet, QWidget* parent = nullptr) {
     auto* label = new QLabel(value, parent);
@@ -319,10 +314,15 @@ void LegalPageScreen::openLink(const QUrl& link) {
         if (isVisible())
             ModernToast::showError(message, this);
     };
+    // The page's text comes from the service: its links open by the one link rule.
+    if (!platform::services::LinkRule::mayOpen(link)) {
+        AppLogger::d(QStringLiteral("Link refused: ") + ApiLogText::urlText(written));
+        refuse(platform::services::LinkRule::refusedText());
+        return;
+    }
     try {
         auto& launcher = platform::services::Services::instance().urlLauncher();
-        if (!link.isValid() || !isSafeScheme(link.scheme()) || !launcher.canLaunch(link) ||
-            !launcher.launch(link))
+        if (!launcher.canLaunch(link) || !launcher.launch(link))
             refuse(QStringLiteral("Could not open link: ") + written);
     } catch (const std::exception& error) {
         refuse(QStringLiteral("Error opening link: ") + QString::fromUtf8(error.what()));
