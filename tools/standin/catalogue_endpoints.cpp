@@ -1,6 +1,7 @@
 #include "standin/catalogue_endpoints.h"
 
 #include "standin/endpoint_table.h"
+#include "standin/favourite_endpoints.h"
 #include "standin/model_shape.h"
 #include "standin/paise.h"
 #include "standin/request_refused.h"
@@ -396,7 +397,11 @@ JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
         line["id"] = row.value(QStringLiteral("id")).toLongLong();
         line["name"] = toJsonString(row.value(QStringLiteral("name")).toString());
         line["sequence"] = ++sequence;
-        line["is_favourite"] = "0";
+        line["is_favourite"] =
+            FavouriteEndpoints::isFavourite(m_server, call.userId(), kind,
+                                            row.value(QStringLiteral("id")).toLongLong())
+                ? "1"
+                : "0";
         line["price"] = Paise::toRupees(row.value(QStringLiteral("price_paise")).toLongLong());
         line["hsn_code"] = toJsonString(row.value(QStringLiteral("hsn_code")).toString());
         line["gst_tax"] = toJsonString(row.value(QStringLiteral("gst")).toString());
@@ -579,11 +584,16 @@ JsonObject CatalogueEndpoints::save(EndpointCall& call, bool services, bool upda
                    values + key);
         return StandinServer::envelope(1, noun + QStringLiteral(" updated successfully"));
     }
-    store.exec(QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise, hsn_code,"
-                              " gst, is_gst, purchase_paise, stock_qty, opening_qty_milli,"
-                              " opening_amount_paise) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               QVariantList{call.userId(), kind} + values);
-    return StandinServer::envelope(1, noun + QStringLiteral(" added successfully"));
+    const qint64 id = store.insert(
+        QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise, hsn_code,"
+                       " gst, is_gst, purchase_paise, stock_qty, opening_qty_milli,"
+                       " opening_amount_paise) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QVariantList{call.userId(), kind} + values);
+    // The new item's id where the selection sheet's quick add looks for it.
+    JsonObject answer = StandinServer::envelope(1, noun + QStringLiteral(" added successfully"));
+    answer[services ? "service_id" : "product_id"] = id;
+    answer[services ? "service" : "product"] = JsonObject{{"id", id}, {"name", toJsonString(name)}};
+    return answer;
 }
 
 // Codes whose number or description holds the search, of the type asked for (any when none).

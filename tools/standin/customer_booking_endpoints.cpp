@@ -87,7 +87,9 @@ JsonArray reviewsOf(StandinStore& store, qint64 businessId) {
         // The writer, so that a viewer finds the own review; 0 for the demo's seeded reviews.
         review["userId"] = row.value(QStringLiteral("customer_id")).toLongLong();
         review["user_name"] = textOrNull(row.value(QStringLiteral("user_name")));
-        review["rating"] = row.value(QStringLiteral("rating")).toLongLong();
+        // As the reviewer gave it: 4.5 stays 4.5.
+        const double rating = row.value(QStringLiteral("rating")).toDouble();
+        review["rating"] = rating == double(qint64(rating)) ? Json(qint64(rating)) : Json(rating);
         review["message"] = textOrNull(row.value(QStringLiteral("message")));
         review["created_at"] = textOrNull(row.value(QStringLiteral("created_at")));
         out.push_back(std::move(review));
@@ -169,6 +171,8 @@ void CustomerBookingEndpoints::addTo(EndpointTable& table) {
               [this](EndpointCall& c) { return saveDraft(c, false); });
     table.add(QStringLiteral("customer_job_draft_update"),
               [this](EndpointCall& c) { return saveDraft(c, true); });
+    table.add(QStringLiteral("customer_job_draft_delete"),
+              [this](EndpointCall& c) { return deleteDraft(c); });
     table.add(QStringLiteral("customer_garage_book_appointment"),
               [this](EndpointCall& c) { return bookAppointment(c); });
     // A customer's own vehicles when no business customer is named; the business use with
@@ -391,6 +395,24 @@ JsonObject CustomerBookingEndpoints::saveDraft(EndpointCall& call, bool update) 
                                           : QStringLiteral("Draft job card created successfully"));
     answer["draft_jobsheet_id"] = id;
     return answer;
+}
+
+JsonObject CustomerBookingEndpoints::deleteDraft(EndpointCall& call) {
+    ensureTables();
+    StandinStore& store = m_server.store();
+    const qint64 id = call.fields.requiredInteger("job_draft_id");
+    if (store.number(
+            QStringLiteral("SELECT count(*) FROM customer_drafts WHERE id = ? AND user_id = ?"),
+            {id, call.userId()}) == 0)
+        throw RequestRefused(QStringLiteral("Draft not found"));
+    for (const QVariantMap& image :
+         store.rows(QStringLiteral("SELECT file_name FROM customer_draft_images WHERE"
+                                   " draft_id = ?"),
+                    {id}))
+        m_server.removeUploadLater(image.value(QStringLiteral("file_name")).toString());
+    store.exec(QStringLiteral("DELETE FROM customer_draft_images WHERE draft_id = ?"), {id});
+    store.exec(QStringLiteral("DELETE FROM customer_drafts WHERE id = ?"), {id});
+    return StandinServer::envelope(1, QStringLiteral("Draft job card deleted successfully"));
 }
 
 JsonObject CustomerBookingEndpoints::bookAppointment(EndpointCall& call) {

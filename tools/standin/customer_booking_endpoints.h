@@ -29,6 +29,8 @@ private:
     platform::json::JsonObject businesses(EndpointCall& call);
     platform::json::JsonObject drafts(EndpointCall& call);
     platform::json::JsonObject saveDraft(EndpointCall& call, bool update);
+    // Deletes the customer's own draft with its images; another's is "Draft not found".
+    platform::json::JsonObject deleteDraft(EndpointCall& call);
     platform::json::JsonObject bookAppointment(EndpointCall& call);
     platform::json::JsonObject ownVehicles(EndpointCall& call);
     void ensureTables();

@@ -235,7 +235,11 @@ void DuePaymentEndpoints::serve(const QHttpServerRequest& request,
         const bool asPdf = format == QLatin1String("pdf");
         const QByteArray file =
             asPdf ? pdf(QStringLiteral("Due Payment Report"), columns(), rows)
-                  : SpreadsheetFile::write(QStringLiteral("Due Payments"), columns(), rows);
+                  : SpreadsheetFile::write(
+                        QStringLiteral("Due Payments"), columns(), rows,
+                        {SpreadsheetFile::Column::Text, SpreadsheetFile::Column::Text,
+                         SpreadsheetFile::Column::Text, SpreadsheetFile::Column::Text,
+                         SpreadsheetFile::Column::Date, SpreadsheetFile::Column::Amount});
         const QByteArray disposition = asPdf ? "attachment; filename=\"due_payment_report.pdf\""
                                              : "attachment; filename=\"due_payment_report.xlsx\"";
         responder.write(file, {{"Content-Type", asPdf ? "application/pdf" : kXlsxType},

@@ -1,5 +1,6 @@
 #include "standin/spreadsheet_file.h"
 
+#include <QDate>
 #include <QFile>
 #include <QHash>
 #include <QMap>
@@ -129,8 +130,30 @@ int columnOf(QStringView reference) {
 
 } // namespace
 
+namespace {
+
+// An amount or count as the answers write it ("1,234.50", "12", "-3.5"); nothing for other text.
+std::optional<double> numberOf(const QString& text) {
+    QString plain = text.trimmed();
+    plain.remove(QLatin1Char(','));
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    return ok && !plain.isEmpty() ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<QDate> dayOf(const QString& text) {
+    for (const char* format : {"yyyy-MM-dd", "dd-MM-yyyy", "dd/MM/yyyy"}) {
+        const QDate date = QDate::fromString(text.trimmed().left(10), QLatin1String(format));
+        if (date.isValid())
+            return date;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QByteArray SpreadsheetFile::write(const QString& sheetName, const QStringList& titles,
-                                  const QList<QStringList>& rows) {
+                                  const QList<QStringList>& rows, const QList<Column>& kinds) {
     QTemporaryDir folder;
     if (!folder.isValid())
         throw std::runtime_error("no temporary folder for the workbook");
@@ -144,6 +167,10 @@ QByteArray SpreadsheetFile::write(const QString& sheetName, const QStringList& t
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.toUtf8().constData());
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
+    lxw_format* amount = workbook_add_format(workbook);
+    format_set_num_format(amount, "#,##0.00");
+    lxw_format* day = workbook_add_format(workbook);
+    format_set_num_format(day, "dd-mm-yyyy");
     for (qsizetype column = 0; column < titles.size(); ++column) {
         worksheet_write_string(sheet, 0, lxw_col_t(column), titles.at(column).toUtf8().constData(),
                                bold);
@@ -152,10 +179,27 @@ QByteArray SpreadsheetFile::write(const QString& sheetName, const QStringList& t
     for (qsizetype row = 0; row < rows.size(); ++row) {
         const QStringList& cells = rows.at(row);
         for (qsizetype column = 0; column < cells.size(); ++column) {
-            if (cells.at(column).isEmpty())
+            const QString& cell = cells.at(column);
+            if (cell.isEmpty())
                 continue;
-            worksheet_write_string(sheet, lxw_row_t(row + 1), lxw_col_t(column),
-                                   cells.at(column).toUtf8().constData(), nullptr);
+            const Column kind = column < kinds.size() ? kinds.at(column) : Column::Text;
+            const lxw_row_t at = lxw_row_t(row + 1);
+            const auto number =
+                kind == Column::Amount || kind == Column::Count ? numberOf(cell) : std::nullopt;
+            const auto date = kind == Column::Date ? dayOf(cell) : std::nullopt;
+            if (number) {
+                worksheet_write_number(sheet, at, lxw_col_t(column), *number,
+                                       kind == Column::Amount ? amount : nullptr);
+            } else if (date) {
+                lxw_datetime when{};
+                when.year = date->year();
+                when.month = date->month();
+                when.day = date->day();
+                worksheet_write_datetime(sheet, at, lxw_col_t(column), &when, day);
+            } else {
+                worksheet_write_string(sheet, at, lxw_col_t(column), cell.toUtf8().constData(),
+                                       nullptr);
+            }
         }
     }
     if (workbook_close(workbook) != LXW_NO_ERROR)
