@@ -43,7 +43,10 @@ public:
 
     // The report's column titles.
     [[nodiscard]] static const QStringList& columns();
-    // A PDF of one page (or more, 40 rows a page) listing `rows` under `title`, in Helvetica.
+    // A PDF of one page (or more, 40 rows a page) listing `rows` under `title`, written by Qt's
+    // PDF writer in Noto Sans (Devanagari and Gujarati for the letters it lacks), the fonts
+    // embedded: a "₹", a Hindi or Gujarati name and "Café" print as typed. Needs a
+    // QGuiApplication (the stand-in's main makes one on the offscreen platform).
     [[nodiscard]] static QByteArray pdf(const QString& title, const QStringList& titles,
                                         const QList<QStringList>& rows);
 

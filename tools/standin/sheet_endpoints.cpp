@@ -45,12 +45,30 @@ QDate dateOf(const QString& text) {
     return {};
 }
 
+// A phone number however it was typed: blanks of any kind, hyphens, dots and brackets dropped,
+// a "+91", "91" or "0" before ten digits taken off (an office program makes the cell
+// 919825011122 of "+919825011122", and "9876501234.0" of a number cell). Anything else is
+// left as it came, for the check to refuse.
 QString digitsOf(QString text) {
-    text.remove(QLatin1Char(' '));
-    // A number typed into a sheet may come back as "9876501234.0".
+    text = text.trimmed();
     if (text.endsWith(QLatin1String(".0")))
         text.chop(2);
-    return text;
+    QString digits;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+        else if (c == u'+' && digits.isEmpty() && i == 0)
+            continue;
+        else if (!(c.isSpace() || c == u'-' || c == u'.' || c == u'(' || c == u')' ||
+                   c.category() == QChar::Separator_Space))
+            return text;
+    }
+    if (digits.size() == 12 && digits.startsWith(QLatin1String("91")))
+        return digits.mid(2);
+    if (digits.size() == 11 && digits.startsWith(QLatin1Char('0')))
+        return digits.mid(1);
+    return digits;
 }
 
 const QRegularExpression& phonePattern() {

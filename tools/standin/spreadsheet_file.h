@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -30,11 +31,13 @@ public:
                                           const QList<Column>& kinds = {});
 
     // The cells of the workbook's first sheet, row by row, as texts (a number as written in
-    // the sheet, a shared or inline string as its text); a missing cell is an empty text and
+    // the sheet, a number shown as a date as its "yyyy-MM-dd" by the workbook's date system,
+    // 1900 or 1904, a shared or inline string as its text); a missing cell is an empty text and
     // every row is as long as the longest. Nothing, with the reason in `error`, when `bytes`
     // is no readable .xlsx workbook.
-    [[nodiscard]] static std::optional<QList<QStringList>> read(const QByteArray& bytes,
-                                                                QString* error);
+    // With `numbers`, also the cells ("row,column" from 0) that are number cells, not text.
+    [[nodiscard]] static std::optional<QList<QStringList>>
+    read(const QByteArray& bytes, QString* error, QSet<QString>* numbers = nullptr);
 };
 
 } // namespace standin

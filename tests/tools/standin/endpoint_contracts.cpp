@@ -1258,6 +1258,32 @@ QList<EndpointContract> build() {
             post(QStringLiteral("garage_customer_shop_product_list")), QStringLiteral("items"),
             {id, name, QStringLiteral("selling_price")}, QStringLiteral("totalPages")),
         model<DashboardShopProductListEntity>(
+            QStringLiteral("shop_under_product_list"),
+            post(QStringLiteral("shop_under_product_list"),
+                 QStringLiteral("{\"shop_id\":\"{ME}\",\"search\":\"\",\"page\":1}")),
+            QStringLiteral("items"), {id, name, QStringLiteral("selling_price")},
+            QStringLiteral("totalPages")),
+        model<DashboardShopProductListEntity>(
+            QStringLiteral("similar_product_list"),
+            post(QStringLiteral("similar_product_list"),
+                 QStringLiteral("{\"category_id\":\"1\",\"page\":1}")),
+            QStringLiteral("items"), {id, name, QStringLiteral("selling_price")},
+            QStringLiteral("totalPages")),
+        raw(QStringLiteral("product_sku_suggestion"),
+            [](EveryEndpointGarage& g) {
+                g.post(QStringLiteral("product_create"),
+                       QStringLiteral("{\"name\":\"Spark Plug\",\"selling_price\":\"180\","
+                                      "\"sku_item_code_barcode\":\"SP-4410\"}"));
+                return g.post(QStringLiteral("product_sku_suggestion"),
+                              QStringLiteral("{\"search\":\"SP-\"}"));
+            },
+            QStringLiteral("product_sku"), {QStringLiteral("product_sku")}),
+        envelope(QStringLiteral("order_create"),
+                 post(QStringLiteral("order_create"),
+                      QStringLiteral("{\"shop_id\":\"{ME}\",\"total_amount\":\"360\","
+                                     "\"order_items\":[{\"product_id\":{PRODUCT},"
+                                     "\"quantity\":2,\"price\":180}]}"))),
+        model<DashboardShopProductListEntity>(
             QStringLiteral("cart_product_list"), post(QStringLiteral("cart_product_list")),
             QStringLiteral("items"), {id, name, QStringLiteral("selling_price")},
             QStringLiteral("totalPages")),

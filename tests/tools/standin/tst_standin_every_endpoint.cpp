@@ -13,6 +13,7 @@
 #include "standin/export_endpoints.h"
 #include "standin/paise.h"
 #include "standin/sheet_endpoints.h"
+#include "standin/spreadsheet_file.h"
 
 #include "platform/json/text_forms.h"
 
@@ -310,6 +311,23 @@ const QList<WriteThenRead>& writesThenReads() {
              const JsonObject listed = g.post(QStringLiteral("registration_type_list"));
              return expect(standintest::intAt(listed, "total_page") == 1, listed);
          }},
+        {"an order placed from the cart is in the shop's orders and leaves the cart",
+         [](G& g) {
+             g.post(QStringLiteral("cart_add_remove"),
+                    QStringLiteral("{\"product_id\":{PRODUCT},\"quantity\":2}"));
+             const JsonObject placed = g.post(
+                 QStringLiteral("order_create"),
+                 QStringLiteral("{\"shop_id\":\"{ME}\",\"total_amount\":\"360\","
+                                "\"order_items\":[{\"product_id\":{PRODUCT},\"quantity\":2}]}"));
+             const JsonObject orders = g.post(QStringLiteral("order_list"),
+                                              QStringLiteral("{\"order_type\":\"my_order\"}"));
+             const JsonObject cart = g.post(QStringLiteral("cart_product_list"));
+             return expect(
+                 standintest::intAt(placed, "status") == 1 &&
+                     idsAt(orders, "orders").contains(standintest::intAt(placed, "order_id")) &&
+                     idsAt(cart, "items").isEmpty(),
+                 orders);
+         }},
         {"an unknown name is refused, naming it",
          [](G& g) {
              const JsonObject answer = g.post(QStringLiteral("no_such_endpoint"));
@@ -497,6 +515,23 @@ private slots:
         QCOMPARE(status, 200);
         QVERIFY2(file.startsWith(format == QLatin1String("pdf") ? "%PDF" : "PK"),
                  file.left(300).constData());
+        // A workbook's amounts are number cells, which a sum over them adds up.
+        if (format == QLatin1String("excel")) {
+            QString error;
+            QSet<QString> numbers;
+            const auto rows = standin::SpreadsheetFile::read(file, &error, &numbers);
+            QVERIFY2(rows, qPrintable(error));
+            for (qsizetype column = 0; rows->size() > 1 && column < rows->at(0).size(); ++column) {
+                const QString title = rows->at(0).at(column);
+                if (!title.contains(QLatin1String("Amount")) && title != QLatin1String("Debit") &&
+                    title != QLatin1String("Credit"))
+                    continue;
+                for (qsizetype r = 1; r < rows->size(); ++r)
+                    QVERIFY2(rows->at(r).at(column).isEmpty() ||
+                                 numbers.contains(QStringLiteral("%1,%2").arg(r).arg(column)),
+                             qPrintable(title + QStringLiteral(": ") + rows->at(r).at(column)));
+            }
+        }
         const QByteArray refused =
             g.client->get(QStringLiteral("/api/%1?format=%2").arg(endpoint, format));
         QVERIFY2(refused.contains("User Not Authorized"), refused.left(300).constData());
