@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QPdfDocument>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QUrl>
@@ -358,9 +359,13 @@ private slots:
         for (const QString& typed :
              {hindi, gujarati, QStringLiteral("Café Shah"), QStringLiteral("₹ 1,180.00")})
             QVERIFY2(text.contains(typed), qPrintable(typed + QStringLiteral(" not in: ") + text));
-        const qsizetype fonts = file.count("/FontDescriptor");
+        // Every font the file describes has its font program in the file.
+        const QString raw = QString::fromLatin1(file);
+        const qsizetype fonts =
+            raw.count(QRegularExpression(QStringLiteral("/Type\\s*/FontDescriptor")));
         QVERIFY(fonts >= 2);
-        QCOMPARE(file.count("/FontFile2") + file.count("/FontFile3"), fonts);
+        QCOMPARE(raw.count(QRegularExpression(QStringLiteral("/FontFile[23]?\\s+\\d+\\s+0\\s+R"))),
+                 fonts);
     }
 
     // The sample is the signed-in user's, in the Excel format only.
