@@ -328,6 +328,36 @@ const QList<WriteThenRead>& writesThenReads() {
                      idsAt(cart, "items").isEmpty(),
                  orders);
          }},
+        {"the dashboard counts the leads and orders its tabs list",
+         [](G& g) {
+             g.post(QStringLiteral("cart_add_remove"),
+                    QStringLiteral("{\"product_id\":{PRODUCT}}"));
+             g.post(QStringLiteral("order_create"),
+                    QStringLiteral("{\"shop_id\":\"{ME}\",\"order_items\":[{\"product_id\":"
+                                   "{PRODUCT},\"quantity\":1}]}"));
+             const JsonObject overview = g.post(QStringLiteral("garage_shop_dashboard_overview"));
+             const auto countOf = [&overview](const char* group, const char* key) {
+                 const Json* counts = platform::json::find(overview, group);
+                 return counts && counts->is_object()
+                            ? standintest::intAt(counts->get_object(), key)
+                            : qint64(-1);
+             };
+             qint64 leads = 0;
+             for (qint64 page = 1;; ++page) {
+                 const JsonObject listed =
+                     g.post(QStringLiteral("lead_list"), QStringLiteral("{\"page\":%1}").arg(page));
+                 leads += idsAt(listed, "leads").size();
+                 if (page >= standintest::intAt(listed, "total_page"))
+                     break;
+             }
+             const qint64 orders = idsAt(g.post(QStringLiteral("order_list")), "orders").size();
+             return expect(leads > 0 && countOf("lead_status_counts", "All") == leads &&
+                               orders > 0 && countOf("order_counts", "All") == orders &&
+                               countOf("book_appointment_counts", "All") >= 0 &&
+                               countOf("salesman_access_counts", "All") >= 0 &&
+                               countOf("remaining_jobsheet_status_counts", "All") >= 0,
+                           overview);
+         }},
         {"an unknown name is refused, naming it",
          [](G& g) {
              const JsonObject answer = g.post(QStringLiteral("no_such_endpoint"));
