@@ -5,6 +5,7 @@
 #include "standin/job_card_print.h"
 #include "standin/job_card_seed.h"
 #include "standin/job_card_words.h"
+#include "standin/notification_endpoints.h"
 #include "standin/paise.h"
 #include "standin/request_refused.h"
 #include "standin/standin_server.h"
@@ -446,6 +447,20 @@ JsonObject JobCardEndpoints::create(EndpointCall& call) {
     storeImages(call, id);
 
     const QVariantMap row = ownJobCard(call, id);
+    // The customer who signs in with the card's phone number learns of the card.
+    if (const auto customer =
+            store.row(QStringLiteral("SELECT c.phone, u.business_name FROM customers c JOIN users"
+                                     " u ON u.id = c.owner_id WHERE c.id = ?"),
+                      {row.value(QStringLiteral("customer_id"))})) {
+        const qint64 user = NotificationEndpoints::userWithPhone(
+            m_server, customer->value(QStringLiteral("phone")));
+        if (user != call.userId())
+            NotificationEndpoints::notify(
+                m_server, user, QStringLiteral("New job card"),
+                QStringLiteral("%1 opened job card JC-%2 for you")
+                    .arg(customer->value(QStringLiteral("business_name")).toString())
+                    .arg(number, 4, 10, QLatin1Char('0')));
+    }
     corvane::AddJobSheetGarageJobsheet saved;
     saved.userId = call.userId();
     saved.vehicleId = nullableText(row, "vehicle_id");

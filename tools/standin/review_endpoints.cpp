@@ -4,6 +4,7 @@
 #include "standin/endpoint_table.h"
 #include "standin/job_card_words.h"
 #include "standin/model_shape.h"
+#include "standin/notification_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/row_json.h"
 #include "standin/standin_server.h"
@@ -133,6 +134,13 @@ JsonObject ReviewEndpoints::addReview(EndpointCall& call) {
                  {businessId, userId,
                   writer ? writer->value(QStringLiteral("username")) : QVariant(), rating, message,
                   m_server.nowText()});
+    NotificationEndpoints::notify(
+        m_server, businessId, QStringLiteral("New review"),
+        QStringLiteral("%1 rated your business %2: %3")
+            .arg(writer ? writer->value(QStringLiteral("username")).toString()
+                        : QStringLiteral("A customer"))
+            .arg(rating)
+            .arg(message));
     return StandinServer::envelope(1, QStringLiteral("Review added successfully"));
 }
 

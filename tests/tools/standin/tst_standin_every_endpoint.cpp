@@ -358,6 +358,30 @@ const QList<WriteThenRead>& writesThenReads() {
                                countOf("remaining_jobsheet_status_counts", "All") >= 0,
                            overview);
          }},
+        {"a review and a job card leave notifications for whom they concern",
+         [](G& g) {
+             const auto customer = g.signedInClient(QStringLiteral("9811122234"));
+             JsonObject review;
+             review["profile_id"] = g.me;
+             review["rating"] = "5";
+             review["message"] = "Quick work";
+             customer->post(QStringLiteral("garage_review_add"), review);
+             const JsonObject mine = g.post(QStringLiteral("user_notification_list"));
+             const qint64 row = standintest::intAt(
+                 g.post(QStringLiteral("customer_add_update"),
+                        QStringLiteral("{\"name\":\"Kiran\",\"mobile_number\":\"9811122234\"}"))
+                     .at("customer")
+                     .as_object(),
+                 "id");
+             g.client->multipart(QStringLiteral("garage_shop_jobcard_create"),
+                                 {{QStringLiteral("customer_id"), QString::number(row)}});
+             const JsonObject theirs = customer->post(QStringLiteral("user_notification_list"));
+             const QString text =
+                 platform::json::compactJson(mine) + platform::json::compactJson(theirs);
+             return expect(text.contains(QLatin1String("New review")) &&
+                               text.contains(QLatin1String("New job card")),
+                           theirs);
+         }},
         {"an unknown name is refused, naming it",
          [](G& g) {
              const JsonObject answer = g.post(QStringLiteral("no_such_endpoint"));
