@@ -76,27 +76,6 @@ Json textOrNull(const QVariant& value) {
     return toJsonString(value.toString());
 }
 
-JsonArray reviewsOf(StandinStore& store, qint64 businessId) {
-    JsonArray out;
-    for (const QVariantMap& row :
-         store.rows(QStringLiteral("SELECT id, customer_id, user_name, rating, message, created_at"
-                                   " FROM reviews WHERE business_id = ? ORDER BY id DESC"),
-                    {businessId})) {
-        JsonObject review;
-        review["id"] = row.value(QStringLiteral("id")).toLongLong();
-        // The writer, so that a viewer finds the own review; 0 for the demo's seeded reviews.
-        review["userId"] = row.value(QStringLiteral("customer_id")).toLongLong();
-        review["user_name"] = textOrNull(row.value(QStringLiteral("user_name")));
-        // As the reviewer gave it: 4.5 stays 4.5.
-        const double rating = row.value(QStringLiteral("rating")).toDouble();
-        review["rating"] = rating == double(qint64(rating)) ? Json(qint64(rating)) : Json(rating);
-        review["message"] = textOrNull(row.value(QStringLiteral("message")));
-        review["created_at"] = textOrNull(row.value(QStringLiteral("created_at")));
-        out.push_back(std::move(review));
-    }
-    return out;
-}
-
 QVariant nullWhenEmpty(const QString& text) {
     return text.trimmed().isEmpty() ? QVariant() : QVariant(text.trimmed());
 }
@@ -137,8 +116,8 @@ void addListValues(StandinStore& store, JsonObject& row, qint64 businessId,
     }
     if (!row.contains("business_image") || !row.at("business_image").is_array())
         row["business_image"] = JsonArray{};
-    row["vehicle_repair_count"] = toJsonString(QString::number(store.number(
-        QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {businessId})));
+    row["vehicle_repair_count"] =
+        toJsonString(QString::number(CustomerBookingEndpoints::repairCountOf(store, businessId)));
 }
 
 // Whether a listed business offers one of the services.
@@ -161,6 +140,32 @@ bool offersAny(const JsonObject& row, const QSet<qint64>& serviceIds) {
 }
 
 } // namespace
+
+JsonArray CustomerBookingEndpoints::reviewsOf(StandinStore& store, qint64 businessId) {
+    JsonArray out;
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT id, customer_id, user_name, rating, message, created_at"
+                                   " FROM reviews WHERE business_id = ? ORDER BY id DESC"),
+                    {businessId})) {
+        JsonObject review;
+        review["id"] = row.value(QStringLiteral("id")).toLongLong();
+        // The writer, so that a viewer finds the own review; 0 for the demo's seeded reviews.
+        review["userId"] = row.value(QStringLiteral("customer_id")).toLongLong();
+        review["user_name"] = textOrNull(row.value(QStringLiteral("user_name")));
+        // As the reviewer gave it: 4.5 stays 4.5.
+        const double rating = row.value(QStringLiteral("rating")).toDouble();
+        review["rating"] = rating == double(qint64(rating)) ? Json(qint64(rating)) : Json(rating);
+        review["message"] = textOrNull(row.value(QStringLiteral("message")));
+        review["created_at"] = textOrNull(row.value(QStringLiteral("created_at")));
+        out.push_back(std::move(review));
+    }
+    return out;
+}
+
+qint64 CustomerBookingEndpoints::repairCountOf(StandinStore& store, qint64 businessId) {
+    return store.number(QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"),
+                        {businessId});
+}
 
 void CustomerBookingEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("user_garage_list"),
@@ -585,7 +590,7 @@ JsonObject CustomerBookingEndpoints::businesses(EndpointCall& call) {
         owner["phoneno"] = textOrNull(user.value(QStringLiteral("phone")));
         owner["email"] = textOrNull(user.value(QStringLiteral("email")));
         row["partner"] = JsonArray{owner};
-        row["garage_reviews"] = reviewsOf(store, id);
+        row["garage_reviews"] = CustomerBookingEndpoints::reviewsOf(store, id);
         // Whether the caller has reviewed the business, and may: anyone but the business itself.
         row["review_add_by_check"] =
             store.number(QStringLiteral("SELECT count(*) FROM reviews WHERE business_id = ? AND"

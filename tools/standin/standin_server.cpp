@@ -323,6 +323,7 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     CustomerTabEndpoints::install(*this, *m_table);
     FavouriteEndpoints::install(*this, *m_table);
     AppSupportEndpoints::install(*this, *m_table);
+    m_remarks->logCardActions(*m_table); // wraps the job card writes added above
     // Last: every write endpoint above also posts to the books.
     m_bookKeeping->addTo(*m_table);
 }

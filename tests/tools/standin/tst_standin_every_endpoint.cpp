@@ -382,6 +382,48 @@ const QList<WriteThenRead>& writesThenReads() {
                                text.contains(QLatin1String("New job card")),
                            theirs);
          }},
+        {"each card action is in the activity log under the sheet's key",
+         [](G& g) {
+             g.post(QStringLiteral("garage_shop_jobcard_status_update"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"status\":\"Ready\"}"));
+             g.post(QStringLiteral("garage_shop_jobcard_payment_add"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"payment_type\":"
+                                   "\"Received Payment\",\"payment_amount\":\"10\"}"));
+             g.post(QStringLiteral("garage_shop_jobcard_payment_add"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"payment_type\":\"Discount\","
+                                   "\"discount_amount\":\"5\"}"));
+             g.post(QStringLiteral("garage_shop_jobcard_assign_employee"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"employee_id\":\"{EMPLOYEE}\"}"));
+             g.post(QStringLiteral("garage_shop_jobcard_reminder_status_update"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"reminder_status\":"
+                                   "\"Not Connected\"}"));
+             g.post(QStringLiteral("garage_shop_jobcard_image_delete"),
+                    QStringLiteral("{\"image_id\":\"{IMAGE}\"}"));
+             // A row an older stand-in logged answers under the sheet's key.
+             g.server.store().exec(QStringLiteral("INSERT INTO activity_log (owner_id,"
+                                                  " action_modal, record_id, action, created_at)"
+                                                  " VALUES (?, 'job_sheet', ?, 'remark_added',"
+                                                  " '2024-01-01 10:00:00')"),
+                                   {g.me, QString::number(g.ids.value(QStringLiteral("JOB")))});
+             QStringList actions;
+             for (qint64 page = 1; page < 5; ++page) {
+                 const JsonObject listed = g.post(
+                     QStringLiteral("garage_shop_activity_list"),
+                     QStringLiteral("{\"action_modal\":\"job_sheet\",\"jobsheet_id\":\"{JOB}\","
+                                    "\"page\":%1}")
+                         .arg(page));
+                 for (const Json& day : listed.at("data").as_array())
+                     for (const Json& entry : day.as_object().at("activities").as_array())
+                         actions << standintest::textAt(entry.as_object(), "action");
+             }
+             for (const char* key :
+                  {"status_changed", "payment_added", "payment_discount", "employee_assigned",
+                   "reminder_updated", "image_deleted", "remark_created"})
+                 if (!actions.contains(QLatin1String(key)))
+                     return QLatin1String(key) + QStringLiteral(" missing: ") +
+                            actions.join(QStringLiteral(", "));
+             return QString();
+         }},
         {"an unknown name is refused, naming it",
          [](G& g) {
              const JsonObject answer = g.post(QStringLiteral("no_such_endpoint"));
