@@ -424,6 +424,24 @@ const QList<WriteThenRead>& writesThenReads() {
                             actions.join(QStringLiteral(", "));
              return QString();
          }},
+        {"a favourite business carries the figures of the business list",
+         [](G& g) {
+             const auto customer = g.signedInClient(QStringLiteral("9811122235"));
+             JsonObject favourite;
+             favourite["garage_id"] = g.me;
+             customer->post(QStringLiteral("customer_favourite_garage_add_remove"), favourite);
+             const JsonObject favourites =
+                 customer->post(QStringLiteral("customer_favourite_garage_list"));
+             const JsonObject& row = favourites.at("garage").as_array().at(0).as_object();
+             const qint64 cards = g.server.store().number(
+                 QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {g.me});
+             const qint64 reviews = g.server.store().number(
+                 QStringLiteral("SELECT count(*) FROM reviews WHERE business_id = ?"), {g.me});
+             return expect(
+                 standintest::textAt(row, "vehicle_repair_count") == QString::number(cards) &&
+                     qint64(row.at("garage_reviews").as_array().size()) == reviews && reviews > 0,
+                 favourites);
+         }},
         {"an unknown name is refused, naming it",
          [](G& g) {
              const JsonObject answer = g.post(QStringLiteral("no_such_endpoint"));
