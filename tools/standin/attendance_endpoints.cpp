@@ -480,27 +480,13 @@ JsonObject AttendanceEndpoints::leaveDelete(EndpointCall& call) {
 void AttendanceEndpoints::serve(const QString& endpoint, const QHttpServerRequest& request,
                                 QHttpServerResponder& responder) {
     const QUrlQuery query(request.url());
-    const QString token = query.queryItemValue(QStringLiteral("userToken"), QUrl::FullyDecoded);
-    const auto session =
-        token.isEmpty()
-            ? std::nullopt
-            : m_server.store().row(QStringLiteral("SELECT user_id FROM sessions WHERE token = ?"),
-                                   {token});
-    if (!session) {
-        responder.write(
-            jsonBytes(StandinServer::envelope(0, QStringLiteral("User Not Authorized"))),
-            "application/json");
+    const std::optional<DuePaymentEndpoints::Link> link =
+        DuePaymentEndpoints::openLink(m_server, endpoint, query, responder);
+    if (!link)
         return;
-    }
-    const QString format = query.queryItemValue(QStringLiteral("format"));
-    if (format != QLatin1String("excel") && format != QLatin1String("pdf")) {
-        responder.write(jsonBytes(StandinServer::envelope(
-                            0, QStringLiteral("\"format\" must be excel or pdf"))),
-                        "application/json");
-        return;
-    }
+    const QString& format = link->format;
     try {
-        const Caller caller = callerOf(session->value(QStringLiteral("user_id")).toLongLong());
+        const Caller caller = callerOf(link->userId);
         const QDate today = m_server.today();
         QDate end = QDate::fromString(query.queryItemValue(QStringLiteral("end_date")), kStoredDay);
         if (!end.isValid())

@@ -200,33 +200,42 @@ QByteArray DuePaymentEndpoints::pdf(const QString& title, const QStringList& tit
     return buffer.data();
 }
 
-void DuePaymentEndpoints::serve(const QHttpServerRequest& request,
-                                QHttpServerResponder& responder) {
-    const QUrlQuery query(request.url());
+std::optional<DuePaymentEndpoints::Link>
+DuePaymentEndpoints::openLink(StandinServer& server, const QString& endpoint,
+                              const QUrlQuery& query, QHttpServerResponder& responder) {
     const QString token = query.queryItemValue(QStringLiteral("userToken"), QUrl::FullyDecoded);
     const auto session =
         token.isEmpty()
             ? std::nullopt
-            : m_server.store().row(QStringLiteral("SELECT user_id FROM sessions WHERE token = ?"),
-                                   {token});
+            : server.store().row(QStringLiteral("SELECT user_id FROM sessions WHERE token = ?"),
+                                 {token});
     if (!session) {
         responder.write(
             jsonBytes(StandinServer::envelope(0, QStringLiteral("User Not Authorized"))),
             "application/json");
-        return;
+        return std::nullopt;
     }
-    const qint64 userId = session->value(QStringLiteral("user_id")).toLongLong();
     const QString format = query.queryItemValue(QStringLiteral("format"));
-    const QString search =
-        query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
     if (format != QLatin1String("excel") && format != QLatin1String("pdf")) {
-        m_server.console(
-            QStringLiteral("%1 refused: format %2").arg(QLatin1String(kEndpoint), format));
+        server.console(QStringLiteral("%1 refused: format %2").arg(endpoint, format));
         responder.write(jsonBytes(StandinServer::envelope(
                             0, QStringLiteral("\"format\" must be excel or pdf"))),
                         "application/json");
-        return;
+        return std::nullopt;
     }
+    return Link{session->value(QStringLiteral("user_id")).toLongLong(), format};
+}
+
+void DuePaymentEndpoints::serve(const QHttpServerRequest& request,
+                                QHttpServerResponder& responder) {
+    const QUrlQuery query(request.url());
+    const std::optional<Link> link = openLink(m_server, QLatin1String(kEndpoint), query, responder);
+    if (!link)
+        return;
+    const qint64 userId = link->userId;
+    const QString& format = link->format;
+    const QString search =
+        query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
     try {
         const QList<QStringList> rows = rowsFor(userId, search);
         const bool asPdf = format == QLatin1String("pdf");

@@ -18,7 +18,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QHttpServerRequest;
+class QUrlQuery;
 class QHttpServerResponder;
 
 namespace standin {
@@ -39,6 +42,17 @@ public:
     void addTo(EndpointTable& table);
 
     [[nodiscard]] static bool isExport(const QString& endpoint);
+    // An export link opened: the signed-in user of its "userToken" and its "format" ("excel"
+    // or "pdf"). Nothing, with the refusal answered ("User Not Authorized", a wrong format),
+    // otherwise.
+    struct Link {
+        qint64 userId = 0;
+        QString format;
+    };
+    [[nodiscard]] static std::optional<Link> openLink(StandinServer& server,
+                                                      const QString& endpoint,
+                                                      const QUrlQuery& query,
+                                                      QHttpServerResponder& responder);
     void serve(const QHttpServerRequest& request, QHttpServerResponder& responder);
 
     // The report's column titles.

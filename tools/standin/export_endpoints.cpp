@@ -253,28 +253,12 @@ QStringList ExportEndpoints::names() {
 void ExportEndpoints::serve(StandinServer& server, const QString& endpoint,
                             const QHttpServerRequest& request, QHttpServerResponder& responder) {
     const QUrlQuery query(request.url());
-    const QString token = query.queryItemValue(QStringLiteral("userToken"), QUrl::FullyDecoded);
-    const auto session =
-        token.isEmpty()
-            ? std::nullopt
-            : server.store().row(QStringLiteral("SELECT user_id FROM sessions WHERE token = ?"),
-                                 {token});
-    if (!session) {
-        responder.write(
-            jsonBytes(StandinServer::envelope(0, QStringLiteral("User Not Authorized"))),
-            "application/json");
+    const std::optional<DuePaymentEndpoints::Link> link =
+        DuePaymentEndpoints::openLink(server, endpoint, query, responder);
+    if (!link)
         return;
-    }
-    const QString format = query.queryItemValue(QStringLiteral("format"));
-    if (format != QLatin1String("excel") && format != QLatin1String("pdf")) {
-        server.console(QStringLiteral("%1 refused: format %2").arg(endpoint, format));
-        responder.write(jsonBytes(StandinServer::envelope(
-                            0, QStringLiteral("\"format\" must be excel or pdf"))),
-                        "application/json");
-        return;
-    }
-    const qint64 owner =
-        server.staff().businessOf(session->value(QStringLiteral("user_id")).toLongLong());
+    const QString& format = link->format;
+    const qint64 owner = server.staff().businessOf(link->userId);
     StandinStore& store = server.store();
     try {
         QString title;

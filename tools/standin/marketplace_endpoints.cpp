@@ -86,22 +86,12 @@ JsonObject MarketplaceEndpoints::productRow(const QVariantMap& row, qint64 userI
     return item;
 }
 
-JsonObject MarketplaceEndpoints::products(EndpointCall& call) {
-    ensureTables();
+// A page of the catalogue's products that `where` picks, narrowed by "search", as the shop
+// product lists answer it.
+JsonObject MarketplaceEndpoints::productPage(EndpointCall& call, QString where,
+                                             QVariantList values) {
     StandinStore& store = m_server.store();
     const qint64 page = pageOf(call);
-    // "Own" lists the caller's products; otherwise every business's. The shared catalogue
-    // belongs to no business: it shows only to a demo business, as its own.
-    const qint64 shared = CatalogueEndpoints::sharedOwnerFor(m_server, call.userId());
-    QString where = QStringLiteral("kind = 'product'");
-    QVariantList values;
-    if (call.fields.text("owner_tag") == QLatin1String("Own")) {
-        where += QStringLiteral(" AND owner_id IN (?, ?)");
-        values << shared << call.userId();
-    } else {
-        where += QStringLiteral(" AND (owner_id <> 0 OR ? = 0)");
-        values << shared;
-    }
     if (const QString search = call.fields.text("search"); !search.isEmpty()) {
         where += QStringLiteral(" AND name LIKE ?");
         values.append(QLatin1Char('%') + search + QLatin1Char('%'));
@@ -121,10 +111,25 @@ JsonObject MarketplaceEndpoints::products(EndpointCall& call) {
     return shapedAs<corvane::DashboardShopProductListEntity>(raw);
 }
 
+JsonObject MarketplaceEndpoints::products(EndpointCall& call) {
+    ensureTables();
+    // "Own" lists the caller's products; otherwise every business's. The shared catalogue
+    // belongs to no business: it shows only to a demo business, as its own.
+    const qint64 shared = CatalogueEndpoints::sharedOwnerFor(m_server, call.userId());
+    QString where = QStringLiteral("kind = 'product'");
+    QVariantList values;
+    if (call.fields.text("owner_tag") == QLatin1String("Own")) {
+        where += QStringLiteral(" AND owner_id IN (?, ?)");
+        values << shared << call.userId();
+    } else {
+        where += QStringLiteral(" AND (owner_id <> 0 OR ? = 0)");
+        values << shared;
+    }
+    return productPage(call, where, values);
+}
+
 JsonObject MarketplaceEndpoints::shopProducts(EndpointCall& call, bool similar) {
     ensureTables();
-    StandinStore& store = m_server.store();
-    const qint64 page = pageOf(call);
     QString where = QStringLiteral("kind = 'product'");
     QVariantList values;
     const std::optional<qint64> shop = call.fields.integer("shop_id");
@@ -138,23 +143,7 @@ JsonObject MarketplaceEndpoints::shopProducts(EndpointCall& call, bool similar) 
         where += QStringLiteral(" AND (owner_id <> 0 OR ? = 0)");
         values << CatalogueEndpoints::sharedOwnerFor(m_server, call.userId());
     }
-    if (const QString search = call.fields.text("search"); !search.isEmpty()) {
-        where += QStringLiteral(" AND name LIKE ?");
-        values.append(QLatin1Char('%') + search + QLatin1Char('%'));
-    }
-    const qint64 total =
-        store.number(QStringLiteral("SELECT count(*) FROM catalogue WHERE ") + where, values);
-    values << kPageSize << (page - 1) * kPageSize;
-    JsonArray rows;
-    for (const QVariantMap& row :
-         store.rows(QStringLiteral("SELECT * FROM catalogue WHERE ") + where +
-                        QStringLiteral(" ORDER BY id LIMIT ? OFFSET ?"),
-                    values))
-        rows.push_back(productRow(row, call.userId()));
-    JsonObject raw = StandinServer::envelope(1, QString());
-    raw["totalPages"] = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
-    raw["items"] = std::move(rows);
-    return shapedAs<corvane::DashboardShopProductListEntity>(raw);
+    return productPage(call, where, values);
 }
 
 JsonObject MarketplaceEndpoints::skuSuggestions(EndpointCall& call) {

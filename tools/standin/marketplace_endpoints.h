@@ -5,6 +5,7 @@
 #include "platform/json/json.h"
 
 #include <QString>
+#include <QVariantList>
 
 namespace standin {
 
@@ -26,6 +27,7 @@ private:
     // Products of other businesses (and the shared catalogue), paged, with the caller's cart
     // and wishlist flags.
     platform::json::JsonObject products(EndpointCall& call);
+    platform::json::JsonObject productPage(EndpointCall& call, QString where, QVariantList values);
     // The products of one shop ("shop_under_product_list": "shop_id", "search"), and those like
     // one ("similar_product_list": the same shop's, else every business's; the stand-in keeps
     // no categories).

@@ -454,6 +454,22 @@ QList<std::pair<QString, Moves>> writeMoves() {
     };
 }
 
+// Fills the first garage as "--seed-jobcards 50" does and signs `s` in as its owner: his id
+// (0 when the seed failed).
+qint64 signedInToASeededGarage(SignedInStandin& s) {
+    QString error;
+    if (!s.server.seedJobCards(50, &error)) {
+        qWarning("seeding failed: %s", qPrintable(error));
+        return 0;
+    }
+    s.signIn(s.server.store()
+                 .row(QStringLiteral("SELECT phone FROM users WHERE login_type = 'garage'"))
+                 ->value(QStringLiteral("phone"))
+                 .toString());
+    return s.server.store().number(
+        QStringLiteral("SELECT id FROM users WHERE login_type = 'garage' ORDER BY id LIMIT 1"));
+}
+
 // A report's money at `key`, in paise.
 qint64 paiseAt(const JsonObject& answer, const char* key) {
     const Json* value = answer.if_contains(key);
@@ -1204,14 +1220,8 @@ private slots:
     // no balance sheet difference, the journal's debit equal to its credit.
     void aSeededGarageBalances() {
         SignedInStandin s;
-        QString error;
-        QVERIFY2(s.server.seedJobCards(50, &error), qPrintable(error));
-        s.signIn(s.server.store()
-                     .row(QStringLiteral("SELECT phone FROM users WHERE login_type = 'garage'"))
-                     ->value(QStringLiteral("phone"))
-                     .toString());
-        const qint64 owner = s.server.store().number(
-            QStringLiteral("SELECT id FROM users WHERE login_type = 'garage' ORDER BY id LIMIT 1"));
+        const qint64 owner = signedInToASeededGarage(s);
+        QVERIFY(owner > 0);
         qint64 debit = 0;
         QHash<QString, qint64> sums;
         for (const standin::Books::Posting& posting : s.server.books().postings(owner)) {
@@ -1260,14 +1270,8 @@ private slots:
     // by as much.
     void aSeededGarageMovesByWhatIsEntered() {
         SignedInStandin s;
-        QString error;
-        QVERIFY2(s.server.seedJobCards(50, &error), qPrintable(error));
-        s.signIn(s.server.store()
-                     .row(QStringLiteral("SELECT phone FROM users WHERE login_type = 'garage'"))
-                     ->value(QStringLiteral("phone"))
-                     .toString());
-        const qint64 owner = s.server.store().number(
-            QStringLiteral("SELECT id FROM users WHERE login_type = 'garage' ORDER BY id LIMIT 1"));
+        const qint64 owner = signedInToASeededGarage(s);
+        QVERIFY(owner > 0);
         const qint64 customer = s.server.store().number(
             QStringLiteral("SELECT min(id) FROM customers WHERE owner_id = ?"), {owner});
         const qint64 cash = s.server.chart().standard(owner, standin::Chart::Standard::Cash);

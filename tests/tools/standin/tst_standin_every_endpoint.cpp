@@ -131,6 +131,18 @@ QString expect(bool holds, const JsonObject& shown) {
     return holds ? QString() : platform::json::compactJson(shown).left(600);
 }
 
+// A customer signed in as `phone` who reviews the garage with `rating`: the customer's client.
+std::unique_ptr<standintest::StandinClient> reviewAs(standintest::EveryEndpointGarage& g,
+                                                     const QString& phone, const char* rating) {
+    auto customer = g.signedInClient(phone);
+    JsonObject review;
+    review["profile_id"] = g.me;
+    review["rating"] = rating;
+    review["message"] = "Good work";
+    customer->post(QStringLiteral("garage_review_add"), review);
+    return customer;
+}
+
 const QList<WriteThenRead>& writesThenReads() {
     using G = standintest::EveryEndpointGarage;
     static const QList<WriteThenRead> rows{
@@ -286,12 +298,7 @@ const QList<WriteThenRead>& writesThenReads() {
          }},
         {"a review's rating is kept as sent",
          [](G& g) {
-             const auto customer = g.signedInClient(QStringLiteral("9811122233"));
-             JsonObject review;
-             review["profile_id"] = g.me;
-             review["rating"] = "4.5";
-             review["message"] = "Good work";
-             customer->post(QStringLiteral("garage_review_add"), review);
+             reviewAs(g, QStringLiteral("9811122233"), "4.5");
              const JsonObject listed = g.post(QStringLiteral("garage_shop_review_list"));
              return expect(
                  platform::json::compactJson(listed).contains(QLatin1String("\"rating\":4.5")),
@@ -360,12 +367,7 @@ const QList<WriteThenRead>& writesThenReads() {
          }},
         {"a review and a job card leave notifications for whom they concern",
          [](G& g) {
-             const auto customer = g.signedInClient(QStringLiteral("9811122234"));
-             JsonObject review;
-             review["profile_id"] = g.me;
-             review["rating"] = "5";
-             review["message"] = "Quick work";
-             customer->post(QStringLiteral("garage_review_add"), review);
+             const auto customer = reviewAs(g, QStringLiteral("9811122234"), "5");
              const JsonObject mine = g.post(QStringLiteral("user_notification_list"));
              const qint64 row = standintest::intAt(
                  g.post(QStringLiteral("customer_add_update"),
