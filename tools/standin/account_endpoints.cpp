@@ -17,6 +17,7 @@
 #include "platform/json/text_forms.h"
 
 #include <QDate>
+#include <QHash>
 
 namespace standin {
 
@@ -45,6 +46,35 @@ JsonObject defaults(const char* kind) {
     values["invoice_term_id"] = "";
     values["invoice_footer_logo_id"] = "";
     return values;
+}
+
+// How many of the rows of `table` that `where` picks carry each status (by `column`), under the
+// keys of a count record: each key counts the rows of that status (any case; "Accept" and
+// "Reject" also count "Accepted" and "Rejected"), "All" every row. Zeros when the table has not
+// been made yet.
+JsonObject statusCounts(StandinStore& store, const QString& table, const QString& column,
+                        const QString& where, const QVariantList& values, const QStringList& keys) {
+    QHash<QString, qint64> byStatus;
+    qint64 all = 0;
+    if (store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND"
+                                    " name = ?"),
+                     {table}) > 0)
+        for (const QVariantMap& row :
+             store.rows(QStringLiteral("SELECT lower(trim(%1)) AS status, count(*) AS n FROM %2"
+                                       " WHERE %3 GROUP BY 1")
+                            .arg(column, table, where),
+                        values)) {
+            QString status = row.value(QStringLiteral("status")).toString();
+            if (status == QLatin1String("accepted") || status == QLatin1String("rejected"))
+                status.chop(2);
+            byStatus[status] += row.value(QStringLiteral("n")).toLongLong();
+            all += row.value(QStringLiteral("n")).toLongLong();
+        }
+    JsonObject counts;
+    for (const QString& key : keys)
+        counts[key.toStdString()] =
+            key == QLatin1String("All") ? all : byStatus.value(key.toLower());
+    return counts;
 }
 
 } // namespace
@@ -174,6 +204,60 @@ JsonObject AccountEndpoints::dashboard(EndpointCall& call) {
     raw["total_due"] = (billed - paid - discounted) / 100;
     raw["total_due_payment_jobsheet_count"] = dueCards;
     raw["jobsheet_status_counts"] = std::move(counts);
+    // The count records of the home's other tabs, from the records kept; zeros, never null.
+    const QStringList leadWords{QStringLiteral("All"),
+                                QStringLiteral("New Lead"),
+                                QStringLiteral("Not Connected"),
+                                QStringLiteral("Not Interested"),
+                                QStringLiteral("Callback Scheduled"),
+                                QStringLiteral("Appointment Booked"),
+                                QStringLiteral("Ready for Pickup"),
+                                QStringLiteral("Vehicle Received"),
+                                QStringLiteral("Job Created"),
+                                QStringLiteral("Service Done"),
+                                QStringLiteral("Canceled"),
+                                QStringLiteral("Technician Assigned"),
+                                QStringLiteral("Service Completed")};
+    QStringList reminderWords = leadWords;
+    reminderWords.removeAll(QStringLiteral("New Lead"));
+    reminderWords.removeAll(QStringLiteral("Canceled"));
+    const QStringList decisions{QStringLiteral("All"), QStringLiteral("Pending"),
+                                QStringLiteral("Accept"), QStringLiteral("Reject")};
+    raw["remaining_jobsheet_status_counts"] =
+        statusCounts(store, QStringLiteral("job_card_reminders"), QStringLiteral("reminder_status"),
+                     QStringLiteral("job_card_id IN (SELECT id FROM job_cards WHERE owner_id = ?)"),
+                     {owner}, reminderWords);
+    raw["lead_status_counts"] =
+        statusCounts(store, QStringLiteral("leads"), QStringLiteral("status"),
+                     QStringLiteral("owner_id = ?"), {owner}, leadWords);
+    raw["book_appointment_counts"] =
+        statusCounts(store, QStringLiteral("appointments"), QStringLiteral("status"),
+                     QStringLiteral("business_id = ?"), {owner}, decisions);
+    raw["salesman_access_counts"] =
+        statusCounts(store, QStringLiteral("salesmen_access"), QStringLiteral("status"),
+                     QStringLiteral("business_id = ?"), {owner}, decisions);
+    raw["order_counts"] =
+        statusCounts(store, QStringLiteral("shop_orders"), QStringLiteral("status"),
+                     QStringLiteral("shop_id = ?"), {owner}, decisions);
+    // The business's products by stock: sold out at none left, else available.
+    const qint64 shared = CatalogueEndpoints::sharedOwnerFor(m_server, owner);
+    const qint64 products = store.number(QStringLiteral("SELECT count(*) FROM catalogue WHERE"
+                                                        " kind = 'product' AND owner_id IN (?, ?)"),
+                                         {shared, owner});
+    const qint64 soldOut =
+        store.number(
+            QStringLiteral("SELECT count(*) FROM pragma_table_info('catalogue') WHERE name ="
+                           " 'stock_qty'")) > 0
+            ? store.number(QStringLiteral("SELECT count(*) FROM catalogue WHERE"
+                                          " kind = 'product' AND owner_id IN (?, ?)"
+                                          " AND stock_qty IS NOT NULL AND"
+                                          " CAST(stock_qty AS REAL) <= 0"),
+                           {shared, owner})
+            : 0;
+    raw["product_status_counts"] = JsonObject{{"All", products},
+                                              {"Available", products - soldOut},
+                                              {"On Going", 0},
+                                              {"Sold Out", soldOut}};
     raw["message"] = "";
     return shapedAs<corvane::GarageShopDashBoardOverViewEntity>(raw);
 }

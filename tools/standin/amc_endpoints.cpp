@@ -1,5 +1,6 @@
 #include "standin/amc_endpoints.h"
 
+#include "standin/catalogue_endpoints.h"
 #include "standin/due_payment_endpoints.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
@@ -214,9 +215,11 @@ JsonObject AmcEndpoints::savePlan(EndpointCall& call, bool update) {
         const qint64 serviceId = line.integer("service_id").value_or(0);
         if (serviceId <= 0)
             continue;
-        const auto known =
-            store.row(QStringLiteral("SELECT name FROM catalogue WHERE id = ? AND owner_id = ?"),
-                      {serviceId, call.userId()});
+        // A service of the business's own catalogue or of the shared one it sells from.
+        const auto known = store.row(
+            QStringLiteral("SELECT name FROM catalogue WHERE id = ? AND owner_id IN (?, ?)"),
+            {serviceId, call.userId(),
+             CatalogueEndpoints::sharedOwnerFor(m_server, call.userId())});
         JsonObject service;
         service["service_id"] = serviceId;
         service["service_name"] =

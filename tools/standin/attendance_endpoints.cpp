@@ -4,6 +4,7 @@
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/model_shape.h"
+#include "standin/notification_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/spreadsheet_file.h"
 #include "standin/staff_endpoints.h"
@@ -414,6 +415,15 @@ JsonObject AttendanceEndpoints::leaveAdd(EndpointCall& call) {
                        " VALUES (?, ?, ?, ?, ?, 'Pending', ?, ?)"),
         {caller.business, employee, start->toString(kStoredDay), end->toString(kStoredDay), reason,
          now, now});
+    // The business learns of a request its employee made.
+    if (caller.employee != 0)
+        if (const auto person = m_server.store().row(
+                QStringLiteral("SELECT name FROM employees WHERE id = ?"), {employee}))
+            NotificationEndpoints::notify(
+                m_server, caller.business, QStringLiteral("Leave request"),
+                QStringLiteral("%1 asks for leave from %2 to %3: %4")
+                    .arg(person->value(QStringLiteral("name")).toString(),
+                         start->toString(kStoredDay), end->toString(kStoredDay), reason));
     return StandinServer::envelope(1, QStringLiteral("Leave request submitted"));
 }
 
@@ -432,6 +442,15 @@ JsonObject AttendanceEndpoints::leaveStatus(EndpointCall& call) {
         throw RequestRefused(QStringLiteral("Leave request not found"));
     store.exec(QStringLiteral("UPDATE leave_requests SET status = ?, updated_at = ? WHERE id = ?"),
                {status, m_server.nowText(), id});
+    // The employee learns the decision.
+    const auto leave = store.row(
+        QStringLiteral("SELECT employee_id, start_date FROM leave_requests WHERE id = ?"), {id});
+    if (const auto employee = store.row(QStringLiteral("SELECT * FROM employees WHERE id = ?"),
+                                        {leave->value(QStringLiteral("employee_id"))}))
+        NotificationEndpoints::notify(
+            m_server, userOf(*employee), QStringLiteral("Leave ") + status.toLower(),
+            QStringLiteral("Your leave from %1 was %2")
+                .arg(leave->value(QStringLiteral("start_date")).toString(), status.toLower()));
     return StandinServer::envelope(1, QStringLiteral("Leave ") + status.toLower());
 }
 
@@ -461,27 +480,13 @@ JsonObject AttendanceEndpoints::leaveDelete(EndpointCall& call) {
 void AttendanceEndpoints::serve(const QString& endpoint, const QHttpServerRequest& request,
                                 QHttpServerResponder& responder) {
     const QUrlQuery query(request.url());
-    const QString token = query.queryItemValue(QStringLiteral("userToken"), QUrl::FullyDecoded);
-    const auto session =
-        token.isEmpty()
-            ? std::nullopt
-            : m_server.store().row(QStringLiteral("SELECT user_id FROM sessions WHERE token = ?"),
-                                   {token});
-    if (!session) {
-        responder.write(
-            jsonBytes(StandinServer::envelope(0, QStringLiteral("User Not Authorized"))),
-            "application/json");
+    const std::optional<DuePaymentEndpoints::Link> link =
+        DuePaymentEndpoints::openLink(m_server, endpoint, query, responder);
+    if (!link)
         return;
-    }
-    const QString format = query.queryItemValue(QStringLiteral("format"));
-    if (format != QLatin1String("excel") && format != QLatin1String("pdf")) {
-        responder.write(jsonBytes(StandinServer::envelope(
-                            0, QStringLiteral("\"format\" must be excel or pdf"))),
-                        "application/json");
-        return;
-    }
+    const QString& format = link->format;
     try {
-        const Caller caller = callerOf(session->value(QStringLiteral("user_id")).toLongLong());
+        const Caller caller = callerOf(link->userId);
         const QDate today = m_server.today();
         QDate end = QDate::fromString(query.queryItemValue(QStringLiteral("end_date")), kStoredDay);
         if (!end.isValid())

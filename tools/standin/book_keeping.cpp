@@ -564,7 +564,7 @@ void BookKeeping::addTo(EndpointTable& table) {
     for (const char* name :
          {"garage_shop_jobcard_update", "garage_shop_jobcard_status_update",
           "garage_shop_jobcard_payment_add", "garage_shop_jobcard_payment_update",
-          "garage_shop_jobcard_payment_delete"})
+          "garage_shop_jobcard_payment_delete", "garage_shop_jobcard_delete"})
         wrap(QString::fromLatin1(name), [this](EndpointCall& call, const JsonObject&) {
             postJobCard(call.userId(), call.fields.requiredInteger("jobsheet_id"));
         });

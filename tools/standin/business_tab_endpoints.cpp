@@ -2,6 +2,7 @@
 
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
+#include "standin/field_reader.h"
 #include "standin/job_card_words.h"
 #include "standin/paise.h"
 #include "standin/request_refused.h"
@@ -107,6 +108,7 @@ void BusinessTabEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("garage_request_accepted_rejected"),
               [this](EndpointCall& c) { return accessDecision(c); });
     table.add(QStringLiteral("order_list"), [this](EndpointCall& c) { return orders(c); });
+    table.add(QStringLiteral("order_create"), [this](EndpointCall& c) { return createOrder(c); });
     table.add(QStringLiteral("order_status_update"),
               [this](EndpointCall& c) { return orderStatus(c); });
 }
@@ -234,6 +236,53 @@ JsonObject BusinessTabEndpoints::accessDecision(EndpointCall& call) {
               call.userId(), call.fields.text("access_id"), status,
               QStringLiteral("access request"));
     return StandinServer::envelope(1, QStringLiteral("Access status updated"));
+}
+
+JsonObject BusinessTabEndpoints::createOrder(EndpointCall& call) {
+    ensureTables();
+    StandinStore& store = m_server.store();
+    const qint64 shop = call.fields.requiredInteger("shop_id");
+    if (store.number(QStringLiteral("SELECT count(*) FROM users WHERE id = ? AND login_type IN"
+                                    " ('garage', 'shop')"),
+                     {shop}) == 0)
+        throw RequestRefused(QStringLiteral("Shop not found"));
+    const platform::json::JsonArray lines = call.fields.objectList("order_items");
+    if (lines.empty())
+        throw RequestRefused(QStringLiteral("Add a product to the order"));
+    const bool shelves = store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE"
+                                                     " name = 'shelves'")) > 0;
+    qint64 first = 0;
+    for (const platform::json::Json& value : lines) {
+        const FieldReader line(value.as_object());
+        const qint64 productId = line.requiredInteger("product_id");
+        const auto product =
+            store.row(QStringLiteral("SELECT name, price_paise FROM catalogue WHERE id = ? AND"
+                                     " kind = 'product'"),
+                      {productId});
+        if (!product)
+            throw RequestRefused(QStringLiteral("No such product: %1").arg(productId));
+        const qint64 quantity = line.integer("quantity").value_or(1);
+        if (quantity < 1)
+            throw RequestRefused(QStringLiteral("\"quantity\" must be 1 or more"));
+        const qint64 price = line.paise("price").value_or(
+            product->value(QStringLiteral("price_paise")).toLongLong());
+        const QString name = line.text("name").isEmpty()
+                                 ? product->value(QStringLiteral("name")).toString()
+                                 : line.text("name");
+        const qint64 id = store.insert(
+            QStringLiteral("INSERT INTO shop_orders (shop_id, buyer_id, name, price_paise,"
+                           " created_at) VALUES (?, ?, ?, ?, ?)"),
+            {shop, call.userId(), name, price * quantity, m_server.nowText()});
+        if (first == 0)
+            first = id;
+        if (shelves)
+            store.exec(QStringLiteral("DELETE FROM shelves WHERE owner_id = ? AND kind = 'cart'"
+                                      " AND product_id = ?"),
+                       {call.userId(), productId});
+    }
+    JsonObject answer = StandinServer::envelope(1, QStringLiteral("Order placed successfully"));
+    answer["order_id"] = first;
+    return answer;
 }
 
 JsonObject BusinessTabEndpoints::orders(EndpointCall& call) {

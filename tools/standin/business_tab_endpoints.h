@@ -35,6 +35,9 @@ private:
     platform::json::JsonObject accessRequests(EndpointCall& call);
     platform::json::JsonObject accessDecision(EndpointCall& call);
     platform::json::JsonObject orders(EndpointCall& call);
+    // An order of the caller's cart at one shop: each line (product, quantity, price) an order
+    // of the shop's, the lines leaving the cart.
+    platform::json::JsonObject createOrder(EndpointCall& call);
     platform::json::JsonObject orderStatus(EndpointCall& call);
 
     StandinServer& m_server;

@@ -1,6 +1,7 @@
 #include "standin/catalogue_endpoints.h"
 
 #include "standin/endpoint_table.h"
+#include "standin/favourite_endpoints.h"
 #include "standin/model_shape.h"
 #include "standin/paise.h"
 #include "standin/request_refused.h"
@@ -299,7 +300,8 @@ void addKeptColumns(StandinStore& store) {
                      {{QStringLiteral("purchase_paise"), QStringLiteral("INTEGER")},
                       {QStringLiteral("stock_qty"), QStringLiteral("TEXT")},
                       {QStringLiteral("opening_qty_milli"), QStringLiteral("INTEGER")},
-                      {QStringLiteral("opening_amount_paise"), QStringLiteral("INTEGER")}});
+                      {QStringLiteral("opening_amount_paise"), QStringLiteral("INTEGER")},
+                      {QStringLiteral("sku"), QStringLiteral("TEXT")}});
 }
 
 std::optional<qint64> milliOf(const QString& text) {
@@ -310,6 +312,10 @@ std::optional<qint64> milliOf(const QString& text) {
     if (!ok || !std::isfinite(value) || std::abs(value) > 9.0e12)
         throw RequestRefused(QStringLiteral("A quantity must be a number"));
     return std::llround(value * 1000.0);
+}
+
+QVariant orNull(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
 QVariant orNull(const std::optional<qint64>& value) {
@@ -396,7 +402,11 @@ JsonObject CatalogueEndpoints::items(EndpointCall& call, bool services) {
         line["id"] = row.value(QStringLiteral("id")).toLongLong();
         line["name"] = toJsonString(row.value(QStringLiteral("name")).toString());
         line["sequence"] = ++sequence;
-        line["is_favourite"] = "0";
+        line["is_favourite"] =
+            FavouriteEndpoints::isFavourite(m_server, call.userId(), kind,
+                                            row.value(QStringLiteral("id")).toLongLong())
+                ? "1"
+                : "0";
         line["price"] = Paise::toRupees(row.value(QStringLiteral("price_paise")).toLongLong());
         line["hsn_code"] = toJsonString(row.value(QStringLiteral("hsn_code")).toString());
         line["gst_tax"] = toJsonString(row.value(QStringLiteral("gst")).toString());
@@ -564,7 +574,8 @@ JsonObject CatalogueEndpoints::save(EndpointCall& call, bool services, bool upda
         stock.isEmpty() ? QVariant() : QVariant(stock),
         orNull(openingMilli),
         orNull(openingAmount ? openingAmount
-                             : (openingMilli ? std::optional<qint64>(0) : std::nullopt))};
+                             : (openingMilli ? std::optional<qint64>(0) : std::nullopt)),
+        orNull(call.fields.text("sku_item_code_barcode").trimmed())};
     if (update) {
         const qint64 id = call.fields.requiredInteger(services ? "service_id" : "product_id");
         const QVariantList key{id, kind, call.userId()};
@@ -572,18 +583,24 @@ JsonObject CatalogueEndpoints::save(EndpointCall& call, bool services, bool upda
         if (store.number(QStringLiteral("SELECT count(*) FROM catalogue") + where, key) == 0)
             throw RequestRefused(QStringLiteral("Unknown ") + kind + QStringLiteral(": ") +
                                  QString::number(id));
-        store.exec(QStringLiteral("UPDATE catalogue SET name = ?, price_paise = ?, hsn_code = ?,"
-                                  " gst = ?, is_gst = ?, purchase_paise = ?, stock_qty = ?,"
-                                  " opening_qty_milli = ?, opening_amount_paise = ?") +
+        store.exec(QStringLiteral(
+                       "UPDATE catalogue SET name = ?, price_paise = ?, hsn_code = ?,"
+                       " gst = ?, is_gst = ?, purchase_paise = ?, stock_qty = ?,"
+                       " opening_qty_milli = ?, opening_amount_paise = ?, sku = coalesce(?, sku)") +
                        where,
                    values + key);
         return StandinServer::envelope(1, noun + QStringLiteral(" updated successfully"));
     }
-    store.exec(QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise, hsn_code,"
-                              " gst, is_gst, purchase_paise, stock_qty, opening_qty_milli,"
-                              " opening_amount_paise) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               QVariantList{call.userId(), kind} + values);
-    return StandinServer::envelope(1, noun + QStringLiteral(" added successfully"));
+    const qint64 id = store.insert(
+        QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise, hsn_code,"
+                       " gst, is_gst, purchase_paise, stock_qty, opening_qty_milli,"
+                       " opening_amount_paise, sku) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QVariantList{call.userId(), kind} + values);
+    // The new item's id where the selection sheet's quick add looks for it.
+    JsonObject answer = StandinServer::envelope(1, noun + QStringLiteral(" added successfully"));
+    answer[services ? "service_id" : "product_id"] = id;
+    answer[services ? "service" : "product"] = JsonObject{{"id", id}, {"name", toJsonString(name)}};
+    return answer;
 }
 
 // Codes whose number or description holds the search, of the type asked for (any when none).

@@ -1,5 +1,6 @@
 #include "standin/customer_account_endpoints.h"
 
+#include "standin/customer_booking_endpoints.h"
 #include "standin/customer_home_endpoints.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
@@ -144,9 +145,12 @@ JsonObject CustomerAccountEndpoints::favourites(EndpointCall& call) {
         garage["business_address"] = nullptr;
         garage["business_location"] = nullptr;
         garage["business_image"] = JsonArray();
-        garage["garage_reviews"] = JsonArray();
+        // The same figures as the business's row in the customer's business list.
+        const qint64 business = row.value(QStringLiteral("id")).toLongLong();
+        garage["garage_reviews"] = CustomerBookingEndpoints::reviewsOf(m_server.store(), business);
         garage["distance_km"] = nullptr;
-        garage["vehicle_repair_count"] = "0";
+        garage["vehicle_repair_count"] = platform::json::toJsonString(
+            QString::number(CustomerBookingEndpoints::repairCountOf(m_server.store(), business)));
         garage["is_favourite"] = "1";
         garages.push_back(garage);
     }

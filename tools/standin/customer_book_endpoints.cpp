@@ -54,7 +54,7 @@ void CustomerBookEndpoints::addTo(EndpointTable& table) {
 }
 
 JsonObject CustomerBookEndpoints::profileSettings(EndpointCall&) {
-    // Every spreadsheet import switched off: the stand-in takes no spreadsheets.
+    // Every spreadsheet import switched off: the business has not asked for any.
     JsonObject setting;
     for (const char* key : {"is_customer_import", "is_vehicle_import", "is_complaint_import",
                             "is_service_import", "is_product_import"})
@@ -70,6 +70,7 @@ JsonObject CustomerBookEndpoints::registrationTypes(EndpointCall&) {
         data.push_back(entryJson(entry));
     JsonObject raw = StandinServer::envelope(1, QString());
     raw["data"] = std::move(data);
+    raw["total_page"] = 1;
     return shapedAs<corvane::AccountMasterEntity>(raw);
 }
 

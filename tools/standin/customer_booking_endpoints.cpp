@@ -76,25 +76,6 @@ Json textOrNull(const QVariant& value) {
     return toJsonString(value.toString());
 }
 
-JsonArray reviewsOf(StandinStore& store, qint64 businessId) {
-    JsonArray out;
-    for (const QVariantMap& row :
-         store.rows(QStringLiteral("SELECT id, customer_id, user_name, rating, message, created_at"
-                                   " FROM reviews WHERE business_id = ? ORDER BY id DESC"),
-                    {businessId})) {
-        JsonObject review;
-        review["id"] = row.value(QStringLiteral("id")).toLongLong();
-        // The writer, so that a viewer finds the own review; 0 for the demo's seeded reviews.
-        review["userId"] = row.value(QStringLiteral("customer_id")).toLongLong();
-        review["user_name"] = textOrNull(row.value(QStringLiteral("user_name")));
-        review["rating"] = row.value(QStringLiteral("rating")).toLongLong();
-        review["message"] = textOrNull(row.value(QStringLiteral("message")));
-        review["created_at"] = textOrNull(row.value(QStringLiteral("created_at")));
-        out.push_back(std::move(review));
-    }
-    return out;
-}
-
 QVariant nullWhenEmpty(const QString& text) {
     return text.trimmed().isEmpty() ? QVariant() : QVariant(text.trimmed());
 }
@@ -135,8 +116,8 @@ void addListValues(StandinStore& store, JsonObject& row, qint64 businessId,
     }
     if (!row.contains("business_image") || !row.at("business_image").is_array())
         row["business_image"] = JsonArray{};
-    row["vehicle_repair_count"] = toJsonString(QString::number(store.number(
-        QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {businessId})));
+    row["vehicle_repair_count"] =
+        toJsonString(QString::number(CustomerBookingEndpoints::repairCountOf(store, businessId)));
 }
 
 // Whether a listed business offers one of the services.
@@ -160,6 +141,32 @@ bool offersAny(const JsonObject& row, const QSet<qint64>& serviceIds) {
 
 } // namespace
 
+JsonArray CustomerBookingEndpoints::reviewsOf(StandinStore& store, qint64 businessId) {
+    JsonArray out;
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT id, customer_id, user_name, rating, message, created_at"
+                                   " FROM reviews WHERE business_id = ? ORDER BY id DESC"),
+                    {businessId})) {
+        JsonObject review;
+        review["id"] = row.value(QStringLiteral("id")).toLongLong();
+        // The writer, so that a viewer finds the own review; 0 for the demo's seeded reviews.
+        review["userId"] = row.value(QStringLiteral("customer_id")).toLongLong();
+        review["user_name"] = textOrNull(row.value(QStringLiteral("user_name")));
+        // As the reviewer gave it: 4.5 stays 4.5.
+        const double rating = row.value(QStringLiteral("rating")).toDouble();
+        review["rating"] = rating == double(qint64(rating)) ? Json(qint64(rating)) : Json(rating);
+        review["message"] = textOrNull(row.value(QStringLiteral("message")));
+        review["created_at"] = textOrNull(row.value(QStringLiteral("created_at")));
+        out.push_back(std::move(review));
+    }
+    return out;
+}
+
+qint64 CustomerBookingEndpoints::repairCountOf(StandinStore& store, qint64 businessId) {
+    return store.number(QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"),
+                        {businessId});
+}
+
 void CustomerBookingEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("user_garage_list"),
               [this](EndpointCall& c) { return businesses(c); });
@@ -169,6 +176,8 @@ void CustomerBookingEndpoints::addTo(EndpointTable& table) {
               [this](EndpointCall& c) { return saveDraft(c, false); });
     table.add(QStringLiteral("customer_job_draft_update"),
               [this](EndpointCall& c) { return saveDraft(c, true); });
+    table.add(QStringLiteral("customer_job_draft_delete"),
+              [this](EndpointCall& c) { return deleteDraft(c); });
     table.add(QStringLiteral("customer_garage_book_appointment"),
               [this](EndpointCall& c) { return bookAppointment(c); });
     // A customer's own vehicles when no business customer is named; the business use with
@@ -393,6 +402,24 @@ JsonObject CustomerBookingEndpoints::saveDraft(EndpointCall& call, bool update) 
     return answer;
 }
 
+JsonObject CustomerBookingEndpoints::deleteDraft(EndpointCall& call) {
+    ensureTables();
+    StandinStore& store = m_server.store();
+    const qint64 id = call.fields.requiredInteger("job_draft_id");
+    if (store.number(
+            QStringLiteral("SELECT count(*) FROM customer_drafts WHERE id = ? AND user_id = ?"),
+            {id, call.userId()}) == 0)
+        throw RequestRefused(QStringLiteral("Draft not found"));
+    for (const QVariantMap& image :
+         store.rows(QStringLiteral("SELECT file_name FROM customer_draft_images WHERE"
+                                   " draft_id = ?"),
+                    {id}))
+        m_server.removeUploadLater(image.value(QStringLiteral("file_name")).toString());
+    store.exec(QStringLiteral("DELETE FROM customer_draft_images WHERE draft_id = ?"), {id});
+    store.exec(QStringLiteral("DELETE FROM customer_drafts WHERE id = ?"), {id});
+    return StandinServer::envelope(1, QStringLiteral("Draft job card deleted successfully"));
+}
+
 JsonObject CustomerBookingEndpoints::bookAppointment(EndpointCall& call) {
     ensureTables();
     StandinStore& store = m_server.store();
@@ -563,7 +590,7 @@ JsonObject CustomerBookingEndpoints::businesses(EndpointCall& call) {
         owner["phoneno"] = textOrNull(user.value(QStringLiteral("phone")));
         owner["email"] = textOrNull(user.value(QStringLiteral("email")));
         row["partner"] = JsonArray{owner};
-        row["garage_reviews"] = reviewsOf(store, id);
+        row["garage_reviews"] = CustomerBookingEndpoints::reviewsOf(store, id);
         // Whether the caller has reviewed the business, and may: anyone but the business itself.
         row["review_add_by_check"] =
             store.number(QStringLiteral("SELECT count(*) FROM reviews WHERE business_id = ? AND"

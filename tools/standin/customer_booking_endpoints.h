@@ -14,6 +14,7 @@ namespace standin {
 
 class EndpointTable;
 class StandinServer;
+class StandinStore;
 struct EndpointCall;
 
 class CustomerBookingEndpoints final {
@@ -24,11 +25,18 @@ public:
         : m_server(server) {}
 
     void addTo(EndpointTable& table);
+    // A business's reviews as its rows in the customer's lists carry them, newest first.
+    [[nodiscard]] static platform::json::JsonArray reviewsOf(StandinStore& store,
+                                                             qint64 businessId);
+    // How many job cards the business has made, as those rows count its repairs.
+    [[nodiscard]] static qint64 repairCountOf(StandinStore& store, qint64 businessId);
 
 private:
     platform::json::JsonObject businesses(EndpointCall& call);
     platform::json::JsonObject drafts(EndpointCall& call);
     platform::json::JsonObject saveDraft(EndpointCall& call, bool update);
+    // Deletes the customer's own draft with its images; another's is "Draft not found".
+    platform::json::JsonObject deleteDraft(EndpointCall& call);
     platform::json::JsonObject bookAppointment(EndpointCall& call);
     platform::json::JsonObject ownVehicles(EndpointCall& call);
     void ensureTables();

@@ -9,8 +9,14 @@
 
 #include "platform/json/text_forms.h"
 
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QUrlQuery>
 
 #include <stdexcept>
@@ -44,17 +50,15 @@ QString textOf(const JsonObject& record, const char* key, const char* inner = nu
     return platform::json::anyAsText(*value);
 }
 
-// A text as a PDF string: Latin-1, with the three special characters escaped.
-QByteArray pdfString(const QString& text) {
-    QByteArray out = "(";
-    for (const QChar ch : text) {
-        const char16_t code = ch.unicode();
-        if (code == u'\\' || code == u'(' || code == u')')
-            out += '\\';
-        out += code >= 32 && code < 256 ? char(code) : '?';
-    }
-    out += ')';
-    return out;
+// The report's text font: Noto Sans, with the Devanagari and Gujarati faces for the letters
+// it lacks (the rupee sign is in all three).
+QFont reportFont(qreal points, bool bold = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Devanagari"),
+                      QStringLiteral("Noto Sans Gujarati")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
 }
 
 } // namespace
@@ -150,92 +154,98 @@ QList<QStringList> DuePaymentEndpoints::rowsFor(qint64 userId, const QString& se
 
 QByteArray DuePaymentEndpoints::pdf(const QString& title, const QStringList& titles,
                                     const QList<QStringList>& rows) {
-    // The pages' contents: the title and the column titles on each, then up to 40 rows.
-    QList<QByteArray> contents;
-    const qsizetype pageCount = qMax<qsizetype>(1, (rows.size() + kRowsPerPage - 1) / kRowsPerPage);
-    for (qsizetype page = 0; page < pageCount; ++page) {
-        QByteArray stream = "BT /F1 14 Tf 40 560 Td " + pdfString(title) + " Tj ET\n";
-        const auto line = [&stream](int y, const QStringList& cells) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        // A4 landscape in points: the title, the column titles on each page, then up to 40
+        // rows; the fonts are embedded (as subsets) by the writer.
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(72);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("velkora-standin"));
+        QPainter painter(&writer);
+        if (!painter.isActive())
+            throw std::runtime_error("the PDF could not be written");
+        constexpr int kColumnWidth = 125;
+        const auto line = [&painter](int y, const QStringList& cells, const QFont& font) {
+            painter.setFont(font);
+            const QFontMetrics metrics(font, painter.device());
             int x = 40;
             for (const QString& cell : cells) {
-                stream += "BT /F1 9 Tf " + QByteArray::number(x) + ' ' + QByteArray::number(y) +
-                          " Td " + pdfString(cell) + " Tj ET\n";
-                x += 125;
+                painter.drawText(QPointF(x, y),
+                                 metrics.elidedText(cell, Qt::ElideRight, kColumnWidth - 5));
+                x += kColumnWidth;
             }
         };
-        line(535, titles);
-        int y = 518;
-        for (qsizetype i = page * kRowsPerPage; i < qMin(rows.size(), (page + 1) * kRowsPerPage);
-             ++i) {
-            line(y, rows.at(i));
-            y -= 12;
+        const qsizetype pageCount =
+            qMax<qsizetype>(1, (rows.size() + kRowsPerPage - 1) / kRowsPerPage);
+        for (qsizetype page = 0; page < pageCount; ++page) {
+            if (page > 0)
+                writer.newPage();
+            painter.setFont(reportFont(14, true));
+            painter.drawText(QPointF(40, 35), title);
+            line(60, titles, reportFont(9, true));
+            int y = 77;
+            for (qsizetype i = page * kRowsPerPage;
+                 i < qMin(rows.size(), (page + 1) * kRowsPerPage); ++i) {
+                line(y, rows.at(i), reportFont(9));
+                y += 12;
+            }
         }
-        contents.append(stream);
+        painter.end();
     }
+    return buffer.data();
+}
 
-    QList<QByteArray> objects;
-    objects.append("<< /Type /Catalog /Pages 2 0 R >>");
-    QByteArray kids;
-    for (qsizetype i = 0; i < pageCount; ++i)
-        kids += QByteArray::number(4 + 2 * i) + " 0 R ";
-    objects.append("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageCount) +
-                   " >>");
-    objects.append("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
-    for (qsizetype i = 0; i < pageCount; ++i) {
-        objects.append("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 842 595] /Resources "
-                       "<< /Font << /F1 3 0 R >> >> /Contents " +
-                       QByteArray::number(5 + 2 * i) + " 0 R >>");
-        objects.append("<< /Length " + QByteArray::number(contents.at(i).size()) + " >>\nstream\n" +
-                       contents.at(i) + "endstream");
+std::optional<DuePaymentEndpoints::Link>
+DuePaymentEndpoints::openLink(StandinServer& server, const QString& endpoint,
+                              const QUrlQuery& query, QHttpServerResponder& responder) {
+    const QString token = query.queryItemValue(QStringLiteral("userToken"), QUrl::FullyDecoded);
+    const auto session =
+        token.isEmpty()
+            ? std::nullopt
+            : server.store().row(QStringLiteral("SELECT user_id FROM sessions WHERE token = ?"),
+                                 {token});
+    if (!session) {
+        responder.write(
+            jsonBytes(StandinServer::envelope(0, QStringLiteral("User Not Authorized"))),
+            "application/json");
+        return std::nullopt;
     }
-    QByteArray out = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        offsets.append(out.size());
-        out += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    const QString format = query.queryItemValue(QStringLiteral("format"));
+    if (format != QLatin1String("excel") && format != QLatin1String("pdf")) {
+        server.console(QStringLiteral("%1 refused: format %2").arg(endpoint, format));
+        responder.write(jsonBytes(StandinServer::envelope(
+                            0, QStringLiteral("\"format\" must be excel or pdf"))),
+                        "application/json");
+        return std::nullopt;
     }
-    const qsizetype xref = out.size();
-    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
-           " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    return out;
+    return Link{session->value(QStringLiteral("user_id")).toLongLong(), format};
 }
 
 void DuePaymentEndpoints::serve(const QHttpServerRequest& request,
                                 QHttpServerResponder& responder) {
     const QUrlQuery query(request.url());
-    const QString token = query.queryItemValue(QStringLiteral("userToken"), QUrl::FullyDecoded);
-    const auto session =
-        token.isEmpty()
-            ? std::nullopt
-            : m_server.store().row(QStringLiteral("SELECT user_id FROM sessions WHERE token = ?"),
-                                   {token});
-    if (!session) {
-        responder.write(
-            jsonBytes(StandinServer::envelope(0, QStringLiteral("User Not Authorized"))),
-            "application/json");
+    const std::optional<Link> link = openLink(m_server, QLatin1String(kEndpoint), query, responder);
+    if (!link)
         return;
-    }
-    const qint64 userId = session->value(QStringLiteral("user_id")).toLongLong();
-    const QString format = query.queryItemValue(QStringLiteral("format"));
+    const qint64 userId = link->userId;
+    const QString& format = link->format;
     const QString search =
         query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
-    if (format != QLatin1String("excel") && format != QLatin1String("pdf")) {
-        m_server.console(
-            QStringLiteral("%1 refused: format %2").arg(QLatin1String(kEndpoint), format));
-        responder.write(jsonBytes(StandinServer::envelope(
-                            0, QStringLiteral("\"format\" must be excel or pdf"))),
-                        "application/json");
-        return;
-    }
     try {
         const QList<QStringList> rows = rowsFor(userId, search);
         const bool asPdf = format == QLatin1String("pdf");
         const QByteArray file =
             asPdf ? pdf(QStringLiteral("Due Payment Report"), columns(), rows)
-                  : SpreadsheetFile::write(QStringLiteral("Due Payments"), columns(), rows);
+                  : SpreadsheetFile::write(
+                        QStringLiteral("Due Payments"), columns(), rows,
+                        {SpreadsheetFile::Column::Text, SpreadsheetFile::Column::Text,
+                         SpreadsheetFile::Column::Text, SpreadsheetFile::Column::Text,
+                         SpreadsheetFile::Column::Date, SpreadsheetFile::Column::Amount});
         const QByteArray disposition = asPdf ? "attachment; filename=\"due_payment_report.pdf\""
                                              : "attachment; filename=\"due_payment_report.xlsx\"";
         responder.write(file, {{"Content-Type", asPdf ? "application/pdf" : kXlsxType},

@@ -18,7 +18,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QHttpServerRequest;
+class QUrlQuery;
 class QHttpServerResponder;
 
 namespace standin {
@@ -39,11 +42,25 @@ public:
     void addTo(EndpointTable& table);
 
     [[nodiscard]] static bool isExport(const QString& endpoint);
+    // An export link opened: the signed-in user of its "userToken" and its "format" ("excel"
+    // or "pdf"). Nothing, with the refusal answered ("User Not Authorized", a wrong format),
+    // otherwise.
+    struct Link {
+        qint64 userId = 0;
+        QString format;
+    };
+    [[nodiscard]] static std::optional<Link> openLink(StandinServer& server,
+                                                      const QString& endpoint,
+                                                      const QUrlQuery& query,
+                                                      QHttpServerResponder& responder);
     void serve(const QHttpServerRequest& request, QHttpServerResponder& responder);
 
     // The report's column titles.
     [[nodiscard]] static const QStringList& columns();
-    // A PDF of one page (or more, 40 rows a page) listing `rows` under `title`, in Helvetica.
+    // A PDF of one page (or more, 40 rows a page) listing `rows` under `title`, written by Qt's
+    // PDF writer in Noto Sans (Devanagari and Gujarati for the letters it lacks), the fonts
+    // embedded: a "₹", a Hindi or Gujarati name and "Café" print as typed. Needs a
+    // QGuiApplication (the stand-in's main makes one on the offscreen platform).
     [[nodiscard]] static QByteArray pdf(const QString& title, const QStringList& titles,
                                         const QList<QStringList>& rows);
 

@@ -5,6 +5,7 @@
 #include "standin/job_card_print.h"
 #include "standin/job_card_seed.h"
 #include "standin/job_card_words.h"
+#include "standin/notification_endpoints.h"
 #include "standin/paise.h"
 #include "standin/request_refused.h"
 #include "standin/standin_server.h"
@@ -19,6 +20,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace standin {
 
@@ -178,6 +181,7 @@ void JobCardEndpoints::addTo(EndpointTable& table) {
               bind(&JobCardEndpoints::updatePayment));
     table.add(QStringLiteral("garage_shop_jobcard_image_delete"),
               bind(&JobCardEndpoints::deleteImage));
+    table.add(QStringLiteral("garage_shop_jobcard_delete"), bind(&JobCardEndpoints::remove));
 }
 
 QVariantMap JobCardEndpoints::ownJobCard(EndpointCall& call, qint64 id) {
@@ -443,6 +447,20 @@ JsonObject JobCardEndpoints::create(EndpointCall& call) {
     storeImages(call, id);
 
     const QVariantMap row = ownJobCard(call, id);
+    // The customer who signs in with the card's phone number learns of the card.
+    if (const auto customer =
+            store.row(QStringLiteral("SELECT c.phone, u.business_name FROM customers c JOIN users"
+                                     " u ON u.id = c.owner_id WHERE c.id = ?"),
+                      {row.value(QStringLiteral("customer_id"))})) {
+        const qint64 user = NotificationEndpoints::userWithPhone(
+            m_server, customer->value(QStringLiteral("phone")));
+        if (user != call.userId())
+            NotificationEndpoints::notify(
+                m_server, user, QStringLiteral("New job card"),
+                QStringLiteral("%1 opened job card JC-%2 for you")
+                    .arg(customer->value(QStringLiteral("business_name")).toString())
+                    .arg(number, 4, 10, QLatin1Char('0')));
+    }
     corvane::AddJobSheetGarageJobsheet saved;
     saved.userId = call.userId();
     saved.vehicleId = nullableText(row, "vehicle_id");
@@ -646,6 +664,9 @@ JsonObject JobCardEndpoints::record(const QVariantMap& row) {
                     QStringLiteral("SELECT name FROM employees WHERE id = ?"), {*one.employeeId}))
                 one.employeeName = person->value(QStringLiteral("name")).toString();
             one.commission = storedRupees(entry, "commission");
+            // The item the commission is on: the line's service or part.
+            one.serviceId = storedInt(line, "service_id") != 0 ? storedInt(line, "service_id")
+                                                               : storedInt(line, "product_id");
             one.isCheck = storedInt(entry, "is_check");
             one.isCheckDisabled = false;
             out.append(std::move(one));
@@ -773,10 +794,22 @@ JsonObject JobCardEndpoints::record(const QVariantMap& row) {
     card.jobsheetReceivedPayments = std::move(received);
     card.jobsheetDiscountPayments = std::move(discounts);
 
+    // The employees assigned to the card, and those its items' commissions name.
+    QStringList crew = row.value(QStringLiteral("employee_ids"))
+                           .toString()
+                           .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const char* column : {"services", "products"})
+        for (const Json& value : storedList(row.value(QString::fromLatin1(column))))
+            if (const Json* entries =
+                    platform::json::find(value.get_object(), "employee_commission");
+                entries != nullptr && entries->is_array())
+                for (const Json& entry : entries->get_array())
+                    if (entry.is_object())
+                        if (const qint64 employee = storedInt(entry.get_object(), "employee_id");
+                            employee > 0 && !crew.contains(QString::number(employee)))
+                            crew.append(QString::number(employee));
     QList<corvane::GarageShopCustomerEmployeeReminderJobCardListDataAssigneemployee> assigned;
-    for (const QString& employee : row.value(QStringLiteral("employee_ids"))
-                                       .toString()
-                                       .split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& employee : crew) {
         const auto person = store.row(QStringLiteral("SELECT id, name FROM employees WHERE id = ?"),
                                       {employee.toLongLong()});
         if (person)
@@ -804,6 +837,11 @@ JsonObject JobCardEndpoints::record(const QVariantMap& row) {
     card.advanceAmount = Paise::toRupees(advanceTotal);
     card.totalPaid = Paise::toRupees(advanceTotal + receivedTotal);
     card.dueAmount = Paise::toRupees(finalTotal - advanceTotal - receivedTotal - discountTotal);
+    // "Due Days": the days since the bill was made, by the stand-in's clock.
+    if (const QDate billed =
+            QDate::fromString(card.createdAt->left(10), QStringLiteral("yyyy-MM-dd"));
+        billed.isValid())
+        card.paymentDueDays = QString::number(std::max<qint64>(0, billed.daysTo(m_server.today())));
     if (!latestType.isEmpty()) {
         card.latestPaymentType = latestType;
         card.paymentDate = latestDate;
@@ -900,6 +938,34 @@ JsonObject JobCardEndpoints::updatePayment(EndpointCall& call) {
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("Payment updated successfully"));
     answer["payment_id"] = paymentId;
     return answer;
+}
+
+JsonObject JobCardEndpoints::remove(EndpointCall& call) {
+    const qint64 id = call.fields.requiredInteger("jobsheet_id");
+    StandinStore& store = m_server.store();
+    if (store.number(QStringLiteral("SELECT count(*) FROM job_cards WHERE id = ? AND owner_id = ?"),
+                     {id, call.userId()}) == 0)
+        throw RequestRefused(QStringLiteral("Job card not found"));
+    for (const QVariantMap& image : store.rows(
+             QStringLiteral("SELECT file_name FROM job_card_images WHERE job_card_id = ?"), {id}))
+        m_server.removeUploadLater(image.value(QStringLiteral("file_name")).toString());
+    if (const auto documents = store.row(
+            QStringLiteral("SELECT invoice_file FROM job_card_documents WHERE job_card_id = ?"),
+            {id});
+        documents && !documents->value(QStringLiteral("invoice_file")).toString().isEmpty())
+        m_server.removeUploadLater(documents->value(QStringLiteral("invoice_file")).toString());
+    // The tables other screens keep on a card, where they have been made.
+    static const char* const kept[] = {"job_card_images", "payments", "job_card_documents",
+                                       "job_card_flow_items", "job_card_reminders"};
+    for (const char* table : kept)
+        if (store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"
+                                        " AND name = ?"),
+                         {QString::fromLatin1(table)}) > 0)
+            store.exec(
+                QStringLiteral("DELETE FROM %1 WHERE job_card_id = ?").arg(QLatin1String(table)),
+                {id});
+    store.exec(QStringLiteral("DELETE FROM job_cards WHERE id = ?"), {id});
+    return StandinServer::envelope(1, QStringLiteral("Job card deleted successfully"));
 }
 
 JsonObject JobCardEndpoints::deleteImage(EndpointCall& call) {

@@ -36,6 +36,9 @@ private:
     platform::json::JsonObject addPayment(EndpointCall& call);
     platform::json::JsonObject updatePayment(EndpointCall& call);
     platform::json::JsonObject deleteImage(EndpointCall& call);
+    // Deletes a card of the business with its payments, images, bill documents and what other
+    // screens kept on it; another business's card is "Job card not found".
+    platform::json::JsonObject remove(EndpointCall& call);
 
     // Writes the job card's own fields from the request (both create and update).
     std::optional<qint64> customerTyped(EndpointCall& call);

@@ -33,6 +33,12 @@ qint64 pageOf(EndpointCall& call) {
 void MarketplaceEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("garage_customer_shop_product_list"),
               [this](EndpointCall& c) { return products(c); });
+    table.add(QStringLiteral("shop_under_product_list"),
+              [this](EndpointCall& c) { return shopProducts(c, false); });
+    table.add(QStringLiteral("similar_product_list"),
+              [this](EndpointCall& c) { return shopProducts(c, true); });
+    table.add(QStringLiteral("product_sku_suggestion"),
+              [this](EndpointCall& c) { return skuSuggestions(c); });
     table.add(QStringLiteral("cart_product_list"),
               [this](EndpointCall& c) { return shelf(c, QStringLiteral("cart")); });
     table.add(QStringLiteral("wishlist_product_list"),
@@ -80,22 +86,12 @@ JsonObject MarketplaceEndpoints::productRow(const QVariantMap& row, qint64 userI
     return item;
 }
 
-JsonObject MarketplaceEndpoints::products(EndpointCall& call) {
-    ensureTables();
+// A page of the catalogue's products that `where` picks, narrowed by "search", as the shop
+// product lists answer it.
+JsonObject MarketplaceEndpoints::productPage(EndpointCall& call, QString where,
+                                             QVariantList values) {
     StandinStore& store = m_server.store();
     const qint64 page = pageOf(call);
-    // "Own" lists the caller's products; otherwise every business's. The shared catalogue
-    // belongs to no business: it shows only to a demo business, as its own.
-    const qint64 shared = CatalogueEndpoints::sharedOwnerFor(m_server, call.userId());
-    QString where = QStringLiteral("kind = 'product'");
-    QVariantList values;
-    if (call.fields.text("owner_tag") == QLatin1String("Own")) {
-        where += QStringLiteral(" AND owner_id IN (?, ?)");
-        values << shared << call.userId();
-    } else {
-        where += QStringLiteral(" AND (owner_id <> 0 OR ? = 0)");
-        values << shared;
-    }
     if (const QString search = call.fields.text("search"); !search.isEmpty()) {
         where += QStringLiteral(" AND name LIKE ?");
         values.append(QLatin1Char('%') + search + QLatin1Char('%'));
@@ -113,6 +109,61 @@ JsonObject MarketplaceEndpoints::products(EndpointCall& call) {
     raw["totalPages"] = std::max<qint64>(1, (total + kPageSize - 1) / kPageSize);
     raw["items"] = std::move(rows);
     return shapedAs<corvane::DashboardShopProductListEntity>(raw);
+}
+
+JsonObject MarketplaceEndpoints::products(EndpointCall& call) {
+    ensureTables();
+    // "Own" lists the caller's products; otherwise every business's. The shared catalogue
+    // belongs to no business: it shows only to a demo business, as its own.
+    const qint64 shared = CatalogueEndpoints::sharedOwnerFor(m_server, call.userId());
+    QString where = QStringLiteral("kind = 'product'");
+    QVariantList values;
+    if (call.fields.text("owner_tag") == QLatin1String("Own")) {
+        where += QStringLiteral(" AND owner_id IN (?, ?)");
+        values << shared << call.userId();
+    } else {
+        where += QStringLiteral(" AND (owner_id <> 0 OR ? = 0)");
+        values << shared;
+    }
+    return productPage(call, where, values);
+}
+
+JsonObject MarketplaceEndpoints::shopProducts(EndpointCall& call, bool similar) {
+    ensureTables();
+    QString where = QStringLiteral("kind = 'product'");
+    QVariantList values;
+    const std::optional<qint64> shop = call.fields.integer("shop_id");
+    if (shop) {
+        // A demo shop sells from the shared catalogue as its own.
+        where += QStringLiteral(" AND owner_id IN (?, ?)");
+        values << *shop << CatalogueEndpoints::sharedOwnerFor(m_server, *shop);
+    } else if (!similar) {
+        throw RequestRefused(QStringLiteral("\"shop_id\" is required"));
+    } else {
+        where += QStringLiteral(" AND (owner_id <> 0 OR ? = 0)");
+        values << CatalogueEndpoints::sharedOwnerFor(m_server, call.userId());
+    }
+    return productPage(call, where, values);
+}
+
+JsonObject MarketplaceEndpoints::skuSuggestions(EndpointCall& call) {
+    StandinStore& store = m_server.store();
+    const QString pattern =
+        QLatin1Char('%') + call.fields.text("search").trimmed() + QLatin1Char('%');
+    JsonArray skus;
+    // The codes saved with the business's own products ("sku_item_code_barcode").
+    if (store.number(QStringLiteral("SELECT count(*) FROM pragma_table_info('catalogue') WHERE"
+                                    " name = 'sku'")) > 0)
+        for (const QVariantMap& row : store.rows(
+                 QStringLiteral("SELECT DISTINCT sku FROM catalogue WHERE kind = 'product' AND"
+                                " owner_id = ? AND sku IS NOT NULL AND sku <> '' AND sku LIKE ?"
+                                " ORDER BY sku LIMIT 20"),
+                 {call.userId(), pattern}))
+            skus.push_back(JsonObject{
+                {"product_sku", toJsonString(row.value(QStringLiteral("sku")).toString())}});
+    JsonObject answer = StandinServer::envelope(1, QString());
+    answer["product_sku"] = std::move(skus);
+    return answer;
 }
 
 JsonObject MarketplaceEndpoints::shelf(EndpointCall& call, const QString& kind) {

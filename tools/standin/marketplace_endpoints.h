@@ -5,6 +5,7 @@
 #include "platform/json/json.h"
 
 #include <QString>
+#include <QVariantList>
 
 namespace standin {
 
@@ -26,6 +27,13 @@ private:
     // Products of other businesses (and the shared catalogue), paged, with the caller's cart
     // and wishlist flags.
     platform::json::JsonObject products(EndpointCall& call);
+    platform::json::JsonObject productPage(EndpointCall& call, QString where, QVariantList values);
+    // The products of one shop ("shop_under_product_list": "shop_id", "search"), and those like
+    // one ("similar_product_list": the same shop's, else every business's; the stand-in keeps
+    // no categories).
+    platform::json::JsonObject shopProducts(EndpointCall& call, bool similar);
+    // The SKUs of the business's own products whose name or code holds "search".
+    platform::json::JsonObject skuSuggestions(EndpointCall& call);
     // The caller's cart ("cart") or wishlist ("wishlist"), paged, newest first.
     platform::json::JsonObject shelf(EndpointCall& call, const QString& kind);
     // Adds the product to the shelf, or takes it off when it is there.

@@ -60,6 +60,23 @@ JsonObject NotificationEndpoints::markRead(EndpointCall& call) {
     return StandinServer::envelope(1, QStringLiteral("Notification marked as read"));
 }
 
+void NotificationEndpoints::notify(StandinServer& server, qint64 userId, const QString& title,
+                                   const QString& message) {
+    if (userId <= 0)
+        return;
+    server.store().insert(
+        QStringLiteral("INSERT INTO notifications (user_id, from_admin, title,"
+                       " message, is_read, created_at) VALUES (?, 0, ?, ?, 0, ?)"),
+        {userId, title, message, server.nowText()});
+}
+
+qint64 NotificationEndpoints::userWithPhone(StandinServer& server, const QVariant& phone) {
+    if (phone.toString().trimmed().isEmpty())
+        return 0;
+    return server.store().number(
+        QStringLiteral("SELECT coalesce(min(id), 0) FROM users WHERE phone = ?"), {phone});
+}
+
 JsonObject NotificationEndpoints::markAllRead(EndpointCall& call) {
     m_server.store().exec(QStringLiteral("UPDATE notifications SET is_read = 1 WHERE user_id = ?"),
                           {call.userId()});

@@ -149,6 +149,25 @@ void ProfileEndpoints::addTo(EndpointTable& table) {
         });
     }
     table.add(QStringLiteral("change_mobile"), [this](EndpointCall& c) { return changeMobile(c); });
+    // An image of the user's own profile or business profile, by its id ("success" 1).
+    for (const auto& [name, kept] : {std::pair{"user_image_delete", "profile_images"},
+                                     {"business_image_delete", "business_images"}})
+        table.add(QString::fromLatin1(name), [this, images = QString::fromLatin1(kept)](
+                                                 EndpointCall& call) {
+            StandinStore& store = m_server.store();
+            ensureTables(store);
+            const qint64 id = call.fields.requiredInteger("image_id");
+            const auto image = store.row(
+                QStringLiteral("SELECT file_name FROM %1 WHERE id = ? AND user_id = ?").arg(images),
+                {id, call.userId()});
+            if (!image)
+                throw RequestRefused(QStringLiteral("Image not found"));
+            store.exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(images), {id});
+            m_server.removeUploadLater(image->value(QStringLiteral("file_name")).toString());
+            JsonObject answer{{"success", 1}, {"status", 1}};
+            answer["message"] = "Image deleted successfully";
+            return answer;
+        });
     table.add(QStringLiteral("verify_mobile_otp"),
               [this](EndpointCall& c) { return verifyMobile(c); });
     table.add(QStringLiteral("change_email"), [this](EndpointCall& c) { return changeEmail(c); });

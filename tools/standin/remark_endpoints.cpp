@@ -12,14 +12,18 @@
 #include "corvane/models/entity/activity_card_list_entity.h"
 #include "corvane/models/entity/job_card_history_list_entity.h"
 #include "corvane/models/entity/remark_garage_customer_list_entity.h"
+#include "platform/json/text_forms.h"
 
 #include <QDateTime>
 
 #include <algorithm>
 #include <array>
 
+#include <functional>
+
 namespace standin {
 
+using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 
@@ -203,7 +207,7 @@ JsonObject RemarkEndpoints::remarkSave(const Family& family, EndpointCall& call)
                                 " status, follow_up, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                  {call.userId(), QString::fromLatin1(family.name), recordId, remark, status,
                   followUp.isEmpty() ? QVariant() : QVariant(followUp), m_server.nowText()});
-    logActivity(call.userId(), family.actionModal, recordId, QStringLiteral("remark_added"),
+    logActivity(call.userId(), family.actionModal, recordId, QStringLiteral("remark_created"),
                 status);
     return StandinServer::envelope(1, QStringLiteral("Remark added"));
 }
@@ -218,7 +222,7 @@ JsonObject RemarkEndpoints::remarkDelete(const Family& family, EndpointCall& cal
                      {remarkId, QString::fromLatin1(family.name), recordId, call.userId()}) == 0)
         throw RequestRefused(QStringLiteral("Remark not found"));
     store.exec(QStringLiteral("DELETE FROM remarks WHERE id = ?"), {remarkId});
-    logActivity(call.userId(), family.actionModal, recordId, QStringLiteral("remark_deleted"),
+    logActivity(call.userId(), family.actionModal, recordId, QStringLiteral("remark_delete"),
                 QString());
     return StandinServer::envelope(1, QStringLiteral("Remark deleted"));
 }
@@ -230,6 +234,74 @@ void RemarkEndpoints::logActivity(qint64 ownerId, const char* actionModal, const
                        " description, created_at) VALUES (?, ?, ?, ?, ?, ?)"),
         {ownerId, QString::fromLatin1(actionModal), recordId, action,
          description.isEmpty() ? QVariant() : QVariant(description), m_server.nowText()});
+}
+
+void RemarkEndpoints::logCardActions(EndpointTable& table) {
+    // The card a write is on: its "jobsheet_id", or the card of the image it deletes (read
+    // before the delete).
+    const auto cardOf = [this](EndpointCall& call) -> QString {
+        if (const QString id = call.fields.text("jobsheet_id").trimmed(); !id.isEmpty())
+            return id;
+        if (const std::optional<qint64> image = call.fields.integer("image_id"))
+            if (const auto row = m_server.store().row(
+                    QStringLiteral("SELECT job_card_id FROM job_card_images WHERE id = ?"),
+                    {*image}))
+                return row->value(QStringLiteral("job_card_id")).toString();
+        return {};
+    };
+    // The key of what the write did, and its description; no key: nothing to log.
+    using Describe = std::function<std::pair<QString, QString>(EndpointCall&)>;
+    const auto wrap = [&](const char* name, Describe describe) {
+        const EndpointTable::Endpoint* endpoint = table.find(QString::fromLatin1(name));
+        if (endpoint == nullptr)
+            return;
+        const EndpointTable::Handler earlier = endpoint->handler;
+        table.add(QString::fromLatin1(name), [this, earlier, describe, cardOf](EndpointCall& call) {
+            QString card = cardOf(call);
+            JsonObject answer = earlier(call);
+            const Json* status = platform::json::find(answer, "status");
+            if (status == nullptr || !status->is_int64() || status->get_int64() != 1)
+                return answer;
+            if (card.isEmpty())
+                if (const Json* saved = platform::json::find(answer, "garage_jobsheet");
+                    saved != nullptr && saved->is_object())
+                    if (const Json* id = platform::json::find(saved->get_object(), "id"))
+                        card = platform::json::anyAsText(*id);
+            const auto [action, description] = describe(call);
+            if (!card.isEmpty() && !action.isEmpty()) {
+                ensureTables();
+                logActivity(call.userId(), "job_sheet", card, action, description);
+            }
+            return answer;
+        });
+    };
+    const auto fixed = [](const char* action) {
+        return [action](EndpointCall&) {
+            return std::pair{QString::fromLatin1(action), QString()};
+        };
+    };
+    wrap("garage_shop_jobcard_create", fixed("created"));
+    wrap("garage_shop_jobcard_update", fixed("updated"));
+    wrap("garage_shop_jobcard_status_update", [](EndpointCall& call) {
+        return std::pair{QStringLiteral("status_changed"),
+                         QStringLiteral("Status changed to ") + call.fields.text("status")};
+    });
+    wrap("garage_shop_jobcard_payment_add", [](EndpointCall& call) {
+        const bool discount = call.fields.text("payment_type") == QLatin1String("Discount");
+        return std::pair{discount ? QStringLiteral("payment_discount")
+                                  : QStringLiteral("payment_added"),
+                         call.fields.text("payment_type")};
+    });
+    wrap("garage_shop_jobcard_payment_update", fixed("payment_updated"));
+    wrap("garage_shop_jobcard_payment_delete", fixed("payment_deleted"));
+    wrap("garage_shop_jobcard_image_delete", fixed("image_deleted"));
+    wrap("garage_shop_jobcard_assign_employee", fixed("employee_assigned"));
+    wrap("garage_shop_jobsheet_service_part_assign_employee_change",
+         fixed("service_part_employee_change"));
+    wrap("garage_shop_jobsheet_check_work", fixed("work_check"));
+    wrap("garage_shop_jobcard_reminder_status_update", [](EndpointCall& call) {
+        return std::pair{QStringLiteral("reminder_updated"), call.fields.text("reminder_status")};
+    });
 }
 
 // The trail of one record, newest first, a page at a time, each page grouped by day.
@@ -254,7 +326,13 @@ JsonObject RemarkEndpoints::activityList(EndpointCall& call) {
         const std::string day = created.left(10).toStdString();
         JsonObject entry;
         entry["id"] = row.value(QStringLiteral("id")).toLongLong();
-        entry["action"] = RowJson::value(row.value(QStringLiteral("action")));
+        // Rows an older stand-in logged answer under the activity sheet's keys.
+        QString action = row.value(QStringLiteral("action")).toString();
+        if (action == QLatin1String("remark_added"))
+            action = QStringLiteral("remark_created");
+        else if (action == QLatin1String("remark_deleted"))
+            action = QStringLiteral("remark_delete");
+        entry["action"] = platform::json::toJsonString(action);
         entry["action_modal"] = RowJson::value(row.value(QStringLiteral("action_modal")));
         entry["description"] = RowJson::value(row.value(QStringLiteral("description")));
         entry["login_type"] = "garage";

@@ -1,6 +1,8 @@
 // The history panels' data: the repair history of a vehicle or customer (from the job cards),
 // the remark threads of job sheets, leads and a salesman's business profiles, and the
-// activity trail that the remark writes leave, grouped by day.
+// activity trail, grouped by day: a job card's creation, updates, status changes, payments and
+// discounts, assignments, work ticks, reminders, image deletes and remarks, each under the
+// activity sheet's key ("created", "status_changed", "payment_added", "remark_created", ...).
 #pragma once
 
 #include "platform/json/json.h"
@@ -20,6 +22,9 @@ public:
         : m_server(server) {}
 
     void addTo(EndpointTable& table);
+    // Wraps the job card writes already in the table so that each leaves its activity row: add
+    // after them.
+    void logCardActions(EndpointTable& table);
 
     // The rows of one page.
     static constexpr int kPageSize = 10;

@@ -8,6 +8,8 @@
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
+#include "corvane/widget/chips/status_list_helper.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -205,6 +207,17 @@ JsonObject ReminderLeadEndpoints::reminderStatus(EndpointCall& call) {
     StandinStore& store = this->store();
     const qint64 id = call.fields.requiredInteger("jobsheet_id");
     const QString status = call.fields.requiredText("reminder_status");
+    // The words of the reminder lists the app offers, garage and shop alike.
+    QStringList words;
+    for (const auto& list : {corvane::StatusListHelper::getGarageReminderStatusList(),
+                             corvane::StatusListHelper::getShopReminderStatusList(),
+                             corvane::StatusListHelper::getReminderStatusList()})
+        for (const corvane::StatusEntry& entry : list)
+            if (!words.contains(entry.value))
+                words << entry.value;
+    if (!words.contains(status))
+        throw RequestRefused(QStringLiteral("\"reminder_status\" must be one of: ") +
+                             words.join(QStringLiteral(", ")));
     const auto card = store.row(QStringLiteral("SELECT id, status, created_at FROM job_cards"
                                                " WHERE id = ? AND owner_id = ?"),
                                 {id, call.userId()});

@@ -4,6 +4,7 @@
 #include "standin/endpoint_table.h"
 #include "standin/job_card_words.h"
 #include "standin/model_shape.h"
+#include "standin/notification_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/row_json.h"
 #include "standin/standin_server.h"
@@ -43,6 +44,7 @@ JsonObject ReviewEndpoints::list(EndpointCall& call) {
     const qint64 userId = call.userId();
     const bool customer = isCustomer(userId);
     JsonArray reviews;
+    QList<platform::json::Json> ratings;
     for (const QVariantMap& row : store.rows(
              customer
                  ? QStringLiteral("SELECT * FROM reviews WHERE customer_id = ? ORDER BY id DESC")
@@ -52,7 +54,11 @@ JsonObject ReviewEndpoints::list(EndpointCall& call) {
         JsonObject review;
         review["id"] = reviewId;
         review["user_name"] = RowJson::value(row.value(QStringLiteral("user_name")));
-        review["rating"] = RowJson::value(row.value(QStringLiteral("rating")));
+        const QVariant rating = row.value(QStringLiteral("rating"));
+        review["rating"] = rating.typeId() == QMetaType::Double
+                               ? platform::json::Json(rating.toDouble())
+                               : RowJson::value(rating);
+        ratings.append(review["rating"]);
         review["message"] = RowJson::value(row.value(QStringLiteral("message")));
         review["created_date"] = RowJson::value(row.value(QStringLiteral("created_at")));
         review["time_ago"] = platform::json::toJsonString(words::wordedAgeOfStored(
@@ -83,15 +89,22 @@ JsonObject ReviewEndpoints::list(EndpointCall& call) {
     JsonObject raw = StandinServer::envelope(1, QString());
     raw["total_page"] = 1; // every review in one page
     raw["review"] = std::move(reviews);
-    return shapedAs<corvane::ReviewListEntity>(raw);
+    JsonObject shaped = shapedAs<corvane::ReviewListEntity>(raw);
+    // Each rating as it was given ("4.5"): the model keeps whole stars, the app cuts it itself.
+    if (platform::json::Json* list = shaped.if_contains("review"); list && list->is_array())
+        for (qsizetype i = 0; i < ratings.size() && i < qsizetype(list->as_array().size()); ++i)
+            if (list->as_array()[std::size_t(i)].is_object())
+                list->as_array()[std::size_t(i)].as_object()["rating"] = ratings.at(i);
+    return shaped;
 }
 
-int ReviewEndpoints::ratingOf(EndpointCall& call) {
+double ReviewEndpoints::ratingOf(EndpointCall& call) {
     bool ok = false;
     const double rating = call.fields.requiredText("rating").trimmed().toDouble(&ok);
     if (!ok || !(rating >= 1.0 && rating <= 5.0))
         throw RequestRefused(QStringLiteral("\"rating\" must be from 1 to 5"));
-    return int(std::lround(rating));
+    // Kept as sent ("4.5" stays 4.5): the app cuts it for its stars itself.
+    return rating;
 }
 
 // A review of a garage or shop by the signed-in user: one per user and business, never of the
@@ -101,7 +114,7 @@ JsonObject ReviewEndpoints::addReview(EndpointCall& call) {
     const QString message = call.fields.requiredText("message").trimmed();
     if (message.isEmpty())
         throw RequestRefused(QStringLiteral("\"message\" is required"));
-    const int rating = ratingOf(call);
+    const double rating = ratingOf(call);
     const qint64 userId = call.userId();
     StandinStore& store = m_server.store();
     if (store.number(QStringLiteral("SELECT count(*) FROM users WHERE id = ? AND login_type IN"
@@ -121,6 +134,13 @@ JsonObject ReviewEndpoints::addReview(EndpointCall& call) {
                  {businessId, userId,
                   writer ? writer->value(QStringLiteral("username")) : QVariant(), rating, message,
                   m_server.nowText()});
+    NotificationEndpoints::notify(
+        m_server, businessId, QStringLiteral("New review"),
+        QStringLiteral("%1 rated your business %2: %3")
+            .arg(writer ? writer->value(QStringLiteral("username")).toString()
+                        : QStringLiteral("A customer"))
+            .arg(rating)
+            .arg(message));
     return StandinServer::envelope(1, QStringLiteral("Review added successfully"));
 }
 

@@ -21,8 +21,8 @@ public:
 
 private:
     [[nodiscard]] bool isCustomer(qint64 userId);
-    // The "rating" field: a number from 1 to 5, rounded to whole stars.
-    [[nodiscard]] static int ratingOf(EndpointCall& call);
+    // The "rating" field: a number from 1 to 5, as sent.
+    [[nodiscard]] static double ratingOf(EndpointCall& call);
     platform::json::JsonObject addReview(EndpointCall& call);
     platform::json::JsonObject list(EndpointCall& call);
     platform::json::JsonObject addReply(EndpointCall& call);

@@ -2,6 +2,7 @@
 
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
+#include "standin/notification_endpoints.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
@@ -384,6 +385,9 @@ JsonObject requestAccess(EndpointCall& call, StandinServer& server) {
                               " created_at) VALUES (?, ?, ?, ?, ?, 'Pending', ?)"),
                {partner->value(QStringLiteral("id")), value("username"), value("phone"),
                 value("email"), value("country_code"), server.nowText()});
+    NotificationEndpoints::notify(
+        server, partner->value(QStringLiteral("id")).toLongLong(), QStringLiteral("Access request"),
+        QStringLiteral("%1 asks for access to your business").arg(value("username").toString()));
     return StandinServer::envelope(1, QStringLiteral("Request sent"));
 }
 

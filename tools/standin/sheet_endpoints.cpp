@@ -45,12 +45,30 @@ QDate dateOf(const QString& text) {
     return {};
 }
 
+// A phone number however it was typed: blanks of any kind, hyphens, dots and brackets dropped,
+// a "+91", "91" or "0" before ten digits taken off (an office program makes the cell
+// 919825011122 of "+919825011122", and "9876501234.0" of a number cell). Anything else is
+// left as it came, for the check to refuse.
 QString digitsOf(QString text) {
-    text.remove(QLatin1Char(' '));
-    // A number typed into a sheet may come back as "9876501234.0".
+    text = text.trimmed();
     if (text.endsWith(QLatin1String(".0")))
         text.chop(2);
-    return text;
+    QString digits;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+        else if (c == u'+' && digits.isEmpty() && i == 0)
+            continue;
+        else if (!(c.isSpace() || c == u'-' || c == u'.' || c == u'(' || c == u')' ||
+                   c.category() == QChar::Separator_Space))
+            return text;
+    }
+    if (digits.size() == 12 && digits.startsWith(QLatin1String("91")))
+        return digits.mid(2);
+    if (digits.size() == 11 && digits.startsWith(QLatin1Char('0')))
+        return digits.mid(1);
+    return digits;
 }
 
 const QRegularExpression& phonePattern() {
@@ -162,7 +180,7 @@ const SheetEndpoints::Kind& customers() {
             [](const QDate&) {
                 return QList<QStringList>{
                     {"Rakesh Sharma", "9876501234", "+91", "rakesh@example.com", "Sharma Traders",
-                     "24ABCDE1234F1Z5", "12 MG Road", "Ahmedabad", "Gujarat", "India", "380001",
+                     "24ABCDE1234F1Z6", "12 MG Road", "Ahmedabad", "Gujarat", "India", "380001",
                      "1985-04-12", ""},
                     {"Neha Kulkarni", "9876505678", "+91", "", "", "", "Flat 4, Shanti Sadan",
                      "Pune", "Maharashtra", "India", "411001", "", "2012-11-25"}};
@@ -286,8 +304,151 @@ const SheetEndpoints::Kind& vehicles() {
     return kind;
 }
 
+// An amount column: empty, or a number that is not negative.
+QString checkAmounts(const Row& row, std::initializer_list<const char*> columns) {
+    for (const char* column : columns) {
+        const QString text = row.value(keyOf(QLatin1String(column)));
+        bool ok = text.isEmpty();
+        if (!ok)
+            ok = text.toDouble(&ok) >= 0 && ok;
+        if (!ok)
+            return QStringLiteral("%1 must be an amount of 0 or more").arg(QLatin1String(column));
+    }
+    return {};
+}
+
+// A name the business's catalogue of `kind` (or the complaints it sees) does not have yet.
+QString checkNewName(StandinStore& store, qint64 owner, const Row& row, QSet<QString>& seen,
+                     const char* kind, const char* noun) {
+    const QString name = row.value(QStringLiteral("name")).simplified();
+    if (name.isEmpty())
+        return QStringLiteral("Name is required");
+    const bool complaint = QLatin1String(kind) == QLatin1String("complaint");
+    const bool known =
+        complaint
+            ? store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name ="
+                                          " 'complaints'")) > 0 &&
+                  store.number(QStringLiteral("SELECT count(*) FROM complaints WHERE (owner_id IS"
+                                              " NULL OR owner_id = ?) AND lower(name) = lower(?)"),
+                               {owner, name}) > 0
+            : store.number(QStringLiteral("SELECT count(*) FROM catalogue WHERE owner_id = ? AND"
+                                          " kind = ? AND lower(name) = lower(?)"),
+                           {owner, QLatin1String(kind), name}) > 0;
+    if (seen.contains(name.toLower()) || known)
+        return QStringLiteral("A %1 named %2 exists already").arg(QLatin1String(noun), name);
+    seen.insert(name.toLower());
+    return {};
+}
+
+// The catalogue's columns: a part's and a service's.
+const SheetEndpoints::Kind& catalogueKind(bool services) {
+    static const QStringList productColumns{QStringLiteral("Name"),
+                                            QStringLiteral("Selling Price"),
+                                            QStringLiteral("Purchase Price"),
+                                            QStringLiteral("HSN Code"),
+                                            QStringLiteral("GST"),
+                                            QStringLiteral("Stock Quantity")};
+    static const QStringList serviceColumns{QStringLiteral("Name"), QStringLiteral("Selling Price"),
+                                            QStringLiteral("HSN Code"), QStringLiteral("GST")};
+    const auto fields = [services](const Row& row) {
+        JsonObject fields;
+        putText(fields, "name", row, "Name");
+        putText(fields, "selling_price", row, "Selling Price");
+        putText(fields, "hsn_code", row, "HSN Code");
+        const QString gst = row.value(QStringLiteral("gst")).remove(QLatin1Char('%')).trimmed();
+        if (!gst.isEmpty())
+            fields["gst_tax"] = toJsonString(gst);
+        fields["is_gst"] = gst.isEmpty() || gst == QLatin1String("0") ? "0" : "1";
+        if (!services) {
+            putText(fields, "purchase_price", row, "Purchase Price");
+            putText(fields, "stock_quantity", row, "Stock Quantity");
+        }
+        return fields;
+    };
+    static const SheetEndpoints::Kind products{
+        .importEndpoint = "product_import",
+        .exportEndpoint = "product_sample_file_export",
+        .sheetName = "Products",
+        .one = "product",
+        .many = "products",
+        .columns = []() -> const QStringList& { return productColumns; },
+        .required = {QStringLiteral("Name")},
+        .sample =
+            [](const QDate&) {
+                return QList<QStringList>{{"Oil Filter", "350", "250", "8421", "18", "12"},
+                                          {"Brake Pad Set", "1450", "1000", "8708", "28", "4"}};
+            },
+        .check = [](StandinStore& store, qint64 owner, const Row& row,
+                    QSet<QString>& seen) -> QString {
+            if (QString wrong =
+                    checkAmounts(row, {"Selling Price", "Purchase Price", "GST", "Stock Quantity"});
+                !wrong.isEmpty())
+                return wrong;
+            return checkNewName(store, owner, row, seen, "product", "product");
+        },
+        .saveEndpoint = "product_create",
+        .fields = fields,
+    };
+    static const SheetEndpoints::Kind servicesKind{
+        .importEndpoint = "service_import",
+        .exportEndpoint = "service_sample_file_export",
+        .sheetName = "Services",
+        .one = "service",
+        .many = "services",
+        .columns = []() -> const QStringList& { return serviceColumns; },
+        .required = {QStringLiteral("Name")},
+        .sample =
+            [](const QDate&) {
+                return QList<QStringList>{{"General Service", "1200", "9987", "18"},
+                                          {"Wheel Alignment", "600", "9987", "18"}};
+            },
+        .check = [](StandinStore& store, qint64 owner, const Row& row,
+                    QSet<QString>& seen) -> QString {
+            if (QString wrong = checkAmounts(row, {"Selling Price", "GST"}); !wrong.isEmpty())
+                return wrong;
+            return checkNewName(store, owner, row, seen, "service", "service");
+        },
+        .saveEndpoint = "service_create",
+        .fields = fields,
+    };
+    return services ? servicesKind : products;
+}
+
+const SheetEndpoints::Kind& complaintsKind() {
+    static const QStringList columns{QStringLiteral("Name")};
+    static const SheetEndpoints::Kind kind{
+        .importEndpoint = "complaint_import",
+        .exportEndpoint = "complaint_sample_file_export",
+        .sheetName = "Complaints",
+        .one = "complaint",
+        .many = "complaints",
+        .columns = []() -> const QStringList& { return columns; },
+        .required = {QStringLiteral("Name")},
+        .sample =
+            [](const QDate&) {
+                return QList<QStringList>{{"Horn not working"}, {"Wiper noise"}};
+            },
+        .check = [](StandinStore& store, qint64 owner, const Row& row, QSet<QString>& seen)
+            -> QString { return checkNewName(store, owner, row, seen, "complaint", "complaint"); },
+        .saveEndpoint = "complaint_add",
+        .fields =
+            [](const Row& row) {
+                JsonObject fields;
+                putText(fields, "name", row, "Name");
+                return fields;
+            },
+    };
+    return kind;
+}
+
+const QList<const SheetEndpoints::Kind*>& allKinds() {
+    static const QList<const SheetEndpoints::Kind*> kinds{
+        &customers(), &vehicles(), &catalogueKind(false), &catalogueKind(true), &complaintsKind()};
+    return kinds;
+}
+
 const SheetEndpoints::Kind* kindOfExport(const QString& endpoint) {
-    for (const SheetEndpoints::Kind* kind : {&customers(), &vehicles()}) {
+    for (const SheetEndpoints::Kind* kind : allKinds()) {
         if (endpoint == QLatin1String(kind->exportEndpoint))
             return kind;
     }
@@ -297,7 +458,7 @@ const SheetEndpoints::Kind* kindOfExport(const QString& endpoint) {
 } // namespace
 
 void SheetEndpoints::addTo(EndpointTable& table) {
-    for (const Kind* kind : {&customers(), &vehicles()})
+    for (const Kind* kind : allKinds())
         table.add(QString::fromLatin1(kind->importEndpoint),
                   [this, kind](EndpointCall& c) { return import(c, *kind); });
 }

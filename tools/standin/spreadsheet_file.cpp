@@ -1,5 +1,6 @@
 #include "standin/spreadsheet_file.h"
 
+#include <QDate>
 #include <QFile>
 #include <QHash>
 #include <QMap>
@@ -113,6 +114,73 @@ QStringList sharedStrings(zip_t* archive) {
     return strings;
 }
 
+// Whether the workbook counts its dates from 1904-01-01 (the "1904 date system" an office
+// program may save with) rather than from 1899-12-30.
+bool usesDates1904(zip_t* archive) {
+    const auto workbook = part(archive, QStringLiteral("xl/workbook.xml"));
+    if (!workbook)
+        return false;
+    QXmlStreamReader xml(*workbook);
+    while (!xml.atEnd() && !xml.hasError()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("workbookPr")) {
+            const QStringView flag = xml.attributes().value(QStringLiteral("date1904"));
+            return flag == QLatin1String("1") || flag == QLatin1String("true");
+        }
+    }
+    return false;
+}
+
+// Whether a number format shows a date: the built-in date formats, or a format code with a
+// day, month or year in it (texts in quotes and colours in brackets left out).
+bool isDateFormat(int id, const QString& code) {
+    if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
+        return true;
+    if (code.isEmpty())
+        return false;
+    bool quoted = false;
+    bool bracket = false;
+    for (const QChar c : code) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && c == u'[')
+            bracket = true;
+        else if (!quoted && c == u']')
+            bracket = false;
+        else if (!quoted && !bracket && QStringLiteral("dDyY").contains(c))
+            return true;
+    }
+    return false;
+}
+
+// For each cell style (the "s" of a cell), whether it shows a date.
+QList<bool> dateStyles(zip_t* archive) {
+    QList<bool> styles;
+    const auto sheet = part(archive, QStringLiteral("xl/styles.xml"));
+    if (!sheet)
+        return styles;
+    QHash<int, QString> codes;
+    QXmlStreamReader xml(*sheet);
+    bool inCellStyles = false;
+    while (!xml.atEnd() && !xml.hasError()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("numFmt"))
+                codes.insert(xml.attributes().value(QStringLiteral("numFmtId")).toInt(),
+                             xml.attributes().value(QStringLiteral("formatCode")).toString());
+            else if (xml.name() == QLatin1String("cellXfs"))
+                inCellStyles = true;
+            else if (inCellStyles && xml.name() == QLatin1String("xf")) {
+                const int id = xml.attributes().value(QStringLiteral("numFmtId")).toInt();
+                styles.append(isDateFormat(id, codes.value(id)));
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
+            inCellStyles = false;
+        }
+    }
+    return styles;
+}
+
 // "C7" -> column 2 (from 0); -1 when the reference has no column letters.
 int columnOf(QStringView reference) {
     int column = 0;
@@ -129,8 +197,30 @@ int columnOf(QStringView reference) {
 
 } // namespace
 
+namespace {
+
+// An amount or count as the answers write it ("1,234.50", "12", "-3.5"); nothing for other text.
+std::optional<double> numberOf(const QString& text) {
+    QString plain = text.trimmed();
+    plain.remove(QLatin1Char(','));
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    return ok && !plain.isEmpty() ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<QDate> dayOf(const QString& text) {
+    for (const char* format : {"yyyy-MM-dd", "dd-MM-yyyy", "dd/MM/yyyy"}) {
+        const QDate date = QDate::fromString(text.trimmed().left(10), QLatin1String(format));
+        if (date.isValid())
+            return date;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QByteArray SpreadsheetFile::write(const QString& sheetName, const QStringList& titles,
-                                  const QList<QStringList>& rows) {
+                                  const QList<QStringList>& rows, const QList<Column>& kinds) {
     QTemporaryDir folder;
     if (!folder.isValid())
         throw std::runtime_error("no temporary folder for the workbook");
@@ -144,6 +234,10 @@ QByteArray SpreadsheetFile::write(const QString& sheetName, const QStringList& t
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.toUtf8().constData());
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
+    lxw_format* amount = workbook_add_format(workbook);
+    format_set_num_format(amount, "#,##0.00");
+    lxw_format* day = workbook_add_format(workbook);
+    format_set_num_format(day, "dd-mm-yyyy");
     for (qsizetype column = 0; column < titles.size(); ++column) {
         worksheet_write_string(sheet, 0, lxw_col_t(column), titles.at(column).toUtf8().constData(),
                                bold);
@@ -152,10 +246,27 @@ QByteArray SpreadsheetFile::write(const QString& sheetName, const QStringList& t
     for (qsizetype row = 0; row < rows.size(); ++row) {
         const QStringList& cells = rows.at(row);
         for (qsizetype column = 0; column < cells.size(); ++column) {
-            if (cells.at(column).isEmpty())
+            const QString& cell = cells.at(column);
+            if (cell.isEmpty())
                 continue;
-            worksheet_write_string(sheet, lxw_row_t(row + 1), lxw_col_t(column),
-                                   cells.at(column).toUtf8().constData(), nullptr);
+            const Column kind = column < kinds.size() ? kinds.at(column) : Column::Text;
+            const lxw_row_t at = lxw_row_t(row + 1);
+            const auto number =
+                kind == Column::Amount || kind == Column::Count ? numberOf(cell) : std::nullopt;
+            const auto date = kind == Column::Date ? dayOf(cell) : std::nullopt;
+            if (number) {
+                worksheet_write_number(sheet, at, lxw_col_t(column), *number,
+                                       kind == Column::Amount ? amount : nullptr);
+            } else if (date) {
+                lxw_datetime when{};
+                when.year = date->year();
+                when.month = date->month();
+                when.day = date->day();
+                worksheet_write_datetime(sheet, at, lxw_col_t(column), &when, day);
+            } else {
+                worksheet_write_string(sheet, at, lxw_col_t(column), cell.toUtf8().constData(),
+                                       nullptr);
+            }
         }
     }
     if (workbook_close(workbook) != LXW_NO_ERROR)
@@ -166,7 +277,8 @@ QByteArray SpreadsheetFile::write(const QString& sheetName, const QStringList& t
     return file.readAll();
 }
 
-std::optional<QList<QStringList>> SpreadsheetFile::read(const QByteArray& bytes, QString* error) {
+std::optional<QList<QStringList>> SpreadsheetFile::read(const QByteArray& bytes, QString* error,
+                                                        QSet<QString>* numbers) {
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t* source =
@@ -190,6 +302,8 @@ std::optional<QList<QStringList>> SpreadsheetFile::read(const QByteArray& bytes,
         return std::nullopt;
     }
     const QStringList strings = sharedStrings(archive.get());
+    const QList<bool> datedStyles = dateStyles(archive.get());
+    const QDate epoch = usesDates1904(archive.get()) ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
 
     QMap<int, QMap<int, QString>> cells;
     QXmlStreamReader xml(*sheet);
@@ -230,6 +344,17 @@ std::optional<QList<QStringList>> SpreadsheetFile::read(const QByteArray& bytes,
             bool ok = false;
             const int index = value.toInt(&ok);
             value = ok && index >= 0 && index < strings.size() ? strings.at(index) : QString();
+        } else if (type.isEmpty() || type == QLatin1String("n")) {
+            if (numbers != nullptr && !value.isEmpty())
+                numbers->insert(QStringLiteral("%1,%2").arg(row).arg(column));
+            // A number shown as a date is the date, counted from the workbook's epoch.
+            bool styled = false;
+            const int style = attributes.value(QStringLiteral("s")).toInt(&styled);
+            bool number = false;
+            const double serial = value.toDouble(&number);
+            if (styled && number && style >= 0 && style < datedStyles.size() &&
+                datedStyles.at(style) && serial >= 0 && serial < 2958466)
+                value = epoch.addDays(qint64(serial)).toString(Qt::ISODate);
         }
         if (value.isEmpty() || column >= kMaxColumns)
             continue;

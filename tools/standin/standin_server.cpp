@@ -7,11 +7,13 @@
 #include "standin/account_party_endpoints.h"
 #include "standin/accounting_report_endpoints.h"
 #include "standin/amc_endpoints.h"
+#include "standin/app_support_endpoints.h"
 #include "standin/attendance_endpoints.h"
 #include "standin/balance_report_endpoints.h"
 #include "standin/bank_endpoints.h"
 #include "standin/book_keeping.h"
 #include "standin/books.h"
+#include "standin/books_seed.h"
 #include "standin/branch_endpoints.h"
 #include "standin/business_tab_endpoints.h"
 #include "standin/card_message_endpoints.h"
@@ -27,6 +29,8 @@
 #include "standin/due_payment_endpoints.h"
 #include "standin/employee_report_endpoints.h"
 #include "standin/endpoint_table.h"
+#include "standin/export_endpoints.h"
+#include "standin/favourite_endpoints.h"
 #include "standin/final_account_endpoints.h"
 #include "standin/garage_home_endpoints.h"
 #include "standin/garment_endpoints.h"
@@ -317,6 +321,9 @@ StandinServer::StandinServer(StandinOptions options, QObject* parent)
     // Wraps the switch, the login type and the customer's business list added above.
     CustomerAccountEndpoints::install(*this, *m_table);
     CustomerTabEndpoints::install(*this, *m_table);
+    FavouriteEndpoints::install(*this, *m_table);
+    AppSupportEndpoints::install(*this, *m_table);
+    m_remarks->logCardActions(*m_table); // wraps the job card writes added above
     // Last: every write endpoint above also posts to the books.
     m_bookKeeping->addTo(*m_table);
 }
@@ -372,7 +379,25 @@ bool StandinServer::seedJobCards(int count, QString* error) {
     try {
         m_store->begin();
         m_jobCards->seed(count);
-        m_vouchers->seed(count);
+        QList<qint64> suppliers;
+        if (const qint64 garage = m_store->number(QStringLiteral(
+                "SELECT coalesce(min(id), 0) FROM users WHERE login_type = 'garage'"));
+            count > 0 && garage != 0) {
+            // The books begin before everything the seeds date: the job cards, and the 60 days
+            // of vouchers.
+            const QDate cards = QDate::fromString(
+                m_store
+                    ->row(QStringLiteral("SELECT min(substr(created_at, 1, 10)) AS day FROM"
+                                         " job_cards WHERE owner_id = ?"),
+                          {garage})
+                    ->value(QStringLiteral("day"))
+                    .toString(),
+                Qt::ISODate);
+            const QDate vouchers = today().addDays(-60);
+            suppliers = BooksSeed(*this).run(garage, cards.isValid() ? std::min(cards, vouchers)
+                                                                     : vouchers);
+        }
+        m_vouchers->seed(count, suppliers);
         // The seeds date and finish what they made afterwards: the books follow.
         m_bookKeeping->postEverything();
         m_store->commit();
@@ -513,6 +538,10 @@ void StandinServer::handle(const QHttpServerRequest& request, QHttpServerRespond
         serveSample(api.captured(1), request, responder);
         return;
     }
+    if (ExportEndpoints::isExport(api.captured(1))) {
+        ExportEndpoints::serve(*this, api.captured(1), request, responder);
+        return;
+    }
     responder.write(answerApi(api.captured(1), request), "application/json");
 }
 
@@ -522,7 +551,7 @@ bool StandinServer::answerWithFault(const QHttpServerRequest& request, QTcpSocke
         return false;
     const QString endpoint = api.captured(1);
     if (DuePaymentEndpoints::isExport(endpoint) || AttendanceEndpoints::isExport(endpoint) ||
-        SheetEndpoints::isSampleExport(endpoint))
+        SheetEndpoints::isSampleExport(endpoint) || ExportEndpoints::isExport(endpoint))
         return false;
     const std::optional<FaultKind> fault =
         m_faults.next(endpoint, FaultMode::isSaveEndpoint(endpoint));
@@ -687,11 +716,8 @@ JsonObject StandinServer::runEndpoint(const StandinRequest& request) {
         }
     }
     if (endpoint == nullptr) {
-        console(QStringLiteral("Not modelled, answered empty: ") + request.endpoint);
-        JsonObject answer = envelope(1, QString());
-        answer["data"] = platform::json::JsonArray();
-        answer["total_page"] = 1;
-        return answer;
+        console(QStringLiteral("Not modelled: ") + request.endpoint);
+        return envelope(0, QStringLiteral("The stand-in does not model ") + request.endpoint);
     }
     m_store->begin();
     try {

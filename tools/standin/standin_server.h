@@ -9,7 +9,7 @@
 // id) answers `status` 0 with its reason and changes nothing: each request runs in one
 // transaction, and files it stored are removed again. A missing or unknown bearer token
 // answers `status` 0 "User Not Authorized". An endpoint that is not modelled answers
-// `status` 1 with an empty list, and one console line names it.
+// `status` 0 "The stand-in does not model <name>", and one console line names it.
 #pragma once
 
 #include "platform/json/json.h"

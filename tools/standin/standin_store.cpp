@@ -2,6 +2,7 @@
 
 #include <QAtomicInteger>
 #include <QDir>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -90,14 +91,30 @@ const char* const kSchema[] = {
     " created_at TEXT NOT NULL)",
 };
 
+// Resets a statement once it has been read, so that it holds no lock and the transaction can
+// end.
+struct Finished {
+    QSqlQuery& query;
+    ~Finished() { query.finish(); }
+};
+
 } // namespace
+
+// The statements prepared so far, by their text: SQLite parses each once, not on every call.
+// Kept up to a bound (texts made with names in them are few, but not fixed).
+struct StandinStore::Prepared {
+    static constexpr qsizetype kMostKept = 4000;
+    QHash<QString, QSqlQuery> statements;
+};
 
 StandinStore::StandinStore(QString databasePath, QString filesFolder)
     : m_path(std::move(databasePath))
     , m_filesFolder(std::move(filesFolder))
-    , m_connection(QStringLiteral("standin-%1").arg(++connectionCounter)) {}
+    , m_connection(QStringLiteral("standin-%1").arg(++connectionCounter))
+    , m_prepared(std::make_unique<Prepared>()) {}
 
 StandinStore::~StandinStore() {
+    m_prepared->statements.clear();
     if (QSqlDatabase::contains(m_connection)) {
         QSqlDatabase::database(m_connection, false).close();
         QSqlDatabase::removeDatabase(m_connection);
@@ -137,27 +154,44 @@ void StandinStore::createTables() {
         exec(QString::fromLatin1(statement));
 }
 
-QSqlQuery StandinStore::run(const QString& sql, const QVariantList& values) {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!query.prepare(sql))
-        throw std::runtime_error(("SQL: " + query.lastError().text() + " in " + sql).toStdString());
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw std::runtime_error(("SQL: " + query.lastError().text() + " in " + sql).toStdString());
+QSqlQuery& StandinStore::run(const QString& sql, const QVariantList& values) {
+    // A statement prepared before a table changed may still describe the old columns.
+    if (sql.startsWith(QLatin1String("ALTER"), Qt::CaseInsensitive) ||
+        sql.startsWith(QLatin1String("DROP"), Qt::CaseInsensitive))
+        m_prepared->statements.clear();
+    auto found = m_prepared->statements.find(sql);
+    if (found == m_prepared->statements.end()) {
+        if (m_prepared->statements.size() >= Prepared::kMostKept)
+            m_prepared->statements.clear();
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        if (!query.prepare(sql))
+            throw std::runtime_error(
+                ("SQL: " + query.lastError().text() + " in " + sql).toStdString());
+        found = m_prepared->statements.insert(sql, std::move(query));
+    }
+    QSqlQuery& query = *found;
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec()) {
+        const QString reason = query.lastError().text();
+        query.finish();
+        throw std::runtime_error(("SQL: " + reason + " in " + sql).toStdString());
+    }
     return query;
 }
 
 void StandinStore::exec(const QString& sql, const QVariantList& values) {
-    run(sql, values);
+    Finished done{run(sql, values)};
 }
 
 qint64 StandinStore::insert(const QString& sql, const QVariantList& values) {
-    return run(sql, values).lastInsertId().toLongLong();
+    Finished done{run(sql, values)};
+    return done.query.lastInsertId().toLongLong();
 }
 
 QList<QVariantMap> StandinStore::rows(const QString& sql, const QVariantList& values) {
-    QSqlQuery query = run(sql, values);
+    Finished done{run(sql, values)};
+    QSqlQuery& query = done.query;
     QList<QVariantMap> result;
     while (query.next()) {
         const QSqlRecord record = query.record();
@@ -177,8 +211,8 @@ std::optional<QVariantMap> StandinStore::row(const QString& sql, const QVariantL
 }
 
 qint64 StandinStore::number(const QString& sql, const QVariantList& values) {
-    QSqlQuery query = run(sql, values);
-    return query.next() ? query.value(0).toLongLong() : 0;
+    Finished done{run(sql, values)};
+    return done.query.next() ? done.query.value(0).toLongLong() : 0;
 }
 
 void StandinStore::addColumns(const QString& table, const QList<QPair<QString, QString>>& columns) {

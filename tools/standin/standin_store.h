@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
 class QSqlQuery;
@@ -47,13 +48,18 @@ public:
     void rollback();
 
 private:
-    QSqlQuery run(const QString& sql, const QVariantList& values);
+    struct Prepared;
+
+    // Runs `sql` with `values` on its prepared statement (prepared once, kept for the next
+    // call); the caller reads it and then resets it with `QSqlQuery::finish`.
+    QSqlQuery& run(const QString& sql, const QVariantList& values);
     void createTables();
 
     QString m_path;
     QString m_filesFolder;
     QString m_connection;
     bool m_isNew = false;
+    std::unique_ptr<Prepared> m_prepared;
 };
 
 } // namespace standin

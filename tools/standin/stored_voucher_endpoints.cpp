@@ -243,6 +243,26 @@ JsonObject StoredVoucherEndpoints::save(EndpointCall& call, const Kind& kind, bo
         if (store.number(sql, values) > 0)
             throw RequestRefused(QStringLiteral("Voucher number already exists"));
     }
+    // A sales invoice number is the business's once; a purchase bill's number is its
+    // supplier's, once per supplier.
+    const bool sale = kindName == QLatin1String("sale");
+    if (const QString invoice = f.text("inv_number").trimmed();
+        !invoice.isEmpty() && (sale || kindName == QLatin1String("purchase"))) {
+        QString sql = QStringLiteral("SELECT count(*) FROM vouchers WHERE owner_id = ? AND"
+                                     " kind = ? AND inv_number = ?");
+        QVariantList values{call.userId(), kindName, invoice};
+        if (!sale) {
+            sql += QStringLiteral(" AND party_user_id IS ?");
+            values << (f.integer("party_user_id") ? QVariant(*f.integer("party_user_id"))
+                                                  : QVariant());
+        }
+        if (id) {
+            sql += QStringLiteral(" AND id <> ?");
+            values << *id;
+        }
+        if (store.number(sql, values) > 0)
+            throw RequestRefused(QStringLiteral("Invoice number already taken"));
+    }
     const QString date = firstText(f, {kind.dateKey, "voucher_date", "inv_date"});
 
     qint64 total = 0;
@@ -557,7 +577,7 @@ JsonObject StoredVoucherEndpoints::remove(EndpointCall& call) {
     return StandinServer::envelope(1, QStringLiteral("Entry deleted successfully"));
 }
 
-void StoredVoucherEndpoints::seed(int count) {
+void StoredVoucherEndpoints::seed(int count, const QList<qint64>& suppliers) {
     if (count <= 0)
         return;
     StandinStore& store = m_server.store();
@@ -569,6 +589,7 @@ void StoredVoucherEndpoints::seed(int count) {
         QStringLiteral("SELECT coalesce(min(id), 0) FROM customers WHERE owner_id = ?"), {owner});
     if (party == 0)
         party = owner;
+    const qint64 cash = m_server.chart().standard(owner, Chart::Standard::Cash);
     // Spread over the 60 days before today.
     const QDate first = m_server.today().addDays(-60);
     for (int i = 0; i < count; ++i) {
@@ -580,22 +601,24 @@ void StoredVoucherEndpoints::seed(int count) {
         const auto text = [](qint64 paise) {
             return platform::json::toJsonString(Paise::toText(paise));
         };
+        const qint64 supplier = suppliers.isEmpty() ? party : suppliers.at(i % suppliers.size());
         for (const char* stem : {"sale", "purchase"}) {
-            JsonObject body{{"payment_type", "Cash"},
-                            {"party_user_id", party},
-                            {"invoice_type", "GST"},
-                            {"inv_number", QStringLiteral("%1-%2")
-                                               .arg(QLatin1String(stem).toString().toUpper())
-                                               .arg(i + 1)
-                                               .toStdString()},
-                            {"inv_date", date.toStdString()},
-                            {"taxable_amount", text(taxable)},
-                            {"sgst_amount", text(half)},
-                            {"cgst_amount", text(half)},
-                            {"total_tax", text(2 * half)},
-                            {"total_amount", text(total)},
-                            {"final_total_amount", text(total)},
-                            {"remark", "Seeded"}};
+            JsonObject body{
+                {"payment_type", "Cash"},
+                {"party_user_id", QLatin1String(stem) == QLatin1String("sale") ? party : supplier},
+                {"invoice_type", "GST"},
+                {"inv_number", QStringLiteral("%1-%2")
+                                   .arg(QLatin1String(stem).toString().toUpper())
+                                   .arg(i + 1)
+                                   .toStdString()},
+                {"inv_date", date.toStdString()},
+                {"taxable_amount", text(taxable)},
+                {"sgst_amount", text(half)},
+                {"cgst_amount", text(half)},
+                {"total_tax", text(2 * half)},
+                {"total_amount", text(total)},
+                {"final_total_amount", text(total)},
+                {"remark", "Seeded"}};
             body["items"] = JsonArray{JsonObject{{"item_name", "General Service"},
                                                  {"hsn_code", "9987"},
                                                  {"gst_tax", "18"},
@@ -609,9 +632,9 @@ void StoredVoucherEndpoints::seed(int count) {
             m_server.callAs(owner, QString::fromLatin1(stem) + QStringLiteral("_add"), body);
         }
         m_server.callAs(owner, QStringLiteral("cash_add"),
-                        JsonObject{{"cash_bank_account_id", party},
+                        JsonObject{{"cash_bank_account_id", cash},
                                    {"payment_receipt_type", i % 2 == 0 ? "Receipt" : "Payment"},
-                                   {"opposite_account_id", party},
+                                   {"opposite_account_id", i % 2 == 0 ? party : supplier},
                                    {"entry_date", date.toStdString()},
                                    {"amount", text(total)},
                                    {"remark", "Seeded"}});

@@ -31,8 +31,9 @@ public:
 
     void addTo(EndpointTable& table);
     // Seeds `count` sales invoices, purchases and cash entries of the first garage, so that long
-    // lists can be tried.
-    void seed(int count);
+    // lists can be tried: sales to its first customer, purchases from `suppliers` in turn (the
+    // customer when there are none), cash received from the customer and paid to the suppliers.
+    void seed(int count, const QList<qint64>& suppliers);
 
     // The kinds of voucher kept here, by the stem of their endpoints ("sale", "cash", ...).
     struct Kind {

@@ -24,7 +24,7 @@ public:
 
     void addTo(EndpointTable& table);
     // Seeds `count` vouchers of each of the long-list kinds (see StoredVoucherEndpoints::seed).
-    void seed(int count) { m_stored.seed(count); }
+    void seed(int count, const QList<qint64>& suppliers) { m_stored.seed(count, suppliers); }
 
 private:
     void ensureTables();

@@ -10,11 +10,13 @@
 #include "corvane/models/entity/activity_card_list_entity.h"
 #include "corvane/models/entity/add_job_sheet_entity.h"
 #include "corvane/models/entity/book_appointment_list_entity.h"
+#include "corvane/models/entity/business_image_delete_entity.h"
 #include "corvane/models/entity/cash_bank_report_entity.h"
 #include "corvane/models/entity/category_entity.h"
 #include "corvane/models/entity/category_save_entity.h"
 #include "corvane/models/entity/cehck_permission_entity.h"
 #include "corvane/models/entity/common_dropdown_list_entity.h"
+#include "corvane/models/entity/complain_list_entity.h"
 #include "corvane/models/entity/contact_us_list_entity.h"
 #include "corvane/models/entity/customer_add_entity.h"
 #include "corvane/models/entity/customer_draft_job_card_list_entity.h"
@@ -99,6 +101,7 @@
 #include "corvane/models/entity/verify_phone_otp_entity.h"
 #include "corvane/models/entity/voucher_number_setting_list_entity.h"
 #include "corvane/models/entity/whatsapp_setting_entity.h"
+#include "corvane/models/entity/work_type_list_entity.h"
 #include "corvane/models/login_device_list_response.h"
 #include "corvane/models/response/attendence_emlpoyee_list_response.h"
 #include "corvane/models/response/color_list_response.h"
@@ -820,7 +823,11 @@ QList<EndpointContract> build() {
             post(QStringLiteral("garage_shop_dashboard_overview")), {},
             {QStringLiteral("total_jobsheet"), QStringLiteral("total_amount"),
              QStringLiteral("total_paid"), QStringLiteral("total_due"),
-             QStringLiteral("jobsheet_status_counts")}),
+             QStringLiteral("jobsheet_status_counts"),
+             QStringLiteral("remaining_jobsheet_status_counts"),
+             QStringLiteral("lead_status_counts"), QStringLiteral("product_status_counts"),
+             QStringLiteral("salesman_access_counts"), QStringLiteral("book_appointment_counts"),
+             QStringLiteral("order_counts")}),
         with(model<JobCards>(QStringLiteral("garage_shop_jobcard_list"),
                              post(QStringLiteral("garage_shop_jobcard_list")),
                              QStringLiteral("data"), jobCardNeeded, QStringLiteral("total_page")),
@@ -1047,6 +1054,15 @@ QList<EndpointContract> build() {
         envelope(QStringLiteral("vehicle_import"),
                  sheetImport(QStringLiteral("vehicle_import"),
                              QStringLiteral("vehicle_sample_file_export"))),
+        envelope(QStringLiteral("product_import"),
+                 sheetImport(QStringLiteral("product_import"),
+                             QStringLiteral("product_sample_file_export"))),
+        envelope(QStringLiteral("service_import"),
+                 sheetImport(QStringLiteral("service_import"),
+                             QStringLiteral("service_sample_file_export"))),
+        envelope(QStringLiteral("complaint_import"),
+                 sheetImport(QStringLiteral("complaint_import"),
+                             QStringLiteral("complaint_sample_file_export"))),
         with(model<LeadListEntity>(QStringLiteral("lead_list"), post(QStringLiteral("lead_list")),
                                    QStringLiteral("leads"), {id, QStringLiteral("status")},
                                    QStringLiteral("total_page")),
@@ -1245,6 +1261,32 @@ QList<EndpointContract> build() {
             QStringLiteral("garage_customer_shop_product_list"),
             post(QStringLiteral("garage_customer_shop_product_list")), QStringLiteral("items"),
             {id, name, QStringLiteral("selling_price")}, QStringLiteral("totalPages")),
+        model<DashboardShopProductListEntity>(
+            QStringLiteral("shop_under_product_list"),
+            post(QStringLiteral("shop_under_product_list"),
+                 QStringLiteral("{\"shop_id\":\"{ME}\",\"search\":\"\",\"page\":1}")),
+            QStringLiteral("items"), {id, name, QStringLiteral("selling_price")},
+            QStringLiteral("totalPages")),
+        model<DashboardShopProductListEntity>(
+            QStringLiteral("similar_product_list"),
+            post(QStringLiteral("similar_product_list"),
+                 QStringLiteral("{\"category_id\":\"1\",\"page\":1}")),
+            QStringLiteral("items"), {id, name, QStringLiteral("selling_price")},
+            QStringLiteral("totalPages")),
+        raw(QStringLiteral("product_sku_suggestion"),
+            [](EveryEndpointGarage& g) {
+                g.post(QStringLiteral("product_create"),
+                       QStringLiteral("{\"name\":\"Spark Plug\",\"selling_price\":\"180\","
+                                      "\"sku_item_code_barcode\":\"SP-4410\"}"));
+                return g.post(QStringLiteral("product_sku_suggestion"),
+                              QStringLiteral("{\"search\":\"SP-\"}"));
+            },
+            QStringLiteral("product_sku"), {QStringLiteral("product_sku")}),
+        envelope(QStringLiteral("order_create"),
+                 post(QStringLiteral("order_create"),
+                      QStringLiteral("{\"shop_id\":\"{ME}\",\"total_amount\":\"360\","
+                                     "\"order_items\":[{\"product_id\":{PRODUCT},"
+                                     "\"quantity\":2,\"price\":180}]}"))),
         model<DashboardShopProductListEntity>(
             QStringLiteral("cart_product_list"), post(QStringLiteral("cart_product_list")),
             QStringLiteral("items"), {id, name, QStringLiteral("selling_price")},
@@ -1633,6 +1675,14 @@ QList<EndpointContract> customerBookingContracts() {
                 return g.client->post(QStringLiteral("customer_job_draft_update"), body);
             },
             QString(), {QStringLiteral("status"), QStringLiteral("message")}),
+        envelope(QStringLiteral("customer_job_draft_delete"),
+                 [](EveryEndpointGarage& g) {
+                     const JsonObject made = g.post(QStringLiteral("customer_job_draft_create"),
+                                                    QStringLiteral("{\"insurance\":\"Yes\"}"));
+                     JsonObject body;
+                     body["job_draft_id"] = made.at("draft_jobsheet_id");
+                     return g.client->post(QStringLiteral("customer_job_draft_delete"), body);
+                 }),
         envelope(QStringLiteral("customer_garage_book_appointment"),
                  [](EveryEndpointGarage& g) {
                      const JsonObject made = g.post(QStringLiteral("customer_job_draft_create"),
@@ -2170,13 +2220,101 @@ QList<EndpointContract> whatsAppInboxContracts() {
     };
 }
 
+// A tiny picture, as the profile forms upload one.
+QByteArray tinyPicture() {
+    return QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+"
+                                  "M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+}
+
+// An image of the profile (`form`, its file field) uploaded, then deleted by its id.
+Call uploadThenDelete(const QString& form, const QString& field, const QString& table,
+                      const QString& endpoint) {
+    return [=](EveryEndpointGarage& g) {
+        g.client->multipart(form, {}, {{field, QStringLiteral("photo.png"), tinyPicture()}});
+        const qint64 image = g.server.store().number(
+            QStringLiteral("SELECT max(id) FROM %1 WHERE user_id = ?").arg(table), {g.me});
+        JsonObject body;
+        body["image_id"] = toJsonString(QString::number(image));
+        return g.client->post(endpoint, body);
+    };
+}
+
+EndpointContract refused(const QString& endpoint, Call call, const QString& message) {
+    EndpointContract contract = envelope(endpoint, std::move(call));
+    contract.refusal = message;
+    return contract;
+}
+
+// The selection sheet's complaints and favourite marks, the deletes of a card, a draft and the
+// profile images, and what the app asks beside the business's records.
+QList<EndpointContract> selectionAndSupportContracts() {
+    using namespace corvane;
+    return {
+        model<ComplainListEntity>(
+            QStringLiteral("complaint_list"),
+            post(QStringLiteral("complaint_list"), QStringLiteral("{\"page\":1,\"search\":\"\"}")),
+            QStringLiteral("complaints"),
+            {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("is_favourite")},
+            QStringLiteral("total_page")),
+        envelope(QStringLiteral("complaint_add"),
+                 post(QStringLiteral("complaint_add"), QStringLiteral("{\"name\":\"Horn weak\"}"))),
+        envelope(QStringLiteral("complaint_add_remove_favourite"),
+                 [](EveryEndpointGarage& g) {
+                     const JsonObject listed = g.post(QStringLiteral("complaint_list"));
+                     JsonObject body;
+                     body["complaint_id"] = toJsonString(QString::number(
+                         intAt(listed.at("complaints").as_array().at(0).as_object(), "id")));
+                     return g.client->post(QStringLiteral("complaint_add_remove_favourite"), body);
+                 }),
+        envelope(QStringLiteral("service_add_remove_favourite"),
+                 post(QStringLiteral("service_add_remove_favourite"),
+                      QStringLiteral("{\"service_id\":\"{SERVICE}\"}"))),
+        envelope(QStringLiteral("part_add_remove_favourite"),
+                 post(QStringLiteral("part_add_remove_favourite"),
+                      QStringLiteral("{\"product_id\":\"{PRODUCT}\"}"))),
+        envelope(QStringLiteral("garage_shop_jobcard_delete"),
+                 post(QStringLiteral("garage_shop_jobcard_delete"),
+                      QStringLiteral("{\"jobsheet_id\":\"{JOB}\"}"))),
+        model<BusinessImageDeleteEntity>(
+            QStringLiteral("user_image_delete"),
+            uploadThenDelete(QStringLiteral("update_user_profile"), QStringLiteral("user_image[]"),
+                             QStringLiteral("profile_images"), QStringLiteral("user_image_delete")),
+            {}, {QStringLiteral("success"), QStringLiteral("message")}),
+        model<BusinessImageDeleteEntity>(
+            QStringLiteral("business_image_delete"),
+            uploadThenDelete(QStringLiteral("update_business_profile"),
+                             QStringLiteral("bussiness_image[]"), QStringLiteral("business_images"),
+                             QStringLiteral("business_image_delete")),
+            {}, {QStringLiteral("success"), QStringLiteral("message")}),
+        raw(QStringLiteral("site_settings"), post(QStringLiteral("site_settings")),
+            QStringLiteral("site_settings"), {QStringLiteral("max_employee_job_sheet_create")}),
+        raw(QStringLiteral("checkversion"),
+            post(QStringLiteral("checkversion"),
+                 QStringLiteral("{\"platform\":\"desktop\",\"version\":\"1.0.0\"}")),
+            {}, {QStringLiteral("status"), QStringLiteral("update_required")}),
+        envelope(QStringLiteral("click_to_mail_send"),
+                 post(QStringLiteral("click_to_mail_send"),
+                      QStringLiteral("{\"email\":\"ravi@example.com\"}"))),
+        model<CategoryEntity>(QStringLiteral("customer_grade_list"),
+                              post(QStringLiteral("customer_grade_list")), QStringLiteral("data"),
+                              {QStringLiteral("id"), QStringLiteral("name")}),
+        model<WorkTypeListEntity>(QStringLiteral("work_type_list"),
+                                  post(QStringLiteral("work_type_list")), QStringLiteral("data"),
+                                  {QStringLiteral("id"), QStringLiteral("name")}),
+        refused(QStringLiteral("change_branch"),
+                post(QStringLiteral("change_branch"), QStringLiteral("{\"branch_id\":\"2\"}")),
+                QStringLiteral("The stand-in keeps one business per owner: switching branches is"
+                               " not modelled")),
+    };
+}
+
 const QList<EndpointContract>& endpointContracts() {
     static const QList<EndpointContract> contracts =
         build() + storedVoucherContracts() + customerBookingContracts() + salesmanContracts() +
         customerHomeContracts() + salesmanLeadContracts() + ledgerReportContracts() +
         registerReportContracts() + stockReportContracts() + salesmanReportContracts() +
         whatsAppTemplateContracts() + whatsAppCampaignContracts() + whatsAppInboxContracts() +
-        customerAccountContracts();
+        customerAccountContracts() + selectionAndSupportContracts();
     return contracts;
 }
 

@@ -66,6 +66,9 @@ struct EndpointContract {
     QStringList words;
     // Keys whose values must keep a form.
     QList<QPair<QString, Form>> forms;
+    // Set on an endpoint the stand-in refuses on purpose: the answer must be status 0 with
+    // this message.
+    QString refusal{};
 };
 
 // Every row, in no particular order.

@@ -8,6 +8,8 @@
 
 #include "standin/amc_endpoints.h"
 #include "standin/books.h"
+#include "standin/chart.h"
+#include "standin/gstin.h"
 #include "standin/paise.h"
 #include "standin/standin_store.h"
 
@@ -72,37 +74,42 @@ struct BooksFixture : SignedInStandin {
                                      {me, QString::fromLatin1(name)});
     }
 
-    // A job card of `customer` with a service and `parts` of `product`: its id.
-    qint64 addJobCard(qint64 customer, qint64 product, int parts) {
+    // A job card of `customer` with a service and `parts` of `product`, its prices times
+    // `factor`: its id. With `card`, that card is saved so instead.
+    qint64 addJobCard(qint64 customer, qint64 product, int parts, double factor = 1,
+                      qint64 card = 0) {
         post("service_list", {{"page", 1}});
         const qint64 service = server.store().number(
             QStringLiteral("SELECT min(id) FROM catalogue WHERE kind = 'service' AND owner_id = ?"),
             {me});
         JsonObject line{{"service_id", std::to_string(service)},
-                        {"price", 1000},
+                        {"price", 1000 * factor},
                         {"quantity", "1"},
-                        {"taxable_amount", 1000},
-                        {"cgst_amount", 90},
-                        {"sgst_amount", 90},
-                        {"total_amount", 1180}};
-        JsonObject part{{"product_id", std::to_string(product)},
-                        {"price", 200},
-                        {"quantity", std::to_string(parts)},
-                        {"taxable_amount", 200 * parts},
-                        {"cgst_amount", 18 * parts},
-                        {"sgst_amount", 18 * parts},
-                        {"total_amount", 236 * parts}};
-        const JsonObject created = client->multipart(
-            QStringLiteral("garage_shop_jobcard_create"),
-            {{QStringLiteral("customer_id"), QString::number(customer)},
-             {QStringLiteral("jobsheet_service"),
-              platform::json::compactJson(Json(JsonArray{line}))},
-             {QStringLiteral("jobsheet_product"),
-              platform::json::compactJson(Json(JsonArray{part}))},
-             {QStringLiteral("final_total_amount"), QString::number(1180 + 236 * parts)}});
+                        {"taxable_amount", 1000 * factor},
+                        {"cgst_amount", 90 * factor},
+                        {"sgst_amount", 90 * factor},
+                        {"total_amount", 1180 * factor}};
+        JsonObject part{
+            {"product_id", std::to_string(product)}, {"price", 200 * factor},
+            {"quantity", std::to_string(parts)},     {"taxable_amount", 200 * parts * factor},
+            {"cgst_amount", 18 * parts * factor},    {"sgst_amount", 18 * parts * factor},
+            {"total_amount", 236 * parts * factor}};
+        QList<QPair<QString, QString>> fields{
+            {QStringLiteral("customer_id"), QString::number(customer)},
+            {QStringLiteral("jobsheet_service"),
+             platform::json::compactJson(Json(JsonArray{line}))},
+            {QStringLiteral("jobsheet_product"),
+             platform::json::compactJson(Json(JsonArray{part}))},
+            {QStringLiteral("final_total_amount"), QString::number((1180 + 236 * parts) * factor)}};
+        if (card != 0)
+            fields.append({QStringLiteral("jobsheet_id"), QString::number(card)});
+        const JsonObject created =
+            client->multipart(card != 0 ? QStringLiteral("garage_shop_jobcard_update")
+                                        : QStringLiteral("garage_shop_jobcard_create"),
+                              fields);
         const Json* saved = created.if_contains("garage_jobsheet");
         if (saved == nullptr || !saved->is_object())
-            qWarning("job card not created: %s", qPrintable(textAt(created, "message")));
+            qWarning("job card not saved: %s", qPrintable(textAt(created, "message")));
         return saved != nullptr && saved->is_object() ? intAt(saved->as_object(), "id") : 0;
     }
 
@@ -189,18 +196,18 @@ Ledger ledgerOf(BooksFixture& f) {
 }
 
 // A bill as the voucher forms send it: taxable value, CGST and SGST (or IGST), its lines.
-JsonObject bill(qint64 party, const QString& paidBy, const char* taxable, const char* cgst,
-                const char* sgst, const char* igst, const char* total, JsonArray items) {
+JsonObject bill(qint64 party, const QString& paidBy, const QString& taxable, const QString& cgst,
+                const QString& sgst, const QString& igst, const QString& total, JsonArray items) {
     return JsonObject{{"payment_type", paidBy.toStdString()},
                       {"party_user_id", std::to_string(party)},
                       {"invoice_type", "GST"},
                       {"inv_date", "2026-04-07"},
-                      {"taxable_amount", taxable},
-                      {"cgst_amount", cgst},
-                      {"sgst_amount", sgst},
-                      {"igst_amount", igst},
-                      {"total_amount", total},
-                      {"final_total_amount", total},
+                      {"taxable_amount", taxable.toStdString()},
+                      {"cgst_amount", cgst.toStdString()},
+                      {"sgst_amount", sgst.toStdString()},
+                      {"igst_amount", igst.toStdString()},
+                      {"total_amount", total.toStdString()},
+                      {"final_total_amount", total.toStdString()},
                       {"items", std::move(items)}};
 }
 
@@ -224,77 +231,124 @@ bool onAJobCard(const QString& write) {
            write != QLatin1String("job card with a service and a part");
 }
 
-// Runs one write of the table (a payment on `card`); what it answered.
-JsonObject runWrite(BooksFixture& f, const Ledger& l, const QString& write, qint64 card = 0) {
+// An edit of a write: its amounts times `factor`, saved over what `added` answered.
+struct Edit {
+    double factor = 1;
+    JsonObject added;
+};
+
+// The voucher endpoints' stem and id key of a write saved as a stored voucher, a journal or a
+// quick entry; none for the others.
+std::optional<std::pair<const char*, const char*>> voucherOf(const QString& write) {
+    static const QHash<QString, std::pair<const char*, const char*>> stems{
+        {QStringLiteral("credit sale with GST"), {"sale", "sale_id"}},
+        {QStringLiteral("cash sale"), {"sale", "sale_id"}},
+        {QStringLiteral("sale with discount and round-off"), {"sale", "sale_id"}},
+        {QStringLiteral("purchase of 10 oil filters"), {"purchase", "purchase_id"}},
+        {QStringLiteral("expense"), {"expense", "expense_voucher_id"}},
+        {QStringLiteral("GST expense"), {"gst_expense", "gst_expense_id"}},
+        {QStringLiteral("sales return"), {"credit_note", "credit_note_id"}},
+        {QStringLiteral("purchase return"), {"debit_note", "debit_note_id"}},
+        {QStringLiteral("cash receipt"), {"cash", "cash_bank_voucher_id"}},
+        {QStringLiteral("bank payment"), {"bank", "cash_bank_voucher_id"}},
+        {QStringLiteral("journal"), {"journal", "journal_id"}},
+        {QStringLiteral("quick entry receipt"), {"quick_entry", "quick_entry_id"}},
+        {QStringLiteral("quick entry payment"), {"quick_entry", "quick_entry_id"}},
+    };
+    const auto found = stems.constFind(write);
+    if (found == stems.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+// Runs one write of the table (a payment on `card`), or saves `edit` over it; what it answered.
+JsonObject runWrite(BooksFixture& f, const Ledger& l, const QString& write, qint64 card = 0,
+                    const Edit* edit = nullptr) {
+    const double k = edit ? edit->factor : 1;
+    const auto money = [k](double rupees) { return QString::number(rupees * k, 'f', 2); };
     const QString debit = QStringLiteral("Debit");
+    // The endpoint of the write's kind: its add, or its update with the id it answered.
+    const auto save = [&](JsonObject body) {
+        const auto voucher = voucherOf(write);
+        const QString stem = QString::fromLatin1(voucher->first);
+        if (edit == nullptr)
+            return f.client->post(stem + QStringLiteral("_add"), body);
+        const char* idKey = voucher->second;
+        const char* answered = QLatin1String(idKey) == QLatin1String("journal_id") ||
+                                       QLatin1String(idKey) == QLatin1String("quick_entry_id")
+                                   ? idKey
+                                   : "id";
+        body[idKey] = std::to_string(intAt(edit->added, answered));
+        return f.client->post(stem + QStringLiteral("_update"), body);
+    };
     if (write == QLatin1String("credit sale with GST"))
-        return f.post("sale_add", bill(l.customer, debit, "2000.00", "180.00", "180.00", "0.00",
-                                       "2360.00", JsonArray{serviceLine(2000)}));
+        return save(bill(l.customer, debit, money(2000), money(180), money(180), money(0),
+                         money(2360), JsonArray{serviceLine(2000 * k)}));
     if (write == QLatin1String("cash sale"))
-        return f.post("sale_add", bill(l.customer, QString::number(l.cash), "100.00", "9.00",
-                                       "9.00", "0.00", "118.00", JsonArray{serviceLine(100)}));
+        return save(bill(l.customer, QString::number(l.cash), money(100), money(9), money(9),
+                         money(0), money(118), JsonArray{serviceLine(100 * k)}));
     if (write == QLatin1String("sale with discount and round-off")) {
         JsonObject body = bill(l.customer, debit, "900.50", "81.05", "81.05", "0.00", "1062.60",
                                JsonArray{serviceLine(900.5)});
         body["discount_amount"] = "100";
         body["round_off_amount"] = "0.40";
         body["final_total_amount"] = "1063.00";
-        return f.post("sale_add", body);
+        return save(body);
     }
     if (write == QLatin1String("purchase of 10 oil filters"))
-        return f.post("purchase_add", bill(l.supplier, debit, "2000.00", "180.00", "180.00", "0.00",
-                                           "2360.00", JsonArray{goodsLine(l.filter, 10, 2000)}));
+        return save(bill(l.supplier, debit, money(2000), money(180), money(180), money(0),
+                         money(2360), JsonArray{goodsLine(l.filter, 10 * k, 2000 * k)}));
     if (write == QLatin1String("expense"))
-        return f.post("expense_add", {{"party_user_id", std::to_string(l.supplier)},
-                                      {"expense_account_id", std::to_string(l.expense)},
-                                      {"entry_type", std::to_string(l.cash)},
-                                      {"inv_date", "2026-04-07"},
-                                      {"total_amount", "500"}});
+        return save({{"party_user_id", std::to_string(l.supplier)},
+                     {"expense_account_id", std::to_string(l.expense)},
+                     {"entry_type", std::to_string(l.cash)},
+                     {"inv_date", "2026-04-07"},
+                     {"total_amount", money(500).toStdString()}});
     if (write == QLatin1String("GST expense")) {
-        JsonObject body = bill(l.supplier, debit, "1000.00", "0.00", "0.00", "180.00", "1180.00",
-                               JsonArray{serviceLine(1000)});
+        JsonObject body = bill(l.supplier, debit, money(1000), money(0), money(0), money(180),
+                               money(1180), JsonArray{serviceLine(1000 * k)});
         body["expense_account_id"] = std::to_string(l.expense);
-        return f.post("gst_expense_add", body);
+        return save(body);
     }
     if (write == QLatin1String("sales return"))
-        return f.post("credit_note_add", bill(l.customer, debit, "100.00", "9.00", "9.00", "0.00",
-                                              "118.00", JsonArray{serviceLine(100)}));
+        return save(bill(l.customer, debit, money(100), money(9), money(9), money(0), money(118),
+                         JsonArray{serviceLine(100 * k)}));
     if (write == QLatin1String("purchase return"))
-        return f.post("debit_note_add", bill(l.supplier, debit, "200.00", "18.00", "18.00", "0.00",
-                                             "236.00", JsonArray{goodsLine(l.filter, 1, 200)}));
+        return save(bill(l.supplier, debit, money(200), money(18), money(18), money(0), money(236),
+                         JsonArray{goodsLine(l.filter, 1 * k, 200 * k)}));
     if (write == QLatin1String("cash receipt"))
-        return f.post("cash_add", {{"cash_bank_account_id", std::to_string(l.cash)},
-                                   {"payment_receipt_type", "Receipt"},
-                                   {"opposite_account_id", std::to_string(l.customer)},
-                                   {"entry_date", "2026-04-07"},
-                                   {"amount", "1000"}});
+        return save({{"cash_bank_account_id", std::to_string(l.cash)},
+                     {"payment_receipt_type", "Receipt"},
+                     {"opposite_account_id", std::to_string(l.customer)},
+                     {"entry_date", "2026-04-07"},
+                     {"amount", money(1000).toStdString()}});
     if (write == QLatin1String("bank payment"))
-        return f.post("bank_add", {{"cash_bank_account_id", std::to_string(l.bank)},
-                                   {"payment_receipt_type", "Payment"},
-                                   {"opposite_account_id", std::to_string(l.supplier)},
-                                   {"entry_date", "2026-04-07"},
-                                   {"amount", "750"}});
+        return save({{"cash_bank_account_id", std::to_string(l.bank)},
+                     {"payment_receipt_type", "Payment"},
+                     {"opposite_account_id", std::to_string(l.supplier)},
+                     {"entry_date", "2026-04-07"},
+                     {"amount", money(750).toStdString()}});
     if (write == QLatin1String("journal"))
-        return f.post("journal_add", {{"voucher_type", "Journal Entry"},
-                                      {"voucher_date", "2026-04-07"},
-                                      {"voucher_number", "JV-1"},
-                                      {"items", JsonArray{journalLine("debit", l.expense, 300),
-                                                          journalLine("credit", l.cash, 300)}}});
+        return save({{"voucher_type", "Journal Entry"},
+                     {"voucher_date", "2026-04-07"},
+                     {"voucher_number", "JV-1"},
+                     {"items", JsonArray{journalLine("debit", l.expense, 300 * k),
+                                         journalLine("credit", l.cash, 300 * k)}}});
     if (write == QLatin1String("quick entry receipt") ||
         write == QLatin1String("quick entry payment")) {
         const bool receipt = write.endsWith(QLatin1String("receipt"));
-        return f.post(
-            "quick_entry_add",
+        return save(
             {{"entries", JsonArray{JsonObject{
                              {"cash_bank_account_id", std::to_string(l.cash)},
                              {"payment_receipt_type", receipt ? "Receipt" : "Payment"},
                              {"party_user_id", std::to_string(receipt ? l.customer : l.supplier)},
                              {"voucher_date", "2026-04-07"},
-                             {"amount", receipt ? "450" : "200"}}}}});
+                             {"amount", money(receipt ? 450 : 200).toStdString()}}}}});
     }
     if (write == QLatin1String("job card with a service and a part")) {
-        const qint64 card = f.addJobCard(l.customer, l.filter, 2);
-        return JsonObject{{"status", card > 0 ? 1 : 0}};
+        const qint64 saved =
+            f.addJobCard(l.customer, l.filter, 2, k, edit ? intAt(edit->added, "id") : 0);
+        return JsonObject{{"status", saved > 0 ? 1 : 0}, {"id", saved}};
     }
     if (write == QLatin1String("AMC sale paid in cash")) {
         const qint64 plan = f.server.amc().addPlan(
@@ -308,15 +362,19 @@ JsonObject runWrite(BooksFixture& f, const Ledger& l, const QString& write, qint
     JsonObject payment{{"jobsheet_id", std::to_string(card)}};
     if (write == QLatin1String("job card advance")) {
         payment["payment_type"] = "Advance Payment";
-        payment["payment_amount"] = "500";
+        payment["payment_amount"] = money(500).toStdString();
         payment["account_id"] = std::to_string(l.cash);
     } else if (write == QLatin1String("job card discount")) {
         payment["payment_type"] = "Discount";
-        payment["discount_amount"] = "52";
+        payment["discount_amount"] = money(52).toStdString();
     } else {
         payment["payment_type"] = "Received Payment";
-        payment["payment_amount"] = "300";
+        payment["payment_amount"] = money(300).toStdString();
         payment["account_id"] = std::to_string(l.bank);
+    }
+    if (edit != nullptr) {
+        payment["payment_id"] = std::to_string(intAt(edit->added, "payment_id"));
+        return f.post("garage_shop_jobcard_payment_update", payment);
     }
     return f.post("garage_shop_jobcard_payment_add", payment);
 }
@@ -344,6 +402,72 @@ void runEveryWrite(BooksFixture& f, const Ledger& l) {
                 {"group_name_id", side == std::string("Dr") ? "2" : "3"},
                 {"opening_balance", "1500"},
                 {"ac_entry_type", side}});
+}
+
+// What each write of the table moves, by account name (debits less credits, paise).
+QList<std::pair<QString, Moves>> writeMoves() {
+    const QString customer = QStringLiteral("Asha Rao");
+    const QString supplier = QStringLiteral("Shree Auto Parts");
+    return {
+        {QStringLiteral("credit sale with GST"), Moves{{customer, 236000},
+                                                       {"Sales", -200000},
+                                                       {"Output CGST", -18000},
+                                                       {"Output SGST", -18000}}},
+        {QStringLiteral("cash sale"),
+         Moves{{"Cash", 11800}, {"Sales", -10000}, {"Output CGST", -900}, {"Output SGST", -900}}},
+        {QStringLiteral("sale with discount and round-off"), Moves{{customer, 106300},
+                                                                   {"Discount", 10000},
+                                                                   {"Sales", -100050},
+                                                                   {"Output CGST", -8105},
+                                                                   {"Output SGST", -8105},
+                                                                   {"Round Off", -40}}},
+        {QStringLiteral("purchase of 10 oil filters"), Moves{{"Purchase", 200000},
+                                                             {"Input CGST", 18000},
+                                                             {"Input SGST", 18000},
+                                                             {supplier, -236000}}},
+        {QStringLiteral("expense"), Moves{{"Office Expenses", 50000}, {"Cash", -50000}}},
+        {QStringLiteral("GST expense"),
+         Moves{{"Office Expenses", 100000}, {"Input IGST", 18000}, {supplier, -118000}}},
+        {QStringLiteral("sales return"), Moves{{"Sales Returns", 10000},
+                                               {"Output CGST", 900},
+                                               {"Output SGST", 900},
+                                               {customer, -11800}}},
+        {QStringLiteral("purchase return"), Moves{{supplier, 23600},
+                                                  {"Purchase Returns", -20000},
+                                                  {"Input CGST", -1800},
+                                                  {"Input SGST", -1800}}},
+        {QStringLiteral("cash receipt"), Moves{{"Cash", 100000}, {customer, -100000}}},
+        {QStringLiteral("bank payment"), Moves{{supplier, 75000}, {"HDFC Current", -75000}}},
+        {QStringLiteral("journal"), Moves{{"Office Expenses", 30000}, {"Cash", -30000}}},
+        {QStringLiteral("quick entry receipt"), Moves{{"Cash", 45000}, {customer, -45000}}},
+        {QStringLiteral("quick entry payment"), Moves{{supplier, 20000}, {"Cash", -20000}}},
+        {QStringLiteral("job card with a service and a part"), Moves{{customer, 165200},
+                                                                     {"Service Income", -100000},
+                                                                     {"Parts Sales", -40000},
+                                                                     {"Output CGST", -12600},
+                                                                     {"Output SGST", -12600}}},
+        {QStringLiteral("job card advance"), Moves{{"Cash", 50000}, {customer, -50000}}},
+        {QStringLiteral("job card discount"), Moves{{"Discount", 5200}, {customer, -5200}}},
+        {QStringLiteral("job card due payment"),
+         Moves{{"HDFC Current", 30000}, {customer, -30000}}},
+        {QStringLiteral("AMC sale paid in cash"), Moves{{"AMC Income", -90000}, {"Cash", 90000}}},
+    };
+}
+
+// Fills the first garage as "--seed-jobcards 50" does and signs `s` in as its owner: his id
+// (0 when the seed failed).
+qint64 signedInToASeededGarage(SignedInStandin& s) {
+    QString error;
+    if (!s.server.seedJobCards(50, &error)) {
+        qWarning("seeding failed: %s", qPrintable(error));
+        return 0;
+    }
+    s.signIn(s.server.store()
+                 .row(QStringLiteral("SELECT phone FROM users WHERE login_type = 'garage'"))
+                 ->value(QStringLiteral("phone"))
+                 .toString());
+    return s.server.store().number(
+        QStringLiteral("SELECT id FROM users WHERE login_type = 'garage' ORDER BY id LIMIT 1"));
 }
 
 // A report's money at `key`, in paise.
@@ -590,66 +714,8 @@ private slots:
     void everyWritePostsDoubleEntry_data() {
         QTest::addColumn<QString>("write");
         QTest::addColumn<Moves>("moves");
-        const QString customer = QStringLiteral("Asha Rao");
-        const QString supplier = QStringLiteral("Shree Auto Parts");
-        QTest::newRow("credit sale with GST") << "credit sale with GST"
-                                              << Moves{{customer, 236000},
-                                                       {"Sales", -200000},
-                                                       {"Output CGST", -18000},
-                                                       {"Output SGST", -18000}};
-        QTest::newRow("cash sale") << "cash sale"
-                                   << Moves{{"Cash", 11800},
-                                            {"Sales", -10000},
-                                            {"Output CGST", -900},
-                                            {"Output SGST", -900}};
-        QTest::newRow("sale with discount and round-off")
-            << "sale with discount and round-off"
-            << Moves{{customer, 106300},     {"Discount", 10000},    {"Sales", -100050},
-                     {"Output CGST", -8105}, {"Output SGST", -8105}, {"Round Off", -40}};
-        QTest::newRow("purchase of 10 oil filters") << "purchase of 10 oil filters"
-                                                    << Moves{{"Purchase", 200000},
-                                                             {"Input CGST", 18000},
-                                                             {"Input SGST", 18000},
-                                                             {supplier, -236000}};
-        QTest::newRow("expense") << "expense"
-                                 << Moves{{"Office Expenses", 50000}, {"Cash", -50000}};
-        QTest::newRow("GST expense")
-            << "GST expense"
-            << Moves{{"Office Expenses", 100000}, {"Input IGST", 18000}, {supplier, -118000}};
-        QTest::newRow("sales return") << "sales return"
-                                      << Moves{{"Sales Returns", 10000},
-                                               {"Output CGST", 900},
-                                               {"Output SGST", 900},
-                                               {customer, -11800}};
-        QTest::newRow("purchase return") << "purchase return"
-                                         << Moves{{supplier, 23600},
-                                                  {"Purchase Returns", -20000},
-                                                  {"Input CGST", -1800},
-                                                  {"Input SGST", -1800}};
-        QTest::newRow("cash receipt")
-            << "cash receipt" << Moves{{"Cash", 100000}, {customer, -100000}};
-        QTest::newRow("bank payment")
-            << "bank payment" << Moves{{supplier, 75000}, {"HDFC Current", -75000}};
-        QTest::newRow("journal") << "journal"
-                                 << Moves{{"Office Expenses", 30000}, {"Cash", -30000}};
-        QTest::newRow("quick entry receipt")
-            << "quick entry receipt" << Moves{{"Cash", 45000}, {customer, -45000}};
-        QTest::newRow("quick entry payment")
-            << "quick entry payment" << Moves{{supplier, 20000}, {"Cash", -20000}};
-        QTest::newRow("job card with a service and a part") << "job card with a service and a part"
-                                                            << Moves{{customer, 165200},
-                                                                     {"Service Income", -100000},
-                                                                     {"Parts Sales", -40000},
-                                                                     {"Output CGST", -12600},
-                                                                     {"Output SGST", -12600}};
-        QTest::newRow("job card advance")
-            << "job card advance" << Moves{{"Cash", 50000}, {customer, -50000}};
-        QTest::newRow("job card discount")
-            << "job card discount" << Moves{{"Discount", 5200}, {customer, -5200}};
-        QTest::newRow("due payment into the bank")
-            << "job card due payment" << Moves{{"HDFC Current", 30000}, {customer, -30000}};
-        QTest::newRow("AMC sale paid in cash")
-            << "AMC sale paid in cash" << Moves{{"AMC Income", -90000}, {"Cash", 90000}};
+        for (const auto& [write, moves] : writeMoves())
+            QTest::newRow(qPrintable(write)) << write << moves;
     }
 
     void everyWritePostsDoubleEntry() {
@@ -704,6 +770,120 @@ private slots:
                        "status"),
                  1);
         QCOMPARE(balancesOf(f), empty);
+    }
+
+    // An update of each kind moves the books by exactly the change: every amount of the write
+    // half as much again moves each account by half its first move. (An AMC sale has no
+    // update; the sale with a discount takes the credit sale's path.)
+    void anUpdateMovesTheBooksByTheChange_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<Moves>("moves");
+        for (auto [write, moves] : writeMoves()) {
+            if (write == QLatin1String("AMC sale paid in cash") ||
+                write == QLatin1String("sale with discount and round-off"))
+                continue;
+            for (auto it = moves.begin(); it != moves.end(); ++it)
+                it.value() /= 2;
+            QTest::newRow(qPrintable(write)) << write << moves;
+        }
+    }
+
+    void anUpdateMovesTheBooksByTheChange() {
+        QFETCH(QString, write);
+        QFETCH(Moves, moves);
+        BooksFixture f;
+        const Ledger l = ledgerOf(f);
+        const qint64 card = onAJobCard(write) ? f.addJobCard(l.customer, l.filter, 1) : 0;
+        const JsonObject added = runWrite(f, l, write, card);
+        QVERIFY2(intAt(added, "status") == 1, qPrintable(textAt(added, "message")));
+        const Moves before = balancesOf(f);
+        const Edit edit{1.5, added};
+        const JsonObject updated = runWrite(f, l, write, card, &edit);
+        QVERIFY2(intAt(updated, "status") == 1, qPrintable(textAt(updated, "message")));
+        QCOMPARE(movedBetween(before, balancesOf(f)), moves);
+        QCOMPARE(unbalancedSources(f), QStringList());
+    }
+
+    // Every write deleted again through the endpoints gives every report its first answer (the
+    // AMC sale is left out: nothing deletes a sold subscription).
+    void deletingEverythingGivesTheFirstAnswers() {
+        BooksFixture f;
+        const Ledger l = ledgerOf(f);
+        const auto reports = [&f, &l] {
+            QList<JsonObject> out;
+            for (const char* report :
+                 {"cash_report", "bank_report", "gst_report", "journal_report",
+                  "sales_register_report", "purchase_register_report", "receivable_report",
+                  "payable_report", "account_ledger_report", "stock_product_list"})
+                out << f.post(report, {{"page", 1}});
+            out << f.post("balance_sheet_report") << f.post("profit_loss_report")
+                << f.post("trading_report");
+            for (const qint64 account : {l.customer, l.supplier, l.cash, l.bank, l.expense})
+                out << f.post("personal_ledger_report", {{"account_id", account}});
+            return out;
+        };
+        const QList<JsonObject> first = reports();
+        const qint64 card = f.addJobCard(l.customer, l.filter, 1);
+        QList<std::pair<QString, JsonObject>> written;
+        for (const auto& [write, moves] : writeMoves()) {
+            if (write == QLatin1String("AMC sale paid in cash"))
+                continue;
+            const JsonObject answer = runWrite(f, l, write, card);
+            QVERIFY2(intAt(answer, "status") == 1, qPrintable(write));
+            written.append({write, answer});
+        }
+        const QList<JsonObject> during = reports();
+        QVERIFY(!std::equal(during.begin(), during.end(), first.begin(), first.end()));
+        for (const auto& [write, answer] : written) {
+            JsonObject deleted;
+            if (const auto voucher = voucherOf(write)) {
+                const QLatin1String stem(voucher->first);
+                if (stem == QLatin1String("quick_entry"))
+                    deleted = f.post("quick_entry_delete",
+                                     {{"quick_entry_id", intAt(answer, "quick_entry_id")}});
+                else
+                    deleted = f.post(
+                        "account_entry_delete",
+                        {{"entry_id",
+                          intAt(answer, stem == QLatin1String("journal") ? "journal_id" : "id")},
+                         {"type", stem == QLatin1String("cash") || stem == QLatin1String("bank")
+                                      ? "cash_bank"
+                                      : voucher->first}});
+            } else if (!onAJobCard(write)) {
+                deleted = f.post("garage_shop_jobcard_delete",
+                                 {{"jobsheet_id", std::to_string(intAt(answer, "id"))}});
+            } else {
+                continue;
+            }
+            QVERIFY2(intAt(deleted, "status") == 1, qPrintable(write));
+        }
+        // The card the payments were made on goes with them.
+        QCOMPARE(
+            intAt(f.post("garage_shop_jobcard_delete", {{"jobsheet_id", std::to_string(card)}}),
+                  "status"),
+            1);
+        const QList<JsonObject> last = reports();
+        for (qsizetype i = 0; i < first.size(); ++i)
+            QVERIFY2(last.at(i) == first.at(i),
+                     qPrintable(platform::json::compactJson(last.at(i)).left(800) +
+                                QStringLiteral("\n  first: ") +
+                                platform::json::compactJson(first.at(i)).left(800)));
+    }
+
+    // Another business's job card is not deleted: "Job card not found", and the card stays.
+    void anotherBusinessCardIsNotDeleted() {
+        BooksFixture owner;
+        const Ledger l = ledgerOf(owner);
+        const qint64 card = owner.addJobCard(l.customer, l.filter, 1);
+        const auto other = owner.signedInClient(QStringLiteral("9123456799"));
+        const JsonObject refused = other->post(QStringLiteral("garage_shop_jobcard_delete"),
+                                               {{"jobsheet_id", std::to_string(card)}});
+        QCOMPARE(intAt(refused, "status"), 0);
+        QCOMPARE(textAt(refused, "message"), QStringLiteral("Job card not found"));
+        QCOMPARE(owner.server.store().number(QStringLiteral("SELECT count(*) FROM job_cards WHERE"
+                                                            " id = ?"),
+                                             {card}),
+                 qint64(1));
     }
 
     // A payment into an account the business lacks, and a sale to a customer it lacks, are
@@ -1040,14 +1220,8 @@ private slots:
     // no balance sheet difference, the journal's debit equal to its credit.
     void aSeededGarageBalances() {
         SignedInStandin s;
-        QString error;
-        QVERIFY2(s.server.seedJobCards(50, &error), qPrintable(error));
-        s.signIn(s.server.store()
-                     .row(QStringLiteral("SELECT phone FROM users WHERE login_type = 'garage'"))
-                     ->value(QStringLiteral("phone"))
-                     .toString());
-        const qint64 owner = s.server.store().number(
-            QStringLiteral("SELECT id FROM users WHERE login_type = 'garage' ORDER BY id LIMIT 1"));
+        const qint64 owner = signedInToASeededGarage(s);
+        QVERIFY(owner > 0);
         qint64 debit = 0;
         QHash<QString, qint64> sums;
         for (const standin::Books::Posting& posting : s.server.books().postings(owner)) {
@@ -1064,6 +1238,80 @@ private slots:
         QCOMPARE(paiseAt(sheet, "total_liabilities"), paiseAt(sheet, "total_assets"));
         const JsonObject journal = s.client->post(QStringLiteral("journal_report"), {{"page", 1}});
         QCOMPARE(paiseAt(journal, "total_debit"), paiseAt(journal, "total_credit"));
+        // The capital and the month's rent came by journal, through the journal endpoint.
+        QVERIFY(BooksFixture::rowsOf(s.client->post(QStringLiteral("journal_list"), {{"page", 1}}))
+                    .size() >= 2);
+        // Its suppliers have GSTINs that pass the check digit.
+        const QList<QVariantMap> suppliers = s.server.store().rows(
+            QStringLiteral("SELECT gst_number FROM account_parties WHERE owner_id = ? AND"
+                           " group_id = 3"),
+            {owner});
+        QVERIFY(suppliers.size() >= 2);
+        for (const QVariantMap& supplier : suppliers)
+            QVERIFY2(
+                standin::gstin::isValid(supplier.value(QStringLiteral("gst_number")).toString()),
+                qPrintable(supplier.value(QStringLiteral("gst_number")).toString()));
+        // Every part was bought before a card used it: no stock ever falls below nothing.
+        for (const qint64 product : s.server.books().products(owner)) {
+            qint64 milli = 0;
+            for (const standin::Books::StockMovement& movement :
+                 s.server.books().stockMovements(owner, product)) {
+                milli += movement.quantityMilli;
+                QVERIFY2(
+                    milli >= 0,
+                    qPrintable(QStringLiteral("product %1 on %2").arg(product).arg(movement.day)));
+            }
+        }
+    }
+
+    // On a garage "--seed-jobcards 50" filled: a sale with 460.00 GST raises "net_gst_payable"
+    // by 460.00 and shows in the sales register, the customer's ledger and profit and loss; a
+    // 1,000.00 cash receipt raises the cash book by 1,000.00 and lowers the customer's closing
+    // by as much.
+    void aSeededGarageMovesByWhatIsEntered() {
+        SignedInStandin s;
+        const qint64 owner = signedInToASeededGarage(s);
+        QVERIFY(owner > 0);
+        const qint64 customer = s.server.store().number(
+            QStringLiteral("SELECT min(id) FROM customers WHERE owner_id = ?"), {owner});
+        const qint64 cash = s.server.chart().standard(owner, standin::Chart::Standard::Cash);
+        const auto post = [&s](const char* endpoint, const JsonObject& body = {}) {
+            return s.client->post(QString::fromLatin1(endpoint), body);
+        };
+        struct Figures {
+            qint64 gst, registered, customerClosing, profit, cashReceived;
+        };
+        const auto figures = [&] {
+            const JsonObject pl = post("profit_loss_report");
+            return Figures{
+                paiseAt(post("gst_report", {{"page", 1}}), "net_gst_payable"),
+                paiseAt(post("sales_register_report", {{"page", 1}}), "total_taxable_amount"),
+                paiseAt(post("personal_ledger_report", {{"account_id", customer}}),
+                        "closing_balance"),
+                pl.contains("net_profit") ? paiseAt(pl, "net_profit") : -paiseAt(pl, "net_loss"),
+                paiseAt(post("cash_report", {{"page", 1}}), "total_receipted")};
+        };
+        const QString today = s.server.today().toString(Qt::ISODate);
+        const Figures before = figures();
+        JsonObject sale = bill(customer, QStringLiteral("Debit"), "2555.56", "230.00", "230.00",
+                               "0.00", "3015.56", JsonArray{serviceLine(2555.56)});
+        sale["inv_date"] = today.toStdString();
+        QCOMPARE(intAt(post("sale_add", sale), "status"), 1);
+        const Figures sold = figures();
+        QCOMPARE(sold.gst - before.gst, 46000);
+        QCOMPARE(sold.registered - before.registered, 255556);
+        QCOMPARE(sold.customerClosing - before.customerClosing, 301556);
+        QCOMPARE(sold.profit - before.profit, 255556);
+        QCOMPARE(intAt(post("cash_add", {{"cash_bank_account_id", std::to_string(cash)},
+                                         {"payment_receipt_type", "Receipt"},
+                                         {"opposite_account_id", std::to_string(customer)},
+                                         {"entry_date", today.toStdString()},
+                                         {"amount", "1000"}}),
+                       "status"),
+                 1);
+        const Figures received = figures();
+        QCOMPARE(received.cashReceived - sold.cashReceived, 100000);
+        QCOMPARE(received.customerClosing - sold.customerClosing, -100000);
     }
 
     // A database an older stand-in wrote (its documents, no books) is posted once when opened:

@@ -10,7 +10,10 @@
 #include "endpoint_contracts.h"
 #include "job_card_contract.h"
 
+#include "standin/export_endpoints.h"
 #include "standin/paise.h"
+#include "standin/sheet_endpoints.h"
+#include "standin/spreadsheet_file.h"
 
 #include "platform/json/text_forms.h"
 
@@ -98,6 +101,361 @@ QString readerName(standintest::Reader reader) {
     return {};
 }
 
+// The ids of the rows at `key` of an answer.
+QList<qint64> idsAt(const JsonObject& answer, const char* key) {
+    QList<qint64> ids;
+    if (const Json* rows = platform::json::find(answer, key); rows && rows->is_array())
+        for (const Json& row : rows->get_array())
+            if (row.is_object())
+                ids.append(standintest::intAt(row.get_object(), "id"));
+    return ids;
+}
+
+// The "is_favourite" of the row `id` at `key`; empty when there is no such row.
+QString markOf(const JsonObject& answer, const char* key, qint64 id) {
+    if (const Json* rows = platform::json::find(answer, key); rows && rows->is_array())
+        for (const Json& row : rows->get_array())
+            if (row.is_object() && standintest::intAt(row.get_object(), "id") == id)
+                return standintest::textAt(row.get_object(), "is_favourite");
+    return {};
+}
+
+// A write, and the later read that must show what it did: an empty text when it does, else
+// what the read showed.
+struct WriteThenRead {
+    const char* name;
+    std::function<QString(standintest::EveryEndpointGarage&)> run;
+};
+
+QString expect(bool holds, const JsonObject& shown) {
+    return holds ? QString() : platform::json::compactJson(shown).left(600);
+}
+
+// A customer signed in as `phone` who reviews the garage with `rating`: the customer's client.
+std::unique_ptr<standintest::StandinClient> reviewAs(standintest::EveryEndpointGarage& g,
+                                                     const QString& phone, const char* rating) {
+    auto customer = g.signedInClient(phone);
+    JsonObject review;
+    review["profile_id"] = g.me;
+    review["rating"] = rating;
+    review["message"] = "Good work";
+    customer->post(QStringLiteral("garage_review_add"), review);
+    return customer;
+}
+
+const QList<WriteThenRead>& writesThenReads() {
+    using G = standintest::EveryEndpointGarage;
+    static const QList<WriteThenRead> rows{
+        {"a deleted job card is no longer listed",
+         [](G& g) {
+             g.post(QStringLiteral("garage_shop_jobcard_delete"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\"}"));
+             const JsonObject listed = g.post(QStringLiteral("garage_shop_jobcard_list"),
+                                              QStringLiteral("{\"jobsheet_id\":\"{JOB}\"}"));
+             return expect(idsAt(listed, "data").isEmpty(), listed);
+         }},
+        {"a deleted draft is no longer listed",
+         [](G& g) {
+             const JsonObject made = g.post(QStringLiteral("customer_job_draft_create"),
+                                            QStringLiteral("{\"insurance\":\"Yes\"}"));
+             const qint64 id = standintest::intAt(made, "draft_jobsheet_id");
+             g.post(QStringLiteral("customer_job_draft_delete"),
+                    QStringLiteral("{\"job_draft_id\":%1}").arg(id));
+             const JsonObject listed = g.post(QStringLiteral("customer_job_draft_list"));
+             return expect(!idsAt(listed, "jobsheet_list").contains(id), listed);
+         }},
+        {"a favourite service is marked, and unmarked again",
+         [](G& g) {
+             const QString toggle = QStringLiteral("{\"service_id\":\"{SERVICE}\"}");
+             g.post(QStringLiteral("service_add_remove_favourite"), toggle);
+             const JsonObject marked =
+                 g.post(QStringLiteral("service_list"), QStringLiteral("{\"page\":1}"));
+             g.post(QStringLiteral("service_add_remove_favourite"), toggle);
+             const JsonObject unmarked =
+                 g.post(QStringLiteral("service_list"), QStringLiteral("{\"page\":1}"));
+             const qint64 id = g.ids.value(QStringLiteral("SERVICE"));
+             return expect(markOf(marked, "vehicle_service", id) == QLatin1String("1") &&
+                               markOf(unmarked, "vehicle_service", id) == QLatin1String("0"),
+                           marked);
+         }},
+        {"a favourite part is marked",
+         [](G& g) {
+             g.post(QStringLiteral("part_add_remove_favourite"),
+                    QStringLiteral("{\"product_id\":\"{PRODUCT}\"}"));
+             const JsonObject listed =
+                 g.post(QStringLiteral("product_list"), QStringLiteral("{\"page\":1}"));
+             return expect(markOf(listed, "vehicle_parts",
+                                  g.ids.value(QStringLiteral("PRODUCT"))) == QLatin1String("1"),
+                           listed);
+         }},
+        {"an added complaint is listed and can be marked",
+         [](G& g) {
+             const JsonObject added = g.post(QStringLiteral("complaint_add"),
+                                             QStringLiteral("{\"name\":\"Horn weak\"}"));
+             const qint64 id = standintest::intAt(added, "complaint_id");
+             g.post(QStringLiteral("complaint_add_remove_favourite"),
+                    QStringLiteral("{\"complaint_id\":\"%1\"}").arg(id));
+             const JsonObject listed =
+                 g.post(QStringLiteral("complaint_list"), QStringLiteral("{\"search\":\"horn\"}"));
+             return expect(markOf(listed, "complaints", id) == QLatin1String("1"), listed);
+         }},
+        {"a complaint added twice is refused",
+         [](G& g) {
+             g.post(QStringLiteral("complaint_add"), QStringLiteral("{\"name\":\"Horn weak\"}"));
+             const JsonObject again = g.post(QStringLiteral("complaint_add"),
+                                             QStringLiteral("{\"name\":\"horn weak\"}"));
+             return expect(standintest::intAt(again, "status") == 0, again);
+         }},
+        {"an imported product sheet is in the catalogue",
+         [](G& g) {
+             const JsonObject imported = g.client->multipart(
+                 QStringLiteral("product_import"), {},
+                 {{QStringLiteral("excel_file"), QStringLiteral("sheet.xlsx"),
+                   standin::SheetEndpoints::sample(QStringLiteral("product_sample_file_export"),
+                                                   g.server.today())}});
+             const JsonObject listed = g.post(QStringLiteral("product_list"),
+                                              QStringLiteral("{\"search\":\"Brake Pad Set\"}"));
+             return expect(standintest::intAt(imported, "status") == 1 &&
+                               !idsAt(listed, "vehicle_parts").isEmpty(),
+                           imported);
+         }},
+        {"imported services and complaints are listed",
+         [](G& g) {
+             for (const char* kind : {"service", "complaint"})
+                 g.client->multipart(
+                     QLatin1String(kind) + QLatin1String("_import"), {},
+                     {{QStringLiteral("excel_file"), QStringLiteral("sheet.xlsx"),
+                       standin::SheetEndpoints::sample(QLatin1String(kind) +
+                                                           QLatin1String("_sample_file_export"),
+                                                       g.server.today())}});
+             const JsonObject services = g.post(QStringLiteral("service_list"),
+                                                QStringLiteral("{\"search\":\"Wheel Alignment\"}"));
+             const JsonObject complaints = g.post(QStringLiteral("complaint_list"),
+                                                  QStringLiteral("{\"search\":\"Wiper noise\"}"));
+             return expect(!idsAt(services, "vehicle_service").isEmpty() &&
+                               !idsAt(complaints, "complaints").isEmpty(),
+                           services);
+         }},
+        {"a mail sent is printed on the console",
+         [](G& g) {
+             QStringList lines;
+             const auto connection =
+                 QObject::connect(&g.server, &standin::StandinServer::consoleLine,
+                                  [&lines](const QString& line) { lines << line; });
+             g.post(QStringLiteral("click_to_mail_send"),
+                    QStringLiteral("{\"email\":\"ravi@example.com\"}"));
+             QObject::disconnect(connection);
+             return lines.join(u'\n').contains(QLatin1String("ravi@example.com"))
+                        ? QString()
+                        : lines.join(u'\n');
+         }},
+        {"a repeated invoice number is refused; a purchase's only for the same supplier",
+         [](G& g) {
+             const QString sale = QStringLiteral(
+                 "{\"payment_type\":\"Debit\",\"party_user_id\":\"{CUSTOMER}\","
+                 "\"voucher_number\":\"%1\",\"inv_number\":\"INV-77\",\"inv_date\":"
+                 "\"2025-04-07\",\"taxable_amount\":\"100.00\",\"total_amount\":\"100.00\"}");
+             const JsonObject first =
+                 g.post(QStringLiteral("sale_add"), sale.arg(QStringLiteral("S-1")));
+             const JsonObject again =
+                 g.post(QStringLiteral("sale_add"), sale.arg(QStringLiteral("S-2")));
+             const qint64 other = standintest::intAt(
+                 g.post(QStringLiteral("account_party_add_update"),
+                        QStringLiteral("{\"name\":\"Other Supplier\",\"group_name_id\":\"3\"}")),
+                 "id");
+             QString purchase = sale;
+             purchase.replace(QStringLiteral("sale"), QStringLiteral("purchase"));
+             const JsonObject bought =
+                 g.post(QStringLiteral("purchase_add"), purchase.arg(QStringLiteral("P-1")));
+             const JsonObject sameSupplier =
+                 g.post(QStringLiteral("purchase_add"), purchase.arg(QStringLiteral("P-2")));
+             QString fromOther = purchase.arg(QStringLiteral("P-3"));
+             fromOther.replace(QStringLiteral("{CUSTOMER}"), QString::number(other));
+             const JsonObject otherSupplier = g.post(QStringLiteral("purchase_add"), fromOther);
+             return expect(standintest::intAt(first, "status") == 1 &&
+                               standintest::textAt(again, "message") ==
+                                   QLatin1String("Invoice number already taken") &&
+                               standintest::intAt(bought, "status") == 1 &&
+                               standintest::textAt(sameSupplier, "message") ==
+                                   QLatin1String("Invoice number already taken") &&
+                               standintest::intAt(otherSupplier, "status") == 1,
+                           otherSupplier);
+         }},
+        {"a reminder word outside the lists is refused, naming them",
+         [](G& g) {
+             const JsonObject refused =
+                 g.post(QStringLiteral("garage_shop_jobcard_reminder_status_update"),
+                        QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"reminder_status\":\"xx\"}"));
+             const JsonObject kept =
+                 g.post(QStringLiteral("garage_shop_jobcard_reminder_status_update"),
+                        QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"reminder_status\":"
+                                       "\"Callback Scheduled\"}"));
+             return expect(standintest::intAt(refused, "status") == 0 &&
+                               standintest::textAt(refused, "message")
+                                   .contains(QLatin1String("Callback Scheduled")) &&
+                               standintest::intAt(kept, "status") == 1,
+                           refused);
+         }},
+        {"a review's rating is kept as sent",
+         [](G& g) {
+             reviewAs(g, QStringLiteral("9811122233"), "4.5");
+             const JsonObject listed = g.post(QStringLiteral("garage_shop_review_list"));
+             return expect(
+                 platform::json::compactJson(listed).contains(QLatin1String("\"rating\":4.5")),
+                 listed);
+         }},
+        {"a service added by its name alone is listed under the id answered",
+         [](G& g) {
+             const JsonObject added = g.post(QStringLiteral("service_create"),
+                                             QStringLiteral("{\"name\":\"Nitrogen Fill\"}"));
+             const JsonObject listed = g.post(QStringLiteral("service_list"),
+                                              QStringLiteral("{\"search\":\"Nitrogen Fill\"}"));
+             const qint64 id = standintest::intAt(added, "service_id");
+             return expect(id > 0 && idsAt(listed, "vehicle_service").contains(id), added);
+         }},
+        {"the registration types are one page",
+         [](G& g) {
+             const JsonObject listed = g.post(QStringLiteral("registration_type_list"));
+             return expect(standintest::intAt(listed, "total_page") == 1, listed);
+         }},
+        {"an order placed from the cart is in the shop's orders and leaves the cart",
+         [](G& g) {
+             g.post(QStringLiteral("cart_add_remove"),
+                    QStringLiteral("{\"product_id\":{PRODUCT},\"quantity\":2}"));
+             const JsonObject placed = g.post(
+                 QStringLiteral("order_create"),
+                 QStringLiteral("{\"shop_id\":\"{ME}\",\"total_amount\":\"360\","
+                                "\"order_items\":[{\"product_id\":{PRODUCT},\"quantity\":2}]}"));
+             const JsonObject orders = g.post(QStringLiteral("order_list"),
+                                              QStringLiteral("{\"order_type\":\"my_order\"}"));
+             const JsonObject cart = g.post(QStringLiteral("cart_product_list"));
+             return expect(
+                 standintest::intAt(placed, "status") == 1 &&
+                     idsAt(orders, "orders").contains(standintest::intAt(placed, "order_id")) &&
+                     idsAt(cart, "items").isEmpty(),
+                 orders);
+         }},
+        {"the dashboard counts the leads and orders its tabs list",
+         [](G& g) {
+             g.post(QStringLiteral("cart_add_remove"),
+                    QStringLiteral("{\"product_id\":{PRODUCT}}"));
+             g.post(QStringLiteral("order_create"),
+                    QStringLiteral("{\"shop_id\":\"{ME}\",\"order_items\":[{\"product_id\":"
+                                   "{PRODUCT},\"quantity\":1}]}"));
+             const JsonObject overview = g.post(QStringLiteral("garage_shop_dashboard_overview"));
+             const auto countOf = [&overview](const char* group, const char* key) {
+                 const Json* counts = platform::json::find(overview, group);
+                 return counts && counts->is_object()
+                            ? standintest::intAt(counts->get_object(), key)
+                            : qint64(-1);
+             };
+             qint64 leads = 0;
+             for (qint64 page = 1;; ++page) {
+                 const JsonObject listed =
+                     g.post(QStringLiteral("lead_list"), QStringLiteral("{\"page\":%1}").arg(page));
+                 leads += idsAt(listed, "leads").size();
+                 if (page >= standintest::intAt(listed, "total_page"))
+                     break;
+             }
+             const qint64 orders = idsAt(g.post(QStringLiteral("order_list")), "orders").size();
+             return expect(leads > 0 && countOf("lead_status_counts", "All") == leads &&
+                               orders > 0 && countOf("order_counts", "All") == orders &&
+                               countOf("book_appointment_counts", "All") >= 0 &&
+                               countOf("salesman_access_counts", "All") >= 0 &&
+                               countOf("remaining_jobsheet_status_counts", "All") >= 0,
+                           overview);
+         }},
+        {"a review and a job card leave notifications for whom they concern",
+         [](G& g) {
+             const auto customer = reviewAs(g, QStringLiteral("9811122234"), "5");
+             const JsonObject mine = g.post(QStringLiteral("user_notification_list"));
+             const qint64 row = standintest::intAt(
+                 g.post(QStringLiteral("customer_add_update"),
+                        QStringLiteral("{\"name\":\"Kiran\",\"mobile_number\":\"9811122234\"}"))
+                     .at("customer")
+                     .as_object(),
+                 "id");
+             g.client->multipart(QStringLiteral("garage_shop_jobcard_create"),
+                                 {{QStringLiteral("customer_id"), QString::number(row)}});
+             const JsonObject theirs = customer->post(QStringLiteral("user_notification_list"));
+             const QString text =
+                 platform::json::compactJson(mine) + platform::json::compactJson(theirs);
+             return expect(text.contains(QLatin1String("New review")) &&
+                               text.contains(QLatin1String("New job card")),
+                           theirs);
+         }},
+        {"each card action is in the activity log under the sheet's key",
+         [](G& g) {
+             g.post(QStringLiteral("garage_shop_jobcard_status_update"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"status\":\"Ready\"}"));
+             g.post(QStringLiteral("garage_shop_jobcard_payment_add"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"payment_type\":"
+                                   "\"Received Payment\",\"payment_amount\":\"10\"}"));
+             g.post(QStringLiteral("garage_shop_jobcard_payment_add"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"payment_type\":\"Discount\","
+                                   "\"discount_amount\":\"5\"}"));
+             g.post(QStringLiteral("garage_shop_jobcard_assign_employee"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"employee_id\":\"{EMPLOYEE}\"}"));
+             g.post(QStringLiteral("garage_shop_jobcard_reminder_status_update"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"reminder_status\":"
+                                   "\"Not Connected\"}"));
+             g.post(QStringLiteral("garage_shop_jobcard_image_delete"),
+                    QStringLiteral("{\"image_id\":\"{IMAGE}\"}"));
+             // A row an older stand-in logged answers under the sheet's key.
+             g.server.store().exec(QStringLiteral("INSERT INTO activity_log (owner_id,"
+                                                  " action_modal, record_id, action, created_at)"
+                                                  " VALUES (?, 'job_sheet', ?, 'remark_added',"
+                                                  " '2024-01-01 10:00:00')"),
+                                   {g.me, QString::number(g.ids.value(QStringLiteral("JOB")))});
+             QStringList actions;
+             for (qint64 page = 1; page < 5; ++page) {
+                 const JsonObject listed = g.post(
+                     QStringLiteral("garage_shop_activity_list"),
+                     QStringLiteral("{\"action_modal\":\"job_sheet\",\"jobsheet_id\":\"{JOB}\","
+                                    "\"page\":%1}")
+                         .arg(page));
+                 for (const Json& day : listed.at("data").as_array())
+                     for (const Json& entry : day.as_object().at("activities").as_array())
+                         actions << standintest::textAt(entry.as_object(), "action");
+             }
+             for (const char* key :
+                  {"status_changed", "payment_added", "payment_discount", "employee_assigned",
+                   "reminder_updated", "image_deleted", "remark_created"})
+                 if (!actions.contains(QLatin1String(key)))
+                     return QLatin1String(key) + QStringLiteral(" missing: ") +
+                            actions.join(QStringLiteral(", "));
+             return QString();
+         }},
+        {"a favourite business carries the figures of the business list",
+         [](G& g) {
+             const auto customer = g.signedInClient(QStringLiteral("9811122235"));
+             JsonObject favourite;
+             favourite["garage_id"] = g.me;
+             customer->post(QStringLiteral("customer_favourite_garage_add_remove"), favourite);
+             const JsonObject favourites =
+                 customer->post(QStringLiteral("customer_favourite_garage_list"));
+             const JsonObject& row = favourites.at("garage").as_array().at(0).as_object();
+             const qint64 cards = g.server.store().number(
+                 QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {g.me});
+             const qint64 reviews = g.server.store().number(
+                 QStringLiteral("SELECT count(*) FROM reviews WHERE business_id = ?"), {g.me});
+             return expect(
+                 standintest::textAt(row, "vehicle_repair_count") == QString::number(cards) &&
+                     qint64(row.at("garage_reviews").as_array().size()) == reviews && reviews > 0,
+                 favourites);
+         }},
+        {"an unknown name is refused, naming it",
+         [](G& g) {
+             const JsonObject answer = g.post(QStringLiteral("no_such_endpoint"));
+             return expect(standintest::intAt(answer, "status") == 0 &&
+                               standintest::textAt(answer, "message") ==
+                                   QLatin1String("The stand-in does not model no_such_endpoint"),
+                           answer);
+         }},
+    };
+    return rows;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(EndpointContract)
@@ -139,6 +497,11 @@ private slots:
         QFETCH(EndpointContract, contract);
         standintest::EveryEndpointGarage g;
         const JsonObject answer = contract.call(g);
+        if (!contract.refusal.isEmpty()) {
+            QCOMPARE(standintest::intAt(answer, "status"), qint64(0));
+            QCOMPARE(standintest::textAt(answer, "message"), contract.refusal);
+            return;
+        }
         // A refusal answers "status" 0; some readers keep no "status" at all.
         QVERIFY2(!answer.empty() &&
                      (!answer.contains("status") || standintest::intAt(answer, "status") == 1),
@@ -188,6 +551,106 @@ private slots:
             QVERIFY2(text.isEmpty() || keepsForm(text, form),
                      qPrintable(key + QStringLiteral(" \"") + text + QStringLiteral("\"")));
         }
+    }
+
+    // What a write did shows in the later read.
+    void writesShowInTheLaterRead_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < writesThenReads().size(); ++i)
+            QTest::newRow(writesThenReads().at(i).name) << i;
+    }
+    void writesShowInTheLaterRead() {
+        QFETCH(int, row);
+        standintest::EveryEndpointGarage g;
+        const QString shown = writesThenReads().at(row).run(g);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    }
+
+    // Every export link, signed in, gives a file of the format asked for; without a session it
+    // answers "User Not Authorized".
+    void exportLinksGiveFiles_data() {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("format");
+        for (const QString& endpoint : standin::ExportEndpoints::names())
+            for (const char* format : {"excel", "pdf"})
+                QTest::newRow(qPrintable(endpoint + u' ' + QLatin1String(format)))
+                    << endpoint << QString::fromLatin1(format);
+        for (const char* sample : {"customer_sample_file_export", "vehicle_sample_file_export",
+                                   "product_sample_file_export", "service_sample_file_export",
+                                   "complaint_sample_file_export"})
+            QTest::newRow(sample) << QString::fromLatin1(sample) << QStringLiteral("excel");
+    }
+    void exportLinksGiveFiles() {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, format);
+        standintest::EveryEndpointGarage g;
+        // One voucher of each kind for the single exports to name.
+        QString id;
+        if (endpoint.endsWith(QLatin1String("_single_export"))) {
+            const QString stem = endpoint.chopped(int(qstrlen("_single_export")));
+            if (stem == QLatin1String("journal")) {
+                const JsonObject added =
+                    g.post(QStringLiteral("journal_add"),
+                           QStringLiteral("{\"voucher_type\":\"Journal Entry\",\"voucher_date\":"
+                                          "\"2025-04-07\",\"items\":[{\"party_user_id\":{CUSTOMER},"
+                                          "\"entry_type\":\"debit\",\"debit_amount\":50,"
+                                          "\"credit_amount\":0},{\"party_user_id\":{CUSTOMER},"
+                                          "\"entry_type\":\"credit\",\"debit_amount\":0,"
+                                          "\"credit_amount\":50}]}"));
+                id = QStringLiteral("&journal_id=%1").arg(standintest::intAt(added, "journal_id"));
+            } else {
+                const bool cashBank =
+                    stem == QLatin1String("cash") || stem == QLatin1String("bank");
+                const JsonObject added = g.post(
+                    stem + QStringLiteral("_add"),
+                    cashBank
+                        ? QStringLiteral("{\"cash_bank_account_id\":\"{CUSTOMER}\","
+                                         "\"payment_receipt_type\":\"Receipt\","
+                                         "\"opposite_account_id\":\"{CUSTOMER}\","
+                                         "\"entry_date\":\"2025-04-07\",\"amount\":\"250\"}")
+                        : QStringLiteral("{\"payment_type\":\"Debit\",\"party_user_id\":"
+                                         "\"{CUSTOMER}\",\"expense_account_id\":\"{CUSTOMER}\","
+                                         "\"inv_date\":\"2025-04-07\",\"taxable_amount\":"
+                                         "\"100.00\",\"total_amount\":\"100.00\",\"items\":"
+                                         "[{\"item_name\":\"Wash\",\"quantity\":1.0,"
+                                         "\"rate\":100.0,\"taxable_amount\":100.0}]}"));
+                QVERIFY2(standintest::intAt(added, "status") == 1,
+                         qPrintable(standintest::textAt(added, "message")));
+                const char* key = stem.contains(QLatin1String("sale"))       ? "sale_id"
+                                  : stem.contains(QLatin1String("purchase")) ? "purchase_id"
+                                  : cashBank ? "cash_bank_voucher_id"
+                                             : nullptr;
+                const QString name = key ? QString::fromLatin1(key) : stem + QStringLiteral("_id");
+                id = QStringLiteral("&%1=%2").arg(name).arg(standintest::intAt(added, "id"));
+            }
+        }
+        int status = 0;
+        const QByteArray file = g.client->get(QStringLiteral("/api/%1?userToken=%2&format=%3%4")
+                                                  .arg(endpoint, g.client->token, format, id),
+                                              &status);
+        QCOMPARE(status, 200);
+        QVERIFY2(file.startsWith(format == QLatin1String("pdf") ? "%PDF" : "PK"),
+                 file.left(300).constData());
+        // A workbook's amounts are number cells, which a sum over them adds up.
+        if (format == QLatin1String("excel")) {
+            QString error;
+            QSet<QString> numbers;
+            const auto rows = standin::SpreadsheetFile::read(file, &error, &numbers);
+            QVERIFY2(rows, qPrintable(error));
+            for (qsizetype column = 0; rows->size() > 1 && column < rows->at(0).size(); ++column) {
+                const QString title = rows->at(0).at(column);
+                if (!title.contains(QLatin1String("Amount")) && title != QLatin1String("Debit") &&
+                    title != QLatin1String("Credit"))
+                    continue;
+                for (qsizetype r = 1; r < rows->size(); ++r)
+                    QVERIFY2(rows->at(r).at(column).isEmpty() ||
+                                 numbers.contains(QStringLiteral("%1,%2").arg(r).arg(column)),
+                             qPrintable(title + QStringLiteral(": ") + rows->at(r).at(column)));
+            }
+        }
+        const QByteArray refused =
+            g.client->get(QStringLiteral("/api/%1?format=%2").arg(endpoint, format));
+        QVERIFY2(refused.contains("User Not Authorized"), refused.left(300).constData());
     }
 };
 

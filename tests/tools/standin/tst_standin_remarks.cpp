@@ -129,8 +129,9 @@ private slots:
         QCOMPARE(days.size(), std::size_t{1});
         const JsonArray& entries = days.at(0).as_object().at("activities").as_array();
         QCOMPARE(entries.size(), std::size_t{3});
-        QCOMPARE(textAt(entries.at(0).as_object(), "action"), QStringLiteral("remark_deleted"));
-        QCOMPARE(textAt(entries.at(2).as_object(), "action"), QStringLiteral("remark_added"));
+        QCOMPARE(textAt(entries.at(0).as_object(), "action"), QStringLiteral("remark_delete"));
+        QCOMPARE(textAt(entries.at(1).as_object(), "action"), QStringLiteral("remark_updated"));
+        QCOMPARE(textAt(entries.at(2).as_object(), "action"), QStringLiteral("remark_created"));
         trail["page"] = 2;
         QVERIFY(f.post("garage_shop_activity_list", trail).at("data").as_array().empty());
     }

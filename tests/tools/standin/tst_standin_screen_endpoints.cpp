@@ -173,7 +173,7 @@ private slots:
             << "garage_shop_jobcard_reminder_status_update" << Body([](const Garage& g) {
                    JsonObject body;
                    body["jobsheet_id"] = toJsonString(text(g.reminderCard));
-                   body["reminder_status"] = "Called";
+                   body["reminder_status"] = "Callback Scheduled";
                    return body;
                })
             << Reader(statusOne);

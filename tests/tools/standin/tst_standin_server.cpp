@@ -207,14 +207,15 @@ private slots:
         QVERIFY(corvane::ApiHelper::isSessionExpiredAnswer(platform::json::compactJson(answer)));
     }
 
-    void anUnmodelledEndpointAnswersAnEmptyPageAndIsNamed() {
+    // An endpoint the stand-in does not know is refused, naming it, never answered as done.
+    void anUnmodelledEndpointIsRefusedAndNamed() {
         ServerFixture f;
         f.signInDemoGarage(QStringLiteral("9123456781"));
         const JsonObject answer = f.client->post(QStringLiteral("made_up_endpoint"));
-        QCOMPARE(intAt(answer, "status"), 1);
-        QCOMPARE(listAt(answer, "data").size(), 0u);
-        QCOMPARE(intAt(answer, "total_page"), 1);
-        QCOMPARE(f.console.filter(QStringLiteral("made_up_endpoint")).size(), 1);
+        QCOMPARE(intAt(answer, "status"), 0);
+        QCOMPARE(textAt(answer, "message"),
+                 QStringLiteral("The stand-in does not model made_up_endpoint"));
+        QCOMPARE(f.console.filter(QStringLiteral("Not modelled: made_up_endpoint")).size(), 1);
     }
 
     // Other machines cannot reach the stand-in: it listens on the loopback address only.

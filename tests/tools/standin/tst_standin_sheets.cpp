@@ -1,10 +1,15 @@
 // Spreadsheet import and sample export of customers and vehicles: the sample downloads as a
 // workbook of the sheet's columns, importing it back makes its rows, a sheet with a rejected row
-// imports nothing and hands back an error workbook, and what is no workbook is refused.
+// imports nothing and hands back an error workbook, and what is no workbook is refused. Also the
+// files as office programs make and read them: the 1904 date system, phone numbers however
+// written, GSTINs that pass their check, and PDFs in every script the names come in.
+#include "support/test_paths.h"
 #include "support/test_registry.h"
 
 #include "signed_in_standin.h"
 
+#include "standin/due_payment_endpoints.h"
+#include "standin/gstin.h"
 #include "standin/sheet_endpoints.h"
 #include "standin/spreadsheet_file.h"
 #include "standin/standin_store.h"
@@ -13,6 +18,10 @@
 #include "corvane/models/entity/garage_vehicle_list_entity.h"
 #include "platform/json/text_forms.h"
 
+#include <QFile>
+#include <QPdfDocument>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QUrl>
 
@@ -208,6 +217,155 @@ private slots:
         QCOMPARE(intAt(answer, "status"), 0);
         QCOMPARE(textAt(answer, "message"), message);
         QCOMPARE(s.count("customers"), 0);
+    }
+
+    // A workbook saved with the 1904 date system gives its dates as shown, not four years and a
+    // day early; a number cell an office program made of "+919825011122" is the mobile number.
+    void aWorkbookOfThe1904DateSystemKeepsItsDates() {
+        Sheets s;
+        QFile file(testsupport::testDataDir() + QStringLiteral("/data/customers_1904.xlsx"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const JsonObject answer = s.upload(QStringLiteral("customer_import"), file.readAll());
+        QVERIFY2(intAt(answer, "status") == 1, qPrintable(textAt(answer, "message")));
+        const auto saved = [&s](const char* name) {
+            return *s.server.store().row(
+                QStringLiteral("SELECT phone, birthday_date, anniversary_date FROM customers WHERE"
+                               " name = ?"),
+                {QString::fromLatin1(name)});
+        };
+        QCOMPARE(saved("Rakesh Sharma").value(QStringLiteral("birthday_date")).toString(),
+                 QStringLiteral("1985-04-12"));
+        QCOMPARE(saved("Rakesh Sharma").value(QStringLiteral("phone")).toString(),
+                 QStringLiteral("9825011122"));
+        QCOMPARE(saved("Neha Kulkarni").value(QStringLiteral("anniversary_date")).toString(),
+                 QStringLiteral("2012-11-25"));
+    }
+
+    // A rejected row's date cell comes back in the error file as the date, not its serial.
+    void theErrorFileGivesDatesBack() {
+        Sheets s;
+        const QByteArray sheet = SpreadsheetFile::write(
+            QStringLiteral("Customers"),
+            {QStringLiteral("Name"), QStringLiteral("Mobile Number"),
+             QStringLiteral("Birthday Date")},
+            {{QStringLiteral("Rakesh"), QStringLiteral("12"), QStringLiteral("1992-03-05")}},
+            {SpreadsheetFile::Column::Text, SpreadsheetFile::Column::Text,
+             SpreadsheetFile::Column::Date});
+        const JsonObject answer = s.upload(QStringLiteral("customer_import"), sheet);
+        QCOMPARE(intAt(answer, "status"), 0);
+        int status = 0;
+        const QByteArray errors =
+            s.client->get(QUrl(textAt(answer, "error_file_url")).path(), &status);
+        QString error;
+        const auto rows = SpreadsheetFile::read(errors, &error);
+        QVERIFY2(rows && rows->size() == 2, qPrintable(error));
+        const QStringList titles = rows->at(0);
+        QCOMPARE(rows->at(1).value(titles.indexOf(QStringLiteral("Birthday Date"))),
+                 QStringLiteral("1992-03-05"));
+    }
+
+    // One number written any way is one number: each class of writing imports as the same
+    // ten digits.
+    void aMobileNumberWrittenAnyWayIsOneNumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("asNumberCell");
+        QTest::newRow("plain") << "9825067890" << false;
+        QTest::newRow("blanks") << "98250 67890" << false;
+        QTest::newRow("no-break and thin spaces")
+            << QStringLiteral("98250\u00a067\u2009890") << false;
+        QTest::newRow("hyphens") << "98250-67890" << false;
+        QTest::newRow("dots") << "98250.67890" << false;
+        QTest::newRow("brackets") << "(98250) 67890" << false;
+        QTest::newRow("country code +91") << "+91 98250 67890" << false;
+        QTest::newRow("country code 91") << "91 9825067890" << false;
+        QTest::newRow("trunk 0") << "09825067890" << false;
+        QTest::newRow("a number cell of +919825067890") << "919825067890" << true;
+        QTest::newRow("a number cell read as a decimal") << "9825067890.0" << false;
+    }
+    void aMobileNumberWrittenAnyWayIsOneNumber() {
+        QFETCH(QString, typed);
+        QFETCH(bool, asNumberCell);
+        Sheets s;
+        const QByteArray sheet = SpreadsheetFile::write(
+            QStringLiteral("Customers"), {QStringLiteral("Name"), QStringLiteral("Mobile Number")},
+            {{QStringLiteral("Rakesh"), typed}},
+            {SpreadsheetFile::Column::Text,
+             asNumberCell ? SpreadsheetFile::Column::Count : SpreadsheetFile::Column::Text});
+        const JsonObject answer = s.upload(QStringLiteral("customer_import"), sheet);
+        QVERIFY2(intAt(answer, "status") == 1, qPrintable(textAt(answer, "message")));
+        QCOMPARE(s.server.store().number(QStringLiteral("SELECT count(*) FROM customers WHERE"
+                                                        " phone = '9825067890'")),
+                 qint64(1));
+    }
+
+    // A number that is no mobile number stays refused, whatever its separators.
+    void whatIsNoMobileNumberIsRefused() {
+        Sheets s;
+        for (const char* typed : {"982 50", "98250-67890-1234567", "call 9825067890"}) {
+            const QByteArray sheet =
+                SpreadsheetFile::write(QStringLiteral("Customers"),
+                                       {QStringLiteral("Name"), QStringLiteral("Mobile Number")},
+                                       {{QStringLiteral("Rakesh"), QString::fromLatin1(typed)}});
+            const JsonObject answer = s.upload(QStringLiteral("customer_import"), sheet);
+            QVERIFY2(intAt(answer, "status") == 0, typed);
+        }
+        QCOMPARE(s.count("customers"), 0);
+    }
+
+    // Every GSTIN a sample offers passes the check character (mod 36 over the first 14).
+    void theSampleGstinsPassTheCheck() {
+        QString error;
+        const auto rows = SpreadsheetFile::read(
+            SheetEndpoints::sample(QStringLiteral("customer_sample_file_export"),
+                                   QDate(2025, 4, 7)),
+            &error);
+        QVERIFY2(rows, qPrintable(error));
+        const qsizetype column = rows->at(0).indexOf(QStringLiteral("GST Number"));
+        int checked = 0;
+        for (qsizetype r = 1; r < rows->size(); ++r) {
+            const QString gstin = rows->at(r).value(column);
+            if (gstin.isEmpty())
+                continue;
+            QVERIFY2(standin::gstin::isValid(gstin), qPrintable(gstin));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+        for (const auto& [gstin, valid] : {std::pair{"27AAPFU0939F1ZV", true},
+                                           {"24ABCDE1234F1Z6", true},
+                                           {"24ABCDE1234F1Z5", false},
+                                           {"24ABCDE1234F1Z", false},
+                                           {"24abcde1234f1z6", false}})
+            QVERIFY2(standin::gstin::isValid(QString::fromLatin1(gstin)) == valid, gstin);
+    }
+
+    // A PDF report prints what was typed: "₹", a Devanagari and a Gujarati name and "Café",
+    // read back as text, in fonts embedded in the file.
+    void aPdfPrintsEveryScriptInEmbeddedFonts() {
+        const QString hindi = QStringLiteral("रमेश कुमार");
+        const QString gujarati = QStringLiteral("પટેલ");
+        const QByteArray file = standin::DuePaymentEndpoints::pdf(
+            QStringLiteral("Due Payment Report"),
+            {QStringLiteral("Customer"), QStringLiteral("Due Amount")},
+            {{hindi, QStringLiteral("₹ 1,180.00")},
+             {gujarati, QStringLiteral("₹ 250.00")},
+             {QStringLiteral("Café Shah"), QStringLiteral("₹ 99.50")}});
+        QTemporaryFile saved;
+        QVERIFY(saved.open());
+        saved.write(file);
+        saved.close();
+        QPdfDocument document;
+        QCOMPARE(document.load(saved.fileName()), QPdfDocument::Error::None);
+        const QString text = document.getAllText(0).text();
+        for (const QString& typed :
+             {hindi, gujarati, QStringLiteral("Café Shah"), QStringLiteral("₹ 1,180.00")})
+            QVERIFY2(text.contains(typed), qPrintable(typed + QStringLiteral(" not in: ") + text));
+        // Every font the file describes has its font program in the file.
+        const QString raw = QString::fromLatin1(file);
+        const qsizetype fonts =
+            raw.count(QRegularExpression(QStringLiteral("/Type\\s*/FontDescriptor")));
+        QVERIFY(fonts >= 2);
+        QCOMPARE(raw.count(QRegularExpression(QStringLiteral("/FontFile[23]?\\s+\\d+\\s+0\\s+R"))),
+                 fonts);
     }
 
     // The sample is the signed-in user's, in the Excel format only.

@@ -398,14 +398,16 @@ private slots:
         QCOMPARE(standintest::textAt(may, "total_credit_amount"), QString("401.00"));
     }
 
-    // Seeding fills the first garage with sales invoices, purchases and cash entries.
+    // Seeding fills the first garage with sales invoices, purchases and cash entries (beside
+    // the books' own: the parts bought and the suppliers paid).
     void seedingFillsLongLists() {
         VouchersFixture f;
         QString error;
         QVERIFY2(f.server.seedJobCards(3, &error), qPrintable(error));
         standin::StandinStore& store = f.server.store();
         for (const char* kind : {"sale", "purchase", "cash"})
-            QCOMPARE(store.number(QStringLiteral("SELECT count(*) FROM vouchers WHERE kind = ?"),
+            QCOMPARE(store.number(QStringLiteral("SELECT count(*) FROM vouchers WHERE kind = ? AND"
+                                                 " remark = 'Seeded'"),
                                   {QString::fromLatin1(kind)}),
                      3);
         QCOMPARE(store.number(QStringLiteral("SELECT count(DISTINCT owner_id) FROM vouchers")), 1);
