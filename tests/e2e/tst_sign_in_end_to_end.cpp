@@ -16,9 +16,10 @@
 // opens its listed job card again with its garments and switches the shell's tabs by its bar and
 // rail. A new garage, a new mobile repair shop and a new laundry, none of them a demo business
 // of the stand-in, each save their first job card through the screen alone, from the sign-up
-// and the business profile on. Screens open as a user opens them: the shell's bar or rail, the
-// Dashboard's menu, the home's bell and the lists' add buttons; only the garment form, which
-// nothing in the garage's screens leads to, opens by its route.
+// and the business profile on; the garage's day goes on with GST items, an advance, the card's
+// PDF, a receipt and a restart of the app. Screens open as a user opens them: the shell's bar or
+// rail, the Dashboard's menu, the home's bell and the lists' add buttons; only the garment form,
+// which nothing in the garage's screens leads to, opens by its route.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -6473,13 +6474,15 @@ private slots:
                                       nullptr,
                                   where(), kStepTimeoutMs);
 
-        // Two shirts at 40: the bill shows them, and the job card is stored at its total.
+        // Two shirts at 40: the bill shows them, and the job card is stored at its total. A new
+        // business starts with item GST off, so the garments' 18 % does not apply: ₹80.
         corvane::BillAmountCard* bill = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT((bill = laundry->findChild<corvane::BillAmountCard*>()) !=
                                           nullptr &&
                                       bill->totalBillAmount().paise() >= 8000,
                                   where(), kStepTimeoutMs);
         const qint64 billPaise = bill->totalBillAmount().paise();
+        QCOMPARE(billPaise, qint64(8000));
         QVERIFY2(click(laundry->findChild<QWidget*>(QStringLiteral("laundrySubmitButton"))),
                  where());
         QTRY_VERIFY2_WITH_TIMEOUT(
