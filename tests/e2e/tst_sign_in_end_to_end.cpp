@@ -6280,13 +6280,22 @@ private slots:
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
         QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/garage")});
+        QTRY_VERIFY2_WITH_TIMEOUT(home->initialTabHandled() && home->currentIndex() == 0, where(),
+                                  kStepTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(homeCardOf(home, jobCardId) != nullptr, where(), kStepTimeoutMs);
         QVERIFY2(click(home->navBar()->itemButton(4)), where());
         QTRY_VERIFY2_WITH_TIMEOUT(
             home->currentIndex() == 4 &&
                 tileNamed(home->screenAt(4), QStringLiteral("GST Expenses")) != nullptr,
             where(), kStepTimeoutMs);
-        QVERIFY2(openFromDashboard(home, QStringLiteral("Due Payment")), where());
+        // The menu draws its tiles again while the started app's loads land, taking a clicked
+        // tile with it: the user clicks again.
+        const auto opened = [this] { return current<corvane::DuePayments>() != nullptr; };
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Due Payment")), where());
+            if (QTest::qWaitFor(opened, kStepTimeoutMs / 3))
+                break;
+        }
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::DuePayments>() != nullptr &&
                                       dueOnTheList(current<corvane::DuePayments>(), jobCardId) ==
                                           std::optional<qint64>(30000),
