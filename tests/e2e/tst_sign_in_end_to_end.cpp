@@ -16,9 +16,10 @@
 // opens its listed job card again with its garments and switches the shell's tabs by its bar and
 // rail. A new garage, a new mobile repair shop and a new laundry, none of them a demo business
 // of the stand-in, each save their first job card through the screen alone, from the sign-up
-// and the business profile on. Screens open as a user opens them: the shell's bar or rail, the
-// Dashboard's menu, the home's bell and the lists' add buttons; only the garment form, which
-// nothing in the garage's screens leads to, opens by its route.
+// and the business profile on; the garage's day goes on with GST items, an advance, the card's
+// PDF, a receipt and a restart of the app. Screens open as a user opens them: the shell's bar or
+// rail, the Dashboard's menu, the home's bell and the lists' add buttons; only the garment form,
+// which nothing in the garage's screens leads to, opens by its route.
 #include "support/test_registry.h"
 
 #include "application_setup.h"
@@ -30,6 +31,7 @@
 #include "corvane/core/constants.h"
 #include "corvane/my_app.h"
 #include "corvane/pages/placeholder_page.h"
+#include "corvane/screens/garage/garage_job_card_item.h"
 #include "corvane/screens/home/business_home.h"
 #include "corvane/screens/home/shell_nav_bar.h"
 #include "corvane/screens/register/email.h"
@@ -155,6 +157,7 @@
 #include "corvane/widget/notifications/notification_page.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
+#include "corvane/widget/pdf_viewer_screen.h"
 #include "corvane/widget/screen/account/controllers/account_group_controller.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/account/controllers/quick_entry/quick_entry_controller.h"
@@ -281,6 +284,7 @@
 #include "corvane/widget/screen/vehicle/ui/vehicle_list.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "corvane/widget/shop_bottom_action_bar_widget.h"
+#include "corvane/widget/speech_text_field.h"
 #include "corvane/widget/suggestion_overlay.h"
 #include "corvane/widget/web_menu_item.h"
 #include "corvane/widget/web_preset_dropdown.h"
@@ -322,6 +326,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPdfDocument>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -414,25 +419,27 @@ qint64 addGstService(StandinServer& standin, qint64 garageId,
     return id;
 }
 
-// What the stand-in stored for that service on the job card `jobCardId`: its CGST, SGST and
-// total, and the job card's final total, in rupees with paise ("13.55 13.55 177.60 528.10").
-QString storedGstFigures(StandinServer& standin, qint64 jobCardId, qint64 serviceId) {
+// What the stand-in stored for the item `itemId` on the job card `jobCardId`: its CGST, SGST
+// and total, and the job card's final total, in rupees with paise ("13.55 13.55 177.60 528.10").
+// `column` and `idKey` name the list and the item's key: "products" and "product_id" for a part.
+QString storedGstFigures(StandinServer& standin, qint64 jobCardId, qint64 itemId,
+                         const char* column = "services", const char* idKey = "service_id") {
+    const QString list = QString::fromLatin1(column);
     const auto row = standin.store().row(
-        QStringLiteral("SELECT services, final_total_paise FROM job_cards WHERE id = ?"),
+        QStringLiteral("SELECT %1, final_total_paise FROM job_cards WHERE id = ?").arg(list),
         {jobCardId});
     if (!row)
         return QStringLiteral("<no job card>");
-    const auto lines = platform::json::tryParseJson(
-        row->value(QStringLiteral("services")).toString().toStdString());
+    const auto lines = platform::json::tryParseJson(row->value(list).toString().toStdString());
     if (!lines || !lines->is_array())
-        return QStringLiteral("<no services>");
+        return QStringLiteral("<no items>");
     const auto paise = [](const boost::json::object& line, const char* key) {
         const auto* value = line.if_contains(key);
         return value && value->is_int64() ? value->get_int64() : qint64(-1);
     };
     for (const auto& value : lines->as_array()) {
         const auto& line = value.as_object();
-        if (paise(line, "service_id") != serviceId)
+        if (paise(line, idKey) != itemId)
             continue;
         return QStringList{
             standin::Paise::toText(paise(line, "cgst_amount")),
@@ -441,7 +448,7 @@ QString storedGstFigures(StandinServer& standin, qint64 jobCardId, qint64 servic
             standin::Paise::toText(row->value(QStringLiteral("final_total_paise")).toLongLong())}
             .join(QLatin1Char(' '));
     }
-    return QStringLiteral("<no line of the service>");
+    return QStringLiteral("<no line of the item>");
 }
 
 } // namespace
@@ -523,7 +530,8 @@ private:
                    (button == nullptr || !button->isBusy());
         };
         if (!QTest::qWaitFor(ready, kStepTimeoutMs)) {
-            qWarning("Not ready for a click: %s", qPrintable(widget->objectName()));
+            qWarning("Not ready for a click: %s",
+                     target ? qPrintable(target->objectName()) : "a widget that went");
             return false;
         }
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
@@ -674,6 +682,61 @@ private:
         return standin_->store().number(QString::fromLatin1(sql));
     }
 
+    // The text editor of the field named `name` that shows inside `root`; null while none does.
+    [[nodiscard]] static QLineEdit* shownEditor(const QWidget* root, const char* name) {
+        if (root == nullptr)
+            return nullptr;
+        for (auto* field : root->findChildren<QWidget*>(QString::fromLatin1(name)))
+            if (field->isVisible())
+                if (auto* editor = field->findChild<QLineEdit*>())
+                    return editor;
+        return nullptr;
+    }
+
+    // Clicks into the field `name` of what `root` gives (a row drawn again may give another
+    // widget), once it shows, and types `text` over what it holds.
+    void typesOver(const std::function<QWidget*()>& root, const char* name, const QString& text) {
+        QTRY_VERIFY2_WITH_TIMEOUT(shownEditor(root(), name) != nullptr, where(), kStepTimeoutMs);
+        QLineEdit* editor = shownEditor(root(), name);
+        QVERIFY2(click(editor), where());
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+
+    // The selection page that the add button of `form`'s services and parts card opens; null
+    // when the button or the page never showed.
+    [[nodiscard]] corvane::GenericServiceSelectionScreen* opensSelectionPage(QWidget* form) const {
+        auto* servicesCard = form->findChild<corvane::ServicesPartsCard*>();
+        if (servicesCard == nullptr)
+            return nullptr;
+        QPushButton* add = nullptr;
+        for (const char* name : {"servicesPartsAddBandButton", "servicesPartsAddButton"})
+            for (auto* button : servicesCard->findChildren<QPushButton*>(QString::fromLatin1(name)))
+                if (add == nullptr && button->isVisible())
+                    add = button;
+        if (!click(add))
+            return nullptr;
+        const bool shown = QTest::qWaitFor(
+            [this] { return current<corvane::GenericServiceSelectionScreen>() != nullptr; },
+            kStepTimeoutMs);
+        return shown ? current<corvane::GenericServiceSelectionScreen>() : nullptr;
+    }
+
+    // The row of `key` ("service_12", "part_7") on the selection page's tab `tab`, laid out;
+    // null while it does not show.
+    [[nodiscard]] static corvane::SelectionItemRow*
+    selectionRow(corvane::GenericServiceSelectionScreen* page, const QString& tab,
+                 const QString& key) {
+        auto* body = qobject_cast<corvane::SelectionListTab*>(page->tabBody(tab));
+        if (body == nullptr)
+            return nullptr;
+        body->list()->layoutNow();
+        for (auto* row : body->list()->findChildren<corvane::SelectionItemRow*>())
+            if (row->isVisible() && row->key() == key)
+                return row;
+        return nullptr;
+    }
+
     // A new account signs up: its mobile number and the code the stand-in sent, a name and an
     // e-mail address with its code, and the business card `business` with its first kind of
     // work and one service.
@@ -682,49 +745,19 @@ private:
     // brings it back to the form.
     // `price`, when given, is typed over the ticked service's price before "Save".
     void ticksServiceOnSelectionPage(QWidget* form, qint64 serviceId, const QString& price = {}) {
-        auto* servicesCard = form->findChild<corvane::ServicesPartsCard*>();
-        QVERIFY2(servicesCard != nullptr, where());
-        QPushButton* add = nullptr;
-        for (const char* name : {"servicesPartsAddBandButton", "servicesPartsAddButton"})
-            for (auto* button : servicesCard->findChildren<QPushButton*>(QString::fromLatin1(name)))
-                if (add == nullptr && button->isVisible())
-                    add = button;
-        QVERIFY2(add != nullptr, where());
-        QVERIFY2(click(add), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
-                                  where(), kStepTimeoutMs);
-        auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
+        corvane::GenericServiceSelectionScreen* selectionPage = opensSelectionPage(form);
+        QVERIFY2(selectionPage != nullptr, where());
         selectionPage->redirectToTab(QStringLiteral("Services"));
-        auto* tab = qobject_cast<corvane::SelectionListTab*>(
-            selectionPage->tabBody(QStringLiteral("Services")));
-        QVERIFY2(tab != nullptr, where());
         const QString serviceKey = QStringLiteral("service_%1").arg(serviceId);
-        const auto rowOf = [tab, &serviceKey]() -> corvane::SelectionItemRow* {
-            tab->list()->layoutNow();
-            for (auto* row : tab->list()->findChildren<corvane::SelectionItemRow*>())
-                if (row->isVisible() && row->key() == serviceKey)
-                    return row;
-            return nullptr;
+        const auto rowOf = [selectionPage, &serviceKey] {
+            return selectionRow(selectionPage, QStringLiteral("Services"), serviceKey);
         };
         QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
         QVERIFY2(click(rowOf()->middle()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
                                   kStepTimeoutMs);
-        if (!price.isEmpty()) {
-            QLineEdit* priceEditor = nullptr;
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                [&] {
-                    for (auto* field : rowOf()->findChildren<corvane::BorderTextField*>(
-                             QStringLiteral("servicePriceField")))
-                        if (field->isVisible())
-                            priceEditor = field->editor();
-                    return priceEditor != nullptr;
-                }(),
-                where(), kStepTimeoutMs);
-            QVERIFY2(click(priceEditor), where());
-            priceEditor->selectAll();
-            QTest::keyClicks(priceEditor, price);
-        }
+        if (!price.isEmpty())
+            typesOver(rowOf, "servicePriceField", price);
         QVERIFY2(click(selectionPage->saveButton()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
                                   where(), kStepTimeoutMs);
@@ -1789,6 +1822,56 @@ private:
                                   std::optional<qint64>(4), kStepTimeoutMs);
     }
 
+    // As the program starts: the application's settings, the window (which registers the
+    // host's services), the run's keychain, then the app's start-up in it. On a first run
+    // nothing of an earlier function's run is remembered.
+    void startsTheApp(bool firstRun) {
+        host::configureApplication();
+        QApplication::setQuitOnLastWindowClosed(false);
+        window_ = std::make_unique<host::MainAppWindow>();
+        Services::instance().setSecureStore(keychain_);
+        if (firstRun)
+            QVERIFY2(Services::instance().preferences().keys().isEmpty(),
+                     qPrintable(Services::instance().preferences().keys().join(QLatin1Char(' '))));
+        host::MainAppWindow* window = window_.get();
+        platform::async::fireAndForget(corvane::AppStartup::main([window] {
+            new corvane::MyApp(window, [window](QWidget* page) { window->setRootPage(page); });
+        }));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    // As the program ends: a dialog still open (the profile prompt a home may show) is closed
+    // first, so the caller waiting for its answer ends before the window goes, and what a
+    // session's end started on the keychain (the token's removal) ends before it too. Gives
+    // whether the keychain was left idle.
+    bool closesTheApp() {
+        if (window_) {
+            for (auto* overlays : window_->findChildren<platform::ui::OverlayHost*>())
+                for (int i = 0; i < 8 && overlays->closeTop(); ++i) {
+                }
+            for (int i = 0; i < 4; ++i)
+                QCoreApplication::processEvents();
+        }
+        const bool keychainIdle =
+            !keychain_ || QTest::qWaitFor([this] { return keychain_->idle(); }, kStepTimeoutMs);
+        if (window_)
+            window_->close();
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        platform::state::Registry::instance().removeAll();
+        Services::instance().reset();
+        return keychainIdle;
+    }
+
+    // The app closed and started again on the same machine: the same home folder, preferences
+    // and keychain, and the same service.
+    void restartsTheApp() {
+        QVERIFY2(closesTheApp(), "the keychain was still in use at the restart");
+        startsTheApp(false);
+    }
+
     void logOutFrom(QWidget* dashboard) {
         auto* logout = dashboard->findChild<QPushButton*>(QStringLiteral("dashboardLogoutButton"));
         QVERIFY2(logout != nullptr, where());
@@ -2007,46 +2090,14 @@ private slots:
         QVERIFY2(standin_->start(0, &error), qPrintable(error));
         api_ = std::make_unique<platform::config::AppConfig::ScopedOverride>(standin_->baseUrl());
 
-        // As the program starts: the application's settings, the window (which registers the
-        // host's services), then the app's start-up in it.
-        host::configureApplication();
-        QApplication::setQuitOnLastWindowClosed(false);
-        window_ = std::make_unique<host::MainAppWindow>();
         secureStore_ = std::make_shared<platform::services::FakeSecureStore>();
         secureStore_->setAnswersLater(true);
         keychain_ = std::make_shared<TestKeychain>(secureStore_);
-        Services::instance().setSecureStore(keychain_);
-        // Nothing of an earlier function's run is remembered.
-        QVERIFY2(Services::instance().preferences().keys().isEmpty(),
-                 qPrintable(Services::instance().preferences().keys().join(QLatin1Char(' '))));
-        host::MainAppWindow* window = window_.get();
-        platform::async::fireAndForget(corvane::AppStartup::main([window] {
-            new corvane::MyApp(window, [window](QWidget* page) { window->setRootPage(page); });
-        }));
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        startsTheApp(true);
     }
 
     void cleanup() {
-        // A dialog still open (the profile prompt a home may show) is closed first, so the
-        // caller waiting for its answer ends before the window goes.
-        if (window_) {
-            for (auto* overlays : window_->findChildren<platform::ui::OverlayHost*>())
-                for (int i = 0; i < 8 && overlays->closeTop(); ++i) {
-                }
-            for (int i = 0; i < 4; ++i)
-                QCoreApplication::processEvents();
-        }
-        // What a session's end started on the keychain (the token's removal) ends in this run.
-        const bool keychainIdle =
-            !keychain_ || QTest::qWaitFor([this] { return keychain_->idle(); }, kStepTimeoutMs);
-        if (window_)
-            window_->close();
-        window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        platform::state::Registry::instance().removeAll();
-        Services::instance().reset();
+        const bool keychainIdle = closesTheApp();
         // A keychain still in use is kept: what uses it would resume on a store gone.
         if (!keychainIdle)
             keptKeychains_.push_back(keychain_);
@@ -6070,10 +6121,13 @@ private slots:
     }
 
     // A new garage's first day, through the screen only: sign-up with the garage card's first
-    // kind of work and service, the business profile from the home's dialog, then the Job Card
-    // tab: a number that finds nothing, "Add New Vehicle" with its owner, the saved vehicle
-    // back on the card picked with its owner, the meter reading, and the sign-up's service at
-    // a typed price: the job card is stored for that vehicle and owner at the bill's total.
+    // kind of work and service, the business profile from the home's dialog, a part added by
+    // its name, item GST turned on in the accounting settings, then the Job Card tab: a number
+    // that finds nothing, "Add New Vehicle" with its owner, the saved vehicle back on the card
+    // picked with its owner, the meter reading, the sign-up's service "Plus GST" and the part
+    // "With GST" at typed prices and an advance in cash: the job card is stored for that
+    // vehicle and owner with its taxes to the paisa. Then the card's documents from Home, a
+    // receipt of part of the due in one press, and the app started again.
     void newGarageFirstDay() {
         signUp(QStringLiteral("9876540001"), QStringLiteral("Vikram Singh"),
                QStringLiteral("vikram@example.com"), QStringLiteral("Garage"), false);
@@ -6088,6 +6142,18 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         corvane::FirstScreenGarage* home = current<corvane::FirstScreenGarage>();
+        // A new garage starts with item GST off: a part is added by its name alone first, then
+        // item GST is turned on in the accounting settings.
+        addsAPartByName(home, garageId, QStringLiteral("Oil Filter"));
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 partId = standin_->store().number(
+            QStringLiteral("SELECT id FROM catalogue WHERE owner_id = ? AND kind = 'product' AND"
+                           " name = 'OIL FILTER'"),
+            {garageId});
+        turnsOnItemGst(home, garageId);
+        if (QTest::currentTestFailed())
+            return;
         corvane::JobSheetForm* page = openJobCardTab(home);
         QVERIFY2(page != nullptr, where());
         QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(), kStepTimeoutMs);
@@ -6141,36 +6207,99 @@ private slots:
             form->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
         QVERIFY2(meter != nullptr && typeInto(meter->editor(), QStringLiteral("12345")), where());
 
-        // The sign-up's service, ticked on the selection page at a typed price, and "Create
-        // Job Card" saves the card for the new vehicle at the bill's total.
+        // The sign-up's service "Plus GST" at a typed price and the part added above "With GST",
+        // each with its code and 18 % from the code's suggestion; the bill adds them up to the
+        // paisa: 150.50 + 13.55 + 13.55, and 250.00 holding 211.86 + 19.07 + 19.07.
         const qint64 serviceId = standin_->store().number(
             QStringLiteral("SELECT id FROM catalogue WHERE owner_id = ? AND kind = 'service'"
                            " AND name = 'General Service'"),
             {garageId});
         QVERIFY2(serviceId > 0, where());
-        ticksServiceOnSelectionPage(form, serviceId, QStringLiteral("150.50"));
+        picksGstItemsOnSelectionPage(form, serviceId, partId);
         if (QTest::currentTestFailed())
             return;
         corvane::BillAmountCard* bill = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT((bill = form->findChild<corvane::BillAmountCard*>(
                                        QStringLiteral("billAmountCard"))) != nullptr &&
-                                      bill->totalBillAmount().paise() >= 15050,
+                                      bill->totalBillAmount().paise() == 42760,
                                   where(), kStepTimeoutMs);
-        const qint64 billPaise = bill->totalBillAmount().paise();
+
+        // An advance of ₹100 in cash, typed on the job card before "Create Job Card".
+        paysAnAdvanceOnTheJobCard(form, QStringLiteral("100"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(click(form->submitButton()), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(
+        // Saved from the tab, the job card form gives way to Home. The form's draft, stored
+        // while it was filled in, is the card the save completes.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr &&
+                                      current<corvane::FirstScreenGarage>()->currentIndex() == 0,
+                                  where(), kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+        QCOMPARE(
             standin_->store().number(
-                QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {garageId}) ==
-                1,
-            where(), kStepTimeoutMs);
+                QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ?"), {garageId}),
+            qint64(1));
+        const qint64 jobCardId = standin_->store().number(
+            QStringLiteral("SELECT id FROM job_cards WHERE owner_id = ?"), {garageId});
         QCOMPARE(standin_->store().number(
                      QStringLiteral("SELECT count(*) FROM job_cards j JOIN vehicles v ON"
                                     " v.id = j.vehicle_id JOIN customers c ON c.id = j.customer_id"
-                                    " WHERE j.owner_id = ? AND v.vehicle_number = 'GJ01AB1234' AND"
-                                    " c.phone = '9898912345' AND j.meter_reading = '12345' AND"
-                                    " j.final_total_paise = ?"),
-                     {garageId, billPaise}),
+                                    " WHERE j.id = ? AND v.vehicle_number = 'GJ01AB1234' AND"
+                                    " c.phone = '9898912345' AND j.meter_reading = '12345'"),
+                     {jobCardId}),
                  qint64(1));
+        QCOMPARE(storedGstFigures(*standin_, jobCardId, serviceId),
+                 QStringLiteral("13.55 13.55 177.60 427.60"));
+        QCOMPARE(storedGstFigures(*standin_, jobCardId, partId, "products", "product_id"),
+                 QStringLiteral("19.07 19.07 250.00 427.60"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standin_->store().number(
+                QStringLiteral("SELECT count(*) FROM payments WHERE job_card_id = ? AND"
+                               " payment_type = 'Advance Payment' AND amount_paise = 10000"
+                               " AND payment_by = 'Cash'"),
+                {jobCardId}),
+            qint64(1), kStepTimeoutMs);
+
+        // The saved card's documents from its row on Home: the invoice waits for the delivery,
+        // the job sheet print opens as a PDF.
+        opensTheJobCardPrint(home, jobCardId);
+        if (QTest::currentTestFailed())
+            return;
+
+        // What is still due, ₹327.60, received in part with one press of "Receipt Payment".
+        receivesInOnePress(home, jobCardId, 32760, QStringLiteral("27.60"));
+        if (QTest::currentTestFailed())
+            return;
+
+        // The next morning's start: signed in still, on the garage's Home with its job card,
+        // the GST entries in the Dashboard's menu, and ₹300 due.
+        restartsTheApp();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/garage")});
+        QTRY_VERIFY2_WITH_TIMEOUT(home->initialTabHandled() && home->currentIndex() == 0, where(),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(homeCardOf(home, jobCardId) != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(home->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            home->currentIndex() == 4 &&
+                tileNamed(home->screenAt(4), QStringLiteral("GST Expenses")) != nullptr,
+            where(), kStepTimeoutMs);
+        // The menu draws its tiles again while the started app's loads land, taking a clicked
+        // tile with it: the user clicks again.
+        const auto opened = [this] { return current<corvane::DuePayments>() != nullptr; };
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QVERIFY2(openFromDashboard(home, QStringLiteral("Due Payment")), where());
+            if (QTest::qWaitFor(opened, kStepTimeoutMs / 3))
+                break;
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::DuePayments>() != nullptr &&
+                                      dueOnTheList(current<corvane::DuePayments>(), jobCardId) ==
+                                          std::optional<qint64>(30000),
+                                  where(), kStepTimeoutMs);
     }
 
     // A new mobile repair shop's first job card, through the screen only: sign-up with the
@@ -6354,13 +6483,15 @@ private slots:
                                       nullptr,
                                   where(), kStepTimeoutMs);
 
-        // Two shirts at 40: the bill shows them, and the job card is stored at its total.
+        // Two shirts at 40: the bill shows them, and the job card is stored at its total. A new
+        // business starts with item GST off, so the garments' 18 % does not apply: ₹80.
         corvane::BillAmountCard* bill = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT((bill = laundry->findChild<corvane::BillAmountCard*>()) !=
                                           nullptr &&
                                       bill->totalBillAmount().paise() >= 8000,
                                   where(), kStepTimeoutMs);
         const qint64 billPaise = bill->totalBillAmount().paise();
+        QCOMPARE(billPaise, qint64(8000));
         QVERIFY2(click(laundry->findChild<QWidget*>(QStringLiteral("laundrySubmitButton"))),
                  where());
         QTRY_VERIFY2_WITH_TIMEOUT(
@@ -6377,6 +6508,343 @@ private slots:
     }
 
 private:
+    // A part the catalogue lacks, added by its name alone while item GST is off, as a new
+    // garage starts: the Job Card tab's services card opens the selection page, whose "Spare
+    // Parts" tab takes the name, and "Add" stores the part. The page's back arrow returns to
+    // the job card.
+    void addsAPartByName(corvane::FirstScreenGarage* home, qint64 garageId, const QString& name) {
+        corvane::JobSheetForm* page = openJobCardTab(home);
+        QVERIFY2(page != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr &&
+                                      page->params().controller->followUpDateTime.get().has_value(),
+                                  where(), kStepTimeoutMs);
+        corvane::GenericServiceSelectionScreen* selection =
+            opensSelectionPage(page->state()->genericForm());
+        QVERIFY2(selection != nullptr, where());
+        const QString& tab = corvane::GenericServiceSelectionScreen::kSpareParts;
+        QVERIFY2(clicksSelectionTab(selection, tab), where());
+        auto* parts = qobject_cast<corvane::SelectionListTab*>(selection->tabBody(tab));
+        QVERIFY2(parts != nullptr, where());
+        QVERIFY2(typeInto(parts->nameField()->editor(), name), where());
+        QVERIFY2(click(parts->addButton()), where());
+        // The name field writes in capitals.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standin_->store().number(QStringLiteral("SELECT count(*) FROM catalogue WHERE"
+                                                    " owner_id = ? AND kind = 'product' AND"
+                                                    " name = ?"),
+                                     {garageId, name.toUpper()}),
+            qint64(1), kStepTimeoutMs);
+        QVERIFY2(click(selection->findChild<QToolButton*>(QStringLiteral("appBarBack"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
+                                  where(), kStepTimeoutMs);
+    }
+
+    // Clicks the selection page's tab `label` in its tab bar. False when it never became the
+    // tab on screen.
+    [[nodiscard]] static bool clicksSelectionTab(corvane::GenericServiceSelectionScreen* page,
+                                                 const QString& label) {
+        const auto index = page->tabLabels().indexOf(label);
+        if (index < 0 || page->tabBar() == nullptr || !click(page->tabBar()->segment(int(index))))
+            return false;
+        return QTest::qWaitFor([page, &label] { return page->currentTabLabel() == label; },
+                               kStepTimeoutMs);
+    }
+
+    // Item GST, off for a new garage while its "Enable GST" reads on: the Dashboard's
+    // "Account Setting", where the switch pressed off and on again turns GST and item GST on
+    // together. Ends on the Dashboard.
+    void turnsOnItemGst(corvane::FirstScreenGarage*& home, qint64 garageId) {
+        QVERIFY2(click(home->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 4, where(), kStepTimeoutMs);
+        QVERIFY2(click(tileNamed(home->screenAt(4), QStringLiteral("Account Setting"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountSettingPage>() != nullptr &&
+                                      !current<corvane::AccountSettingPage>()->showsSpinner(),
+                                  where(), kStepTimeoutMs);
+        corvane::AccountSettingPage* settings = current<corvane::AccountSettingPage>();
+        QVERIFY2(settings->gstSwitch()->value(), where());
+        QCOMPARE(settings->controller().isSubGst.get(), 0);
+        for (const bool on : {false, true}) {
+            QTRY_VERIFY2_WITH_TIMEOUT(!settings->controller().isUpdating.get(), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(click(settings->gstSwitch()), where());
+            QCOMPARE(settings->gstSwitch()->value(), on);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standin_->store().number(QStringLiteral("SELECT count(*) FROM settings WHERE"
+                                                    " owner_id = ? AND kind = 'account' AND"
+                                                    " json LIKE '%\"is_gst\":1%' AND"
+                                                    " json LIKE '%\"is_sub_gst\":1%'"),
+                                     {garageId}),
+            qint64(1), kStepTimeoutMs);
+        QVERIFY2(click(settings->findChild<QToolButton*>(QStringLiteral("appBarBack"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
+    // On the selection page opened from `form`, with item GST on ("GST ON" in its bar): the
+    // service `serviceId` ticked at 150.50 "Plus GST" and the part `partId` at 250 "With GST",
+    // each with its code picked from the suggestions, which brings the code's 18 %. Their
+    // basic prices read 150.50 and 211.86 (250 holding its GST); "Save" returns to the form.
+    void picksGstItemsOnSelectionPage(QWidget* form, qint64 serviceId, qint64 partId) {
+        corvane::GenericServiceSelectionScreen* page = opensSelectionPage(form);
+        QVERIFY2(page != nullptr, where());
+        auto* gst = page->findChild<QLabel*>(QStringLiteral("gstSwitchLabel"));
+        QVERIFY2(gst != nullptr && gst->text() == QStringLiteral("GST ON"), where());
+        struct Item {
+            QString tab;
+            QString key;
+            QString kind;
+            QString code;
+            QString price;
+            bool withGst;
+            QString basic;
+        };
+        const Item items[] = {
+            {QStringLiteral("Services"), QStringLiteral("service_%1").arg(serviceId),
+             QStringLiteral("service"), QStringLiteral("998714"), QStringLiteral("150.50"), false,
+             QStringLiteral("(Basic: ₹150.50)")},
+            {corvane::GenericServiceSelectionScreen::kSpareParts,
+             QStringLiteral("part_%1").arg(partId), QStringLiteral("part"), QStringLiteral("8421"),
+             QStringLiteral("250"), true, QStringLiteral("(Basic: ₹211.86)")},
+        };
+        for (const Item& item : items) {
+            QVERIFY2(clicksSelectionTab(page, item.tab), where());
+            const auto rowOf = [page, &item] { return selectionRow(page, item.tab, item.key); };
+            QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
+            if (!rowOf()->isPicked())
+                QVERIFY2(click(rowOf()->middle()), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
+                                      kStepTimeoutMs);
+            const auto name = [&item](const char* editor) {
+                return (item.kind + QString::fromLatin1(editor)).toLatin1();
+            };
+
+            // The code, typed, and 18 % picked from the GST list with a click.
+            typesOver(rowOf, name("HsnField").constData(), item.code);
+            const auto codeField = [&rowOf, &name]() -> corvane::SuggestionFieldCore* {
+                corvane::SelectionItemRow* row = rowOf();
+                return row != nullptr ? row->findChild<corvane::SuggestionFieldCore*>(
+                                            QString::fromLatin1(name("HsnField")))
+                                      : nullptr;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(codeField() != nullptr && !codeField()->isDebouncePending() &&
+                                          !codeField()->isLoading(),
+                                      where(), kStepTimeoutMs);
+            const auto rateField = [&rowOf, &name]() -> corvane::BorderTextField* {
+                corvane::SelectionItemRow* row = rowOf();
+                return row != nullptr ? row->findChild<corvane::BorderTextField*>(
+                                            QString::fromLatin1(name("GstField")))
+                                      : nullptr;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(rateField() != nullptr && rateField()->isVisible(), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(picksFromList(rateField(), QStringLiteral("18")), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(rateField() != nullptr &&
+                                          rateField()->text() == QLatin1String("18"),
+                                      where(), kStepTimeoutMs);
+            QCOMPARE(shownEditor(rowOf(), name("HsnField").constData())->text(), item.code);
+
+            typesOver(rowOf, name("PriceField").constData(), item.price);
+            const auto switchLabel = [&rowOf, &name]() -> QLabel* {
+                corvane::SelectionItemRow* row = rowOf();
+                auto* box = row != nullptr
+                                ? row->findChild<QWidget*>(QString::fromLatin1(name("GstOnSwitch")))
+                                : nullptr;
+                return box != nullptr ? box->findChild<QLabel*>(QStringLiteral("gstOnLabel"))
+                                      : nullptr;
+            };
+            QVERIFY2(switchLabel() != nullptr, where());
+            if ((switchLabel()->text() == QLatin1String("With GST")) != item.withGst)
+                QVERIFY2(click(switchLabel()->parentWidget()->findChild<corvane::CustomSwitch*>(
+                             QStringLiteral("gstOnToggle"))),
+                         where());
+            QTRY_COMPARE_WITH_TIMEOUT(switchLabel()->text(),
+                                      item.withGst ? QStringLiteral("With GST")
+                                                   : QStringLiteral("Plus GST"),
+                                      kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                rowOf() != nullptr &&
+                    rowOf()->findChild<QLabel*>(QStringLiteral("basicPriceText")) != nullptr &&
+                    rowOf()->findChild<QLabel*>(QStringLiteral("basicPriceText"))->text() ==
+                        item.basic,
+                where(), kStepTimeoutMs);
+        }
+        QVERIFY2(click(page->saveButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
+                                  where(), kStepTimeoutMs);
+    }
+
+    // Opens the drop-down field `field` with a click and clicks its entry `name`. The list is a
+    // window of its own: the main window takes the keys again afterwards. False when the list
+    // or the entry never showed.
+    [[nodiscard]] bool picksFromList(corvane::BorderTextField* field, const QString& name) const {
+        if (!click(field->editor()) ||
+            !QTest::qWaitFor([field] { return field->isDropdownOpen(); }, kStepTimeoutMs))
+            return false;
+        auto* popup = qobject_cast<corvane::DropdownPopup*>(field->dropdownPopup());
+        if (popup == nullptr)
+            return false;
+        QListView* list = popup->list();
+        QModelIndex entry;
+        const auto listed = [list, &name, &entry] {
+            for (int i = 0; list->isVisible() && i < list->model()->rowCount(); ++i)
+                if (list->model()->index(i, 0).data().toString() == name)
+                    entry = list->model()->index(i, 0);
+            return entry.isValid();
+        };
+        if (!QTest::qWaitFor(listed, kStepTimeoutMs))
+            return false;
+        list->scrollTo(entry);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(entry).center());
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        return QTest::qWaitForWindowActive(window_.get());
+    }
+
+    // The job card's advance: the cash account from its list (unless it is the one shown), the
+    // amount typed.
+    void paysAnAdvanceOnTheJobCard(QWidget* form, const QString& amount) {
+        const auto account = [form] {
+            return form->findChild<corvane::CashBankAccountDropdown*>(
+                QStringLiteral("advanceAccountDropdown"));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(account() != nullptr && account()->isVisible(), where(),
+                                  kStepTimeoutMs);
+        if (account()->selectedAccount() != std::optional(QStringLiteral("Cash")))
+            QVERIFY2(picksFromList(account()->field(), QStringLiteral("Cash")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(account() != nullptr && account()->selectedAccount() ==
+                                                              std::optional(QStringLiteral("Cash")),
+                                  where(), kStepTimeoutMs);
+        typesOver([form] { return form; }, "advanceAmountField", amount);
+    }
+
+    // The text of the toast on screen; empty when none shows.
+    [[nodiscard]] QString toastText() const {
+        const auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        return overlays != nullptr && overlays->toast() != nullptr ? overlays->toast()->text()
+                                                                   : QString();
+    }
+
+    // The row of job card `id` on the garage's Home; null while it does not show.
+    [[nodiscard]] static corvane::JobsheetCard* homeCardOf(corvane::FirstScreenGarage* home,
+                                                           qint64 id) {
+        QWidget* list = home->screenAt(0);
+        if (list == nullptr)
+            return nullptr;
+        for (auto* card : list->findChildren<corvane::JobsheetCard*>())
+            if (card->isVisibleTo(list) && card->id() == QString::number(id))
+                return card;
+        return nullptr;
+    }
+
+    // The PDF button of job card `jobCardId` on Home says that the invoice waits for the
+    // delivery; its print button opens the job sheet's PDF, which Qt Pdf reads. Back on Home.
+    void opensTheJobCardPrint(corvane::FirstScreenGarage* home, qint64 jobCardId) {
+        const auto button = [home, jobCardId](const char* name) -> QWidget* {
+            corvane::JobsheetCard* card = homeCardOf(home, jobCardId);
+            return card != nullptr ? card->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+        };
+        // The list draws its cards again while its reloads land: the button is clicked as
+        // soon as it shows, on the card drawn then.
+        const auto press = [&button](const char* name) {
+            QWidget* shown = nullptr;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        shown = button(name);
+                        return shown != nullptr && shown->isVisible() && shown->isEnabled();
+                    },
+                    kStepTimeoutMs))
+                return false;
+            QTest::mouseClick(shown, Qt::LeftButton);
+            return true;
+        };
+        QVERIFY2(press("pdfViewButton"), where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            toastText(), QString::fromUtf8(corvane::GarageJobCardItem::kNoPdfText), kStepTimeoutMs);
+        QVERIFY2(press("printButton"), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PDFViewerScreen>() != nullptr &&
+                                      !current<corvane::PDFViewerScreen>()->isLoading(),
+                                  where(), kStepTimeoutMs);
+        const corvane::PDFViewerScreen* viewer = current<corvane::PDFViewerScreen>();
+        QVERIFY2(!viewer->hasLoadError() && viewer->pdfBytes().has_value(), where());
+        QVERIFY2(viewer->pdfBytes()->startsWith("%PDF"), where());
+        QVERIFY2(viewer->document() != nullptr && viewer->document()->pageCount() >= 1, where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() == home, where(),
+                                  kStepTimeoutMs);
+    }
+
+    // What job card `id` still owes by the due payments list, in paise; none while it is not
+    // listed.
+    [[nodiscard]] static std::optional<qint64> dueOnTheList(corvane::DuePayments* page, qint64 id) {
+        for (const auto& row : page->controller()->duePaymentList.get())
+            if (row.id == id && row.dueAmount)
+                return platform::number::Money::fromNumberOrZero(*row.dueAmount).paise();
+        return std::nullopt;
+    }
+
+    // The Dashboard's "Due Payment" lists job card `jobCardId` with `duePaise` due; its form
+    // takes `amount` in cash and one press of "Receipt Payment" stores it, once: the list
+    // reloaded shows the smaller due. Ends on the shell.
+    void receivesInOnePress(corvane::FirstScreenGarage*& home, qint64 jobCardId, qint64 duePaise,
+                            const QString& amount) {
+        QVERIFY2(openFromDashboard(home, QStringLiteral("Due Payment")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::DuePayments>() != nullptr &&
+                                      current<corvane::DuePayments>()->list() != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::DuePayments* page = current<corvane::DuePayments>();
+        QTRY_COMPARE_WITH_TIMEOUT(dueOnTheList(page, jobCardId), std::optional(duePaise),
+                                  kStepTimeoutMs);
+        corvane::PagedListView* rows = page->list()->body();
+        corvane::DuePaymentCard* card = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                rows->layoutNow();
+                for (int i = 0; card == nullptr && i < rows->rowCount(); ++i)
+                    if (auto* shown = qobject_cast<corvane::DuePaymentCard*>(rows->cardAt(i));
+                        shown != nullptr && shown->id() == QString::number(jobCardId))
+                        card = shown;
+                return card != nullptr;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(card->toggleButton()), where());
+        const auto form = [card] {
+            return qobject_cast<corvane::ReceivePaymentForm*>(card->formContent());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(form() != nullptr, where(), kStepTimeoutMs);
+        if (form()->accountField()->selectedAccount() != std::optional(QStringLiteral("Cash")))
+            QVERIFY2(picksFromList(form()->accountField()->field(), QStringLiteral("Cash")),
+                     where());
+        QTRY_VERIFY2_WITH_TIMEOUT(form() != nullptr && form()->accountField()->selectedAccount() ==
+                                                           std::optional(QStringLiteral("Cash")),
+                                  where(), kStepTimeoutMs);
+        // Tabbed into, the amount field comes into view; then it is clicked and typed into.
+        form()->amountField()->editor()->setFocus(Qt::TabFocusReason);
+        rows->layoutNow();
+        QVERIFY2(typeInto(form()->amountField()->editor(), amount), where());
+        const qint64 paise = platform::number::Money::fromText(amount)->paise();
+        const QString received =
+            QStringLiteral("SELECT count(*) FROM payments WHERE job_card_id = ? AND"
+                           " payment_type = 'Received Payment' AND amount_paise = ? AND"
+                           " payment_by = 'Cash'");
+        QVERIFY2(click(form()->submitButton()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(standin_->store().number(received, {jobCardId, paise}), qint64(1),
+                                  kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(dueOnTheList(page, jobCardId), std::optional(duePaise - paise),
+                                  kStepTimeoutMs);
+        QCOMPARE(standin_->store().number(
+                     QStringLiteral("SELECT count(*) FROM payments WHERE job_card_id = ? AND"
+                                    " payment_type = 'Received Payment'"),
+                     {jobCardId}),
+                 qint64(1));
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+    }
+
     // The sign-in screen a first run opens once the splash is done, with nothing over it: the
     // mobile number can be typed at once.
     void startOnSignIn() {

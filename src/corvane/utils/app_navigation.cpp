@@ -2,6 +2,7 @@
 
 #include "corvane/utils/routing_state.h"
 
+#include "platform/async/fire_and_forget.h"
 #include "platform/async/pending_result.h"
 #include "platform/nav/navigator.h"
 
@@ -26,6 +27,11 @@ QCoro::Task<QVariant> AppNavigation::toNamed(QString route, QVariant arguments) 
 bool AppNavigation::back(const QVariant& result) {
     Navigator* navigator = Navigator::current();
     return navigator != nullptr && navigator->back(result);
+}
+
+void AppNavigation::requestBack() {
+    if (Navigator* navigator = Navigator::current())
+        platform::async::fireAndForget(navigator->requestBack(), navigator);
 }
 
 QPointer<QWidget> AppNavigation::currentScreen() {

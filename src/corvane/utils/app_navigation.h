@@ -23,6 +23,9 @@ public:
     // Closes the current screen (or the open dialog or sheet) with `result`. Only for the
     // user's own back: after an await the top page may be another one.
     static bool back(const QVariant& result = {});
+    // The user's back, as Esc is: the top page's back handler answers first (a page holding
+    // typed input asks before it goes).
+    static void requestBack();
     // Closes the page (or the dialog or sheet) that holds `screen` with `result`, whichever
     // page is on top; does nothing once that page has left the stack. What a save calls when
     // its answer came.

@@ -572,7 +572,12 @@ void BorderTextField::openDropdown() {
     // The field holds the focus under its list (not a keyboard reason: no opening again), so
     // the focus comes back to it when the list closes.
     editor_->setFocus(Qt::PopupFocusReason);
-    choice_->open(row_, QStringLiteral("Select ") + label_.value_or(hint_.value_or(QString())));
+    // "Select " and the field's name, unless the name asks to select already ("Select
+    // Package").
+    const QString name = label_.value_or(hint_.value_or(QString()));
+    choice_->open(row_, name.startsWith(QStringLiteral("Select "), Qt::CaseInsensitive)
+                            ? name
+                            : QStringLiteral("Select ") + name);
     if (!isDropdownOpen())
         return;
     // The field keeps its focused look while the list takes the keys.

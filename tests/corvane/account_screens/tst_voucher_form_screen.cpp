@@ -1,21 +1,27 @@
 // The voucher entry form: the sections and titles of each kind, the load choice (new, stored,
 // stub loaded first, failed load), the lists, settings and numbering asked for on opening, the
 // filling of a stored voucher into the controller and the item picker, the submit, the account
-// form it opens, and the guards that keep a newer choice of the user.
+// form it opens, the guards that keep a newer choice of the user, and the question before a
+// typed amount goes.
 #include "corvane/account_screens/voucher_form_host.h"
 
 #include "corvane/utils/shake_widget.h"
+#include "corvane/widget/border_text_field.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
 #include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
+#include "corvane/widget/custom_logout_dialog.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/text_editing_controller.h"
+#include "corvane/widget/unsaved_input_guard.h"
 #include "platform/async/fire_and_forget.h"
 #include "support/test_registry.h"
 
 #include <boost/json/parse.hpp>
 
 #include <QTest>
+#include <QToolButton>
 #include <QVariantAnimation>
 
 using namespace corvane;
@@ -608,6 +614,46 @@ private slots:
     }
 
     // The loaded form shows neither errors nor confirmations.
+    // An expense amount typed makes the arrow ask "Discard changes?", where "Keep Editing"
+    // stays with it; the form untouched leaves at once.
+    void theArrowAsksBeforeTypedInputGoes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("typed") << "450";
+        QTest::newRow("untouched") << "";
+    }
+    void theArrowAsksBeforeTypedInputGoes() {
+        QFETCH(QString, typed);
+        Host host;
+        const auto expense = vouchertest::makeKind(host.f, "Expense");
+        auto* form = host.open(expense);
+        QVERIFY(form != nullptr);
+        auto* amount = form->findChild<BorderTextField*>(QStringLiteral("expenseTotalField"));
+        QVERIFY(amount);
+        if (!typed.isEmpty()) {
+            amount->editor()->setFocus();
+            QTest::keyClicks(amount->editor(), typed);
+        }
+        QToolButton* arrow = nullptr;
+        for (auto* button : form->findChildren<QToolButton*>(QStringLiteral("appBarBack")))
+            if (button->isVisible())
+                arrow = button;
+        QVERIFY(arrow);
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        if (typed.isEmpty()) {
+            QTRY_VERIFY(host.closedWith(QVariant()));
+            return;
+        }
+        const QString name = QString::fromLatin1(UnsavedInputGuard::dialogName);
+        CustomLogoutDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = host.f.env.app->window.findChild<CustomLogoutDialog*>(name)) !=
+                    nullptr);
+        QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("Keep Editing"));
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(host.f.env.app->window.findChild<CustomLogoutDialog*>(name) == nullptr);
+        QVERIFY(host.formShown());
+        QCOMPARE(amount->editor()->text(), typed);
+    }
+
     void loadedFormHasNoMarks() {
         Host host;
         const auto sales = vouchertest::makeKind(host.f, "Sales");

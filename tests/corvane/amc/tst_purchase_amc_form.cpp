@@ -1,6 +1,6 @@
 // "Purchase Package" offscreen: a sale by cash closes the form with true; a refused sale keeps
 // the form and says why; nothing chosen shakes the button; a double click sells once; the UPI
-// area without a UPI id.
+// area without a UPI id; a package picked in the list shows in its field.
 #include "amc_revenue_fixture.h"
 #include "amc_screen_wait.h"
 
@@ -8,6 +8,7 @@
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/widget/border_text_field.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/cards/customer/controller/customer_selection_controller.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/amc/controllers/amc_controller.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractAnimation>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QVariantAnimation>
@@ -113,6 +115,24 @@ private slots:
         QVERIFY(f.form->controller()->customerSelectionController->validationActive.get());
         // The check only marks what is missing: the general line says why nothing happened.
         QCOMPARE(f.window.toast(), corvane::FormValidationUX::markedFieldsMessage);
+    }
+
+    // A package clicked in the field's list is what the field shows, not its hint.
+    void aPickedPackageShowsInTheField() {
+        FormFixture f;
+        auto* field =
+            f.form->findChild<corvane::BorderTextField*>(QStringLiteral("purchasePackageField"));
+        QVERIFY(field);
+        QCOMPARE(field->text(), QString());
+        QTest::mouseClick(field->editor(), Qt::LeftButton);
+        QVERIFY(field->isDropdownOpen());
+        auto* list = field->dropdownPopup()->findChild<QListView*>();
+        QVERIFY(list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QCOMPARE(f.form->controller()->selectedPlan.get()->name.value_or(QString()),
+                 QStringLiteral("Gold Care"));
+        QTRY_COMPARE(field->text(), QStringLiteral("Gold Care"));
     }
 
     void aDoubleClickSellsOnce() {

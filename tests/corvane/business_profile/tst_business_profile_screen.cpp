@@ -2,7 +2,8 @@
 // business fills the form and its stored photo; a plain opening shows no marks, the
 // profile-completion dialog's opening marks at once; the pickers' refusals and the services
 // sheet; empty option lists hide their pickers; the phone rows; the place search's result; a
-// failed opening load; and a double press of the save button.
+// failed opening load; a double press of the save button; and the question before a typed
+// name goes.
 #include "support/test_registry.h"
 
 #include "business_screen_fixture.h"
@@ -13,12 +14,15 @@
 #include "corvane/core/session.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/widget/common_image_thumbnail.h"
+#include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/dropdowns/choice_list_sheet.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/location/location_search_screen.h"
 #include "corvane/widget/normal_button.h"
+#include "corvane/widget/unsaved_input_guard.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
 
 using bizprofiletest::fieldsInError;
 using bizprofiletest::ScreenHost;
@@ -32,6 +36,43 @@ class BusinessProfileScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A name typed over the loaded one makes the arrow ask "Discard changes?", where "Keep
+    // Editing" stays with it; the loaded business alone, untouched, leaves at once.
+    void theArrowAsksBeforeTypedInputGoes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("typed") << "Ravi Dry Cleaners";
+        QTest::newRow("untouched") << "";
+    }
+    void theArrowAsksBeforeTypedInputGoes() {
+        QFETCH(QString, typed);
+        ScreenHost h;
+        h.answerProfile(bizprofiletest::laundryBusiness(h.env.server.baseUrl()));
+        BusinessProfile* screen = h.open();
+        QVERIFY(screen);
+        corvane::BorderTextField* name = textField(screen, "Business Name");
+        if (!typed.isEmpty()) {
+            name->editor()->setFocus();
+            name->editor()->selectAll();
+            QTest::keyClicks(name->editor(), typed);
+        }
+        auto* arrow = screen->findChild<QToolButton*>(QStringLiteral("appBarBack"));
+        QVERIFY(arrow);
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        if (typed.isEmpty()) {
+            QTRY_VERIFY(h.navigator.currentPage() != screen);
+            return;
+        }
+        const QString dialogName = QString::fromLatin1(corvane::UnsavedInputGuard::dialogName);
+        corvane::CustomLogoutDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = h.window.findChild<corvane::CustomLogoutDialog*>(dialogName)) !=
+                    nullptr);
+        QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("Keep Editing"));
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(h.window.findChild<corvane::CustomLogoutDialog*>(dialogName) == nullptr);
+        QCOMPARE(h.navigator.currentPage(), screen);
+        QCOMPARE(screen->controller().businessNameController.text(), typed);
+    }
+
     void aLoadedBusinessFillsTheFormWithoutMarks() {
         ScreenHost h;
         h.answerProfile(bizprofiletest::laundryBusiness(h.env.server.baseUrl()));

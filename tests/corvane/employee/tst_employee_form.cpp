@@ -1,7 +1,8 @@
 // The employee form and its page: what shows before and after both contacts are verified, the
 // marks of the fields, what the keys do to the typed fields, the commission row, the
 // experience slider, the form's own check, the files and labels it sends, the picked place,
-// the add and edit roads against the API double, and the add-employee actions that open it.
+// the add and edit roads against the API double, the question before typed input goes, and
+// the add-employee actions that open it.
 #include "support/test_registry.h"
 
 #include "corvane/employee/employee_fixture.h"
@@ -18,6 +19,7 @@
 #include "corvane/widget/chips/employee_form_opener.h"
 #include "corvane/widget/choice_chip.h"
 #include "corvane/widget/custom_date_time_picker.h"
+#include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/custom_otp_input.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -31,6 +33,7 @@
 #include "corvane/widget/screen/mobileemailaddupdate/controllers/generic_otp_controller.h"
 #include "corvane/widget/screen/mobileemailaddupdate/generic_otp_verification_view.h"
 #include "corvane/widget/text_editing_controller.h"
+#include "corvane/widget/unsaved_input_guard.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
 #include "support/run_task.h"
@@ -38,6 +41,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using corvane::BorderTextField;
 using corvane::EmployeeForm;
@@ -762,6 +766,44 @@ private slots:
     }
 
     // The add-employee actions: the chip's "Add New" and the job card's.
+    // A field typed into makes Esc and the arrow ask "Discard changes?", where "Keep Editing"
+    // stays with the input; an untouched form leaves at once.
+    void backAsksBeforeTypedInputGoes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byArrow");
+        QTest::newRow("typed, Esc") << "12 Market Road" << false;
+        QTest::newRow("typed, the arrow") << "12 Market Road" << true;
+        QTest::newRow("untouched, the arrow") << "" << true;
+    }
+    void backAsksBeforeTypedInputGoes() {
+        QFETCH(QString, typed);
+        QFETCH(bool, byArrow);
+        QVERIFY(openVerified());
+        if (!typed.isEmpty())
+            type("Full Address", typed);
+        if (byArrow) {
+            auto* arrow = page()->findChild<QToolButton*>(u"appBarBack"_qs);
+            QVERIFY(arrow);
+            QTest::mouseClick(arrow, Qt::LeftButton);
+        } else {
+            QTest::keyClick(field("Full Address")->editor(), Qt::Key_Escape);
+        }
+        if (typed.isEmpty()) {
+            QTRY_VERIFY(page() == nullptr);
+            return;
+        }
+        const QString name = QString::fromLatin1(corvane::UnsavedInputGuard::dialogName);
+        corvane::CustomLogoutDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = app->window.findChild<corvane::CustomLogoutDialog*>(name)) !=
+                    nullptr);
+        QCOMPARE(dialog->confirmButton()->text(), u"Discard"_qs);
+        QCOMPARE(dialog->cancelButton()->text(), u"Keep Editing"_qs);
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(app->window.findChild<corvane::CustomLogoutDialog*>(name) == nullptr);
+        QVERIFY(page() != nullptr);
+        QCOMPARE(c().addressController.text(), typed);
+    }
+
     void openersOpenTheForm() {
         corvane::MyApp::installEmployeeFormOpeners();
         QVERIFY(corvane::EmployeeFormOpener::opener());

@@ -4,6 +4,7 @@
 #include "support/test_registry.h"
 
 #include "corvane/jobsheet/jobsheet_fixture.h"
+#include "corvane/models/entity/laundry_garment_item.h"
 #include "corvane/widget/bottomsheets/services/generic/ui/selection_item_texts.h"
 #include "corvane/widget/screen/account/controllers/account_setting_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
@@ -283,6 +284,33 @@ private slots:
         b.selection().priceControllers.value(1)->setText(QStringLiteral("12abc"));
         b.recalc();
         QCOMPARE(b.c.totalAmountWithTax.get().toFixed2(), QStringLiteral("118.00"));
+    }
+
+    // A laundry's ticked garments count as one item at 18 % on top, taxed only when the job
+    // card's GST option applies it: a business with item GST off (as a new one starts) bills
+    // two shirts at 40 at 80, one with it on at 94.40.
+    void garmentsTaxedByTheGstOption_data() {
+        QTest::addColumn<int>("subGst");
+        QTest::addColumn<QString>("wantSums");
+        QTest::newRow("item GST on") << 1 << "80.00 7.20 7.20 0.00 94.40";
+        QTest::newRow("item GST off") << 0 << "80.00 0.00 0.00 0.00 80.00";
+    }
+    void garmentsTaxedByTheGstOption() {
+        QFETCH(int, subGst);
+        QFETCH(QString, wantSums);
+        Bill b;
+        b.c.coreBusiness.set(QStringLiteral("LAUNDRY"));
+        b.c.accountSettingCtrl()->isSubGst.set(subGst);
+        auto shirts = std::make_shared<corvane::LaundryGarmentItem>(
+            QStringLiteral("g1"), QString(), QStringLiteral("4"), QStringLiteral("Shirt"), 2, 40.0,
+            [] {});
+        shirts->garmentNameController.set(QStringLiteral("Shirt"));
+        shirts->isSelected.set(true);
+        b.c.garmentItems.add(shirts);
+        b.recalc();
+        QCOMPARE(b.c.resolvedGstOption(),
+                 subGst == 1 ? QStringLiteral("With GST") : QStringLiteral("Without GST"));
+        QCOMPARE(b.sums(), wantSums);
     }
 
     void interStateCustomerPaysIgst() {

@@ -191,17 +191,45 @@ private slots:
         QCOMPARE(field.text(), QString());
     }
 
+    // The list is headed "Select " and the label (or the hint); a label that already asks to
+    // select ("Select Package") heads it as it is, never "Select Select Package".
+    void emptyListShowsCountZeroAndNoData_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("label") << "Bank"
+                               << ""
+                               << "Select Bank";
+        QTest::newRow("hint without a label") << ""
+                                              << "Unit"
+                                              << "Select Unit";
+        QTest::newRow("label that selects") << "Select Package"
+                                            << "Select AMC Plan"
+                                            << "Select Package";
+        QTest::newRow("label that selects, lower case") << "select fabric"
+                                                        << ""
+                                                        << "select fabric";
+        QTest::newRow("a word that starts alike") << "Selection"
+                                                  << ""
+                                                  << "Select Selection";
+    }
     void emptyListShowsCountZeroAndNoData() {
+        QFETCH(QString, label);
+        QFETCH(QString, hint);
+        QFETCH(QString, header);
         Host host;
-        host.field->setLabel(QStringLiteral("Bank"));
+        if (!label.isEmpty())
+            host.field->setLabel(label);
+        if (!hint.isEmpty())
+            host.field->setHint(hint);
         host.field->setDropdownItems(QList<DropdownItem>{});
         host.show();
         host.field->toggleDropdown();
         QWidget* panel = host.field->dropdownPanel();
         QVERIFY(panel);
-        auto* header = panel->findChild<QLabel*>(QStringLiteral("dropdownHeader"));
-        QVERIFY(header);
-        QCOMPARE(header->text(), QStringLiteral("Select Bank"));
+        auto* shown = panel->findChild<QLabel*>(QStringLiteral("dropdownHeader"));
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), header);
         QVERIFY(panel->findChild<QWidget*>(QStringLiteral("dropdownEmpty")));
     }
 

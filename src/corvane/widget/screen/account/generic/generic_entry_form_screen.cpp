@@ -22,6 +22,7 @@
 #include "corvane/widget/screen/account/ui/account_customer_form.h"
 #include "corvane/widget/screen/payment/voucher_bill_card_source.h"
 #include "corvane/widget/text_editing_controller.h"
+#include "corvane/widget/unsaved_input_guard.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/async/next_turn.h"
@@ -200,12 +201,14 @@ GenericEntryFormScreen::GenericEntryFormScreen(std::optional<AccountingEntryData
     layout->setAppBar(buildAppBar());
     layout->setBottomBar(buildSubmitArea());
     layout->setBackgroundColor(AppColors::redesignBackground);
-    layout->setOnBack([] { AppNavigation::back(); });
+    layout->setOnBack([] { AppNavigation::requestBack(); });
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(layout);
     // A click outside a field takes the keyboard focus away.
     body->installEventFilter(this);
+    // Typed input is not dropped by Esc, the arrow or the window's back without asking.
+    UnsavedInputGuard::install(this);
 
     const QPointer<GenericEntryFormScreen> self(this);
     platform::async::afterNextFrame(this, [self] {
@@ -276,6 +279,8 @@ QWidget* GenericEntryFormScreen::buildAppBar() {
     menuSlot->watch(c_->selectedParty);
     AppBarOptions options;
     options.actions.append(menuSlot);
+    // The arrow is the user's back, as Esc is: a voucher that holds typed input asks first.
+    options.onBackPressed = [] { AppNavigation::requestBack(); };
     return customAppBar(screenTitle(), options);
 }
 

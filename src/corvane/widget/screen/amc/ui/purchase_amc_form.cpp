@@ -162,6 +162,8 @@ QWidget* PurchaseAmcForm::buildPackage() {
     });
     refreshPackages();
     watches_.push_back(packages_->packageList.listen([this](const auto&) { refreshPackages(); }));
+    // The field shows the plan chosen (by its list or otherwise) in place of its hint.
+    watches_.push_back(c->selectedPlan.listen([this](const auto&) { refreshPackages(); }));
     const QPointer<BorderTextField> field(packageField_);
     const auto mark = [field, c](bool) {
         if (!field)

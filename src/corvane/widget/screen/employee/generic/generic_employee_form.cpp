@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/employee/generic/generic_employee_form.h"
 
+#include "corvane/utils/app_navigation.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/selection_error_widget.h"
@@ -224,7 +225,10 @@ GenericEmployeeForm::GenericEmployeeForm(GenericEmployeeFormParams params, QWidg
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    outer->addWidget(customAppBar(p_.title, {}, this));
+    // The arrow is the user's back, as Esc is: a page that holds typed input asks first.
+    AppBarOptions bar;
+    bar.onBackPressed = [] { AppNavigation::requestBack(); };
+    outer->addWidget(customAppBar(p_.title, bar, this));
 
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("employeeFormContent"));

@@ -11,6 +11,7 @@
 #include "corvane/widget/screen/employee/generic/generic_employee_form.h"
 #include "corvane/widget/screen/mobileemailaddupdate/controllers/generic_otp_controller.h"
 #include "corvane/widget/text_editing_controller.h"
+#include "corvane/widget/unsaved_input_guard.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/next_turn.h"
 #include "platform/state/registry.h"
@@ -118,6 +119,8 @@ EmployeeForm::EmployeeForm(std::optional<QString> employeeId, QWidget* parent)
     otp_->resetAll();
 
     buildForm();
+    // Typed input is not dropped by Esc, the arrow or the window's back without asking.
+    UnsavedInputGuard::install(this);
     // 5
     afterNextFrame([page] {
         if (page)

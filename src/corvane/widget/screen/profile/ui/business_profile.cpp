@@ -3,6 +3,7 @@
 #include "corvane/core/app_logger.h"
 #include "corvane/core/constants.h"
 #include "corvane/models/entity/search_location_places.h"
+#include "corvane/utils/app_navigation.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/shake_widget.h"
@@ -26,6 +27,7 @@
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "corvane/widget/screen/profile/ui/profile_form_parts.h"
 #include "corvane/widget/text_editing_controller.h"
+#include "corvane/widget/unsaved_input_guard.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
@@ -116,11 +118,16 @@ BusinessProfile::BusinessProfile(QVariantMap arguments, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    QWidget* appBar = customAppBar(QStringLiteral("Business Profile"), AppBarOptions{}, this);
+    // The arrow is the user's back, as Esc is: a profile that holds typed input asks first.
+    AppBarOptions barOptions;
+    barOptions.onBackPressed = [] { AppNavigation::requestBack(); };
+    QWidget* appBar = customAppBar(QStringLiteral("Business Profile"), barOptions, this);
     appBar->setObjectName(QStringLiteral("businessProfileAppBar"));
     outer->addWidget(appBar);
     outer->addWidget(scroll_, 1);
     outer->addWidget(bottom);
+    // Typed input is not dropped by Esc, the arrow or the window's back without asking.
+    UnsavedInputGuard::install(this);
 
     refreshButtonBusy();
     watch(submitting_.listen([this](const bool&) { refreshButtonBusy(); }));

@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/vehicle/generic/generic_vehicle_form.h"
 
+#include "corvane/utils/app_navigation.h"
 #include "corvane/utils/expandable_section_meta.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/helper/vehicle_field_helper.h"
@@ -292,10 +293,7 @@ void GenericVehicleForm::setTitle(const QString& title) {
     QPointer<QWidget> old = appBar_;
     // The arrow is the user's back, as Esc is: a page that holds typed input asks first.
     AppBarOptions bar;
-    bar.onBackPressed = [] {
-        if (platform::nav::Navigator* navigator = platform::nav::Navigator::current())
-            platform::async::fireAndForget(navigator->requestBack(), navigator);
-    };
+    bar.onBackPressed = [] { AppNavigation::requestBack(); };
     appBar_ = customAppBar(title, bar);
     appBar_->setObjectName(QStringLiteral("vehicleAppBar"));
     layout_->setAppBar(appBar_);
