@@ -93,6 +93,19 @@ struct Screens : Booking {
         return new UserJobSheetForm(b, {}, vehicles, appointment, false, std::move(vehicleId));
     }
     using Booking::make;
+    // The customer's car GJ01AB1234 (id 7, as "customer_vehicle_list" answers it) typed into the
+    // form's vehicle search and picked from its results; false when it never shows.
+    bool pickTheCar(UserJobSheetForm* form) {
+        auto* card = form->findChild<corvane::VehicleSelectionCard*>();
+        if (card == nullptr)
+            return false;
+        QTest::keyClicks(card->searchField()->editor(), QStringLiteral("GJ01"));
+        if (!hometest::spinUntil([card] { return !card->resultRows().isEmpty(); }))
+            return false;
+        QTest::mouseClick(card->resultRows().constFirst(), Qt::LeftButton);
+        // The pick lists the owner's vehicles first, then fills the form.
+        return hometest::spinUntil([this] { return c->selectedVehicle().get().has_value(); });
+    }
 };
 
 } // namespace
@@ -318,13 +331,7 @@ private slots:
         UserJobSheetForm* form = f.open(f.make());
         f.c->coreBusiness.set(QStringLiteral("TYRE SHOP"));
         bookingtest::settle();
-        auto* card = form->findChild<corvane::VehicleSelectionCard*>();
-        QVERIFY(card);
-        QTest::keyClicks(card->searchField()->editor(), QStringLiteral("GJ01"));
-        QVERIFY(hometest::spinUntil([card] { return !card->resultRows().isEmpty(); }));
-        QTest::mouseClick(card->resultRows().constFirst(), Qt::LeftButton);
-        // The pick lists the owner's vehicles first, then fills the form.
-        QVERIFY(hometest::spinUntil([&] { return f.c->selectedVehicle().get().has_value(); }));
+        QVERIFY(f.pickTheCar(form));
         QCOMPARE(form->preSelectedVehicle.get()->id, std::optional<qint64>(7));
         QCOMPARE(f.c->selectedVehicle().get()->id, std::optional<qint64>(7));
         f.c->meterReadingController.setText(QStringLiteral("1200"));
@@ -342,6 +349,40 @@ private slots:
             QCOMPARE(f.c->meterReadingController.text(), QStringLiteral("1200"));
             QCOMPARE(f.c->selectedVehicle().get()->id, std::optional<qint64>(7));
         }
+    }
+
+    // Draft mode starts with the business, as the booking does: the business chosen gives the
+    // draft its category and sub-category (whose name sets the flow: here the vehicle's), and
+    // the create names the business the draft is for.
+    void draftWrittenForAChosenBusiness() {
+        Screens f;
+        f.answer(QStringLiteral("customer_vehicle_list"),
+                 R"({"status":1,"vehicle":[{"id":7,"vehicle_number":"GJ01AB1234",)"
+                 R"("vehicle_name":"Swift","phoneno":"9000000005"}]})");
+        f.answer(QStringLiteral("customer_job_draft_create"), R"({"status":1,"message":"Saved"})");
+        UserJobSheetForm* form = f.open(f.make());
+        QVERIFY(!form->isAppointment());
+        auto* picker = form->findChild<QWidget*>(QStringLiteral("bookingGaragePicker"));
+        QVERIFY(picker && picker->isVisibleTo(form));
+        corvane::SalesGarageAddListGarage garage =
+            bookingtest::garage(30, QStringLiteral("Demo Garage"));
+        garage.categoryId = 2;
+        garage.subCategoryId = 5;
+        garage.subCategoryName = QStringLiteral("TYRE SHOP");
+        f.c->selectGarage(garage);
+        bookingtest::settle();
+        QCOMPARE(f.c->coreBusiness.get(), QStringLiteral("TYRE SHOP"));
+        QVERIFY(f.pickTheCar(form));
+        f.c->meterReadingController.setText(QStringLiteral("1200"));
+        const QString path = QStringLiteral("customer_job_draft_create");
+        QTest::mouseClick(form->form()->submitButton(), Qt::LeftButton);
+        f.advance(50);
+        QVERIFY(hometest::spinUntil([&] { return f.count(path) == 1; }));
+        const auto sent = f.last(path);
+        QCOMPARE(sent.field(QStringLiteral("garage_id")), QStringLiteral("30"));
+        QCOMPARE(sent.field(QStringLiteral("category_id")), QStringLiteral("2"));
+        QCOMPARE(sent.field(QStringLiteral("sub_category_id")), QStringLiteral("5"));
+        QCOMPARE(sent.field(QStringLiteral("vehicle_id")), QStringLiteral("7"));
     }
 
     void appointmentBookedFromTheScreen() {

@@ -13,6 +13,7 @@
 #include "corvane/screens/shop_employee/shop_employee_home.h"
 #include "corvane/screens/shop_employee/shop_employee_more.h"
 #include "corvane/screens/shop_employee/web_settings_or_shop_employee_more.h"
+#include "corvane/utils/report_force_refresh_helper.h"
 #include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/controllers/send_email_controller.h"
@@ -32,6 +33,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace corvane {
 
 namespace {
@@ -41,6 +44,7 @@ using Step = ShellRoleDescription::StartStep;
 
 constexpr int kMarketplaceIndex = 1;
 constexpr int kReportIndex = 3;
+constexpr int kDuePaymentsIndex = 8;
 
 // The role key of a home screen, through which the shell reaches the live home.
 QString homeRoleOf(Screen home) {
@@ -182,6 +186,7 @@ ShellRole RoleShell::makeRole() {
         addMarketplacePreparation(role);
     BusinessShellParts::addTabEntries(role, homeRoleOf(d.home), entryOf(d.second), entryOf(d.menu));
     addReportTab(role);
+    addDuePaymentsTab(role);
     if (d.draftOnLeavingJobCard)
         role.leaveJobCard = [this] { saveDraft(); };
     BusinessShellParts::addProfileGate(role, home_);
@@ -311,6 +316,22 @@ QWidget* RoleShell::makeScreen(int index) {
         return made;
     }
     }
+}
+
+void RoleShell::addDuePaymentsTab(ShellRole& role) {
+    // The "Due Payments" tab, opened again after another tab, reloads its list as its route
+    // does (its first opening loads by itself).
+    role.onShown = [this, shown = role.onShown](int index, QWidget* screen) {
+        if (shown)
+            shown(index, screen);
+        const int previous = std::exchange(lastShownIndex_, index);
+        if (index != kDuePaymentsIndex || screen == nullptr)
+            return;
+        if (screen == dueScreen_ && previous != kDuePaymentsIndex)
+            platform::async::fireAndForget(
+                ReportForceRefreshHelper::refreshByRoute(QStringLiteral("/duepaymentlist")), this);
+        dueScreen_ = screen;
+    };
 }
 
 void RoleShell::saveDraft() {

@@ -50,6 +50,7 @@ private:
     QWidget* makeScreen(int index);
     void addMarketplacePreparation(ShellRole& role) const;
     void addReportTab(ShellRole& role);
+    void addDuePaymentsTab(ShellRole& role);
     void saveDraft();
 
     const ShellRoleDescription description_;
@@ -63,6 +64,9 @@ private:
     CountryInitializer country_;
     // The report tab, once made.
     QPointer<GarageEmployeeReport> report_;
+    // The "Due Payments" tab's screen once shown, and the tab shown last.
+    QPointer<QWidget> dueScreen_;
+    int lastShownIndex_ = -1;
 };
 
 } // namespace corvane

@@ -9,6 +9,9 @@
 #include <QList>
 #include <QString>
 
+class QTextBrowser;
+class QWidget;
+
 namespace corvane {
 
 // One stretch of a message's text: plain, or a link with the address it opens.
@@ -52,5 +55,10 @@ public:
     // Whether open() would hand the address over (its scheme is http or https with a host).
     [[nodiscard]] static bool isWebAddress(const QString& url);
 };
+
+// A message's text over its bubble: read-only, transparent, without frame or scroll bars,
+// selectable by mouse and keyboard, its links opened through ExternalLinkOpener. The caller
+// gives it its document.
+[[nodiscard]] QTextBrowser* selectableMessageText(QWidget* parent, const QString& objectName);
 
 } // namespace corvane

@@ -643,6 +643,9 @@ QCoro::Task<bool> UserJobSheetController::addJobSheet(QStringList imageFiles, QS
             const auto& draft = selectedDraftJobId.get();
             if (draft && !draft->isEmpty())
                 fields["draft_jobsheet_id"] = textValue(*draft);
+        } else if (const auto& garage = selectedGarage.get(); garage && garage->id) {
+            // The business the draft is written for.
+            fields["garage_id"] = textValue(QString::number(*garage->id));
         }
         addProductAndImageFields(fields, imageStatuses);
         ApiCall call{.endpoint = appointment ? QStringLiteral("customer_garage_book_appointment")
