@@ -6721,12 +6721,6 @@ private slots:
             QStringLiteral("SELECT id FROM users WHERE phone = '%1' AND login_type = 'garage'")
                 .arg(phone)));
         QVERIFY(ownerId > 0);
-        ownerOpensANewJobCardFromTheHome(garage);
-        if (QTest::currentTestFailed())
-            return;
-        changesWhatsAppSettings(garage);
-        if (QTest::currentTestFailed())
-            return;
         // The owner adds a customer with the owner's own mobile number through the customer
         // form; the garage saves a job card for that customer row and delivers it.
         addsACustomerOnTheForm(garage, phone, QStringLiteral("Kiran Desai"),
@@ -6782,6 +6776,13 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         garageSeesTheCancelledAppointment(appointmentId);
+        if (QTest::currentTestFailed())
+            return;
+        corvane::FirstScreenGarage* backHome = current<corvane::FirstScreenGarage>();
+        ownerOpensANewJobCardFromTheHome(backHome);
+        if (QTest::currentTestFailed())
+            return;
+        changesWhatsAppSettings(backHome);
         corvane::LocationHelper::setPrompts({});
     }
 
@@ -6842,8 +6843,8 @@ private:
                 const QWidget* shown = navigator()->currentPage();
                 if (!navigator()->back())
                     break;
-                QTest::qWaitFor([this, shown] { return navigator()->currentPage() != shown; },
-                                kStepTimeoutMs);
+                (void)QTest::qWaitFor([this, shown] { return navigator()->currentPage() != shown; },
+                                      kStepTimeoutMs);
             }
             garage = current<corvane::FirstScreenGarage>();
             return garage != nullptr;
@@ -7101,6 +7102,10 @@ private:
         business.id = ownerId;
         business.businessName = QStringLiteral("Kiran Desai");
         shell->booking()->selectGarage(business);
+        // The search field takes the keys once the window is the active one again.
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
         QVERIFY2(pickVehicle(draftForm, QStringLiteral("GJ05KD"), QStringLiteral("GJ05KD7070")),
                  where());
         QTRY_VERIFY2_WITH_TIMEOUT(shell->booking()->selectedVehicle().get().has_value(), where(),
@@ -7113,8 +7118,13 @@ private:
                            " d.vehicle_id WHERE d.garage_shop_id = %1 AND d.meter_reading ="
                            " '1200' AND v.vehicle_number = 'GJ05KD7070'")
                 .arg(ownerId);
-        QTRY_VERIFY2_WITH_TIMEOUT(standinCount(qPrintable(writtenDraft)) > 0, where(),
-                                  kStepTimeoutMs);
+        // The stand-in makes its draft table with the first draft.
+        const auto written = [this, &writtenDraft] {
+            return standinCount("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND"
+                                " name = 'customer_drafts'") > 0 &&
+                   standinCount(qPrintable(writtenDraft)) > 0;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(written(), where(), kStepTimeoutMs);
         const QString draftId = QString::number(standinCount(qPrintable(writtenDraft)));
         // The save opens the customer's shell again on Home.
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() != nullptr &&

@@ -1,5 +1,6 @@
 // The business shells' "Due Payments" tab: made and loaded when first opened, and loaded again
-// from page 1 each time it is opened again after another tab, as the route does.
+// from page 1 each time it is opened again after another tab (made anew or kept), as the
+// route does.
 #include "shell_fixture.h"
 
 #include "corvane/utils/helper/app_dialog_helper.h"

@@ -14,6 +14,7 @@
 #include "corvane/screens/shop_employee/shop_employee_more.h"
 #include "corvane/screens/shop_employee/web_settings_or_shop_employee_more.h"
 #include "corvane/utils/report_force_refresh_helper.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/controllers/send_email_controller.h"
@@ -319,18 +320,18 @@ QWidget* RoleShell::makeScreen(int index) {
 }
 
 void RoleShell::addDuePaymentsTab(ShellRole& role) {
-    // The "Due Payments" tab, opened again after another tab, reloads its list as its route
-    // does (its first opening loads by itself).
+    // The "Due Payments" tab, opened after another tab, reloads its list as its route does
+    // when the shared due list has been loaded before (a first load is the screen's own).
     role.onShown = [this, shown = role.onShown](int index, QWidget* screen) {
         if (shown)
             shown(index, screen);
         const int previous = std::exchange(lastShownIndex_, index);
-        if (index != kDuePaymentsIndex || screen == nullptr)
+        if (index != kDuePaymentsIndex || screen == nullptr || previous == kDuePaymentsIndex)
             return;
-        if (screen == dueScreen_ && previous != kDuePaymentsIndex)
+        const auto lists = platform::state::Registry::instance().tryFind<CustomListController>();
+        if (lists && lists->hasFetchedDuePayments.get())
             platform::async::fireAndForget(
                 ReportForceRefreshHelper::refreshByRoute(QStringLiteral("/duepaymentlist")), this);
-        dueScreen_ = screen;
     };
 }
 

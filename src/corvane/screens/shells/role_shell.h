@@ -64,8 +64,7 @@ private:
     CountryInitializer country_;
     // The report tab, once made.
     QPointer<GarageEmployeeReport> report_;
-    // The "Due Payments" tab's screen once shown, and the tab shown last.
-    QPointer<QWidget> dueScreen_;
+    // The tab shown last.
     int lastShownIndex_ = -1;
 };
 

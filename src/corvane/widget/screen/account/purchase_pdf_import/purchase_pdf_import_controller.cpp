@@ -6,7 +6,6 @@
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_mapping_service.h"
 #include "corvane/widget/screen/account/purchase_pdf_import/purchase_pdf_review_sheet.h"
-#include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "platform/async/pending_result.h"
 #include "platform/nav/navigator.h"
 #include "platform/services/file_picker.h"
@@ -136,17 +135,6 @@ PurchasePdfImportController::_showReviewSheet(QPointer<QWidget> context,
 QCoro::Task<> PurchasePdfImportController::_applyDataAndOpenForm(
     QPointer<QWidget> context, PurchasePdfExtractedEntity bill,
     std::shared_ptr<PurchaseEntryController> purchase) {
-    // The supplier is looked for in the whole account list: a party search of the form may
-    // have left the shown list narrowed to a few rows (the remembered whole list is taken when
-    // there is one, else it is loaded).
-    if (const std::shared_ptr<GenericCustomerController> parties =
-            purchase->genericCustomerController) {
-        const QPointer<PurchasePdfImportController> self(this);
-        auto loading = parties->fetchAccountPartyList(QStringLiteral("account_customer"));
-        co_await std::move(loading);
-        if (!self)
-            co_return;
-    }
     purchase->isEditMode.set(false);
     purchase->resetForm(true);
     purchase->isPdfImport.set(true);
