@@ -313,24 +313,43 @@ private slots:
 
     // Draft mode in the garage flow: a typed number finds the car, a click picks it, the meter
     // reading is typed and "Draft Job Card" sends one create with the car's id. A refused save
-    // keeps the form as typed.
+    // keeps the form as typed. The form starts with the business, as the booking does: a
+    // business chosen there gives the draft its category and sub-category (whose name sets the
+    // flow) and the create names it.
     void draftSavedFromTheScreen_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("saved") << QByteArray(R"({"status":1,"message":"Saved"})") << true;
-        QTest::newRow("refused") << QByteArray(R"({"status":0,"message":"No garage"})") << false;
+        QTest::addColumn<bool>("forABusiness");
+        QTest::newRow("saved") << QByteArray(R"({"status":1,"message":"Saved"})") << true << false;
+        QTest::newRow("refused") << QByteArray(R"({"status":0,"message":"No garage"})") << false
+                                 << false;
+        QTest::newRow("saved for a chosen business")
+            << QByteArray(R"({"status":1,"message":"Saved"})") << true << true;
     }
     void draftSavedFromTheScreen() {
         QFETCH(QByteArray, answer);
         QFETCH(bool, saved);
+        QFETCH(bool, forABusiness);
         Screens f;
         f.answer(QStringLiteral("customer_vehicle_list"),
                  R"({"status":1,"vehicle":[{"id":7,"vehicle_number":"GJ01AB1234",)"
                  R"("vehicle_name":"Swift","phoneno":"9000000005"}]})");
         f.answer(QStringLiteral("customer_job_draft_create"), answer);
         UserJobSheetForm* form = f.open(f.make());
-        f.c->coreBusiness.set(QStringLiteral("TYRE SHOP"));
+        auto* picker = form->findChild<QWidget*>(QStringLiteral("bookingGaragePicker"));
+        QVERIFY(picker && picker->isVisibleTo(form));
+        if (forABusiness) {
+            corvane::SalesGarageAddListGarage garage =
+                bookingtest::garage(30, QStringLiteral("Demo Garage"));
+            garage.categoryId = 2;
+            garage.subCategoryId = 5;
+            garage.subCategoryName = QStringLiteral("TYRE SHOP");
+            f.c->selectGarage(garage);
+        } else {
+            f.c->coreBusiness.set(QStringLiteral("TYRE SHOP"));
+        }
         bookingtest::settle();
+        QCOMPARE(f.c->coreBusiness.get(), QStringLiteral("TYRE SHOP"));
         QVERIFY(f.pickTheCar(form));
         QCOMPARE(form->preSelectedVehicle.get()->id, std::optional<qint64>(7));
         QCOMPARE(f.c->selectedVehicle().get()->id, std::optional<qint64>(7));
@@ -342,6 +361,11 @@ private slots:
         const auto sent = f.last(path);
         QCOMPARE(sent.field(QStringLiteral("vehicle_id")), QStringLiteral("7"));
         QCOMPARE(sent.field(QStringLiteral("meter_reading")), QStringLiteral("1200"));
+        if (forABusiness) {
+            QCOMPARE(sent.field(QStringLiteral("garage_id")), QStringLiteral("30"));
+            QCOMPARE(sent.field(QStringLiteral("category_id")), QStringLiteral("2"));
+            QCOMPARE(sent.field(QStringLiteral("sub_category_id")), QStringLiteral("5"));
+        }
         QVERIFY(hometest::spinUntil([&] { return !f.c->isLoading.get(); }));
         bookingtest::settle();
         QCOMPARE(f.count(path), 1);
@@ -349,40 +373,6 @@ private slots:
             QCOMPARE(f.c->meterReadingController.text(), QStringLiteral("1200"));
             QCOMPARE(f.c->selectedVehicle().get()->id, std::optional<qint64>(7));
         }
-    }
-
-    // Draft mode starts with the business, as the booking does: the business chosen gives the
-    // draft its category and sub-category (whose name sets the flow: here the vehicle's), and
-    // the create names the business the draft is for.
-    void draftWrittenForAChosenBusiness() {
-        Screens f;
-        f.answer(QStringLiteral("customer_vehicle_list"),
-                 R"({"status":1,"vehicle":[{"id":7,"vehicle_number":"GJ01AB1234",)"
-                 R"("vehicle_name":"Swift","phoneno":"9000000005"}]})");
-        f.answer(QStringLiteral("customer_job_draft_create"), R"({"status":1,"message":"Saved"})");
-        UserJobSheetForm* form = f.open(f.make());
-        QVERIFY(!form->isAppointment());
-        auto* picker = form->findChild<QWidget*>(QStringLiteral("bookingGaragePicker"));
-        QVERIFY(picker && picker->isVisibleTo(form));
-        corvane::SalesGarageAddListGarage garage =
-            bookingtest::garage(30, QStringLiteral("Demo Garage"));
-        garage.categoryId = 2;
-        garage.subCategoryId = 5;
-        garage.subCategoryName = QStringLiteral("TYRE SHOP");
-        f.c->selectGarage(garage);
-        bookingtest::settle();
-        QCOMPARE(f.c->coreBusiness.get(), QStringLiteral("TYRE SHOP"));
-        QVERIFY(f.pickTheCar(form));
-        f.c->meterReadingController.setText(QStringLiteral("1200"));
-        const QString path = QStringLiteral("customer_job_draft_create");
-        QTest::mouseClick(form->form()->submitButton(), Qt::LeftButton);
-        f.advance(50);
-        QVERIFY(hometest::spinUntil([&] { return f.count(path) == 1; }));
-        const auto sent = f.last(path);
-        QCOMPARE(sent.field(QStringLiteral("garage_id")), QStringLiteral("30"));
-        QCOMPARE(sent.field(QStringLiteral("category_id")), QStringLiteral("2"));
-        QCOMPARE(sent.field(QStringLiteral("sub_category_id")), QStringLiteral("5"));
-        QCOMPARE(sent.field(QStringLiteral("vehicle_id")), QStringLiteral("7"));
     }
 
     void appointmentBookedFromTheScreen() {
