@@ -390,6 +390,7 @@ QWidget* GenericGarageShopForm::buildPhoneField(const QString& label, const Bind
     if (removableRow > 0) {
         auto* remove = new QToolButton;
         remove->setObjectName(QStringLiteral("removePhone%1").arg(removableRow));
+        remove->setAccessibleName(QStringLiteral("Remove phone number %1").arg(removableRow));
         remove->setText(QStringLiteral("\u2212"));
         remove->setToolTip(QStringLiteral("Remove"));
         remove->setCursor(Qt::PointingHandCursor);
