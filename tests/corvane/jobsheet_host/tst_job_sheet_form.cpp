@@ -356,6 +356,25 @@ private slots:
         QCOMPARE(h.saves(), 0);
     }
 
+    // The form closes while its create waits for the answer: the save still ends, and its
+    // message goes to the window rather than to the form that is gone.
+    void formClosedBeforeTheCreateAnswers() {
+        Host h;
+        h.push();
+        h.fillGarage();
+        const QString create = QStringLiteral("/api/") + kCreate;
+        h.env.server.setAnswer(create,
+                               testsupport::FakeAnswer::json(jobhosttest::kCreated).heldBack());
+        auto saving = h.state().handleJobCardSubmit();
+        QVERIFY(h.env.server.waitForHeld(create, 1));
+        delete h.screen.data();
+        settle();
+        QVERIFY(h.env.server.releaseHeld(create));
+        testsupport::runTask(std::move(saving));
+        settle(12);
+        QCOMPARE(h.count(kCreate), 1);
+    }
+
     void moneyIsCheckedAsSaved() {
         Host h;
         h.push();
