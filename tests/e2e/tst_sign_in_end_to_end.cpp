@@ -276,6 +276,7 @@
 #include "corvane/widget/screen/settings/invoice_setting/invoice_setting_page.h"
 #include "corvane/widget/screen/settings/ui/next_service_reminder_form.h"
 #include "corvane/widget/screen/settings/ui/notification_setting_page.h"
+#include "corvane/widget/screen/settings/ui/whatsapp_setting_page.h"
 #include "corvane/widget/screen/settings/voucher_number_setting/ui/voucher_number_setting_page.h"
 #include "corvane/widget/screen/shop/generic_shop_screen.h"
 #include "corvane/widget/screen/vehicle/controllers/generic_vehicle_controller.h"
@@ -605,7 +606,7 @@ private:
 
     // Clicks into the job card's vehicle search, types part of a vehicle number and clicks the
     // result that shows `number`. False when it never showed.
-    [[nodiscard]] static bool pickVehicle(corvane::JobSheetForm* page, const QString& typed,
+    [[nodiscard]] static bool pickVehicle(QWidget* page, const QString& typed,
                                           const QString& number) {
         auto* card = page->findChild<corvane::VehicleSelectionCard*>();
         if (card == nullptr || card->searchField() == nullptr)
@@ -7243,10 +7244,96 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         garageSeesTheCancelledAppointment(appointmentId);
+        if (QTest::currentTestFailed())
+            return;
+        corvane::FirstScreenGarage* backHome = current<corvane::FirstScreenGarage>();
+        ownerOpensANewJobCardFromTheHome(backHome);
+        if (QTest::currentTestFailed())
+            return;
+        changesWhatsAppSettings(backHome);
         corvane::LocationHelper::setPrompts({});
     }
 
 private:
+    // Home, "Job Card": the tab's "New Job Card" button opens a new job card form; back is Home.
+    void ownerOpensANewJobCardFromTheHome(corvane::FirstScreenGarage*& garage) {
+        corvane::BusinessHome* home = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (home = qobject_cast<corvane::BusinessHome*>(garage->screenAt(0))) != nullptr &&
+                home->genericHome() != nullptr,
+            where(), kStepTimeoutMs);
+        corvane::GenericHome* tabs = home->genericHome();
+        corvane::HomeTabPage* page = tabs->page(0);
+        QCOMPARE(page->tab().title, QStringLiteral("Job Card"));
+        QVERIFY2(click(tabs->chipBar()->chips().at(0)), where());
+        QTRY_COMPARE_WITH_TIMEOUT(tabs->activeTabIndex(), 0, kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(page->addButton()->isVisible(), where(), kStepTimeoutMs);
+        QCOMPARE(page->addButton()->text(), QStringLiteral("New Job Card"));
+        QVERIFY2(click(page->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(!platform::state::Registry::instance()
+                      .find<corvane::GenericJobsheetController>()
+                      ->isEditMode.get(),
+                 where());
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        garage = current<corvane::FirstScreenGarage>();
+    }
+
+    // Dashboard, "WhatsApp Integration", "WhatsApp Settings": the settings load; turning the due
+    // payment reminders over is saved at the stand-in and is what the page shows when it is
+    // opened again.
+    void changesWhatsAppSettings(corvane::FirstScreenGarage*& garage) {
+        const auto openSettings = [this, &garage]() -> corvane::WhatsAppSettingPage* {
+            if (!openFromDashboard(garage, QStringLiteral("WhatsApp Integration")))
+                return nullptr;
+            if (!QTest::qWaitFor(
+                    [this] { return current<corvane::WhatsAppDashboardScreen>() != nullptr; },
+                    kStepTimeoutMs))
+                return nullptr;
+            auto* dashboard = current<corvane::WhatsAppDashboardScreen>();
+            if (!click(dashboard->menuRow(QStringLiteral("WhatsApp Settings"))))
+                return nullptr;
+            const bool loaded = QTest::qWaitFor(
+                [this] {
+                    auto* shown = current<corvane::WhatsAppSettingPage>();
+                    return shown != nullptr && shown->controller()->isSettingsLoaded.get();
+                },
+                kStepTimeoutMs);
+            return loaded ? current<corvane::WhatsAppSettingPage>() : nullptr;
+        };
+        // Back from the settings page and the dashboard to the shell.
+        const auto leave = [this, &garage] {
+            for (int step = 0; step < 3 && current<corvane::FirstScreenGarage>() == nullptr;
+                 ++step) {
+                const QWidget* shown = navigator()->currentPage();
+                if (!navigator()->back())
+                    break;
+                (void)QTest::qWaitFor([this, shown] { return navigator()->currentPage() != shown; },
+                                      kStepTimeoutMs);
+            }
+            garage = current<corvane::FirstScreenGarage>();
+            return garage != nullptr;
+        };
+        using Page = corvane::WhatsAppSettingPage;
+        Page* page = openSettings();
+        QVERIFY2(page != nullptr, where());
+        const bool before = page->sectionSwitch(Page::DuePayment)->value();
+        QVERIFY2(click(page->sectionSwitch(Page::DuePayment)), where());
+        const QString saved =
+            QStringLiteral("SELECT count(*) FROM settings WHERE kind = 'whatsapp_settings' AND"
+                           " json LIKE '%\"due_payment_reminder\":%1%'")
+                .arg(before ? 0 : 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(standinCount(qPrintable(saved)) >= 1, where(), kStepTimeoutMs);
+        QVERIFY2(leave(), where());
+        page = openSettings();
+        QVERIFY2(page != nullptr, where());
+        QCOMPARE(page->sectionSwitch(Page::DuePayment)->value(), !before);
+        QVERIFY2(leave(), where());
+    }
+
     // The customer's "Vehicle" list finds the car by a search; "My Favourites" shows the garage
     // stored as a favourite in the stand-in, and is empty again once its bookmark is clicked.
     void customerVehiclesAndFavourites(const QString& phone) {
@@ -7461,23 +7548,56 @@ private:
                                   where(), kStepTimeoutMs);
     }
 
-    // Customer mode, Home, "Appointments": "Book Appointment" (the add shortcut) books the owner's
-    // own garage with the owner's draft and the card shows "Created"; "Cancel" in its status sheet
-    // changes it to "Cancel" at the stand-in and on the card. The draft is made at the stand-in
-    // (the form's draft mode cannot choose a category yet), and the garage is chosen on the
-    // booking controller: its owner, in customer mode, is not among the businesses the picker
-    // lists.
+    // Customer mode: the shell's "Job Card" tab writes a draft for the owner's own garage (the
+    // form starts with the business, which gives the draft its category; its owner, in customer
+    // mode, is not among the businesses the picker lists, so it is chosen on the controller) with
+    // the car of the owner's customer row. Home, "Appointments": "Book Appointment" (the tab's
+    // button) books that garage with the draft and the card shows "Created"; "Cancel" in its
+    // status sheet changes it to "Cancel" at the stand-in and on the card.
     void customerBooksAndCancelsAnAppointment(corvane::FirstScreenUser* shell, qint64 ownerId,
                                               qint64& appointmentId) {
-        QVERIFY2(click(shell->navBar()->itemButton(0)), where());
-        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 0, where(), kStepTimeoutMs);
-        platform::json::JsonObject draft;
-        draft["meter_reading"] = "1200";
-        draft["insurance"] = "Yes";
-        const platform::json::JsonObject made =
-            standin_->callAs(ownerId, QStringLiteral("customer_job_draft_create"), draft);
-        const QString draftId = platform::json::anyAsText(made.at("draft_jobsheet_id"));
-        QVERIFY2(!draftId.isEmpty(), where());
+        QVERIFY2(click(shell->navBar()->itemButton(2)), where());
+        corvane::UserJobSheetForm* draftForm = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 2 &&
+                                      (draftForm = qobject_cast<corvane::UserJobSheetForm*>(
+                                           shell->screenAt(2))) != nullptr &&
+                                      draftForm->isInitialized(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(!draftForm->isAppointment(), where());
+        QVERIFY2(draftForm->findChild<QWidget*>(QStringLiteral("bookingGaragePicker")) != nullptr,
+                 where());
+        corvane::SalesGarageAddListGarage business;
+        business.id = ownerId;
+        business.businessName = QStringLiteral("Kiran Desai");
+        shell->booking()->selectGarage(business);
+        // The search field takes the keys once the window is the active one again.
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+        QVERIFY2(pickVehicle(draftForm, QStringLiteral("GJ05KD"), QStringLiteral("GJ05KD7070")),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->booking()->selectedVehicle().get().has_value(), where(),
+                                  kStepTimeoutMs);
+        shell->booking()->meterReadingController.setText(QStringLiteral("1200"));
+        const QPointer<corvane::FirstScreenUser> draftShell(shell);
+        QVERIFY2(click(draftForm->form()->submitButton()), where());
+        const QString writtenDraft =
+            QStringLiteral("SELECT max(d.id) FROM customer_drafts d JOIN vehicles v ON v.id ="
+                           " d.vehicle_id WHERE d.garage_shop_id = %1 AND d.meter_reading ="
+                           " '1200' AND v.vehicle_number = 'GJ05KD7070'")
+                .arg(ownerId);
+        // The stand-in makes its draft table with the first draft.
+        const auto written = [this, &writtenDraft] {
+            return standinCount("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND"
+                                " name = 'customer_drafts'") > 0 &&
+                   standinCount(qPrintable(writtenDraft)) > 0;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(written(), where(), kStepTimeoutMs);
+        const QString draftId = QString::number(standinCount(qPrintable(writtenDraft)));
+        // The save opens the customer's shell again on Home.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() != nullptr &&
+                                      current<corvane::FirstScreenUser>() != draftShell.data(),
+                                  where(), kStepTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(corvane::UserHome::current() != nullptr &&
                                       corvane::UserHome::current()->homeKey() != nullptr,
                                   where(), kStepTimeoutMs);
@@ -7487,12 +7607,12 @@ private:
         QCOMPARE(page->tab().title, QStringLiteral("Appointments"));
         QTRY_VERIFY2_WITH_TIMEOUT(page->listState() == QStringLiteral("empty"), where(),
                                   kStepTimeoutMs);
-        const auto& shortcuts = corvane::WebShortcutHelper::instance().activeConfig();
-        QVERIFY2(shortcuts && shortcuts->onAdd &&
-                     shortcuts->addLabel == QStringLiteral("Book Appointment"),
-                 where());
-        const auto bookAppointment = shortcuts->onAdd;
-        bookAppointment();
+        // The tab's own "Book Appointment" button.
+        QTRY_VERIFY2_WITH_TIMEOUT(page->addButton()->isVisible() &&
+                                      page->addButton()->text() ==
+                                          QStringLiteral("Book Appointment"),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(page->addButton()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::UserJobSheetForm>() != nullptr &&
                                       current<corvane::UserJobSheetForm>()->isAppointment(),
                                   where(), kStepTimeoutMs);
@@ -7558,7 +7678,7 @@ private:
     }
 
     // Back in garage mode, the owner's "Appointment" tab lists the appointment he booked as a
-    // customer, with the "Cancel" it was given.
+    // customer, with the "Cancel" it was given and the car of the draft it was booked with.
     void garageSeesTheCancelledAppointment(qint64 appointmentId) {
         corvane::FirstScreenGarage* shell = current<corvane::FirstScreenGarage>();
         QVERIFY2(shell != nullptr, where());
@@ -7590,6 +7710,12 @@ private:
                                           std::optional<QString>(QStringLiteral("Cancel")) &&
                                       page->listState() == QStringLiteral("rows"),
                                   where(), kStepTimeoutMs);
+        // The draft the customer wrote for this garage came with the booking: its car.
+        std::optional<QString> draftVehicle;
+        for (const auto& row : business->appointmentList.get())
+            if (row.id == std::optional<qint64>(appointmentId) && row.draftJobSheet)
+                draftVehicle = row.draftJobSheet->vehicleNumber;
+        QCOMPARE(draftVehicle, std::optional<QString>(QStringLiteral("GJ05KD7070")));
         // The card on the tab shows the status the customer gave it.
         const auto shownStatuses = [page] {
             QStringList statuses;

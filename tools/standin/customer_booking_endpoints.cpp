@@ -80,6 +80,20 @@ QVariant nullWhenEmpty(const QString& text) {
     return text.trimmed().isEmpty() ? QVariant() : QVariant(text.trimmed());
 }
 
+// A garage or shop; a business whose owner is in customer mode stays one (the role switched
+// from).
+bool isBusiness(StandinStore& store, qint64 id) {
+    const bool switched =
+        store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND"
+                                    " name = 'previous_roles'")) > 0 &&
+        store.number(QStringLiteral("SELECT count(*) FROM previous_roles WHERE user_id = ? AND"
+                                    " login_type IN ('garage', 'shop')"),
+                     {id}) > 0;
+    return switched || store.number(QStringLiteral("SELECT count(*) FROM users WHERE id = ? AND"
+                                                   " login_type IN ('garage', 'shop')"),
+                                    {id}) > 0;
+}
+
 QVariant positiveOrNull(const std::optional<qint64>& id) {
     return id && *id > 0 ? QVariant(*id) : QVariant();
 }
@@ -369,6 +383,10 @@ JsonObject CustomerBookingEndpoints::saveDraft(EndpointCall& call, bool update) 
                               nullWhenEmpty(f.text("brand_name")),
                               complaintIds.join(QLatin1Char(',')),
                               m_server.nowText()};
+    // The business the draft is written for, when the form chose one; a booking sets it too.
+    const QVariant garage = positiveOrNull(f.integer("garage_id"));
+    if (!garage.isNull() && !isBusiness(store, garage.toLongLong()))
+        throw RequestRefused(QStringLiteral("Garage/Shop not found"));
     qint64 id = 0;
     if (update) {
         id = f.requiredInteger("job_draft_id");
@@ -394,6 +412,9 @@ JsonObject CustomerBookingEndpoints::saveDraft(EndpointCall& call, bool update) 
                                          " ?)"),
                           inserted);
     }
+    if (!garage.isNull())
+        store.exec(QStringLiteral("UPDATE customer_drafts SET garage_shop_id = ? WHERE id = ?"),
+                   {garage, id});
     storeImages(call, id);
     JsonObject answer =
         StandinServer::envelope(1, update ? QStringLiteral("Draft job card updated successfully")
@@ -425,16 +446,7 @@ JsonObject CustomerBookingEndpoints::bookAppointment(EndpointCall& call) {
     StandinStore& store = m_server.store();
     const qint64 me = call.userId();
     const qint64 garage = call.fields.requiredInteger("garage_id");
-    // A business whose owner is in customer mode stays a business (the role switched from).
-    const bool switched =
-        store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND"
-                                    " name = 'previous_roles'")) > 0 &&
-        store.number(QStringLiteral("SELECT count(*) FROM previous_roles WHERE user_id = ? AND"
-                                    " login_type IN ('garage', 'shop')"),
-                     {garage}) > 0;
-    if (!switched && store.number(QStringLiteral("SELECT count(*) FROM users WHERE id = ? AND"
-                                                 " login_type IN ('garage', 'shop')"),
-                                  {garage}) == 0)
+    if (!isBusiness(store, garage))
         throw RequestRefused(QStringLiteral("Garage/Shop not found"));
     const qint64 draft = call.fields.requiredInteger("draft_jobsheet_id");
     requireOwnDraft(me, draft);

@@ -197,11 +197,13 @@ private:
                 return false;
             QList<T> rows = readRows(answer);
             const qsizetype count = rows.size();
+            // Read before the rows are stored: a page count of the wrong kind fails the whole
+            // page, so the retry of that page cannot add its rows a second time.
+            const bool more = options_.hasMore(answer, pageNumber, count);
             if (firstPage)
                 items.assignAll(std::move(rows));
             else
                 items.addAll(std::move(rows));
-            const bool more = options_.hasMore(answer, pageNumber, count);
             hasMore.set(more);
             page.set(pageNumber);
             return true;

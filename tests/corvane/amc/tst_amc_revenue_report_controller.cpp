@@ -95,6 +95,8 @@ private slots:
         QVERIFY(!f.amc->isLoadingMore.get());
     }
 
+    // A page count of another kind fails the whole page: its rows are not stored, the page is
+    // not advanced, and its retry adds them once.
     void pageCountOfAnotherKindFailsThePage() {
         amcrevenue::Fixture f;
         testsupport::LogCapture log;
@@ -104,10 +106,22 @@ private slots:
         QCOMPARE(log.withStart(QStringLiteral("Error fetching subscriptions: ")).size(), 1);
         QCOMPARE(log.withStart(kErrorPrefix + QStringLiteral("Error: ")).size(), 1);
         QVERIFY(log.joined().contains(QStringLiteral("total_page")));
-        // The rows were stored before the count was read; hasMore was not moved.
-        QCOMPARE(f.ids(), (QList<qint64>{1, 2, 3}));
+        QVERIFY(f.ids().isEmpty());
         QVERIFY(f.amc->hasMore.get());
         QVERIFY(!f.amc->isLoading.get());
+
+        f.env.server.queueAnswers(amcrevenue::apiPath(kList),
+                                  {FakeAnswer::json(pageAnswer(2, 1, "\"total_pages\":3")),
+                                   FakeAnswer::json(pageAnswer(2, 3, "\"total_page\":\"3\"")),
+                                   FakeAnswer::json(pageAnswer(2, 3, "\"total_pages\":3"))});
+        runTask(f.amc->fetchRevenueReport());
+        QCOMPARE(f.ids(), (QList<qint64>{1, 2}));
+        runTask(f.amc->loadMoreSubscriptions());
+        QCOMPARE(f.ids(), (QList<qint64>{1, 2}));
+        QCOMPARE(f.amc->currentPage.get(), 1);
+        runTask(f.amc->loadMoreSubscriptions());
+        QCOMPARE(f.ids(), (QList<qint64>{1, 2, 3, 4}));
+        QCOMPARE(f.amc->currentPage.get(), 2);
     }
 
     void failedPageIsAskedForAgain() {

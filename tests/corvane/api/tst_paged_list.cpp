@@ -121,7 +121,7 @@ private slots:
         QVERIFY(!f.list.loadingMore.get());
     }
 
-    // A failed page never moves the page or has-more.
+    // A failed page never moves the page or has-more, and stores none of its rows.
     void failedPageNeverAdvances_data() {
         QTest::addColumn<FakeAnswer>("answer");
         QTest::addColumn<QList<qint64>>("rowsAfter");
@@ -132,10 +132,10 @@ private slots:
                                   << true;
         QTest::newRow("rows the model refuses")
             << FakeAnswer::json(R"({"status":1,"data":"none"})") << QList<qint64>{1, 2} << true;
-        // The rows were stored before the total failed to read; the paging stays.
+        // The total is read before the rows are stored: the whole page fails.
         QTest::newRow("total as text")
             << FakeAnswer::json(R"({"status":1,"data":[{"id":9}],"total_page":"5"})")
-            << QList<qint64>{1, 2, 9} << true;
+            << QList<qint64>{1, 2} << true;
     }
     void failedPageNeverAdvances() {
         QFETCH(FakeAnswer, answer);
@@ -155,6 +155,8 @@ private slots:
         f.env.server.setAnswer(kPath, FakeAnswer::json(pageOf(1, 3, 5)));
         QVERIFY(runTask(f.fetch(f.list.nextPage(), false)));
         QCOMPARE(f.list.page.get(), 2);
+        // The retried page's rows are there once.
+        QCOMPARE(idsOf(f.list), rowsAfter + QList<qint64>{3});
     }
 
     // An older first page answered after a newer one never replaces it.

@@ -8,6 +8,7 @@
 
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
+#include "corvane/widget/controllers/invoice_sequence_helper.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/account/controllers/vouchers/purchase_entry_controller.h"
 #include "corvane/widget/screen/account/generic/generic_entry_form_screen.h"
@@ -177,6 +178,56 @@ private slots:
                                               "value (₹2000.00).")),
                  qPrintable(shown.join(QLatin1Char('\n'))));
         QVERIFY(host.navigator.currentPage() == screen);
+    }
+
+    // With purchase numbering on, the imported bill keeps the supplier's printed number as its
+    // invoice number and takes the running number as its voucher number; the supplier is found
+    // in the whole account list although a party search left the shown list narrowed.
+    void numberedImportKeepsTheSuppliersNumber() {
+        corvane::InvoiceSequenceHelper::clearCache();
+        voucherlisttest::Host host;
+        host.f.env.answer(QStringLiteral("purchase_list"), voucherlisttest::kEmptyPage);
+        host.f.env.answer(QStringLiteral("voucher_number_setting_list"),
+                          R"({"status":1,"voucher_number_settings":[{"id":2,)"
+                          R"("voucher_type":"purchase_voucher","show_voucher_number":"on",)"
+                          R"("show_prefix":"on","prefix":"PUR","last_number":41,)"
+                          R"("show_year":"off"}]})");
+        host.f.env.answer(QStringLiteral("purchase_add"), voucherformtest::ok());
+        const CustomerListData supplier =
+            supplierWith(45, QStringLiteral("OM SAI TYRES & WHEEL ALIGNMENT"),
+                         QStringLiteral("27AAJFO5566B1Z6"));
+        const CustomerListData other =
+            supplierWith(46, QStringLiteral("Shree Ganesh Auto Parts"), QString());
+        host.f.parties->accountCustomerCache.assignAll({other, supplier});
+        host.f.parties->accountCustomerList.assignAll({other});
+        GenericEntryListScreen* screen =
+            host.open(QStringLiteral("/purchaseEntry"), QStringLiteral("purchase_list"));
+        QVERIFY(screen);
+        // A search of the party picker narrowed the shown list meanwhile.
+        host.f.parties->accountCustomerList.assignAll({other});
+        PurchasePdfReviewSheet* sheet = nullptr;
+        QVERIFY(pickBill(host, screen, "invoice_c_plaintext.pdf"));
+        QTRY_VERIFY((sheet = host.f.env.app->window.findChild<PurchasePdfReviewSheet*>()) !=
+                    nullptr);
+        QTest::mouseClick(sheet->openButton(), Qt::LeftButton);
+        GenericEntryFormScreen* form = nullptr;
+        QTRY_VERIFY((form = qobject_cast<GenericEntryFormScreen*>(host.navigator.currentPage())) !=
+                        nullptr &&
+                    form->hasOpened());
+        auto& purchase = static_cast<PurchaseEntryController&>(form->controller());
+        QTRY_COMPARE(purchase.voucherNumberController->text(), QStringLiteral("042"));
+        customertest::settle();
+        QCOMPARE(purchase.invNumberController->text(), QStringLiteral("OST/2024-25/1432"));
+        QCOMPARE(purchase.selectedParty.get().value_or(CustomerListData()).id,
+                 std::optional<qint64>(45));
+        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
+        QVERIFY(host.f.env.waitFor(QStringLiteral("purchase_add"), 1));
+        const boost::json::object body =
+            customertest::bodyOf(host.f.env.requestsTo(QStringLiteral("purchase_add")).last());
+        QCOMPARE(bodyText(body, "inv_number"), QStringLiteral("OST/2024-25/1432"));
+        QCOMPARE(bodyText(body, "voucher_number"), QStringLiteral("PUR-042"));
+        QCOMPARE(bodyText(body, "party_user_id"), QStringLiteral("45"));
+        corvane::InvoiceSequenceHelper::clearCache();
     }
 
     void fromThePurchaseListToTheFilledForm() {

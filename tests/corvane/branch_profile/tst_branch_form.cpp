@@ -584,6 +584,40 @@ private slots:
         QVERIFY(!c.isSaving.get());
     }
 
+    // The business's own row of the branch list (no main branch above it) is the business,
+    // not a branch: its save says where it is changed and sends nothing; a branch's goes.
+    void theOwnRowIsNoBranch_data() {
+        QTest::addColumn<QByteArray>("mainBranchId");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("own row, no main branch") << QByteArray() << true;
+        QTest::newRow("own row, main branch 0") << QByteArray(R"("main_branch_id":0,)") << true;
+        QTest::newRow("a branch") << QByteArray(R"("main_branch_id":1,)") << false;
+    }
+    void theOwnRowIsNoBranch() {
+        QFETCH(QByteArray, mainBranchId);
+        QFETCH(bool, refused);
+        ApiEnvironment env;
+        AppWindow app;
+        env.answer(kSave, R"json({"status":1,"message":"Done"})json");
+        env.answer(QStringLiteral("branch_list"), branchtest::listOf({branchtest::kFullBranch}));
+        BranchProfileController c;
+        fillValidForm(c);
+        c.selectedBranch.set(corvane::GetBranchListBranchs::fromJson(
+            boost::json::parse("{" + mainBranchId.toStdString() +
+                               R"("id":9,"business_name":"Ravi Motors"})")
+                .as_object()));
+        const QList<std::optional<corvane::BusinessImage>> photoSlots{
+            branchtest::storedPhoto(u"https://f.example/card.jpg"_qs)};
+        QCOMPARE(runTask(c.addUpdateBusinessProfile(std::nullopt, QString(), photoSlots,
+                                                    u"Kiran"_qs, std::nullopt)),
+                 !refused);
+        QVERIFY(env.server.roundTrip());
+        QCOMPARE(env.requestsTo(kSave).isEmpty(), refused);
+        if (refused)
+            QCOMPARE(app.toast(), BranchProfileController::kMainBranchRefusal);
+        QVERIFY(!c.isSaving.get());
+    }
+
     void twoQuickSavesSendOneRequest() {
         ApiEnvironment env;
         AppWindow app;

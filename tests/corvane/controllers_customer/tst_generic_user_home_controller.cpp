@@ -201,15 +201,13 @@ private slots:
 
     void totalThatIsNoIntegerLeavesPagingAlone_data() {
         QTest::addColumn<QByteArray>("totals");
-        QTest::addColumn<bool>("listReplaced");
         // The answer model itself refuses a text "total_page"; the other keys are read here.
-        QTest::newRow("text") << QByteArray(R"("total_page":"2")") << false;
-        QTest::newRow("fraction") << QByteArray(R"("total_pages":2.5)") << true;
-        QTest::newRow("text in a later key") << QByteArray(R"("totalPages":"2")") << true;
+        QTest::newRow("text") << QByteArray(R"("total_page":"2")");
+        QTest::newRow("fraction") << QByteArray(R"("total_pages":2.5)");
+        QTest::newRow("text in a later key") << QByteArray(R"("totalPages":"2")");
     }
     void totalThatIsNoIntegerLeavesPagingAlone() {
         QFETCH(QByteArray, totals);
-        QFETCH(bool, listReplaced);
         Environment env;
         testsupport::LogCapture log;
         env.answer(kGarages, pageOf("garage", 2, 1, totals));
@@ -217,8 +215,8 @@ private slots:
         home->garageCurrentPage.set(4);
         home->garageHasMore.set(false);
         testsupport::runTask(home->fetchUserGarageList({.page = 1, .reset = true}));
-        // A list change made before the failure stays.
-        QCOMPARE(garageIds(*home), listReplaced ? (QList<qint64>{1, 2}) : QList<qint64>{});
+        // The total is read before the rows are stored: the failed page stores none.
+        QCOMPARE(garageIds(*home), QList<qint64>{});
         QCOMPARE(home->garageCurrentPage.get(), 4);
         QVERIFY(!home->garageHasMore.get());
         QCOMPARE(log.withStart("Error fetching Garage List: ").size(), 1);

@@ -87,8 +87,9 @@ private slots:
         testsupport::LogCapture log;
         runTask(home.fetchJobList(true));
         QCOMPARE(log.withStart(QStringLiteral("Error fetching Job List: ")).size(), 1);
-        // The rows were stored before the total was read; paging stays as it was.
-        QCOMPARE(home.jobList.size(), 4);
+        // The total is read before the rows are stored: the failed page stores none, and
+        // paging stays as it was.
+        QCOMPARE(home.jobList.size(), 0);
         QCOMPARE(home.jobPage.get(), 5);
         QCOMPARE(home.hasMoreJobs.get(), false);
         QCOMPARE(home.isLoading.get(), false);

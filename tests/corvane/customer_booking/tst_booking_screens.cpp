@@ -93,6 +93,19 @@ struct Screens : Booking {
         return new UserJobSheetForm(b, {}, vehicles, appointment, false, std::move(vehicleId));
     }
     using Booking::make;
+    // The customer's car GJ01AB1234 (id 7, as "customer_vehicle_list" answers it) typed into the
+    // form's vehicle search and picked from its results; false when it never shows.
+    bool pickTheCar(UserJobSheetForm* form) {
+        auto* card = form->findChild<corvane::VehicleSelectionCard*>();
+        if (card == nullptr)
+            return false;
+        QTest::keyClicks(card->searchField()->editor(), QStringLiteral("GJ01"));
+        if (!hometest::spinUntil([card] { return !card->resultRows().isEmpty(); }))
+            return false;
+        QTest::mouseClick(card->resultRows().constFirst(), Qt::LeftButton);
+        // The pick lists the owner's vehicles first, then fills the form.
+        return hometest::spinUntil([this] { return c->selectedVehicle().get().has_value(); });
+    }
 };
 
 } // namespace
@@ -300,31 +313,44 @@ private slots:
 
     // Draft mode in the garage flow: a typed number finds the car, a click picks it, the meter
     // reading is typed and "Draft Job Card" sends one create with the car's id. A refused save
-    // keeps the form as typed.
+    // keeps the form as typed. The form starts with the business, as the booking does: a
+    // business chosen there gives the draft its category and sub-category (whose name sets the
+    // flow) and the create names it.
     void draftSavedFromTheScreen_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("saved") << QByteArray(R"({"status":1,"message":"Saved"})") << true;
-        QTest::newRow("refused") << QByteArray(R"({"status":0,"message":"No garage"})") << false;
+        QTest::addColumn<bool>("forABusiness");
+        QTest::newRow("saved") << QByteArray(R"({"status":1,"message":"Saved"})") << true << false;
+        QTest::newRow("refused") << QByteArray(R"({"status":0,"message":"No garage"})") << false
+                                 << false;
+        QTest::newRow("saved for a chosen business")
+            << QByteArray(R"({"status":1,"message":"Saved"})") << true << true;
     }
     void draftSavedFromTheScreen() {
         QFETCH(QByteArray, answer);
         QFETCH(bool, saved);
+        QFETCH(bool, forABusiness);
         Screens f;
         f.answer(QStringLiteral("customer_vehicle_list"),
                  R"({"status":1,"vehicle":[{"id":7,"vehicle_number":"GJ01AB1234",)"
                  R"("vehicle_name":"Swift","phoneno":"9000000005"}]})");
         f.answer(QStringLiteral("customer_job_draft_create"), answer);
         UserJobSheetForm* form = f.open(f.make());
-        f.c->coreBusiness.set(QStringLiteral("TYRE SHOP"));
+        auto* picker = form->findChild<QWidget*>(QStringLiteral("bookingGaragePicker"));
+        QVERIFY(picker && picker->isVisibleTo(form));
+        if (forABusiness) {
+            corvane::SalesGarageAddListGarage garage =
+                bookingtest::garage(30, QStringLiteral("Demo Garage"));
+            garage.categoryId = 2;
+            garage.subCategoryId = 5;
+            garage.subCategoryName = QStringLiteral("TYRE SHOP");
+            f.c->selectGarage(garage);
+        } else {
+            f.c->coreBusiness.set(QStringLiteral("TYRE SHOP"));
+        }
         bookingtest::settle();
-        auto* card = form->findChild<corvane::VehicleSelectionCard*>();
-        QVERIFY(card);
-        QTest::keyClicks(card->searchField()->editor(), QStringLiteral("GJ01"));
-        QVERIFY(hometest::spinUntil([card] { return !card->resultRows().isEmpty(); }));
-        QTest::mouseClick(card->resultRows().constFirst(), Qt::LeftButton);
-        // The pick lists the owner's vehicles first, then fills the form.
-        QVERIFY(hometest::spinUntil([&] { return f.c->selectedVehicle().get().has_value(); }));
+        QCOMPARE(f.c->coreBusiness.get(), QStringLiteral("TYRE SHOP"));
+        QVERIFY(f.pickTheCar(form));
         QCOMPARE(form->preSelectedVehicle.get()->id, std::optional<qint64>(7));
         QCOMPARE(f.c->selectedVehicle().get()->id, std::optional<qint64>(7));
         f.c->meterReadingController.setText(QStringLiteral("1200"));
@@ -335,6 +361,11 @@ private slots:
         const auto sent = f.last(path);
         QCOMPARE(sent.field(QStringLiteral("vehicle_id")), QStringLiteral("7"));
         QCOMPARE(sent.field(QStringLiteral("meter_reading")), QStringLiteral("1200"));
+        if (forABusiness) {
+            QCOMPARE(sent.field(QStringLiteral("garage_id")), QStringLiteral("30"));
+            QCOMPARE(sent.field(QStringLiteral("category_id")), QStringLiteral("2"));
+            QCOMPARE(sent.field(QStringLiteral("sub_category_id")), QStringLiteral("5"));
+        }
         QVERIFY(hometest::spinUntil([&] { return !f.c->isLoading.get(); }));
         bookingtest::settle();
         QCOMPARE(f.count(path), 1);

@@ -559,6 +559,32 @@ private slots:
         QCOMPARE(env->requestsTo(duetest::kAdd).size(), 1);
     }
 
+    // Enter in the amount field sends the open form as its button does; a second Enter while
+    // the first payment waits for its answer sends nothing more.
+    void enterSendsTheFormOnce() {
+        corvane::ReceivePaymentForm* form = openPaymentForm();
+        QVERIFY(form != nullptr);
+        typeInto(form->amountField(), u"250.50"_qs);
+        const QString add = QStringLiteral("/api/") + duetest::kAdd;
+        env->server.setAnswer(
+            add, FakeAnswer::json(R"({"status":1,"message":"Payment recorded"})").heldBack());
+        env->answer(duetest::kList, duetest::pageOf({2}));
+        QPointer<QWidget> field = QApplication::focusWidget();
+        QVERIFY(field != nullptr && form->isAncestorOf(field));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(env->server.waitForHeld(add, 1));
+        QVERIFY(field != nullptr);
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        logouttest::drainEvents();
+        QVERIFY(env->server.roundTrip());
+        QCOMPARE(env->requestsTo(duetest::kAdd).size(), 1);
+        QCOMPARE(hometest::textOf(env->requestsTo(duetest::kAdd).at(0), "payment_amount"),
+                 u"250.50"_qs);
+        QVERIFY(env->server.releaseHeld(add));
+        QTRY_COMPARE(app->toastText(), u"Payment recorded"_qs);
+        QCOMPARE(env->requestsTo(duetest::kAdd).size(), 1);
+    }
+
     // What the amount and discount fields keep of the keys typed, and whether the press pays
     // or says why not (the job sheet is due 1000).
     void amountsAgainstThePendingPayment_data() {

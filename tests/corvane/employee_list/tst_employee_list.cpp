@@ -158,10 +158,12 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("toast");
         QTest::newRow("taken") << QByteArray(R"json({"status":1,"message":"Status updated"})json")
-                               << true << QString();
+                               << true << u"Status updated"_qs;
         QTest::newRow("refused") << QByteArray(
                                         R"json({"status":0,"message":"Unknown employee"})json")
-                                 << false << u"Failed to update status"_qs;
+                                 << false << u"Unknown employee"_qs;
+        QTest::newRow("refused without a message")
+            << QByteArray(R"json({"status":0})json") << false << u"Failed to update status"_qs;
     }
     void statusChange() {
         QFETCH(QByteArray, answer);
@@ -181,11 +183,9 @@ private slots:
         QCOMPARE(taken, accepted);
         QCOMPARE(textAt(s.body(kStatus), "employee_id"), u"3"_qs);
         QCOMPARE(textAt(s.body(kStatus), "status"), u"inactive"_qs);
-        if (accepted) {
+        if (accepted)
             QTRY_COMPARE(s.count(kEmployees), lists + 1);
-        } else {
-            QCOMPARE(s.window.toast(), toast);
-        }
+        QCOMPARE(s.window.toast(), toast);
     }
 
     void addCommissionOpensTheFormForTheEmployee_data() {

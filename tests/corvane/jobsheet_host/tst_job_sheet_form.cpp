@@ -297,7 +297,23 @@ private slots:
         h.c->isLoading.set(false);
     }
 
+    // A form whose job card did not load (or has not loaded yet) writes no draft, whichever way
+    // the user leaves: the page taken off the navigator, the app losing activation, or losing
+    // it again once the clock has passed the draft's time gate. The detail answer is held, so
+    // the failure comes at a chosen moment: while it is held, once it failed, or once it
+    // failed and the form's state was built again (the first-frame reset of a new card must
+    // not take the form for a new one).
+    void failedDetailLoadIsNeverSavedOnLeaving_data() {
+        QTest::addColumn<QString>("leaving");
+        QTest::addColumn<QString>("moment");
+        for (const char* leaving : {"page", "activation", "clock gate"})
+            for (const char* moment : {"answer held", "answer failed", "failed, state rebuilt"})
+                QTest::addRow("%s, %s", leaving, moment) << leaving << moment;
+    }
     void failedDetailLoadIsNeverSavedOnLeaving() {
+        QFETCH(QString, leaving);
+        QFETCH(QString, moment);
+        const QString detail = QStringLiteral("/api/garage_shop_jobcard_list");
         Host h;
         JobSheetFormParams p;
         p.jobSheetId = QStringLiteral("9");
@@ -306,18 +322,57 @@ private slots:
             auto loading = c->fetchJobListDetail(std::move(id));
             co_await std::move(loading);
         };
-        h.env.server.setAnswer(QStringLiteral("/api/garage_shop_jobcard_list"),
-                               testsupport::FakeAnswer::json(R"({"status":0})", 500));
+        h.env.server.setAnswer(detail,
+                               testsupport::FakeAnswer::json(R"({"status":0})", 500).heldBack());
         h.push(p);
-        QVERIFY(hometest::spinUntil(
-            [&h] { return h.count(QStringLiteral("garage_shop_jobcard_list")) >= 1; }));
-        // The refusal must have been read before the user leaves: a slow answer is not a failure.
-        QVERIFY(hometest::spinUntil([c] { return !c->isLoading.get(); }));
-        settle(12);
+        QVERIFY(h.env.server.waitForHeld(detail, 1));
+        if (moment != QLatin1String("answer held")) {
+            QVERIFY(h.env.server.releaseHeld(detail));
+            QVERIFY(hometest::spinUntil([c] { return !c->isLoading.get(); }));
+            settle(12);
+        }
+        if (moment == QLatin1String("failed, state rebuilt")) {
+            h.screen->rebuildState();
+            settle(12);
+        }
         h.fillGarage();
-        h.window.navigator.back();
+        if (leaving == QLatin1String("page")) {
+            h.window.navigator.back();
+        } else {
+            if (leaving == QLatin1String("clock gate"))
+                h.env.clock.advance(6000);
+            h.state().applicationStateChanged(Qt::ApplicationActive);
+            h.state().applicationStateChanged(Qt::ApplicationInactive);
+        }
         settle(12);
+        QVERIFY(h.env.server.roundTrip());
         QCOMPARE(h.saves(), 0);
+        // The late failure changes nothing either.
+        if (moment == QLatin1String("answer held") && h.env.server.releaseHeld(detail)) {
+            QVERIFY(hometest::spinUntil([c] { return !c->isLoading.get(); }));
+            settle(12);
+        }
+        QVERIFY(h.env.server.roundTrip());
+        QCOMPARE(h.saves(), 0);
+    }
+
+    // The form closes while its create waits for the answer: the save still ends, and its
+    // message goes to the window rather than to the form that is gone.
+    void formClosedBeforeTheCreateAnswers() {
+        Host h;
+        h.push();
+        h.fillGarage();
+        const QString create = QStringLiteral("/api/") + kCreate;
+        h.env.server.setAnswer(create,
+                               testsupport::FakeAnswer::json(jobhosttest::kCreated).heldBack());
+        auto saving = h.state().handleJobCardSubmit();
+        QVERIFY(h.env.server.waitForHeld(create, 1));
+        delete h.screen.data();
+        settle();
+        QVERIFY(h.env.server.releaseHeld(create));
+        testsupport::runTask(std::move(saving));
+        settle(12);
+        QCOMPARE(h.count(kCreate), 1);
     }
 
     void moneyIsCheckedAsSaved() {

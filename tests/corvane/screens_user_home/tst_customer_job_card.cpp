@@ -303,7 +303,8 @@ private slots:
 
     // The status control of a card is its remark panel's, opened by the status pill: a status
     // picked there is never sent (nothing is saved from this tab), and the card and its row
-    // keep the server's status. A business login's card shows the status without a control.
+    // keep the server's status. A business login in customer mode gets the same control (the
+    // list is the customer's), while its card keeps opening the shop job sheet.
     void statusPickSendsNothing() {
         {
             HomeWindow business(QStringLiteral("garage"));
@@ -314,8 +315,13 @@ private slots:
                 business.settle();
                 return firstCard(business) != nullptr;
             }));
-            QVERIFY(!firstCard(business)->statusPill());
-            QVERIFY(!firstCard(business)->findChild<corvane::StatusDropDownChip*>());
+            QVERIFY(!firstCard(business)->isCustomerView());
+            QVERIFY(firstCard(business)->hasStatusButton());
+            QVERIFY(userhometest::spinUntil([&] {
+                business.settle();
+                return firstCard(business)->statusPill() &&
+                       firstCard(business)->statusPill()->isVisibleTo(firstCard(business));
+            }));
             QCOMPARE(firstCard(business)->currentStatus(), QStringLiteral("In Process"));
         }
         // The app's remark panel, as the start-up installs it.

@@ -1,5 +1,6 @@
 // The customer home's "Appointments", "Inquiry" and "Order" tabs on the real home: the whole
-// lists load once and show no search row, "Book Appointment" through the add shortcut, the
+// lists load once and show no search row, "Book Appointment" through the add shortcut and the
+// tab's button, the
 // inquiry card's vehicles line and the cleared search, the order card's values and its status
 // control.
 #include "user_home_fixture.h"
@@ -30,6 +31,17 @@ using userhometest::HomeWindow;
 using userhometest::spinUntil;
 
 namespace {
+
+// The booking form the navigator shows once the events have run; null when none came.
+corvane::UserJobSheetForm* shownForm(HomeWindow& w) {
+    corvane::UserJobSheetForm* form = nullptr;
+    spinUntil([&] {
+        w.settle();
+        form = qobject_cast<corvane::UserJobSheetForm*>(w.navigator.currentPage());
+        return form != nullptr;
+    });
+    return form;
+}
 
 QByteArray twoAppointments() {
     return R"json({"status":1,"appointment_lists":[
@@ -127,16 +139,41 @@ private slots:
         QCOMPARE(active->addLabel, QStringLiteral("Book Appointment"));
         const auto onAdd = active->onAdd;
         onAdd();
-        corvane::UserJobSheetForm* form = nullptr;
-        QVERIFY(spinUntil([&] {
-            w.settle();
-            form = qobject_cast<corvane::UserJobSheetForm*>(w.navigator.currentPage());
-            return form != nullptr;
-        }));
+        corvane::UserJobSheetForm* form = shownForm(w);
+        QVERIFY(form != nullptr);
         QVERIFY(form->isAppointment());
         QVERIFY(!booking->isEditMode.get());
         QVERIFY(booking->garageNameController.text().isEmpty());
         QVERIFY(!booking->selectedVehicle().get().has_value());
+    }
+
+    // Every tab of the customer home is walked: a tab with an add action shows its labelled
+    // button (no floating one), a tab without shows none; "Book Appointment" on the
+    // Appointments tab opens the booking form.
+    void everyTabActionHasAButton() {
+        HomeWindow w;
+        w.env.answer("customer_garage_book_appointment_list", twoAppointments());
+        w.env.answer("customer_job_draft_list", R"json({"status":1,"jobsheet_list":[]})json");
+        QVERIFY(w.loaded());
+        QStringList withButton;
+        for (int i = 0; i < w.generic()->tabCount(); ++i) {
+            w.generic()->changeTab(i);
+            w.settle();
+            corvane::HomeTabPage* page = w.page(i);
+            const bool shown = page->addButton()->isVisibleTo(w.generic());
+            QVERIFY2(shown == bool(page->tab().onAdd), qPrintable(page->tab().title));
+            QVERIFY(w.generic()->floatingAddButton() == nullptr ||
+                    !w.generic()->floatingAddButton()->isVisibleTo(w.generic()));
+            if (shown)
+                withButton << page->tab().title + QLatin1Char(':') + page->addButton()->text();
+        }
+        QCOMPARE(withButton, QStringList{QStringLiteral("Appointments:Book Appointment")});
+        w.generic()->changeTab(UserHome::Appointments);
+        w.settle();
+        QTest::mouseClick(w.page(UserHome::Appointments)->addButton(), Qt::LeftButton);
+        corvane::UserJobSheetForm* form = shownForm(w);
+        QVERIFY(form != nullptr);
+        QVERIFY(form->isAppointment());
     }
 
     // A booking sent from the form replaces the stack with a new customer home. That home gets

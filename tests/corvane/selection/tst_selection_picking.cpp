@@ -261,6 +261,37 @@ private slots:
         QCOMPARE(textOf(selection().commissionControllers, 10), "100");
     }
 
+    // A reload for one employee that answers late: a commission written meanwhile (the
+    // employee's saved commission, loaded by the commission form) keeps its text, and a reload
+    // overtaken by a newer one for another employee fills nothing.
+    void lateReloadKeepsNewerCommissions() {
+        const QByteArray noServices = "{\"status\":1,\"services\":[]}";
+        const QByteArray noParts = "{\"status\":1,\"vehicle_parts\":[]}";
+        selection().toggleServiceSelection(serviceRow(10, 300.0, {}, 1, {{3, "100"}, {5, "250"}}));
+        env.queueHeld(selectiontest::kServices, noServices);
+        env.queue(selectiontest::kParts, noParts);
+        auto reloading = selection().refreshListsForEmployee(5);
+        QVERIFY(env.waitForHeld(selectiontest::kServices));
+        selection()
+            .getCommissionController(10, QStringLiteral("75"))
+            ->setText(QStringLiteral("75"));
+        QVERIFY(env.server->releaseHeld(Env::path(selectiontest::kServices)));
+        env.run(std::move(reloading));
+        QCOMPARE(textOf(selection().commissionControllers, 10), "75");
+
+        env.queueHeld(selectiontest::kServices, noServices);
+        env.queue(selectiontest::kParts, noParts);
+        auto older = selection().refreshListsForEmployee(3);
+        QVERIFY(env.waitForHeld(selectiontest::kServices));
+        env.queue(selectiontest::kServices, noServices);
+        env.queue(selectiontest::kParts, noParts);
+        env.run(selection().refreshListsForEmployee(5));
+        QCOMPARE(textOf(selection().commissionControllers, 10), "250");
+        QVERIFY(env.server->releaseHeld(Env::path(selectiontest::kServices)));
+        env.run(std::move(older));
+        QCOMPARE(textOf(selection().commissionControllers, 10), "250");
+    }
+
     // Fresh list rows join a picked copy: a new employee's row is added, a known employee's
     // row is kept when the fresh one says "0".
     void commissionMerge() {

@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -417,6 +418,34 @@ private slots:
     }
 
     // A click on a web address opens it; "javascript:" in the text is no link.
+    // A click on a message opens its text as selectable text over the bubble (no double click
+    // needed); the keys select it too. F2 opens the current message's text again.
+    void messageTextIsSelectable() {
+        Screen s(detailtest::kTwoDays);
+        QListView* list = s.page->listView();
+        const QRect row = s.rowRect(2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QTextBrowser* text = nullptr;
+        QTRY_VERIFY((text = list->findChild<QTextBrowser*>(
+                         QStringLiteral("whatsAppChatDetailText"))) != nullptr &&
+                    text->isVisible());
+        QCOMPARE(text->toPlainText(), QStringLiteral("See you at 5"));
+        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_Home);
+        QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(text->textCursor().selectedText(), QStringLiteral("See you at 5"));
+        // Closed, the current message's text opens again from the keyboard.
+        QTest::keyClick(text, Qt::Key_Escape);
+        QTRY_VERIFY(list->findChild<QTextBrowser*>(QStringLiteral("whatsAppChatDetailText")) ==
+                    nullptr);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F2);
+        QTRY_VERIFY(list->findChild<QTextBrowser*>(QStringLiteral("whatsAppChatDetailText")) !=
+                    nullptr);
+    }
+
     void linksOpenWebAddressesOnly() {
         Screen s(detailtest::kTwoDays);
         auto launcher = s.f.env.fakes.urlLauncher;

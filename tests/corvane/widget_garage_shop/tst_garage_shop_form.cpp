@@ -139,24 +139,40 @@ private slots:
         QVERIFY(!name->errorLook());
     }
 
+    // Filled before the form opens, or by a load once it is open (a business opened for
+    // editing): a filled row shows either way.
     void phoneRowsOpenWhenFilled_data() {
         QTest::addColumn<QString>("phone2");
         QTest::addColumn<QString>("phone3");
+        QTest::addColumn<bool>("loadedLater");
         QTest::addColumn<bool>("addShown");
-        QTest::newRow("none filled") << QString() << QString() << true;
-        QTest::newRow("second filled") << QStringLiteral("9845011111") << QString() << true;
+        QTest::newRow("none filled") << QString() << QString() << false << true;
+        QTest::newRow("second filled")
+            << QStringLiteral("9845011111") << QString() << false << true;
         QTest::newRow("both filled")
-            << QStringLiteral("9845011111") << QStringLiteral("9845022222") << false;
+            << QStringLiteral("9845011111") << QStringLiteral("9845022222") << false << false;
+        QTest::newRow("second loaded later")
+            << QStringLiteral("9845011111") << QString() << true << true;
+        QTest::newRow("both loaded later")
+            << QStringLiteral("9845011111") << QStringLiteral("9845022222") << true << false;
     }
     void phoneRowsOpenWhenFilled() {
         QFETCH(QString, phone2);
         QFETCH(QString, phone3);
+        QFETCH(bool, loadedLater);
         QFETCH(bool, addShown);
         panelstest::Environment env(QStringLiteral("salesman"));
         Caller caller;
-        caller.phone2.setText(phone2);
-        caller.phone3.setText(phone3);
+        if (!loadedLater) {
+            caller.phone2.setText(phone2);
+            caller.phone3.setText(phone3);
+        }
         auto form = openForm(caller, false);
+        if (loadedLater) {
+            caller.phone2.setText(phone2);
+            caller.phone3.setText(phone3);
+            settle();
+        }
         QCOMPARE(form->isPhoneRowOpen(2), !phone2.isEmpty());
         QCOMPARE(form->field(QStringLiteral("Business Phone No. 2")) != nullptr, !phone2.isEmpty());
         QCOMPARE(form->field(QStringLiteral("Business Phone No. 3")) != nullptr, !phone3.isEmpty());

@@ -8,6 +8,19 @@ namespace rules = platform::json::rules;
 using platform::json::ModelBuilder;
 using platform::json::ModelSpec;
 
+bool GetBranchListBranchs::isMainBranch() const {
+    if (!mainBranchId || mainBranchId->is_null())
+        return true;
+    const auto& value = *mainBranchId;
+    if (value.is_int64())
+        return value.as_int64() == 0;
+    if (value.is_uint64())
+        return value.as_uint64() == 0;
+    if (value.is_double())
+        return value.as_double() == 0.0;
+    return false;
+}
+
 const ModelSpec& GetBranchListBranchs::modelSpec() {
     using M = GetBranchListBranchs;
     static const ModelSpec spec =

@@ -45,6 +45,9 @@ struct GetBranchListBranchs final {
     std::optional<QList<GetBranchListBranchsBusinessImage>> businessImage{};
     std::optional<QString> vehicleRepairCount{};
 
+    // The business's own row (its main branch): mainBranchId absent, null or 0.
+    [[nodiscard]] bool isMainBranch() const;
+
     VELKORA_MODEL(GetBranchListBranchs);
 };
 

@@ -13,6 +13,8 @@
 #include "corvane/screens/shop_employee/shop_employee_home.h"
 #include "corvane/screens/shop_employee/shop_employee_more.h"
 #include "corvane/screens/shop_employee/web_settings_or_shop_employee_more.h"
+#include "corvane/utils/report_force_refresh_helper.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/controllers/send_email_controller.h"
@@ -32,6 +34,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace corvane {
 
 namespace {
@@ -41,6 +45,7 @@ using Step = ShellRoleDescription::StartStep;
 
 constexpr int kMarketplaceIndex = 1;
 constexpr int kReportIndex = 3;
+constexpr int kDuePaymentsIndex = 8;
 
 // The role key of a home screen, through which the shell reaches the live home.
 QString homeRoleOf(Screen home) {
@@ -182,6 +187,7 @@ ShellRole RoleShell::makeRole() {
         addMarketplacePreparation(role);
     BusinessShellParts::addTabEntries(role, homeRoleOf(d.home), entryOf(d.second), entryOf(d.menu));
     addReportTab(role);
+    addDuePaymentsTab(role);
     if (d.draftOnLeavingJobCard)
         role.leaveJobCard = [this] { saveDraft(); };
     BusinessShellParts::addProfileGate(role, home_);
@@ -311,6 +317,22 @@ QWidget* RoleShell::makeScreen(int index) {
         return made;
     }
     }
+}
+
+void RoleShell::addDuePaymentsTab(ShellRole& role) {
+    // The "Due Payments" tab, opened after another tab, reloads its list as its route does
+    // when the shared due list has been loaded before (a first load is the screen's own).
+    role.onShown = [this, shown = role.onShown](int index, QWidget* screen) {
+        if (shown)
+            shown(index, screen);
+        const int previous = std::exchange(lastShownIndex_, index);
+        if (index != kDuePaymentsIndex || screen == nullptr || previous == kDuePaymentsIndex)
+            return;
+        const auto lists = platform::state::Registry::instance().tryFind<CustomListController>();
+        if (lists && lists->hasFetchedDuePayments.get())
+            platform::async::fireAndForget(
+                ReportForceRefreshHelper::refreshByRoute(QStringLiteral("/duepaymentlist")), this);
+    };
 }
 
 void RoleShell::saveDraft() {

@@ -50,6 +50,7 @@ private:
     QWidget* makeScreen(int index);
     void addMarketplacePreparation(ShellRole& role) const;
     void addReportTab(ShellRole& role);
+    void addDuePaymentsTab(ShellRole& role);
     void saveDraft();
 
     const ShellRoleDescription description_;
@@ -63,6 +64,8 @@ private:
     CountryInitializer country_;
     // The report tab, once made.
     QPointer<GarageEmployeeReport> report_;
+    // The tab shown last.
+    int lastShownIndex_ = -1;
 };
 
 } // namespace corvane

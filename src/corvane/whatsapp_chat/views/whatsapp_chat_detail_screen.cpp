@@ -147,7 +147,10 @@ WhatsAppChatDetailScreen::WhatsAppChatDetailScreen(const QVariant& arguments, QW
     list_->setFrameShape(QFrame::NoFrame);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A message clicked or reached by the keys (F2 on the current one) opens its text as
+    // selectable text over the bubble.
+    list_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                           QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     list_->setUniformItemSizes(false);
     // Bubbles are as wide as the view allows: a new width lays the rows out again.
     list_->setResizeMode(QListView::Adjust);

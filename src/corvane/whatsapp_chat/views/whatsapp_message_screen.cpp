@@ -116,7 +116,10 @@ WhatsAppMessageScreen::WhatsAppMessageScreen(std::optional<WhatsAppChatData> cha
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setEditTriggers(QAbstractItemView::DoubleClicked);
+    // A message clicked or reached by the keys (F2 on the current one) opens its text as
+    // selectable text over the bubble, not only a double click.
+    list_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                           QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     list_->setUniformItemSizes(false);
     list_->setMouseTracking(true);
     rows_ = new WhatsAppMessageListModel(list_);

@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -516,6 +517,13 @@ QModelIndex WhatsAppChatDetailRows::index(int row, int column, const QModelIndex
                : QModelIndex();
 }
 
+Qt::ItemFlags WhatsAppChatDetailRows::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    if (messageAt(index.row()) != nullptr)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
 QVariant WhatsAppChatDetailRows::data(const QModelIndex& index, int role) const {
     const WhatsAppMessageLog* message = messageAt(index.row());
     if (message == nullptr)
@@ -789,6 +797,35 @@ WhatsAppChatDetailBubble::rowLayout(const WhatsAppChatDetailRows& rows, int row,
     auto layout = layoutOf(*rows.messageAt(row), rows.hasHeader(row), QRect(0, 0, width, 0));
     layouts_.insert(key, new std::shared_ptr<Layout>(layout));
     return layout;
+}
+
+QWidget* WhatsAppChatDetailBubble::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                                const QModelIndex& index) const {
+    const auto* rows = qobject_cast<const WhatsAppChatDetailRows*>(index.model());
+    if (rows == nullptr || rows->messageAt(index.row()) == nullptr)
+        return nullptr;
+    const auto layout = rowLayout(*rows, index.row(), option.rect.width());
+    if (!layout->document && !layout->plain)
+        return nullptr;
+    QTextBrowser* text = selectableMessageText(parent, QStringLiteral("whatsAppChatDetailText"));
+    if (layout->document) {
+        text->setDocument(layout->document->clone(text));
+    } else {
+        text->setFont(layout->plain->font());
+        text->setPlainText(layout->plain->text());
+    }
+    text->document()->setDocumentMargin(0);
+    return text;
+}
+
+void WhatsAppChatDetailBubble::updateEditorGeometry(QWidget* editor,
+                                                    const QStyleOptionViewItem& option,
+                                                    const QModelIndex& index) const {
+    const auto* rows = qobject_cast<const WhatsAppChatDetailRows*>(index.model());
+    if (rows == nullptr || rows->messageAt(index.row()) == nullptr)
+        return;
+    const auto layout = rowLayout(*rows, index.row(), option.rect.width());
+    editor->setGeometry(layout->text.translated(option.rect.topLeft()).adjusted(0, 0, 2, 2));
 }
 
 int WhatsAppChatDetailBubble::estimatedHeight(const WhatsAppChatDetailRowEstimate& row,

@@ -112,6 +112,8 @@ public:
     [[nodiscard]] QModelIndex index(int row, int column = 0,
                                     const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    // A message row opens its text as selectable text (the delegate's editor).
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     // The messages as given, newest first; each row's place in them, oldest first.
@@ -156,6 +158,14 @@ public:
                const QModelIndex& index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const override;
+    // The bubble's text as read-only text over the bubble, selectable by mouse and keyboard
+    // (copied with the system's copy key); none for a bubble without text.
+    [[nodiscard]] QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const override;
+    void setEditorData(QWidget*, const QModelIndex&) const override {}
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
 
     struct Layout;
     // The fonts of a bubble, made from the list's font once (not for every row painted).

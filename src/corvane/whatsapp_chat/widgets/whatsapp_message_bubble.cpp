@@ -1079,15 +1079,7 @@ QWidget* WhatsAppMessageBubble::createEditor(QWidget* parent, const QStyleOption
     if (!layout->doc && !layout->plain)
         return nullptr;
     // The text as selectable text over the bubble; its links open as a tap on the bubble does.
-    auto* text = new QTextBrowser(parent);
-    text->setObjectName(QStringLiteral("whatsAppMessageText"));
-    text->setAccessibleName(QStringLiteral("Message text"));
-    text->setFrameShape(QFrame::NoFrame);
-    text->setReadOnly(true);
-    text->setOpenLinks(false);
-    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    QTextBrowser* text = selectableMessageText(parent, QStringLiteral("whatsAppMessageText"));
     if (layout->doc) {
         text->setDocument(layout->doc->clone(text));
     } else {
@@ -1097,9 +1089,6 @@ QWidget* WhatsAppMessageBubble::createEditor(QWidget* parent, const QStyleOption
                 ->clone(text));
     }
     text->document()->setDocumentMargin(0);
-    text->setStyleSheet(QStringLiteral("background: transparent;"));
-    connect(text, &QTextBrowser::anchorClicked, text,
-            [](const QUrl& url) { ExternalLinkOpener::open(url.toString()); });
     return text;
 }
 

@@ -8,7 +8,7 @@
 //
 // Nothing is played or downloaded here: a tap hands a link, a picture, a document or a button
 // to ExternalLinkOpener (web addresses only; a call button's number only as "tel:" built from
-// its digits). Double-clicking a text opens it as selectable text over the bubble.
+// its digits). A text clicked (or reached by the keys) opens as selectable text over the bubble.
 //
 // The rows come from WhatsAppMessageListModel: the oldest message at the top and the newest at
 // the bottom, with a loading row above them while older pages exist.

@@ -10,6 +10,7 @@
 #include "platform/services/url_launcher.h"
 
 #include <QRegularExpression>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace corvane {
@@ -147,6 +148,22 @@ bool ExternalLinkOpener::openPhone(const QString& number) {
     auto& launcher = platform::services::Services::instance().urlLauncher();
     const QUrl target(address);
     return launcher.canLaunch(target) && launcher.launch(target);
+}
+
+QTextBrowser* selectableMessageText(QWidget* parent, const QString& objectName) {
+    auto* text = new QTextBrowser(parent);
+    text->setObjectName(objectName);
+    text->setAccessibleName(QStringLiteral("Message text"));
+    text->setFrameShape(QFrame::NoFrame);
+    text->setReadOnly(true);
+    text->setOpenLinks(false);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    text->setStyleSheet(QStringLiteral("background: transparent;"));
+    QObject::connect(text, &QTextBrowser::anchorClicked, text,
+                     [](const QUrl& url) { ExternalLinkOpener::open(url.toString()); });
+    return text;
 }
 
 } // namespace corvane

@@ -9,6 +9,9 @@
 #include <QList>
 #include <QString>
 
+class QTextBrowser;
+class QWidget;
+
 namespace corvane {
 
 // One stretch of a message's text: plain, or a link with the address it opens.
@@ -51,5 +54,10 @@ public:
     // The "tel:" address openPhone hands over; empty when the number has no digit.
     [[nodiscard]] static QString phoneAddress(const QString& number);
 };
+
+// A message's text over its bubble: read-only, transparent, without frame or scroll bars,
+// selectable by mouse and keyboard, its links opened through ExternalLinkOpener. The caller
+// gives it its document.
+[[nodiscard]] QTextBrowser* selectableMessageText(QWidget* parent, const QString& objectName);
 
 } // namespace corvane

@@ -281,6 +281,7 @@ CustomAddUpdateController::assignEmployee(QString jobsheetId, QString employeeId
 QCoro::Task<bool> CustomAddUpdateController::statusUpdateEmployee(QString employeeId,
                                                                   QString status) {
     bool accepted = false;
+    statusUpdateMessage.clear();
     try {
         JsonObject body;
         body["employee_id"] = text(employeeId);
@@ -301,6 +302,7 @@ QCoro::Task<bool> CustomAddUpdateController::statusUpdateEmployee(QString employ
                 employees.append(*entity.employee);
             statusUpdatedEmployees.assignAll(std::move(employees));
             accepted = entity.status == 1;
+            statusUpdateMessage = entity.message.value_or(QString()).trimmed();
             // The cached employee list would keep the old status: reload it.
             const auto lists = platform::state::Registry::instance().find<CustomListController>();
             ControllerRequest::startLogged(

@@ -56,6 +56,9 @@ public:
 
     // The employee of the last statusUpdateEmployee answer (one element or none).
     platform::state::RxList<EmployeeStatusUpdateEmployee> statusUpdatedEmployees;
+    // The service's message of the last statusUpdateEmployee answer; empty when it gave none
+    // (or no answer came), so the caller says its own text.
+    QString statusUpdateMessage;
     // The job sheet of the last accepted assignment (one element or none).
     platform::state::RxList<JobSheetAssignEmployeeGarageJobsheet> assignedJobsheetList;
     // Up while createOrder, updateOrderStatus, deleteProductService or assignEmployee runs.

@@ -121,7 +121,8 @@ QCoro::Task<> InvoiceSequenceHelper::fetchAndApplySequence(SequenceTargets targe
 
         if (sequence.isEmpty()) {
             if (!targets.isEditMode) {
-                targets.invoiceNumber.setText(QString());
+                if (!targets.keepsInvoiceNumber)
+                    targets.invoiceNumber.setText(QString());
                 targets.voucherNumber.setText(QString());
             }
             co_return;
@@ -146,8 +147,10 @@ QCoro::Task<> InvoiceSequenceHelper::fetchAndApplySequence(SequenceTargets targe
         targets.sequenceActive.set(true);
         targets.prefix.set(prefix);
         targets.suffix.set(suffix);
-        targets.invoiceNumber.setText(sequence);
-        targets.invoiceNumberFilled.set(true);
+        if (!targets.keepsInvoiceNumber) {
+            targets.invoiceNumber.setText(sequence);
+            targets.invoiceNumberFilled.set(true);
+        }
         targets.voucherNumber.setText(sequence);
         targets.voucherNumberFilled.set(true);
     } catch (const std::exception& error) {

@@ -55,6 +55,9 @@ struct SequenceTargets {
     // False once the owner of the fields is gone: nothing is written after the load then.
     // Unset means the fields outlive the apply.
     std::function<bool()> isAlive{};
+    // The invoice number is another business's (a supplier's bill read from its PDF): the
+    // numbering writes only the voucher number and leaves the invoice number as it is.
+    bool keepsInvoiceNumber = false;
 };
 
 class InvoiceSequenceHelper final {

@@ -100,6 +100,8 @@ QWidget* UserHome::buildJobCard(QWidget* parent, int index, const Job& job) {
     c.getAssignedEmployeeId = [](const Job& j) { return Values::assignedEmployeeId(j); };
     c.getAssignedEmployeeName = [](const Job& j) { return Values::assignedEmployeeNames(j); };
     c.isShopJobsheet = Values::isShopJobsheet(job);
+    // The customer's own list: a business login in customer mode gets the status control too.
+    c.customerList = true;
     c.hideVehicleInfo = sharedFlags().hideVehicleInfo.get();
     c.hideMeterInfo = sharedFlags().hideMeterInfo.get();
     // Nothing is saved from this tab: a status picked on the card is never sent, so the row

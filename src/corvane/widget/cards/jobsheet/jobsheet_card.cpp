@@ -91,13 +91,14 @@ JobsheetCard::JobsheetCard(JobsheetCardInputs inputs, std::shared_ptr<RecordCard
     status_ = inputs_.getStatus ? inputs_.getStatus().value_or(QString()) : QString();
     // A failed read leaves no login type: the customer view.
     customerView_ = isCustomerLogin(LoginTypeHelper::getLoginType());
+    statusButton_ = customerView_ || inputs_.customerList;
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     card_ = new AllCustomCard(cardInputs(), std::move(state), this);
     column->addWidget(card_);
-    if (customerView_) {
+    if (statusButton_) {
         panel_ = new RemarkFoldPanel(this);
         column->addWidget(panel_);
         registerInGroup();
@@ -128,7 +129,7 @@ void JobsheetCard::setInputs(JobsheetCardInputs inputs) {
     const std::optional<QString> newStatus = inputs_.getStatus ? inputs_.getStatus() : std::nullopt;
     if (newStatus != oldStatus)
         status_ = newStatus.value_or(QString());
-    if (id() != oldId && customerView_) {
+    if (id() != oldId && statusButton_) {
         closeRemarkPanel();
         registerInGroup();
     }
@@ -174,9 +175,10 @@ AllCustomCardInputs JobsheetCard::cardInputs() {
     out.customActionButtons.clear();
     out.buildRightSideContent = {};
     pill_ = nullptr;
-    if (customerView_) {
+    if (statusButton_) {
         out.buildStatusDropdown = {};
-        if (out.onPdfView)
+        // A business login on the customer's list keeps its own tap (the shop job sheet).
+        if (customerView_ && out.onPdfView)
             out.onTap = out.onPdfView;
         out.buildRightSideContent = [self = QPointer<JobsheetCard>(this)]() -> QWidget* {
             return self ? self->buildPill() : nullptr;

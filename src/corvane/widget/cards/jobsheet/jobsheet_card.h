@@ -71,6 +71,8 @@ public:
 
     [[nodiscard]] AllCustomCard* card() const { return card_; }
     [[nodiscard]] bool isCustomerView() const { return customerView_; }
+    // The status button and remark panel: the customer view, or any login on a customer list.
+    [[nodiscard]] bool hasStatusButton() const { return statusButton_; }
     [[nodiscard]] QString currentStatus() const { return status_; }
     [[nodiscard]] bool isPanelOpen() const;
     [[nodiscard]] RemarkFoldPanel* panel() const { return panel_; }
@@ -89,6 +91,7 @@ private:
 
     JobsheetCardInputs inputs_;
     bool customerView_ = true;
+    bool statusButton_ = true;
     QString status_;
     RemarkFoldPanel* panel_ = nullptr;
     QPointer<QPushButton> pill_;

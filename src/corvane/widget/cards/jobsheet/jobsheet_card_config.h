@@ -48,6 +48,9 @@ struct JobsheetCardConfig final {
     std::function<QWidget*(QString, QString)> buildStatusDropdown{};
     std::function<QCoro::Task<>(QString, QString)> onStatusUpdate{};
     bool isShopJobsheet = false;
+    // The card stands on the customer's own list: every login gets the customer's status
+    // button and remark panel (a business login in customer mode too), and no delete.
+    bool customerList = false;
     Action onTap{};
     Action onCall{};
     Action onWhatsApp{};
@@ -112,6 +115,7 @@ template <typename T, typename E>
     if (config.getCoreBusiness && record)
         inputs.getCoreBusiness = [get = config.getCoreBusiness, record] { return get(*record); };
     inputs.isShopJobsheet = config.isShopJobsheet;
+    inputs.customerList = config.customerList;
     inputs.onStatusUpdate = config.onStatusUpdate;
     if (config.onDelete)
         inputs.onDelete = [act = config.onDelete, record] { return act(record); };

@@ -24,6 +24,8 @@ struct JobsheetCardInputs final {
     // The core business key of the record: chooses the remark panel's status list.
     AllCustomCardInputs::Text getCoreBusiness{};
     bool isShopJobsheet = false;
+    // See JobsheetCardConfig::customerList.
+    bool customerList = false;
     // Handed to the remark panel: (id, status), awaited.
     std::function<QCoro::Task<>(QString, QString)> onStatusUpdate{};
     // Run after the card deleted the job sheet.

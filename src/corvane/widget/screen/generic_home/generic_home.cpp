@@ -159,6 +159,17 @@ GenericHome::GenericHome(GenericHomeConfig config, QWidget* parent)
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
     previous->setContext(Qt::WidgetWithChildrenShortcut);
     connect(previous, &QShortcut::activated, this, [this] { changeTab(current_ - 1); });
+    // The current tab's add action, whichever control shows it (the floating button of an
+    // inquiry tab, the labelled add button of the others).
+    auto* addKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+    addKey->setObjectName(QStringLiteral("homeAddShortcut"));
+    addKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(addKey, &QShortcut::activated, this, [this] {
+        if (tabCount_ == 0)
+            return;
+        if (const auto onAdd = tabAt(current_).onAdd)
+            onAdd();
+    });
 
     if (config_.showBranchSelector)
         startBranches();

@@ -6,7 +6,8 @@
 // by tab index.
 //
 // Desktop forms: the pull-to-refresh is each page's refresh button and F5 (busy until the
-// reload ends); the swipe between pages is Ctrl+Tab / Ctrl+Shift+Tab. Pages switch at once, so
+// reload ends); the swipe between pages is Ctrl+Tab / Ctrl+Shift+Tab; Ctrl+N runs the current
+// tab's add action, which its page also shows as a button. Pages switch at once, so
 // a tab change runs its steps without waiting for an animation.
 #pragma once
 

@@ -12,16 +12,7 @@ QString branchKindOf(const std::optional<GetBranchListBranchs>& branch) {
 } // namespace
 
 bool HomeBranchSelection::isMainBranch(const Branch& branch) {
-    if (!branch.mainBranchId || branch.mainBranchId->is_null())
-        return true;
-    const auto& id = *branch.mainBranchId;
-    if (id.is_int64())
-        return id.as_int64() == 0;
-    if (id.is_uint64())
-        return id.as_uint64() == 0;
-    if (id.is_double())
-        return id.as_double() == 0.0;
-    return false;
+    return branch.isMainBranch();
 }
 
 std::optional<HomeBranchSelection::Branch>

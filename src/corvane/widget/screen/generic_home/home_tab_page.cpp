@@ -11,6 +11,7 @@
 #include "corvane/widget/generic_filter_sheet.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/generic_skeleton_loader.h"
+#include "corvane/widget/normal_button.h"
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/preset_menu_key.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
@@ -103,6 +104,20 @@ HomeTabPage::HomeTabPage(HomeTab tab, Reload reload, QWidget* parent)
     connect(refresh_, &QToolButton::clicked, this,
             [this] { platform::async::fireAndForget(runRefresh(), this); });
 
+    // The tab's add action as a labelled button; its action is read when it is pressed, so a
+    // newer description of the tab is the one that runs.
+    add_ = new NormalButton(QString(), [this] {
+        if (tab_.onAdd)
+            tab_.onAdd();
+    });
+    add_->setParent(header_);
+    add_->setObjectName(QStringLiteral("homeTabAddButton"));
+    add_->setButtonHeight(38);
+    add_->setFontSize(14);
+    add_->setIcon(NormalButtonIcon{QStringLiteral("add"), 20});
+    add_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    add_->hide();
+
     headerViews_ = new QVBoxLayout;
     headerViews_->setContentsMargins(0, 0, 0, 0);
     headerViews_->setSpacing(12);
@@ -128,6 +143,7 @@ void HomeTabPage::bindTab(const HomeTab& previous, bool first) {
     list_->setAccessibleName(tab_.title);
     if (first || !sameSearchRowSources(previous, tab_))
         buildSearchRow();
+    updateAddButton();
     buildHeaderViews();
     if (first || previous.isLoading != tab_.isLoading ||
         previous.isLoadingMore != tab_.isLoadingMore)
@@ -170,6 +186,7 @@ void HomeTabPage::buildSearchRow() {
         searchRow_->deleteLater();
     }
     line->removeWidget(refresh_);
+    line->removeWidget(add_);
     auto* rebuilder = new platform::ui::RxRebuilder([this] { return makeSearchRow(); }, header_);
     rebuilder->setObjectName(QStringLiteral("homeSearchRowBuilder"));
     // The row is drawn again whenever what decides "a filter is active" changes.
@@ -195,6 +212,17 @@ void HomeTabPage::buildSearchRow() {
     searchRow_ = rebuilder;
     line->addWidget(rebuilder, 1);
     line->addWidget(refresh_, 0, Qt::AlignVCenter);
+    line->addWidget(add_, 0, Qt::AlignVCenter);
+}
+
+void HomeTabPage::updateAddButton() {
+    const bool shown = tab_.onAdd && !tab_.showsFloatingAdd();
+    const QString label = tab_.addButtonLabel.value_or(QString()).trimmed();
+    const QString text = label.isEmpty() ? QStringLiteral("Add") : label;
+    add_->setText(text);
+    add_->setAccessibleName(text);
+    add_->setToolTip(text + QStringLiteral(" (Ctrl+N)"));
+    add_->setVisible(shown);
 }
 
 QWidget* HomeTabPage::makeSearchRow() {

@@ -1,7 +1,8 @@
 // One page of GenericHome: the tab's search row (search field, date-preset menu, filter button)
-// with the page's refresh button, the tab's header views, and its paged card list with the
-// skeleton, spinner and empty states. The page follows the tab's observables itself; the home
-// hands it a newer description of the same tab on every rebuild (setTab) and the reload to run
+// with the page's refresh button and the tab's add button (its add action, labelled, on every
+// tab that has one and no floating add button), the tab's header views, and its paged card list
+// with the skeleton, spinner and empty states. The page follows the tab's observables itself; the
+// home hands it a newer description of the same tab on every rebuild (setTab) and the reload to run
 // for the refresh button (and F5, through the home).
 #pragma once
 
@@ -27,6 +28,7 @@ class RxRebuilder;
 namespace corvane {
 
 class GenericSearchFilterRow;
+class NormalButton;
 class PagedListView;
 class PresetMenuKey;
 class ScrollToLoadSpinner;
@@ -62,6 +64,9 @@ public:
     [[nodiscard]] PagedListView* list() const { return list_; }
     [[nodiscard]] GenericSearchFilterRow* searchRow() const;
     [[nodiscard]] QToolButton* refreshButton() const { return refresh_; }
+    // The labelled add button of the search row; hidden on a tab without an add action and on
+    // a tab that has the floating add button.
+    [[nodiscard]] NormalButton* addButton() const { return add_; }
     [[nodiscard]] SmoothScrollWrapper* scroller() const;
     [[nodiscard]] const std::shared_ptr<PresetMenuKey>& dateMenuKey() const { return dateMenuKey_; }
     // The search field's editor, the target of the search-focus shortcut.
@@ -76,6 +81,7 @@ private:
     void onItemsChanged(const platform::state::RxListChange& change);
     void updateListState();
     void updateRefreshLook();
+    void updateAddButton();
 
     HomeTab tab_;
     Reload reload_;
@@ -85,6 +91,7 @@ private:
     QVBoxLayout* headerViews_ = nullptr;
     QPointer<platform::ui::RxRebuilder> searchRow_;
     QToolButton* refresh_ = nullptr;
+    NormalButton* add_ = nullptr;
     ScrollToLoadSpinner* refreshSpinner_ = nullptr;
     QString listState_;
     int refreshing_ = 0;

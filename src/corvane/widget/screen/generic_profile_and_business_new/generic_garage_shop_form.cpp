@@ -144,8 +144,15 @@ GenericGarageShopForm::GenericGarageShopForm(Bindings bindings, QWidget* parent)
         }));
     }
 
-    // Phones filled before the form opened show their rows.
+    // Phones filled before the form opened show their rows, and so do phones a load fills
+    // later (a business opened for editing); a row once open stays open while it is typed in.
     QTimer::singleShot(0, this, [this] { openFilledRows(); });
+    for (TextEditingController* phone : {b_.phone2, b_.phone3})
+        if (phone != nullptr)
+            connect(phone, &TextEditingController::textChanged, this, [this](const QString& text) {
+                if (!text.trimmed().isEmpty())
+                    openFilledRows();
+            });
 }
 
 GenericGarageShopForm::~GenericGarageShopForm() {
@@ -383,6 +390,7 @@ QWidget* GenericGarageShopForm::buildPhoneField(const QString& label, const Bind
     if (removableRow > 0) {
         auto* remove = new QToolButton;
         remove->setObjectName(QStringLiteral("removePhone%1").arg(removableRow));
+        remove->setAccessibleName(QStringLiteral("Remove phone number %1").arg(removableRow));
         remove->setText(QStringLiteral("\u2212"));
         remove->setToolTip(QStringLiteral("Remove"));
         remove->setCursor(Qt::PointingHandCursor);

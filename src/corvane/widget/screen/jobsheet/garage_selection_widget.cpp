@@ -236,6 +236,7 @@ QWidget* GarageSelectionWidget::buildPager() {
     const int index = source_.garagePageIndex->get();
     auto* previous =
         pagerButton(QStringLiteral("\u2039  ") + tr("Previous"), "garagePreviousButton", false);
+    previous->setAccessibleName(tr("Previous"));
     previous->setEnabled(index >= 1);
     connect(previous, &QPushButton::clicked, this, [this] { previousPage(); });
     row->addWidget(previous);
@@ -246,6 +247,7 @@ QWidget* GarageSelectionWidget::buildPager() {
     row->addStretch(1);
     auto* next = pagerButton(tr("Next") + QStringLiteral("  \u203A"), "garageNextButton",
                              hasMoreThanShown());
+    next->setAccessibleName(tr("Next"));
     connect(next, &QPushButton::clicked, this,
             [this] { platform::async::fireAndForget(nextPage(), this); });
     row->addWidget(next);

@@ -177,7 +177,9 @@ QWidget* UserJobSheetForm::buildHeader() {
     auto* column = new QVBoxLayout(header);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (isAppointment_) {
+    // Both modes start with the business: a booking is made with it, and a draft is written
+    // for it (its category decides the draft's flow and where the draft goes).
+    {
         UserJobSheetController& c = this->c();
         const std::shared_ptr<UserJobSheetController> controller = controller_;
         GarageSelectionWidget::Source garages;
@@ -201,7 +203,10 @@ QWidget* UserJobSheetForm::buildHeader() {
         auto* garagePicker = new GarageSelectionWidget(std::move(garages));
         garagePicker->setObjectName(QStringLiteral("bookingGaragePicker"));
         column->addWidget(garagePicker);
-
+    }
+    if (isAppointment_) {
+        UserJobSheetController& c = this->c();
+        const std::weak_ptr<UserJobSheetController> weak = controller_;
         DraftJobsheetSelectionWidget::Source drafts;
         drafts.draftJobList = &c.draftJobList;
         drafts.selectedDraftId = &c.selectedDraftJobId;

@@ -380,7 +380,8 @@ QCoro::Task<> GenericEntryFormScreen::runSequence() {
                           [c](const QString& text) { c->voucherNumberController->setText(text); }},
         c->voucherNumberLabel,
         c->voucherNumberValid,
-        [self, c] { return !self.isNull() && !c->isClosed(); }};
+        [self, c] { return !self.isNull() && !c->isClosed(); },
+        c->isPdfImport.get()};
     auto applying = InvoiceSequenceHelper::fetchAndApplySequence(targets, type);
     co_await std::move(applying);
 }

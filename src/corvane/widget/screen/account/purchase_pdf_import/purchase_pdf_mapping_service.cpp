@@ -69,9 +69,13 @@ QString PurchasePdfMappingService::mobileKey(const QString& mobile) {
 
 void PurchasePdfMappingService::_mapSupplierDetails(GenericEntryController& c,
                                                     const PurchasePdfExtractedEntity& bill) {
+    // The whole account list (the list a party search narrowed is only what the picker shows).
     QList<CustomerListData> parties;
-    if (c.genericCustomerController)
-        parties = c.genericCustomerController->accountCustomerList.get();
+    if (c.genericCustomerController) {
+        const GenericCustomerController& book = *c.genericCustomerController;
+        parties = book.accountCustomerCache.isEmpty() ? book.accountCustomerList.get()
+                                                      : book.accountCustomerCache.get();
+    }
     trace(QStringLiteral("--> Searching existing supplier in partyOnlyList (Total: ") +
           QString::number(parties.size()) + QStringLiteral(")..."));
     std::optional<CustomerListData> match;

@@ -158,13 +158,14 @@ QCoro::Task<AmcRevenueReportController::PageOutcome> AmcRevenueReportController:
                 QList<AmcSubscriptionListPackages> rows =
                     list.amcList.value_or(QList<AmcSubscriptionListPackages>());
                 const qsizetype count = rows.size();
+                // The page count must be an integer; another kind fails the whole page before
+                // its rows are stored, so the retry of the page cannot add them twice.
+                const bool more = PageRules::totalOrTenRows()(answer, page, count);
                 if (page == 1)
                     subscriptions.assignAll(std::move(rows));
                 else
                     subscriptions.addAll(std::move(rows));
-                // The page count must be an integer; another kind fails the page after its
-                // rows were stored.
-                hasMore.set(PageRules::totalOrTenRows()(answer, page, count));
+                hasMore.set(more);
                 AppLogger::d(QStringLiteral("Subscriptions fetched: ") +
                              QString::number(subscriptions.get().size()) +
                              QStringLiteral(" items"));

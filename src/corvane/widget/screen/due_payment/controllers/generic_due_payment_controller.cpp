@@ -6,6 +6,7 @@
 #include "corvane/utils/helper/date_preset_helper.h"
 #include "corvane/utils/helper/export_helper.h"
 #include "corvane/utils/logout_cleanup.h"
+#include "corvane/utils/report_force_refresh_helper.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
@@ -27,6 +28,14 @@ using platform::state::Registry;
     LogoutCleanup::addAccountController<GenericDuePaymentController>(
         QStringLiteral("GenericDuePaymentController"));
 });
+
+// A due list opened again (its route, the shells' "Due Payments" tab) reloads from page 1.
+[[maybe_unused]] const bool kRefresher = [] {
+    ReportForceRefreshHelper::setRefresher(
+        QStringLiteral("/duepaymentlist"),
+        ReportForceRefreshHelper::refresherOf<GenericDuePaymentController>({}));
+    return true;
+}();
 
 const QString kFetchError = QStringLiteral("Error fetching Due Payment List: ");
 const QString kExportError = QStringLiteral("Error during export: ");

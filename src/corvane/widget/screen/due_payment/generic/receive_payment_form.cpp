@@ -5,6 +5,7 @@
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/custom_date_time_picker.h"
+#include "corvane/widget/enter_key_submit.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/payment/cash_bank_account_dropdown.h"
@@ -156,6 +157,7 @@ ReceivePaymentForm::ReceivePaymentForm(ReceivePaymentFormParams params, QWidget*
     column->addWidget(FormUIHelper::buildRedesignSectionHeader(QStringLiteral("PAYMENT DETAILS")));
     column->addWidget(buildDetails());
     column->addWidget(buildSubmit());
+    EnterKeySubmit::install(this, submit_);
     updateRemaining();
     updateAmountLook();
 }

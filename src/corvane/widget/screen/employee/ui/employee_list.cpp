@@ -175,8 +175,14 @@ QCoro::Task<bool> EmployeeList::changeStatus(QPointer<EmployeeList> self,
                                              QString id, QString status) {
     auto updating = writer->statusUpdateEmployee(std::move(id), std::move(status));
     const bool accepted = co_await std::move(updating);
-    if (!accepted && self)
-        ModernToast::showError(QString(kStatusFailed));
+    if (!self)
+        co_return accepted;
+    // The service's own words when it gave some; the fixed text for a refusal without them.
+    const QString message = writer->statusUpdateMessage;
+    if (!accepted)
+        ModernToast::showError(message.isEmpty() ? QString(kStatusFailed) : message);
+    else if (!message.isEmpty())
+        ModernToast::showSuccess(message);
     co_return accepted;
 }
 

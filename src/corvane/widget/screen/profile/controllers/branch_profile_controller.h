@@ -60,6 +60,9 @@ public:
 
     // The file part of every branch photo and document.
     static inline const QString kBranchImageField = QStringLiteral("bussiness_image[]");
+    // The refusal of a save of the business's own row (its main branch).
+    static inline const QString kMainBranchRefusal =
+        QStringLiteral("This is your main business, not a branch: change it in Business Profile");
     // Pages a look-up of one branch walks at most.
     static constexpr int kMaxLookupPages = 50;
 

@@ -813,6 +813,13 @@ QCoro::Task<bool> BranchProfileController::addUpdateBusinessProfile(
     // One save at a time: a second press while one runs sends nothing.
     if (isSaving.get())
         co_return false;
+    // The business's own row of the branch list is the business itself, not a branch: the
+    // service saves branches of their managers only, so the form says where it is changed.
+    if (const auto& editing = selectedBranch.get();
+        editing && editing->id && editing->isMainBranch()) {
+        ModernToast::showError(kMainBranchRefusal);
+        co_return false;
+    }
     if (!validateBusinessProfileFields(fixedSlots))
         co_return false;
     if (branchUserId.get().isEmpty()) {

@@ -120,6 +120,17 @@ void UserJobSheetController::selectGarage(const SalesGarageAddListGarage& garage
     garageNameController.setText(garage.businessName.value_or(QString()));
     garageError.set(false);
     garageSuccess.set(true);
+    if (isAppointmentMode.get())
+        return;
+    // A draft is written for this business: its category and sub-category are the draft's, and
+    // the sub-category's name decides the form's flow (vehicle, product or service).
+    if (garage.categoryId && *garage.categoryId >= 1)
+        selectedCategoryId = garage.categoryId;
+    if (garage.subCategoryId && *garage.subCategoryId >= 1)
+        selectedSubCategoryId = garage.subCategoryId;
+    const QString core = garage.subCategoryName.value_or(QString()).trimmed();
+    if (!core.isEmpty())
+        coreBusiness.set(core);
 }
 
 // ---- Flows ----

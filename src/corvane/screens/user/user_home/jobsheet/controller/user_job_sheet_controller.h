@@ -151,6 +151,8 @@ public:
     QCoro::Task<> fetchGarages(std::optional<QString> query = std::nullopt);
     // One search: page 1 of the businesses near the customer, silent; a failure is logged.
     QCoro::Task<> _performFetchGarages(QString query);
+    // The business of the booking, or (writing a draft) the business the draft is for, whose
+    // category and sub-category the draft takes.
     void selectGarage(const SalesGarageAddListGarage& garage);
 
     // --- Flows ----------------------------------------------------------------------------------

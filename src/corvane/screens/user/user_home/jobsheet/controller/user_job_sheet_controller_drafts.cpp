@@ -19,6 +19,7 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/text_forms.h"
 #include "platform/nav/navigator.h"
+#include "platform/state/registry.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -604,13 +605,18 @@ void UserJobSheetController::addProductAndImageFields(JsonObject& fields,
 }
 
 QCoro::Task<> UserJobSheetController::afterSave(bool booked) {
-    const std::shared_ptr<GenericUserHomeController> home = userHomeController;
     resetForm();
     if (auto* navigator = platform::nav::Navigator::current()) {
         QVariantMap arguments;
         arguments.insert(QStringLiteral("initialTab"), 0);
         navigator->replaceAllNamed(QStringLiteral("/customer"), arguments);
     }
+    // The home controller of the home shown now: an earlier save (a draft written on the Job
+    // Card tab) rebuilt the home and closed the one this controller was made with.
+    if (const auto live =
+            platform::state::Registry::instance().tryFind<GenericUserHomeController>())
+        userHomeController = live;
+    const std::shared_ptr<GenericUserHomeController> home = userHomeController;
     // The Appointments tab keeps the list it loaded: the new booking is fetched into it. A tab
     // not loaded yet fetches the list when it is first shown.
     constexpr int kAppointmentsTab = 2;
@@ -643,6 +649,9 @@ QCoro::Task<bool> UserJobSheetController::addJobSheet(QStringList imageFiles, QS
             const auto& draft = selectedDraftJobId.get();
             if (draft && !draft->isEmpty())
                 fields["draft_jobsheet_id"] = textValue(*draft);
+        } else if (const auto& garage = selectedGarage.get(); garage && garage->id) {
+            // The business the draft is written for.
+            fields["garage_id"] = textValue(QString::number(*garage->id));
         }
         addProductAndImageFields(fields, imageStatuses);
         ApiCall call{.endpoint = appointment ? QStringLiteral("customer_garage_book_appointment")

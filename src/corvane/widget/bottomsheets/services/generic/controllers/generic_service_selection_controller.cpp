@@ -1545,11 +1545,13 @@ QCoro::Task<> GenericServiceSelectionController::refreshListsForEmployees(QList<
 }
 
 QCoro::Task<> GenericServiceSelectionController::refreshListsForEmployee(std::optional<qint64> id) {
+    const platform::async::RequestGeneration::Ticket ticket = employeeReloads_.next();
     selectedEmployeeId.set(id);
     if (!id || *id < 1) {
         selectedEmployeeIds.clear();
         co_return;
     }
+    const QHash<QString, QString> before = commissionTexts();
     if (!selectedEmployeeIds.get().contains(*id))
         selectedEmployeeIds.add(*id);
     const platform::async::Guard alive(this);
@@ -1566,9 +1568,9 @@ QCoro::Task<> GenericServiceSelectionController::refreshListsForEmployee(std::op
             // Each fetch logs its own failure; the inputs are filled from what is loaded.
         }
     }
-    if (!alive)
+    if (!alive || !employeeReloads_.isCurrent(ticket))
         co_return;
-    fillCommissionsForEmployee(*id);
+    fillCommissionsForEmployee(*id, &before);
 }
 
 void GenericServiceSelectionController::mergeCommissionRows() {
@@ -1623,19 +1625,55 @@ void GenericServiceSelectionController::fillCommissionsForEmployees(const QList<
     }
 }
 
-void GenericServiceSelectionController::fillCommissionsForEmployee(qint64 employeeId) {
+namespace {
+
+QString serviceKey(qint64 id) {
+    return QStringLiteral("s") + QString::number(id);
+}
+
+QString partKey(qint64 id) {
+    return QStringLiteral("p") + QString::number(id);
+}
+
+// Whether a commission field may take a reload's text: no reload snapshot, or the field still
+// holds what it held when the reload began.
+bool untouchedSince(const QHash<QString, QString>* before, const QString& key,
+                    const ServiceSelectionControllerInterface::TextField& field) {
+    if (before == nullptr)
+        return true;
+    const QString now = field ? field->text() : QString();
+    return before->value(key) == now;
+}
+
+} // namespace
+
+QHash<QString, QString> GenericServiceSelectionController::commissionTexts() const {
+    QHash<QString, QString> texts;
+    for (auto it = commissionControllers.cbegin(); it != commissionControllers.cend(); ++it)
+        texts.insert(serviceKey(it.key()), it.value() ? it.value()->text() : QString());
+    for (auto it = vehicleProductCommissionControllers.cbegin();
+         it != vehicleProductCommissionControllers.cend(); ++it)
+        texts.insert(partKey(it.key()), it.value() ? it.value()->text() : QString());
+    return texts;
+}
+
+void GenericServiceSelectionController::fillCommissionsForEmployee(
+    qint64 employeeId, const QHash<QString, QString>* before) {
     for (const ServiceListVehicleService& service : selectedServices.get()) {
-        if (idOf(service) < 1)
+        const qint64 id = idOf(service);
+        if (id < 1 || !untouchedSince(before, serviceKey(id), commissionControllers.value(id)))
             continue;
         const QString value = employeeCommission(fillRows(service, serviceList.get()), employeeId);
-        getCommissionController(idOf(service), value)->setText(value);
+        getCommissionController(id, value)->setText(value);
     }
     for (const VehicleProductListVehicleProducts& part : selectedVehicleProducts.get()) {
-        if (idOf(part) < 1)
+        const qint64 id = idOf(part);
+        if (id < 1 ||
+            !untouchedSince(before, partKey(id), vehicleProductCommissionControllers.value(id)))
             continue;
         const QString value =
             employeeCommission(fillRows(part, vehicleproductList.get()), employeeId);
-        getVehicleProductCommissionController(idOf(part), value)->setText(value);
+        getVehicleProductCommissionController(id, value)->setText(value);
     }
 }
 

@@ -359,6 +359,9 @@ public:
     QCoro::Task<> refreshListsForEmployees(QList<qint64> employeeIds);
     // One chosen employee: both lists reload page 1 for it, then the picked items show its
     // commission text as it is. None or below 1 forgets the employees and reloads nothing.
+    // The newest call wins: an older reload that ends later fills nothing, and a commission
+    // written while the reload ran (the employee's saved commission, the user's typing) keeps
+    // its text.
     QCoro::Task<> refreshListsForEmployee(std::optional<qint64> employeeId);
     // The first text of an editor's commission input; empty when the item has no rows.
     [[nodiscard]] QString
@@ -572,7 +575,11 @@ private:
     void addPartToSelection(const VehicleProductListVehicleProducts& part);
     void mergeCommissionRows();
     void fillCommissionsForEmployees(const QList<qint64>& employeeIds);
-    void fillCommissionsForEmployee(qint64 employeeId);
+    // Fills the picked items' commissions of one employee; with `before` (the texts when a
+    // reload began), only the fields still holding their text of then.
+    void fillCommissionsForEmployee(qint64 employeeId,
+                                    const QHash<QString, QString>* before = nullptr);
+    [[nodiscard]] QHash<QString, QString> commissionTexts() const;
     QCoro::Task<> searchHsnCodes(QString text, bool isService);
 
     // The part whose catalogue row replaces its pick on the next page 1 (after its edit form).
@@ -583,6 +590,7 @@ private:
     QHash<qint64, quint64> partWriteTickets_;
     DebounceHelper hsnSearchDebounce_;
     platform::async::RequestGeneration hsnSearches_;
+    platform::async::RequestGeneration employeeReloads_;
 };
 
 } // namespace corvane

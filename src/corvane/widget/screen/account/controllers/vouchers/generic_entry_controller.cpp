@@ -226,6 +226,10 @@ QString GenericEntryController::fullVoucherNumber() const {
 
 QString GenericEntryController::fullInvNumber() const {
     const QString text = invNumberController->text();
+    // A bill read from a supplier's PDF keeps the supplier's number as printed: the running
+    // number and its affixes are the voucher's own.
+    if (isPdfImport.get())
+        return text;
     return useSequenceAffixes.get() ? sequencePrefix.get() + text + sequenceSuffix.get() : text;
 }
 

@@ -2417,8 +2417,13 @@ QCoro::Task<> GenericJobsheetController::fetchJobListDetail(QString jobsheetId, 
     AppLogger::d(QStringLiteral("fetchJobListDetail started for: ") + jobsheetId +
                  QStringLiteral(", isDisposed: ") + flagText(_isDisposed));
     QPointer<GenericJobsheetController> self(this);
-    if (!silent)
+    if (!silent) {
         isLoading.set(true);
+        // Until the answer has filled the form, the form holds no stored job sheet: a draft
+        // written meanwhile (the page left, the app sent to the background) would overwrite the
+        // card with the empty fields.
+        _jobsheetNotLoaded = true;
+    }
 
     DetailOutcome outcome = DetailOutcome::NotFilled;
     try {

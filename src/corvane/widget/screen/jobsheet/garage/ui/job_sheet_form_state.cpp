@@ -318,7 +318,10 @@ void JobSheetFormState::runFirstFrameSetup() {
 
 void JobSheetFormState::resetFormOnInit() {
     GenericJobsheetController& c = this->c();
-    if (c.isEditMode.get() || screen_->currentJobsheetId.get().has_value())
+    // A form opened for a stored job sheet is no new job card: its load (which may have failed
+    // already, and then must keep the form from drafting) owns the fields.
+    const bool forStoredCard = !screen_->params().jobSheetId.value_or(QString()).isEmpty();
+    if (c.isEditMode.get() || forStoredCard || screen_->currentJobsheetId.get().has_value())
         return;
     c.resetAllFormFields();
     screen_->currentJobsheetId.set(std::nullopt);
