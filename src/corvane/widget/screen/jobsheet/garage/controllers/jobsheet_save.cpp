@@ -64,14 +64,10 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
         call.fileField = QStringLiteral("jobsheet_image[]");
         call.files = upload.imageFiles;
         call.fileParts = upload.webImageFiles;
-        // The calling screen may be closed while the answer travels: its messages then go to
-        // the window, never to a screen that is gone.
-        const QPointer<QWidget> context(options.context);
         auto sending = ControllerRequest::send(&c, std::move(call));
         const ApiResult result = co_await std::move(sending);
         if (!self || result.ownerGone())
             co_return false;
-        options.context = context.data();
         result.throwIfFailed();
         if (!result.isHttpOk()) {
             const QString reason = CustomAddUpdateController::reasonPhrase(result.httpStatus());
