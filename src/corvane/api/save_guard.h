@@ -22,6 +22,7 @@
 #pragma once
 
 #include "corvane/api/api_result.h"
+#include "platform/json/json.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,14 @@ struct SaveCheck {
     // Looks for the record among what is listed now; `before` is what was listed before the
     // send (empty without a `before` reading).
     std::function<QCoro::Task<Found>(QStringList before)> find;
+
+    // The check of a record the service lists: `endpoint` is read with `body` before the send
+    // and again after it; the rows (under "data", else under `otherRowsKey`) that `matches`
+    // accepts are of the record's kind. Found when one is listed whose "id" was not before.
+    [[nodiscard]] static SaveCheck
+    listed(QString endpoint, platform::json::JsonObject body,
+           std::function<bool(const platform::json::JsonObject& row)> matches,
+           QString otherRowsKey = QString());
 };
 
 class SaveGuard final {

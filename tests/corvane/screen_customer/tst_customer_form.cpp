@@ -274,7 +274,8 @@ private slots:
     void aLostAnswerIsCheckedNotRepeated_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("check");
-        const QStringList faults{QStringLiteral("time limit"), QStringLiteral("cut body")};
+        const QStringList faults{QStringLiteral("time limit"), QStringLiteral("cut body"),
+                                 QStringLiteral("dropped connection")};
         for (const QString& fault : faults) {
             for (const char* check : {"found", "nothing", "failing"})
                 QTest::addRow("%s, %s", qPrintable(fault), check)
@@ -293,6 +294,8 @@ private slots:
             f.env.server.queueAnswer(path, FakeAnswer::silent());
         else if (fault == QLatin1String("cut body"))
             f.env.server.queueAnswer(path, saved.cutShortInstead());
+        else
+            f.env.server.queueAnswer(path, saved.droppedInstead());
         f.env.server.setAnswer(path, saved);
         if (check == QLatin1String("found"))
             f.answer(kList, oneCustomer("business", "true"));

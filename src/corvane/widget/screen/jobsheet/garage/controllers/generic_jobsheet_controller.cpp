@@ -387,7 +387,16 @@ void GenericJobsheetController::_updateShouldDisableFields() {
 void GenericJobsheetController::onVehicleChanged(
     const std::optional<GarageVehicleListData>& vehicle) {
     GenericServiceSelectionController& selection = *serviceSelectionController;
-    if (!isPopulatingForm.get())
+    // A record read again is another value of the same vehicle: its id tells, else its number.
+    QString identity;
+    if (vehicle) {
+        identity = vehicle->id ? QStringLiteral("id ") + QString::number(*vehicle->id)
+                               : QStringLiteral("number ") +
+                                     vehicle->vehicleNumber.value_or(QString()).trimmed().toUpper();
+    }
+    const bool another = identity.isEmpty() || identity != shownVehicleIdentity_;
+    shownVehicleIdentity_ = identity;
+    if (!isPopulatingForm.get() && another)
         selection.resetSelections();
     if (!vehicle) {
         selection.customerId.reset();
@@ -765,6 +774,13 @@ void GenericJobsheetController::resetForm() {
     advancePayments.clear();
     receivedPayments.clear();
     discountPayments.clear();
+    startAtNow();
+}
+
+void GenericJobsheetController::startAtNow() {
+    // A new job card is dated now (its advance goes with this date); a stored one's load sets
+    // its own.
+    setFollowUpDateTime(platform::async::Clock::instance().now().toLocalTime());
 }
 
 namespace {
@@ -896,6 +912,7 @@ void GenericJobsheetController::resetAllFormFields() {
     roundOffAmount.set(Money{});
     finalTotalAmount.set(Money{});
     paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
+    startAtNow();
     if (!isShopUserSync())
         return;
 

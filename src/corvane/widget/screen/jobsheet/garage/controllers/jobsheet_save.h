@@ -43,7 +43,8 @@ private:
     // How an accepted answer ended: refused after all, saved, or saved and the form is gone.
     enum class Outcome { Refused, Saved, SavedFormGone };
 
-    QCoro::Task<Outcome> afterCreate(ApiResult result, bool draft, bool shop,
+    // `confirmed`: no answer came, and the check found the job card stored.
+    QCoro::Task<Outcome> afterCreate(ApiResult result, bool confirmed, bool draft, bool shop,
                                      JobsheetSaveOptions options);
     QCoro::Task<Outcome> afterUpdate(ApiResult result, QString id, bool draft, bool shop,
                                      JobsheetSaveOptions options);
