@@ -1,5 +1,6 @@
 #include "corvane/api/save_guard.h"
 
+#include "corvane/api/answer_tests.h"
 #include "corvane/api/api_exception.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
@@ -138,8 +139,18 @@ QCoro::Task<SaveGuard::Result> SaveGuard::run(QString key, SaveCheck check,
     }
     auto sending = send();
     out.answer = co_await std::move(sending);
-    if (out.answer.ownerGone() || !outcomeUnknown(out.answer))
+    if (out.answer.ownerGone())
         co_return out;
+    SuccessTest accepted = check.accepted;
+    if (!accepted)
+        accepted = [](const platform::json::JsonObject& answer) { return isStatusOne(answer); };
+    const bool unreadable = !out.answer.failed() && out.answer.isHttpOk() &&
+                            out.answer.hasObject() &&
+                            readStatus(out.answer.object(), accepted) == StatusReading::Unreadable;
+    if (!unreadable && !outcomeUnknown(out.answer))
+        co_return out;
+    if (unreadable)
+        AppLogger::w(QStringLiteral("A save was answered with a status that cannot be read"));
 
     AppLogger::w(QStringLiteral("A save got no whole answer; checking whether it was stored"));
     SaveCheck::Found found = SaveCheck::Found::CannotTell;

@@ -1,6 +1,7 @@
 // Saving a job sheet: the create request (fields, item records, photos), its answers, the AMC
 // plan sale, drafts and one save at a time; the update request, the payment entries it records
 // and the status moves; the date texts and the photo deletion.
+#include "support/lost_answer_rows.h"
 #include "support/test_registry.h"
 
 #include "corvane/api/save_guard.h"
@@ -400,15 +401,7 @@ private slots:
     // read before and after. Found (a job card of the vehicle not listed before): the save's
     // own success. Nothing: the form keeps what was typed and the next press sends once more.
     // No check possible: the next press checks again and sends nothing (creates sent 1, 2, 1).
-    void aLostCreateIsChecked_data() {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("check");
-        for (const char* fault : {"cut body", "dropped connection"}) {
-            for (const char* check : {"found", "nothing", "failing"})
-                QTest::addRow("%s, %s", fault, check)
-                    << QString::fromLatin1(fault) << QString::fromLatin1(check);
-        }
-    }
+    void aLostCreateIsChecked_data() { testsupport::addLostAnswerRows(); }
     void aLostCreateIsChecked() {
         QFETCH(QString, fault);
         QFETCH(QString, check);

@@ -1,3 +1,4 @@
+#include "support/lost_answer_rows.h"
 #include "support/test_registry.h"
 
 #include "vehicle_fixture.h"
@@ -376,15 +377,7 @@ private slots:
     // for the number before and after. Found (a vehicle of it not listed before): the save's
     // own success. Nothing: the form keeps what was typed and the next press sends once more.
     // No check possible: the next press checks again and sends nothing (saves sent 1, 2, 1).
-    void aLostRegistrationIsChecked_data() {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("check");
-        for (const char* fault : {"cut body", "dropped connection"}) {
-            for (const char* check : {"found", "nothing", "failing"})
-                QTest::addRow("%s, %s", fault, check)
-                    << QString::fromLatin1(fault) << QString::fromLatin1(check);
-        }
-    }
+    void aLostRegistrationIsChecked_data() { testsupport::addLostAnswerRows(); }
     void aLostRegistrationIsChecked() {
         QFETCH(QString, fault);
         QFETCH(QString, check);

@@ -357,9 +357,11 @@ QCoro::Task<SaveGuard::Result> guardedJobsheetPaymentAdd(QString jobsheetId, QSt
         return sendJobsheetPaymentAdd(jobsheetId, amount, paymentDate, paymentMethod, paymentType,
                                       options);
     };
+    // The entry's own success test also tells an unreadable status from a refusal.
+    SaveCheck check = PaymentEntryCheck::check(jobsheetId, checkType, checkAmount);
+    check.accepted = &CustomAddUpdateController::paymentAddAccepted;
     auto guarding =
-        SaveGuard::run(PaymentEntryCheck::key(jobsheetId, checkType, checkAmount),
-                       PaymentEntryCheck::check(jobsheetId, checkType, checkAmount), send);
+        SaveGuard::run(PaymentEntryCheck::key(jobsheetId, checkType, checkAmount), check, send);
     SaveGuard::Result saved = co_await std::move(guarding);
     if (saved.answer.ownerGone())
         co_return saved;
