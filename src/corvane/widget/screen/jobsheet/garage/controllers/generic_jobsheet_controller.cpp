@@ -774,13 +774,6 @@ void GenericJobsheetController::resetForm() {
     advancePayments.clear();
     receivedPayments.clear();
     discountPayments.clear();
-    startAtNow();
-}
-
-void GenericJobsheetController::startAtNow() {
-    // A new job card is dated now (its advance goes with this date); a stored one's load sets
-    // its own.
-    setFollowUpDateTime(platform::async::Clock::instance().now().toLocalTime());
 }
 
 namespace {
@@ -912,7 +905,6 @@ void GenericJobsheetController::resetAllFormFields() {
     roundOffAmount.set(Money{});
     finalTotalAmount.set(Money{});
     paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
-    startAtNow();
     if (!isShopUserSync())
         return;
 

@@ -577,8 +577,6 @@ private:
     // by number): the same vehicle set again (a late completion of its pick, a tap on it
     // again) keeps every tick.
     void onVehicleChanged(const std::optional<GarageVehicleListData>& vehicle);
-    // Sets "Date & Time" to now, as every new job card starts.
-    void startAtNow();
     // The vehicle onVehicleChanged saw last (see vehicleIdentity); empty for none.
     QString shownVehicleIdentity_;
     void onCustomerChanged(const std::optional<CustomerListData>& customer);
