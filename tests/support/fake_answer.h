@@ -27,8 +27,8 @@ struct FakeAnswer final {
     // its pieces with FakeApiServer::sendChunk (a slow, endless download).
     bool streamed = false;
     // When it is sent: the connection is closed instead, with no answer at all (a connection
-    // dropped after the request went out). Qt's HTTP client then sends the request again
-    // by itself, on a new connection.
+    // dropped after the request went out). Left alone, Qt's HTTP client sends the request
+    // again by itself on a new connection; the app's request path must not let it.
     bool dropped = false;
     // When it is sent: the status, the headers and half of the body go, with the whole body's
     // length, and the connection is closed (an answer cut short).

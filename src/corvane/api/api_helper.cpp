@@ -4,6 +4,7 @@
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/build_headers.h"
 #include "corvane/api/capped_read.h"
+#include "corvane/api/one_send_body.h"
 #include "corvane/api/reply_end.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/constants.h"
@@ -24,11 +25,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <QUrl>
@@ -219,24 +220,52 @@ bool isAscii(const QString& text) {
     return true;
 }
 
-void addFieldPart(QHttpMultiPart& multi, const QString& name, const QString& value) {
-    QHttpPart part;
-    part.setRawHeader("Content-Disposition", "form-data; name=" + dispositionValue(name));
+// A multipart/form-data body laid out in one piece (as Qt's QHttpMultiPart lays it out), so
+// that it goes out as a OneSendBody.
+class FormDataBody final {
+public:
+    FormDataBody() {
+        QByteArray random(24, Qt::Uninitialized);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(random.data()),
+                                              random.size() / 4);
+        m_boundary = "boundary_.oOo._" + random.toHex();
+    }
+    void add(const QList<std::pair<QByteArray, QByteArray>>& headers, const QByteArray& body) {
+        m_bytes += "--" + m_boundary + "\r\n";
+        for (const auto& [name, value] : headers)
+            m_bytes += name + ": " + value + "\r\n";
+        m_bytes += "\r\n";
+        m_bytes += body;
+        m_bytes += "\r\n";
+    }
+    [[nodiscard]] QByteArray contentType() const {
+        return "multipart/form-data; boundary=\"" + m_boundary + '"';
+    }
+    [[nodiscard]] QByteArray take() {
+        m_bytes += "--" + m_boundary + "--\r\n";
+        return std::exchange(m_bytes, QByteArray());
+    }
+
+private:
+    QByteArray m_boundary;
+    QByteArray m_bytes;
+};
+
+void addFieldPart(FormDataBody& multi, const QString& name, const QString& value) {
+    QList<std::pair<QByteArray, QByteArray>> headers{
+        {"Content-Disposition", "form-data; name=" + dispositionValue(name)}};
     if (!isAscii(value))
-        part.setRawHeader("Content-Type", "text/plain; charset=utf-8");
-    part.setBody(value.toUtf8());
-    multi.append(part);
+        headers.emplaceBack("Content-Type", "text/plain; charset=utf-8");
+    multi.add(headers, value.toUtf8());
 }
 
-void addFilePart(QHttpMultiPart& multi, const ApiHelper::FilePart& file) {
-    QHttpPart part;
+void addFilePart(FormDataBody& multi, const ApiHelper::FilePart& file) {
     const QString type =
         file.contentType.isEmpty() ? QStringLiteral("application/octet-stream") : file.contentType;
-    part.setRawHeader("Content-Type", type.toUtf8());
-    part.setRawHeader("Content-Disposition", "form-data; name=" + dispositionValue(file.field) +
-                                                 "; filename=" + dispositionValue(file.fileName));
-    part.setBody(file.content);
-    multi.append(part);
+    multi.add({{"Content-Type", type.toUtf8()},
+               {"Content-Disposition", "form-data; name=" + dispositionValue(file.field) +
+                                           "; filename=" + dispositionValue(file.fileName)}},
+              file.content);
 }
 
 ApiHelper::FilePart readFilePart(const QString& field, const QString& path) {
@@ -257,8 +286,7 @@ ApiHelper::FilePart readFilePart(const QString& field, const QString& path) {
 // Sends one prepared request and reads the whole answer within `limit`. HTTP statuses are
 // answers; a transport failure throws TransportFailure.
 QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
-                              std::chrono::milliseconds limit,
-                              QHttpMultiPart* ownedBody = nullptr) {
+                              std::chrono::milliseconds limit, QObject* ownedBody = nullptr) {
     QPointer<QNetworkReply> reply = start();
     if (ownedBody)
         ownedBody->setParent(reply.data());
@@ -312,6 +340,12 @@ QCoro::Task<ApiResponse> send(std::function<QNetworkReply*()> start,
         switch (error) {
         case QNetworkReply::TimeoutError:
             throw TransportFailure(Kind::Timeout, reply->errorString(), left);
+        case QNetworkReply::ContentReSendError:
+            // The connection dropped after sending and the client would have sent the body
+            // again by itself (OneSendBody refused it).
+            AppLogger::w(QStringLiteral("The connection dropped after a request was sent; it "
+                                        "is not sent again"));
+            throw TransportFailure(Kind::Socket, reply->errorString(), left);
         case QNetworkReply::ConnectionRefusedError:
         case QNetworkReply::RemoteHostClosedError:
         case QNetworkReply::HostNotFoundError:
@@ -461,18 +495,21 @@ QCoro::Task<ApiResponse> exchange(QString method, QString url, ApiHelper::Reques
         }
     }
 
+    // A body goes out once: a dropped connection after sending is an unknown outcome, never a
+    // second sending by the network manager.
+    auto* body = verb == "GET" ? nullptr : new OneSendBody(std::move(payload));
     ApiResponse response = co_await send(
         [&] {
             auto& manager = network();
             if (verb == "GET")
                 return manager.get(request);
             if (verb == "POST")
-                return manager.post(request, payload);
+                return manager.post(request, body);
             if (verb == "PUT")
-                return manager.put(request, payload);
-            return manager.sendCustomRequest(request, verb, payload);
+                return manager.put(request, body);
+            return manager.sendCustomRequest(request, verb, body);
         },
-        state().requestLimit);
+        state().requestLimit, body);
     logAnswer(QString(), response, options.gateway);
     co_return response;
 }
@@ -482,7 +519,7 @@ QCoro::Task<ApiResponse> multipartExchange(QString url, ApiHelper::MultipartOpti
     QCoro::Task<HeaderMap> preparing = requestHeaders(true, options.headers, uri, options.gateway);
     HeaderMap headers = co_await std::move(preparing);
 
-    auto multi = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    auto multi = std::make_unique<FormDataBody>();
     const JsonObject fields =
         options.fields ? ApiHelper::filterParams(*options.fields, options.keepEmpty) : JsonObject();
     for (const auto& member : fields) {
@@ -560,7 +597,10 @@ QCoro::Task<ApiResponse> multipartExchange(QString url, ApiHelper::MultipartOpti
     QNetworkRequest request(uri);
     // The multipart body's own content type, with its boundary, replaces any other.
     setRawHeaders(request, headers, true);
-    QHttpMultiPart* body = multi.release();
+    request.setHeader(QNetworkRequest::ContentTypeHeader, multi->contentType());
+    request.setRawHeader("MIME-Version", "1.0");
+    auto* body = new OneSendBody(multi->take());
+    multi.reset();
     ApiResponse response =
         co_await send([&] { return network().post(request, body); }, state().multipartLimit, body);
     logAnswer(QStringLiteral("Multipart "), response, options.gateway);

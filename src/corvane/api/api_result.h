@@ -112,6 +112,9 @@ public:
     void markOwnerGone() { ownerGone_ = true; }
     void markOvertaken() { overtaken_ = true; }
     void markScreenGone() { screenGone_ = true; }
+    // A failed create whose request left (its outcome unknown) reads as `text` for a toast,
+    // not as the failure (which a user would answer by saving again); the log keeps it.
+    void showFailureAs(QString text) { failure_ = std::move(text); }
 
 private:
     void checkOwner() const;

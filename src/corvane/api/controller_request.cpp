@@ -2,6 +2,8 @@
 
 #include "corvane/api/api_helper.h"
 #include "corvane/api/api_log_text.h"
+#include "corvane/api/create_table.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/session.h"
 #include "platform/async/fire_and_forget.h"
@@ -58,6 +60,7 @@ QCoro::Task<ApiResult> ControllerRequest::send(RequestScope scope, ApiCall call)
     if (scope.generation)
         ticket = scope.newGeneration ? scope.generation->next() : scope.generation->current();
 
+    const CreateTable::Entry* create = CreateTable::find(call.endpoint);
     ApiResult result;
     try {
         auto sending = exchange(std::move(call));
@@ -73,6 +76,10 @@ QCoro::Task<ApiResult> ControllerRequest::send(RequestScope scope, ApiCall call)
         result.markOwnerGone();
     else if (screenGone(scope))
         result.markScreenGone();
+    // A create with no check of its own whose answer never came may have been stored.
+    if (create != nullptr && create->onLoss == CreateTable::OnLoss::Unconfirmed &&
+        SaveGuard::outcomeUnknown(result))
+        result.showFailureAs(SaveGuard::kUnconfirmed);
     // The generation is the owner's: read only while the owner stands.
     if (!result.ownerGone() && scope.generation && !scope.generation->isCurrent(ticket))
         result.markOvertaken();

@@ -1,8 +1,11 @@
 #include "corvane/api/save_guard.h"
 
+#include "corvane/api/answer_tests.h"
 #include "corvane/api/api_exception.h"
+#include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/session.h"
+#include "platform/json/text_forms.h"
 
 #include <QHash>
 
@@ -43,7 +46,57 @@ QCoro::Task<SaveCheck::Found> look(std::function<QCoro::Task<SaveCheck::Found>(Q
     co_return SaveCheck::Found::CannotTell;
 }
 
+// The ids of the rows of `endpoint` that `matches` accepts; nothing when the list cannot be read.
+QCoro::Task<std::optional<QStringList>>
+listedIds(QString endpoint, platform::json::JsonObject body,
+          std::function<bool(const platform::json::JsonObject&)> matches, QString otherRowsKey) {
+    using platform::json::Json;
+    auto reading = ControllerRequest::post(nullptr, endpoint, std::move(body));
+    const ApiResult result = co_await std::move(reading);
+    if (result.ownerGone() || result.failed() || !result.isHttpOk() || !result.hasAnswer())
+        co_return std::nullopt;
+    const Json* rows = result.data();
+    if ((rows == nullptr || !rows->is_array()) && !otherRowsKey.isEmpty())
+        rows = platform::json::find(result.object(), otherRowsKey.toStdString());
+    if (rows == nullptr || !rows->is_array())
+        co_return std::nullopt;
+    QStringList ids;
+    for (const Json& row : rows->get_array()) {
+        if (!row.is_object() || !matches(row.get_object()))
+            continue;
+        const Json* id = platform::json::find(row.get_object(), "id");
+        ids.append(id == nullptr ? QString() : platform::json::anyAsText(*id));
+    }
+    co_return ids;
+}
+
+QCoro::Task<SaveCheck::Found>
+findListed(QString endpoint, platform::json::JsonObject body,
+           std::function<bool(const platform::json::JsonObject&)> matches, QString otherRowsKey,
+           QStringList before) {
+    auto reading = listedIds(endpoint, body, matches, otherRowsKey);
+    const std::optional<QStringList> now = co_await std::move(reading);
+    if (!now)
+        co_return SaveCheck::Found::CannotTell;
+    for (const QString& id : *now) {
+        if (!id.isEmpty() && !before.contains(id))
+            co_return SaveCheck::Found::Yes;
+    }
+    co_return SaveCheck::Found::No;
+}
+
 } // namespace
+
+SaveCheck SaveCheck::listed(QString endpoint, platform::json::JsonObject body,
+                            std::function<bool(const platform::json::JsonObject&)> matches,
+                            QString otherRowsKey) {
+    SaveCheck check;
+    check.before = [=] { return listedIds(endpoint, body, matches, otherRowsKey); };
+    check.find = [=](QStringList before) {
+        return findListed(endpoint, body, matches, otherRowsKey, std::move(before));
+    };
+    return check;
+}
 
 const QString SaveGuard::kNotStored =
     QStringLiteral("The save did not go through. You can send it again.");
@@ -86,8 +139,18 @@ QCoro::Task<SaveGuard::Result> SaveGuard::run(QString key, SaveCheck check,
     }
     auto sending = send();
     out.answer = co_await std::move(sending);
-    if (out.answer.ownerGone() || !outcomeUnknown(out.answer))
+    if (out.answer.ownerGone())
         co_return out;
+    SuccessTest accepted = check.accepted;
+    if (!accepted)
+        accepted = [](const platform::json::JsonObject& answer) { return isStatusOne(answer); };
+    const bool unreadable = !out.answer.failed() && out.answer.isHttpOk() &&
+                            out.answer.hasObject() &&
+                            readStatus(out.answer.object(), accepted) == StatusReading::Unreadable;
+    if (!unreadable && !outcomeUnknown(out.answer))
+        co_return out;
+    if (unreadable)
+        AppLogger::w(QStringLiteral("A save was answered with a status that cannot be read"));
 
     AppLogger::w(QStringLiteral("A save got no whole answer; checking whether it was stored"));
     SaveCheck::Found found = SaveCheck::Found::CannotTell;

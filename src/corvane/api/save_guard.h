@@ -22,6 +22,8 @@
 #pragma once
 
 #include "corvane/api/api_result.h"
+#include "corvane/api/status_reading.h"
+#include "platform/json/json.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,19 @@ struct SaveCheck {
     // Looks for the record among what is listed now; `before` is what was listed before the
     // send (empty without a `before` reading).
     std::function<QCoro::Task<Found>(QStringList before)> find;
+    // The save's success test. An HTTP 200 answer whose "status" it neither accepts nor reads
+    // as refused (readStatus: absent, null, "1" where the number is wanted) is unreadable:
+    // the outcome is unknown, and checked as for an answer that never came. Empty: "status"
+    // is the number 1.
+    SuccessTest accepted;
+
+    // The check of a record the service lists: `endpoint` is read with `body` before the send
+    // and again after it; the rows (under "data", else under `otherRowsKey`) that `matches`
+    // accepts are of the record's kind. Found when one is listed whose "id" was not before.
+    [[nodiscard]] static SaveCheck
+    listed(QString endpoint, platform::json::JsonObject body,
+           std::function<bool(const platform::json::JsonObject& row)> matches,
+           QString otherRowsKey = QString());
 };
 
 class SaveGuard final {
@@ -50,8 +65,8 @@ public:
     SaveGuard() = delete;
 
     enum class Outcome {
-        Answered,    // the service answered (any status): the save's own reading decides
-        Confirmed,   // no answer, but the check found the record: the save's own success
+        Answered,    // the service answered, accepted or refused: the save's own reading decides
+        Confirmed,   // no (readable) answer, but the check found the record: its own success
         NotStored,   // no answer, and the check found nothing: nothing was stored
         Unconfirmed, // no answer and no check possible: it may have been stored
     };
@@ -72,6 +87,7 @@ public:
 
     // The request of `result` left but no whole answer came back (ApiException::
     // outcomeUnknown): a write may have been carried out. Reads treat it like any failure.
+    // (An answer whose status cannot be read is unknown too, for a save through run.)
     [[nodiscard]] static bool outcomeUnknown(const ApiResult& result);
 
     // Whether the save of `key` is unconfirmed in this account's session.

@@ -666,6 +666,7 @@ private slots:
             QTest::addRow("%srefused port", kind) << "refused" << multipart << 1;
             QTest::addRow("%stime limit", kind) << "silent" << multipart << 2;
             QTest::addRow("%sbody cut short", kind) << "cut" << multipart << 2;
+            QTest::addRow("%sconnection dropped", kind) << "dropped" << multipart << 2;
             QTest::addRow("%san HTML 500", kind) << "html" << multipart << 0;
         }
     }
@@ -684,6 +685,8 @@ private slots:
             server->setAnswer("/api/x", FakeAnswer::silent());
         else if (situation == "cut")
             server->setAnswer("/api/x", saved.cutShortInstead());
+        else if (situation == "dropped")
+            server->setAnswer("/api/x", saved.droppedInstead());
         else
             server->setAnswer("/api/x", FakeAnswer::raw("<html>Oops</html>", "text/html", 500));
         QCoro::Task<ApiResponse> task = multipart ? ApiHelper::multipartRequest(target, {})

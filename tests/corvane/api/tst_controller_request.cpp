@@ -2,6 +2,7 @@
 #include "corvane/api/api_exception.h"
 #include "corvane/api/api_helper.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/session.h"
 #include "platform/async/request_generation.h"
 #include "platform/config/app_config.h"
@@ -259,6 +260,33 @@ private slots:
         QVERIFY(result.failed());
         QCOMPARE(result.failure(), QStringLiteral("No Internet Connection"));
         QCOMPARE(server->requests().size(), 0);
+    }
+
+    // A create with no check of its own whose answer never came reads as unconfirmed, never
+    // as a failure to answer by saving again; one that never left, and any read, keep their
+    // failure.
+    void aLostCreateReadsAsUnconfirmed_data() {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("unconfirmed");
+        QTest::newRow("create, body cut short") << "complaint_add" << true << true;
+        QTest::newRow("create, refused connection") << "complaint_add" << false << false;
+        QTest::newRow("read, body cut short") << "complaint_list" << true << false;
+    }
+    void aLostCreateReadsAsUnconfirmed() {
+        QFETCH(QString, endpoint);
+        QFETCH(bool, cut);
+        QFETCH(bool, unconfirmed);
+        if (cut)
+            server->setAnswer(QStringLiteral("/api/") + endpoint,
+                              FakeAnswer::json(R"({"status":1})").cutShortInstead());
+        else
+            fakes.connectivity->setOnline(false);
+        const ApiResult result =
+            testsupport::runTask(ControllerRequest::post(nullptr, endpoint, {}));
+        QVERIFY(result.failed());
+        QCOMPARE(result.failure() == corvane::SaveGuard::kUnconfirmed, unconfirmed);
+        QVERIFY(!result.failureLog().isEmpty());
     }
 
     // The answer of a request whose owner went away is marked, and reading it throws.

@@ -10,6 +10,7 @@
 #include "corvane/logout/app_window_fixture.h"
 #include "due_payment_fixture.h"
 
+#include "corvane/api/save_guard.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/widget/custom_logout_dialog.h"
@@ -286,6 +287,75 @@ private slots:
         testsupport::runTask(std::move(second));
         QCOMPARE(f->env.requestsTo(duetest::kAdd).size(), 1);
         QVERIFY(!due->isSubmitting.get());
+    }
+
+    // A payment whose answer never came is not called failed: the job card's received
+    // payments are read before and after. Found (a new one of the amount): the payment's own
+    // success. Nothing: the form keeps what was typed and the next press sends once more. No
+    // check possible: the next press checks again and sends nothing (payments sent 1, 2, 1).
+    void aLostPaymentIsChecked_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("toast");
+        for (const char* fault : {"cut body", "dropped connection"}) {
+            QTest::addRow("%s, found", fault) << fault << "found"
+                                              << "Payment added successfully";
+            QTest::addRow("%s, nothing", fault)
+                << fault << "nothing"
+                << "The payment was not recorded. You can add it again.";
+            QTest::addRow("%s, failing", fault)
+                << fault << "failing"
+                << "We could not confirm that the payment was recorded. Check the job card's "
+                   "payments before adding it again.";
+        }
+    }
+    void aLostPaymentIsChecked() {
+        QFETCH(QString, fault);
+        QFETCH(QString, check);
+        QFETCH(QString, toast);
+        corvane::SaveGuard::reset();
+        due->toggleFormVisibility(u"1"_qs);
+        due->amountController.setText(u"250"_qs);
+        due->selectedPaymentMethod.set(u"Counter Cash"_qs);
+        const QString path = u"/api/"_qs + duetest::kAdd;
+        const FakeAnswer saved = FakeAnswer::json(R"({"status":1,"message":"Recorded"})");
+        f->env.server.queueAnswer(path, fault == u"cut body"_qs ? saved.cutShortInstead()
+                                                                : saved.droppedInstead());
+        f->env.server.setAnswer(path, saved);
+        const QString card = u"/api/garage_shop_jobcard_list"_qs;
+        const QByteArray before =
+            R"({"status":1,"data":[{"id":1,"jobsheet_received_payments":[{"id":4,"payment_amount":"250.00"}]}]})";
+        f->env.server.queueAnswer(card, FakeAnswer::json(before));
+        if (check == u"found"_qs)
+            f->env.answer(
+                u"garage_shop_jobcard_list"_qs,
+                R"({"status":1,"data":[{"id":1,"jobsheet_received_payments":[{"id":4,"payment_amount":"250.00"},{"id":8,"payment_amount":250}]}]})");
+        else if (check == u"nothing"_qs)
+            f->env.answer(u"garage_shop_jobcard_list"_qs, before);
+        else
+            f->env.server.setAnswer(card, FakeAnswer::raw("<html>down</html>", "text/html", 500));
+        f->env.answer(duetest::kList, duetest::pageOf({2}));
+        const auto press = [this] {
+            return actions().addPayment(u"1"_qs, u"250"_qs, u"Counter Cash"_qs,
+                                        u"05-03-2025 02:07 PM"_qs, std::nullopt);
+        };
+        testsupport::runTask(press());
+        QCOMPARE(f->env.requestsTo(duetest::kAdd).size(), 1);
+        QCOMPARE(f->window.toast(), toast);
+        QVERIFY(!due->isSubmitting.get());
+        const bool found = check == u"found"_qs;
+        QCOMPARE(due->isFormVisible(u"1"_qs), !found);
+        QCOMPARE(successRefreshes, found ? 1 : 0);
+        if (found)
+            return;
+        QCOMPARE(due->amountController.text(), u"250"_qs);
+
+        testsupport::runTask(press());
+        const bool nothing = check == u"nothing"_qs;
+        QCOMPARE(f->env.requestsTo(duetest::kAdd).size(), nothing ? 2 : 1);
+        QCOMPARE(f->window.toast(), nothing ? u"Recorded"_qs : toast);
+        QCOMPARE(due->isFormVisible(u"1"_qs), !nothing);
+        corvane::SaveGuard::reset();
     }
 
     // A payment whose answer comes after the user signed out and another garage signed in

@@ -1,14 +1,15 @@
 // Saving a job sheet: the create request (fields, item records, photos), its answers, the AMC
 // plan sale, drafts and one save at a time; the update request, the payment entries it records
 // and the status moves; the date texts and the photo deletion.
+#include "support/lost_answer_rows.h"
 #include "support/test_registry.h"
 
 #include "corvane/api/save_guard.h"
 #include "corvane/jobsheet/jobsheet_fixture.h"
 #include "corvane/jobsheet/jobsheet_metatypes.h"
 #include "corvane/utils/logout_cleanup.h"
+#include "corvane/widget/controllers/payment_entry_check.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
-#include "corvane/widget/screen/jobsheet/garage/controllers/payment_entry_check.h"
 #include "platform/config/app_config.h"
 #include "platform/json/text_forms.h"
 #include "support/refused_port.h"
@@ -407,6 +408,62 @@ private slots:
         // A success resets the form (and edit mode); a failure keeps what was typed.
         QCOMPARE(f.c->meterReadingController.text().isEmpty(), saved);
         QVERIFY(!f.c->isEditMode.get());
+    }
+
+    // A new job card whose answer never came is not called failed: page 1 of the job cards is
+    // read before and after. Found (a job card of the vehicle not listed before): the save's
+    // own success. Nothing: the form keeps what was typed and the next press sends once more.
+    // No check possible: the next press checks again and sends nothing (creates sent 1, 2, 1).
+    void aLostCreateIsChecked_data() { testsupport::addLostAnswerRows(); }
+    void aLostCreateIsChecked() {
+        QFETCH(QString, fault);
+        QFETCH(QString, check);
+        corvane::SaveGuard::reset();
+        SaveForm f;
+        f.fillGarage();
+        const QString path = QStringLiteral("/api/") + kCreate;
+        const auto created = testsupport::FakeAnswer::json(kCreated);
+        f.env.server.queueAnswer(path, fault == QLatin1String("cut body")
+                                           ? created.cutShortInstead()
+                                           : created.droppedInstead());
+        f.answerOnce(kCreate, kCreated);
+        const QString list = QStringLiteral("/api/garage_shop_jobcard_list");
+        const QByteArray before =
+            R"({"status":1,"data":[{"id":40,"vehicle_id":7},{"id":39,"vehicle_id":8}]})";
+        f.env.server.queueAnswer(list, testsupport::FakeAnswer::json(before));
+        if (check == QLatin1String("found"))
+            f.env.server.setAnswer(
+                list,
+                testsupport::FakeAnswer::json(
+                    R"({"status":1,"data":[{"id":52,"vehicle_id":"7"},{"id":40,"vehicle_id":7}]})"));
+        else if (check == QLatin1String("nothing"))
+            f.env.server.setAnswer(
+                list,
+                testsupport::FakeAnswer::json(
+                    R"({"status":1,"data":[{"id":53,"vehicle_id":8},{"id":40,"vehicle_id":7}]})"));
+        else
+            f.env.server.setAnswer(
+                list, testsupport::FakeAnswer::raw("<html>down</html>", "text/html", 500));
+        const bool found = check == QLatin1String("found");
+        QCOMPARE(f.create(QStringLiteral("7")), found);
+        QCOMPARE(f.count(kCreate), 1);
+        QVERIFY(!f.c->isLoading.get());
+        if (found) {
+            QCOMPARE(f.window.toast(), QStringLiteral("Jobsheet Created"));
+            QVERIFY(f.c->meterReadingController.text().isEmpty());
+            return;
+        }
+        const QString said = check == QLatin1String("nothing") ? corvane::SaveGuard::kNotStored
+                                                               : corvane::SaveGuard::kUnconfirmed;
+        QCOMPARE(f.window.toast(), said);
+        QCOMPARE(f.c->meterReadingController.text(), QStringLiteral("1200"));
+
+        const bool nothing = check == QLatin1String("nothing");
+        QCOMPARE(f.create(QStringLiteral("7")), nothing);
+        QCOMPARE(f.count(kCreate), nothing ? 2 : 1);
+        if (!nothing)
+            QCOMPARE(f.window.toast(), corvane::SaveGuard::kUnconfirmed);
+        corvane::SaveGuard::reset();
     }
 
     void createTransportFailure() {
@@ -895,7 +952,7 @@ private slots:
         const QString unconfirmed = QStringLiteral(
             "We could not confirm that the Advance Payment was recorded. Check the job card's "
             "payments before adding it again.");
-        for (const char* fault : {"cut body"}) {
+        for (const char* fault : {"cut body", "dropped"}) {
             QTest::addRow("%s, found", fault) << fault << "found"
                                               << "Done";
             QTest::addRow("%s, nothing", fault) << fault << "nothing" << again;

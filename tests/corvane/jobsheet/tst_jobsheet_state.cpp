@@ -260,6 +260,43 @@ private slots:
         QVERIFY(!selection.selectedAmcPlan.get());
     }
 
+    // The vehicle worker resets the picked items only for another vehicle: the same vehicle
+    // set again (read again when its owner's vehicles come, or tapped again) keeps the ticks.
+    void vehicleWorkerKeepsTicksForTheSameVehicle_data() {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("same id, read again") << "same id" << true;
+        QTest::newRow("no id, same number in other letters") << "same number" << true;
+        QTest::newRow("another vehicle") << "another" << false;
+        QTest::newRow("cleared") << "none" << false;
+    }
+    void vehicleWorkerKeepsTicksForTheSameVehicle() {
+        QFETCH(QString, next);
+        QFETCH(bool, kept);
+        Fixture f;
+        auto& c = f.make(QStringLiteral("garage"));
+        auto& selection = f.selection();
+        auto first = vehicle(1, 5, QStringLiteral("MH12AB1234"));
+        if (next == QLatin1String("same number"))
+            first.id.reset();
+        c.selectedVehicle().set(first);
+        corvane::ComplainListComplaints complaint;
+        complaint.id = 30;
+        selection.selectedComplaints.add(complaint);
+
+        std::optional<corvane::GarageVehicleListData> again;
+        if (next == QLatin1String("same id")) {
+            again = vehicle(1, 5, QStringLiteral("MH12AB1234"), {31});
+        } else if (next == QLatin1String("same number")) {
+            again = vehicle(1, 5, QStringLiteral("mh12ab1234"));
+            again->id.reset();
+        } else if (next == QLatin1String("another")) {
+            again = vehicle(2, 5, QStringLiteral("MH12AB1234"));
+        }
+        c.selectedVehicle().set(again);
+        QCOMPARE(selection.selectedComplaints.size(), qsizetype(kept ? 1 : 0));
+    }
+
     void customerWorkerReadsDates_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QDate>("date");

@@ -1,3 +1,4 @@
+#include "support/lost_answer_rows.h"
 #include "support/test_registry.h"
 
 #include "customer_form_fixture.h"
@@ -267,19 +268,58 @@ private slots:
         QCOMPARE(saves.size(), 2);
         QCOMPARE(bodyText(saves.last(), "name"), QStringLiteral("Second Customer"));
     }
+    // A status the save's test neither accepts nor reads as refused ("1" as text, true,
+    // "true", none) says nothing of what was stored: the list is asked, and the customer it
+    // lists is the save's own success, stored once; no toast with an empty reason or a success
+    // text shown as an error. A refusal keeps its message, and the next press sends at once.
+    void anUnreadableStatusIsChecked_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<int>("savesAfterPressingAgain");
+        const QString added = QStringLiteral("Customer added");
+        QTest::newRow("status 1 as text")
+            << QByteArray(R"({"status":"1","message":"Customer added successfully"})") << added
+            << 1;
+        QTest::newRow("status true") << QByteArray(R"({"status":true})") << added << 1;
+        QTest::newRow("status true as text") << QByteArray(R"({"status":"true"})") << added << 1;
+        QTest::newRow("no status")
+            << QByteArray(R"({"message":"Customer added successfully"})") << added << 1;
+        QTest::newRow("refused") << QByteArray(
+                                        R"({"status":0,"message":"Mobile already registered"})")
+                                 << QStringLiteral("Mobile already registered") << 2;
+    }
+    void anUnreadableStatusIsChecked() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, toast);
+        QFETCH(int, savesAfterPressingAgain);
+        corvane::SaveGuard::reset();
+        FormFixture f;
+        f.env.server.queueAnswer(QStringLiteral("/api/") + kSave, FakeAnswer::json(answer));
+        f.answer(kSave, R"({"status":0,"message":"Mobile already registered"})");
+        f.answer(kList, oneCustomer("business", "true"));
+        f.type("customerNameField", QStringLiteral("Ravi Kumar"));
+        f.type("customerMobileField", QStringLiteral("9876543210"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.toast(), toast);
+        QTRY_VERIFY(!f.c->isLoading.get());
+        QCOMPARE(f.count(kSave), 1);
+        if (savesAfterPressingAgain == 1) {
+            QTRY_VERIFY(f.page->isDone());
+            QCOMPARE(f.page->value(), QVariant(true));
+            return;
+        }
+        QVERIFY(!f.page->isDone());
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.count(kSave), savesAfterPressingAgain);
+    }
+
     // A new customer's save whose answer never came is not called failed: the list is asked
     // whether the customer is stored. Found: the save's own success. Nothing: the form keeps
     // what was typed, and pressing again sends once more. No check possible: the press sends
     // nothing again (the double counts 1, 2, 1 saves).
     void aLostAnswerIsCheckedNotRepeated_data() {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("check");
-        const QStringList faults{QStringLiteral("time limit"), QStringLiteral("cut body")};
-        for (const QString& fault : faults) {
-            for (const char* check : {"found", "nothing", "failing"})
-                QTest::addRow("%s, %s", qPrintable(fault), check)
-                    << fault << QString::fromLatin1(check);
-        }
+        testsupport::addLostAnswerRows({QStringLiteral("time limit"), QStringLiteral("cut body"),
+                                        QStringLiteral("dropped connection")});
     }
     void aLostAnswerIsCheckedNotRepeated() {
         QFETCH(QString, fault);
@@ -293,6 +333,8 @@ private slots:
             f.env.server.queueAnswer(path, FakeAnswer::silent());
         else if (fault == QLatin1String("cut body"))
             f.env.server.queueAnswer(path, saved.cutShortInstead());
+        else
+            f.env.server.queueAnswer(path, saved.droppedInstead());
         f.env.server.setAnswer(path, saved);
         if (check == QLatin1String("found"))
             f.answer(kList, oneCustomer("business", "true"));

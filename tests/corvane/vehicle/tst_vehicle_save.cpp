@@ -1,8 +1,10 @@
+#include "support/lost_answer_rows.h"
 #include "support/test_registry.h"
 
 #include "vehicle_fixture.h"
 #include "vehicle_lists.h"
 
+#include "corvane/api/save_guard.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "platform/config/app_config.h"
 #include "support/refused_port.h"
@@ -369,6 +371,60 @@ private slots:
         QCOMPARE(c.isEditMode.get(), edit && !saved);
         QVERIFY(!c.isLoading.get());
         QCOMPARE(busy, QList<bool>({true, false}));
+    }
+
+    // A registration whose answer never came is not called failed: the vehicle list is asked
+    // for the number before and after. Found (a vehicle of it not listed before): the save's
+    // own success. Nothing: the form keeps what was typed and the next press sends once more.
+    // No check possible: the next press checks again and sends nothing (saves sent 1, 2, 1).
+    void aLostRegistrationIsChecked_data() { testsupport::addLostAnswerRows(); }
+    void aLostRegistrationIsChecked() {
+        QFETCH(QString, fault);
+        QFETCH(QString, check);
+        corvane::SaveGuard::reset();
+        Fixture f;
+        auto& c = f.ready();
+        fillVehicle(c);
+        const QString path = QStringLiteral("/api/") + kRegister;
+        const auto saved = testsupport::FakeAnswer::json(R"({"status":1,"message":"Saved"})");
+        f.env.server.queueAnswer(path, fault == QLatin1String("cut body") ? saved.cutShortInstead()
+                                                                          : saved.droppedInstead());
+        f.env.server.setAnswer(path, saved);
+        const QString list = QStringLiteral("/api/") + vehicletest::kBusinessVehicles;
+        const QByteArray before =
+            R"({"status":1,"data":[{"id":3,"vehicle_number":"MH12AB12345"}]})";
+        f.env.server.queueAnswer(list, testsupport::FakeAnswer::json(before));
+        if (check == QLatin1String("found"))
+            f.answer(vehicletest::kBusinessVehicles,
+                     R"({"status":1,"data":[{"id":9,"vehicle_number":"mh 12 ab 1234"},)"
+                     R"({"id":3,"vehicle_number":"MH12AB12345"}]})");
+        else if (check == QLatin1String("nothing"))
+            f.answer(vehicletest::kBusinessVehicles, before);
+        else
+            f.env.server.setAnswer(
+                list, testsupport::FakeAnswer::raw("<html>down</html>", "text/html", 500));
+        testsupport::runTask(c.vehicleRegistration(QString(), QString()));
+        QCOMPARE(f.count(kRegister), 1);
+        if (check == QLatin1String("found")) {
+            QCOMPARE(f.window->toast(), QStringLiteral("Vehicle Registered"));
+            QCOMPARE(c.vehicleNumberController.text(), QString());
+            return;
+        }
+        QCOMPARE(f.window->toast(), check == QLatin1String("nothing")
+                                        ? corvane::SaveGuard::kNotStored
+                                        : corvane::SaveGuard::kUnconfirmed);
+        QCOMPARE(c.vehicleNumberController.text(), QStringLiteral("MH12AB1234"));
+        QVERIFY(!c.isLoading.get());
+
+        testsupport::runTask(c.vehicleRegistration(QString(), QString()));
+        QCOMPARE(f.count(kRegister), check == QLatin1String("nothing") ? 2 : 1);
+        if (check == QLatin1String("nothing")) {
+            QCOMPARE(f.window->toast(), QStringLiteral("Saved"));
+        } else {
+            QCOMPARE(f.window->toast(), corvane::SaveGuard::kUnconfirmed);
+            QCOMPARE(c.vehicleNumberController.text(), QStringLiteral("MH12AB1234"));
+        }
+        corvane::SaveGuard::reset();
     }
 
     void refusedConnection() {

@@ -1,6 +1,7 @@
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 
 #include "corvane/widget/controllers/jobsheet_payment_add.h"
+#include "corvane/widget/controllers/payment_entry_check.h"
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
@@ -347,6 +348,35 @@ QCoro::Task<ApiResult> sendJobsheetPaymentAdd(QString jobsheetId, QString amount
     auto pending = ControllerRequest::post(
         nullptr, QStringLiteral("garage_shop_jobcard_payment_add"), std::move(body));
     co_return co_await std::move(pending);
+}
+
+QCoro::Task<SaveGuard::Result> guardedJobsheetPaymentAdd(QString jobsheetId, QString amount,
+                                                         QString paymentDate, QString paymentMethod,
+                                                         QString paymentType,
+                                                         JobsheetPaymentOptions options,
+                                                         QString checkType, QString checkAmount) {
+    std::function<QCoro::Task<ApiResult>()> send = [=] {
+        return sendJobsheetPaymentAdd(jobsheetId, amount, paymentDate, paymentMethod, paymentType,
+                                      options);
+    };
+    // The entry's own success test also tells an unreadable status from a refusal.
+    SaveCheck check = PaymentEntryCheck::check(jobsheetId, checkType, checkAmount);
+    check.accepted = &CustomAddUpdateController::paymentAddAccepted;
+    auto guarding =
+        SaveGuard::run(PaymentEntryCheck::key(jobsheetId, checkType, checkAmount), check, send);
+    SaveGuard::Result saved = co_await std::move(guarding);
+    if (saved.answer.ownerGone())
+        co_return saved;
+    const bool stored = saved.outcome == SaveGuard::Outcome::Confirmed ||
+                        (saved.outcome == SaveGuard::Outcome::Answered && !saved.answer.failed() &&
+                         saved.answer.isHttpOk() &&
+                         CustomAddUpdateController::paymentAddAccepted(saved.answer.object()));
+    if (stored)
+        CustomAddUpdateController::notifyHomeDashboardRefresh();
+    else if (saved.outcome == SaveGuard::Outcome::Answered && saved.answer.failed())
+        ControllerRequest::logFailure(saved.answer,
+                                      QStringLiteral("Error during addJobsheetPayment: "));
+    co_return saved;
 }
 
 QCoro::Task<std::optional<JsonObject>>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "corvane/api/api_result.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 
 #include <QString>
@@ -16,5 +17,15 @@ namespace corvane {
 QCoro::Task<ApiResult> sendJobsheetPaymentAdd(QString jobsheetId, QString amount,
                                               QString paymentDate, QString paymentMethod,
                                               QString paymentType, JobsheetPaymentOptions options);
+
+// The same entry through SaveGuard, with the check of PaymentEntryCheck for the entries of
+// `checkType` of `checkAmount` on the job card: a lost answer is checked, never sent again
+// blindly. A stored entry (accepted, or found by the check) refreshes the home dashboard; a
+// failed request is logged.
+QCoro::Task<SaveGuard::Result> guardedJobsheetPaymentAdd(QString jobsheetId, QString amount,
+                                                         QString paymentDate, QString paymentMethod,
+                                                         QString paymentType,
+                                                         JobsheetPaymentOptions options,
+                                                         QString checkType, QString checkAmount);
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
 #include "corvane/api/save_guard.h"
+#include "corvane/api/status_reading.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/models/entity/account_master_entity.h"
 #include "corvane/models/entity/customer_add_entity.h"
@@ -1543,12 +1544,23 @@ QCoro::Task<bool> GenericCustomerController::customerAddUpdate(std::optional<QSt
                   CustomAddUpdateController::reasonPhrase(result.httpStatus()));
         co_return false;
     }
+    // A status neither accepted nor refused says nothing of what was stored (a new customer's
+    // save was checked by the guard): never a failure with no reason, nor a success text
+    // shown as an error.
+    const auto statusOne = [](const platform::json::JsonObject& answer) {
+        return isStatusOne(answer);
+    };
+    if (!confirmed && readStatus(result.object(), statusOne) == StatusReading::Unreadable) {
+        AppLogger::e(QStringLiteral("Error: the status of the customer save cannot be read"));
+        showError(kUnreadableAnswer);
+        co_return false;
+    }
     // Found by the check: stored, with no message of its own.
     const auto entity = confirmed ? std::optional<CustomerAddEntity>(CustomerAddEntity{})
                                   : ControllerRequest::read(result, QStringLiteral("Error: "),
                                                             &CustomerAddEntity::fromJson);
     if (!entity) {
-        showError(QStringLiteral("An error occurred: ") + result.failure());
+        showError(kUnreadableAnswer);
         co_return false;
     }
     if (!confirmed && entity->status != 1) {

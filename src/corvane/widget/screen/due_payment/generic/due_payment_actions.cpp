@@ -6,6 +6,7 @@
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
+#include "corvane/widget/controllers/jobsheet_payment_add.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/payment/payment_edit_dialog.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
@@ -14,6 +15,7 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/json.h"
 #include "platform/json/rules.h"
+#include "platform/number/money.h"
 #include "platform/state/registry.h"
 #include "platform/ui/overlay_host.h"
 
@@ -30,6 +32,13 @@ using platform::state::Registry;
 
 const QString kAddFailed = QStringLiteral("Failed to add payment");
 const QString kAdded = QStringLiteral("Payment added successfully");
+const QString kReceivedType = QStringLiteral("Received Payment");
+const QString kDiscountType = QStringLiteral("Discount");
+// A payment whose answer never came: the check found nothing, or could not be made.
+const QString kNotRecorded = QStringLiteral("The payment was not recorded. You can add it again.");
+const QString kUnconfirmedPayment =
+    QStringLiteral("We could not confirm that the payment was recorded. Check the job card's "
+                   "payments before adding it again.");
 
 std::shared_ptr<CustomAddUpdateController> writer() {
     auto& registry = Registry::instance();
@@ -188,34 +197,46 @@ QCoro::Task<> DuePaymentActions::runAdd(DuePaymentActions self, QString jobsheet
     options.discountAccountId = discountAccountIdOf(accounts);
     options.discountAmount = discount.value_or(QString());
     options.note = due.noteController.text().trimmed();
-    std::optional<boost::json::object> answer;
     const AccountSessionGuard account;
+    // The entry the check looks for: the received amount, else (a discount alone) the discount.
+    const auto received = platform::number::Money::fromText(amount.trimmed());
+    const bool paid = received && !received->isZero();
+    const QString checkType = paid ? kReceivedType : kDiscountType;
+    const QString checkAmount = paid ? amount : discount.value_or(QString());
     try {
-        auto adding = writer()->addJobsheetPayment(
+        auto adding = guardedJobsheetPaymentAdd(
             jobsheetId, amount,
             date ? GenericDuePaymentController::_formatPaymentDateForApi(*date) : QString(),
-            _getMappedMethod(accounts, accountName), QStringLiteral("Received Payment"),
-            std::move(options));
-        answer = co_await std::move(adding);
+            _getMappedMethod(accounts, accountName), kReceivedType, std::move(options), checkType,
+            checkAmount);
+        const SaveGuard::Result saved = co_await std::move(adding);
         // Signed out meanwhile: what shows now is another account's (or the sign-in screen).
-        if (account.ended()) {
+        if (account.ended() || saved.answer.ownerGone()) {
             AppLogger::i(QStringLiteral("Due payment answered after its account ended"));
             co_return;
         }
-        if (answer && CustomAddUpdateController::paymentAddAccepted(*answer)) {
+        const ApiResult& result = saved.answer;
+        const bool answered =
+            saved.outcome == SaveGuard::Outcome::Answered && !result.failed() && result.isHttpOk();
+        if (saved.outcome == SaveGuard::Outcome::Confirmed ||
+            (answered && CustomAddUpdateController::paymentAddAccepted(result.object()))) {
             auto reloading = due.fetchDuePaymentList(
                 {.forceRefresh = true, .notifySuccessRefresh = true, .silent = true});
             co_await std::move(reloading);
             if (!jobsheetId.isEmpty())
                 due.formVisibility.insert(jobsheetId, false);
             due.resetPaymentForm();
-            const QString message = answerText(*answer, "message");
+            const QString message = answered ? answerText(result.object(), "message") : QString();
             ModernToast::showSuccess(message.isEmpty() ? kAdded : message);
+        } else if (saved.outcome == SaveGuard::Outcome::NotStored) {
+            ModernToast::showError(kNotRecorded);
+        } else if (saved.outcome == SaveGuard::Outcome::Unconfirmed) {
+            ModernToast::showError(kUnconfirmedPayment);
         } else {
             // Refused, another HTTP status or no answer: the form stays open as it was.
-            QString message = answer ? answerText(*answer, "message") : QString();
-            if (message.isEmpty() && answer)
-                message = answerText(*answer, "msg");
+            QString message = answered ? answerText(result.object(), "message") : QString();
+            if (message.isEmpty() && answered)
+                message = answerText(result.object(), "msg");
             ModernToast::showError(message.isEmpty() ? kAddFailed : message);
         }
     } catch (const std::exception& error) {

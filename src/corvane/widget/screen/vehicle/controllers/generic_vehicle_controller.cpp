@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/session.h"
 #include "corvane/models/entity/account_master_entity.h"
@@ -15,6 +16,7 @@
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
 #include "corvane/widget/controllers/login_type_helper.h"
 #include "corvane/widget/screen/vehicle/controllers/vehicle_date_reader.h"
+#include "corvane/widget/screen/vehicle/controllers/vehicle_save_check.h"
 #include "platform/async/clock.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
@@ -1945,11 +1947,35 @@ QCoro::Task<> GenericVehicleController::save(QString endpoint, QString customerI
     holdBusy();
     lastSavedVehicle_.reset();
     const QString sentNumber = vehicleNumberController.text().trimmed();
-    auto sending = ControllerRequest::post(this, endpoint, registrationBody(customerId, vehicleId));
-    const ApiResult result = co_await std::move(sending);
-    if (result.ownerGone())
+    // A new vehicle's save whose answer never came is checked, never sent again blindly.
+    std::function<QCoro::Task<ApiResult>()> send =
+        [this, endpoint, body = registrationBody(customerId, vehicleId)] {
+            return ControllerRequest::post(this, endpoint, body);
+        };
+    SaveGuard::Result saved;
+    if (endpoint == QLatin1String("vehicle_registration")) {
+        auto guarding = SaveGuard::run(VehicleSaveCheck::key(sentNumber),
+                                       VehicleSaveCheck::check(sentNumber), send);
+        saved = co_await std::move(guarding);
+    } else {
+        auto sending = send();
+        saved.answer = co_await std::move(sending);
+    }
+    const ApiResult& result = saved.answer;
+    if (result.ownerGone() || !alive)
         co_return;
-    if (result.failed()) {
+    // Stored: the message shown, and the vehicle as the answer names it.
+    std::optional<QString> stored;
+    if (saved.outcome == SaveGuard::Outcome::NotStored) {
+        ModernToast::showError(SaveGuard::kNotStored);
+    } else if (saved.outcome == SaveGuard::Outcome::Unconfirmed) {
+        AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
+        ModernToast::showError(SaveGuard::kUnconfirmed);
+    } else if (saved.outcome == SaveGuard::Outcome::Confirmed) {
+        // Found by the check: stored, with no message of its own.
+        stored = texts.success;
+        lastSavedVehicle_ = savedVehicleOf({}, sentNumber);
+    } else if (result.failed()) {
         AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
         ModernToast::showError(QStringLiteral("An error occurred: ") + result.failure());
     } else if (!result.isHttpOk()) {
@@ -1958,8 +1984,11 @@ QCoro::Task<> GenericVehicleController::save(QString endpoint, QString customerI
     } else if (!isStatusOne(result)) {
         ModernToast::showError(result.plainMessageOr(texts.failure));
     } else {
-        ModernToast::showSuccess(result.plainMessageOr(texts.success));
+        stored = result.plainMessageOr(texts.success);
         lastSavedVehicle_ = savedVehicleOf(result.object(), sentNumber);
+    }
+    if (stored) {
+        ModernToast::showSuccess(*stored);
         resetForm();
         AppNavigation::close(screen, true);
         auto refreshing = refreshHomeVehicles();

@@ -387,7 +387,16 @@ void GenericJobsheetController::_updateShouldDisableFields() {
 void GenericJobsheetController::onVehicleChanged(
     const std::optional<GarageVehicleListData>& vehicle) {
     GenericServiceSelectionController& selection = *serviceSelectionController;
-    if (!isPopulatingForm.get())
+    // A record read again is another value of the same vehicle: its id tells, else its number.
+    QString identity;
+    if (vehicle) {
+        identity = vehicle->id ? QStringLiteral("id ") + QString::number(*vehicle->id)
+                               : QStringLiteral("number ") +
+                                     vehicle->vehicleNumber.value_or(QString()).trimmed().toUpper();
+    }
+    const bool another = identity.isEmpty() || identity != shownVehicleIdentity_;
+    shownVehicleIdentity_ = identity;
+    if (!isPopulatingForm.get() && another)
         selection.resetSelections();
     if (!vehicle) {
         selection.customerId.reset();

@@ -575,7 +575,12 @@ protected:
     platform::state::Rx<qint64> vehicleSearchStatus_{0};
 
 private:
+    // Resets the picked services, parts and complaints only for another vehicle (by id, else
+    // by number): the same vehicle set again (a late completion of its pick, a tap on it
+    // again) keeps every tick.
     void onVehicleChanged(const std::optional<GarageVehicleListData>& vehicle);
+    // The vehicle onVehicleChanged saw last (see vehicleIdentity); empty for none.
+    QString shownVehicleIdentity_;
     void onCustomerChanged(const std::optional<CustomerListData>& customer);
     void onCoreServiceChanged(const std::optional<SubCategoryServiceListData>& service);
     QCoro::Task<> refreshVehicleAmcAfterPurchase();

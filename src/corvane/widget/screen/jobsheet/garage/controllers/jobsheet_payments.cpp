@@ -1,13 +1,11 @@
 #include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_payments.h"
 
-#include "corvane/api/controller_request.h"
 #include "corvane/api/save_guard.h"
 #include "corvane/core/account_session_guard.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/controllers/jobsheet_payment_add.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
-#include "corvane/widget/screen/jobsheet/garage/controllers/payment_entry_check.h"
 #include "platform/async/clock.h"
 #include "platform/json/text_forms.h"
 #include "platform/number/money.h"
@@ -148,18 +146,13 @@ QCoro::Task<RecordedEntries> JobsheetPayments::recordAfterUpdate(QString jobShee
                          platform::state::Rx<QString>* keptId) -> QCoro::Task<bool> {
         const QString looked =
             type == kDiscount ? paymentOptions.discountAmount.value_or(amount) : amount;
-        std::function<QCoro::Task<ApiResult>()> send = [jobSheetId, amount, date, method, type,
-                                                        paymentOptions] {
-            return sendJobsheetPaymentAdd(jobSheetId, amount, date, method, type, paymentOptions);
-        };
-        auto guarding = SaveGuard::run(PaymentEntryCheck::key(jobSheetId, type, looked),
-                                       PaymentEntryCheck::check(jobSheetId, type, looked), send);
+        auto guarding = guardedJobsheetPaymentAdd(jobSheetId, amount, date, method, type,
+                                                  paymentOptions, type, looked);
         const SaveGuard::Result saved = co_await std::move(guarding);
         if (account.ended() || saved.answer.ownerGone())
             co_return true;
         switch (saved.outcome) {
         case SaveGuard::Outcome::Confirmed:
-            CustomAddUpdateController::notifyHomeDashboardRefresh();
             co_return true;
         case SaveGuard::Outcome::NotStored:
             co_return false;
@@ -170,14 +163,9 @@ QCoro::Task<RecordedEntries> JobsheetPayments::recordAfterUpdate(QString jobShee
             break;
         }
         const ApiResult& result = saved.answer;
-        if (result.failed() || !result.isHttpOk()) {
-            ControllerRequest::logFailure(result,
-                                          QStringLiteral("Error during addJobsheetPayment: "));
+        if (result.failed() || !result.isHttpOk() ||
+            !CustomAddUpdateController::paymentAddAccepted(result.object()))
             co_return false;
-        }
-        if (!CustomAddUpdateController::paymentAddAccepted(result.object()))
-            co_return false;
-        CustomAddUpdateController::notifyHomeDashboardRefresh();
         if (keptId) {
             const QString id = paymentEntryId(result.object());
             if (!id.isEmpty())

@@ -3,12 +3,14 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/account_session_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/models/entity/add_job_sheet_entity.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_add_update_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/job_card_create_check.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_payments.h"
 
 #include <QPointer>
@@ -64,12 +66,31 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
         call.fileField = QStringLiteral("jobsheet_image[]");
         call.files = upload.imageFiles;
         call.fileParts = upload.webImageFiles;
-        auto sending = ControllerRequest::send(&c, std::move(call));
-        const ApiResult result = co_await std::move(sending);
+        std::function<QCoro::Task<ApiResult>()> send = [&c, call] {
+            return ControllerRequest::send(&c, call);
+        };
+        SaveGuard::Result guarded;
+        if (!update && !draft) {
+            // A new job card whose answer never came is checked, never sent again blindly.
+            auto guarding = SaveGuard::run(JobCardCreateCheck::key(call.body),
+                                           JobCardCreateCheck::check(call.body), send);
+            guarded = co_await std::move(guarding);
+        } else {
+            auto sending = send();
+            guarded.answer = co_await std::move(sending);
+        }
+        const ApiResult& result = guarded.answer;
         if (!self || result.ownerGone())
             co_return false;
-        result.throwIfFailed();
-        if (!result.isHttpOk()) {
+        const bool confirmed = guarded.outcome == SaveGuard::Outcome::Confirmed;
+        if (guarded.outcome == SaveGuard::Outcome::Answered)
+            result.throwIfFailed();
+        if (guarded.outcome == SaveGuard::Outcome::NotStored) {
+            ModernToast::showError(SaveGuard::kNotStored, options.context);
+        } else if (guarded.outcome == SaveGuard::Outcome::Unconfirmed) {
+            AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
+            ModernToast::showError(SaveGuard::kUnconfirmed, options.context);
+        } else if (!confirmed && !result.isHttpOk()) {
             const QString reason = CustomAddUpdateController::reasonPhrase(result.httpStatus());
             if (update)
                 ModernToast::showError(QStringLiteral("Jobsheet update failed: ") + reason,
@@ -78,8 +99,9 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
                 ModernToast::showError(QStringLiteral("Jobsheet creation failed: ") + reason,
                                        options.context);
         } else {
-            auto accepting = update ? afterUpdate(result, id, draft, shop, options, fromScreen)
-                                    : afterCreate(result, draft, shop, options, fromScreen);
+            auto accepting =
+                update ? afterUpdate(result, id, draft, shop, options, fromScreen)
+                       : afterCreate(result, confirmed, draft, shop, options, fromScreen);
             const Outcome outcome = co_await std::move(accepting);
             if (outcome == Outcome::SavedFormGone)
                 co_return true;
@@ -96,15 +118,17 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
     co_return saved;
 }
 
-QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterCreate(ApiResult result, bool draft,
-                                                             bool shop, JobsheetSaveOptions options,
-                                                             bool fromScreen) {
+QCoro::Task<JobsheetSave::Outcome>
+JobsheetSave::afterCreate(ApiResult result, bool confirmed, bool draft, bool shop,
+                          JobsheetSaveOptions options, bool fromScreen) {
     GenericJobsheetController& c = form_;
     QPointer<GenericJobsheetController> self(&c);
     const auto screenGone = [&options, fromScreen] { return fromScreen && !options.context; };
-    const auto entity = AddJobSheetEntity::fromJson(result.object());
+    // Found by the check: stored, with no answer of its own.
+    const auto entity =
+        confirmed ? AddJobSheetEntity{} : AddJobSheetEntity::fromJson(result.object());
     const bool viaCallback = shop || options.context != nullptr;
-    if (!isStatusOne(result)) {
+    if (!confirmed && !isStatusOne(result)) {
         const QString message = entity.message.value_or(QString()).isEmpty()
                                     ? QStringLiteral("Jobsheet creation failed")
                                     : *entity.message;

@@ -43,11 +43,11 @@ private:
     // How an accepted answer ended: refused after all, saved, or saved and the form is gone.
     enum class Outcome { Refused, Saved, SavedFormGone };
 
-    // `fromScreen`: the save was started from a screen (`options.context`). Once that screen has
-    // closed, a success is not said on whatever window is now in front; a failure still is (on
-    // that window, not through the screen's own callbacks): the user must learn the card was
-    // not saved.
-    QCoro::Task<Outcome> afterCreate(ApiResult result, bool draft, bool shop,
+    // `confirmed`: no answer came, and the check found the job card stored. `fromScreen`: the
+    // save was started from a screen (`options.context`). Once that screen has closed, a success
+    // is not said on whatever window is now in front; a failure still is (on that window, not
+    // through the screen's own callbacks): the user must learn the card was not saved.
+    QCoro::Task<Outcome> afterCreate(ApiResult result, bool confirmed, bool draft, bool shop,
                                      JobsheetSaveOptions options, bool fromScreen);
     QCoro::Task<Outcome> afterUpdate(ApiResult result, QString id, bool draft, bool shop,
                                      JobsheetSaveOptions options, bool fromScreen);

@@ -1,4 +1,4 @@
-#include "corvane/widget/screen/jobsheet/garage/controllers/payment_entry_check.h"
+#include "corvane/widget/controllers/payment_entry_check.h"
 
 #include "corvane/api/controller_request.h"
 #include "platform/json/json.h"
