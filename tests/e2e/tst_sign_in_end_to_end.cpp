@@ -535,6 +535,15 @@ private:
                      target ? qPrintable(target->objectName()) : "a widget that went");
             return false;
         }
+        // A click on a window that is not the active one makes it active (the window manager's
+        // part): the offscreen platform leaves the main window inactive after another top-level
+        // window closed, and a field clicked there would not take the keys.
+        QWidget* window = widget->window();
+        if (window->windowType() != Qt::Popup && !window->isActiveWindow()) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window, kStepTimeoutMs))
+                qWarning("The window of %s never became active", qPrintable(widget->objectName()));
+        }
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
                           at.isNull() ? widget->rect().center() : at);
         return true;
