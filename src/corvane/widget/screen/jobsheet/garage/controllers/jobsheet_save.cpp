@@ -99,9 +99,9 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
                 ModernToast::showError(QStringLiteral("Jobsheet creation failed: ") + reason,
                                        options.context);
         } else {
-            auto accepting =
-                update ? afterUpdate(result, id, draft, shop, options, fromScreen)
-                       : afterCreate(result, confirmed, draft, shop, options, fromScreen);
+            auto accepting = update
+                                 ? afterUpdate(result, id, draft, shop, options, fromScreen)
+                                 : afterCreate(result, confirmed, draft, shop, options, fromScreen);
             const Outcome outcome = co_await std::move(accepting);
             if (outcome == Outcome::SavedFormGone)
                 co_return true;
@@ -118,9 +118,10 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
     co_return saved;
 }
 
-QCoro::Task<JobsheetSave::Outcome>
-JobsheetSave::afterCreate(ApiResult result, bool confirmed, bool draft, bool shop,
-                          JobsheetSaveOptions options, bool fromScreen) {
+QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterCreate(ApiResult result, bool confirmed,
+                                                             bool draft, bool shop,
+                                                             JobsheetSaveOptions options,
+                                                             bool fromScreen) {
     GenericJobsheetController& c = form_;
     QPointer<GenericJobsheetController> self(&c);
     const auto screenGone = [&options, fromScreen] { return fromScreen && !options.context; };
