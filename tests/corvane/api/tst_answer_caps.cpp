@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -47,18 +48,11 @@ constexpr qint64 kOffered = 128 * kTestCap;
 constexpr qint64 kWrittenBound = kTestCap + 8LL * 1024 * 1024;
 
 // AddressSanitizer reserves terabytes of address space: an address-space limit means nothing
-// under it.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
+// under it. Only the app's code is compiled with it (the tests are linked with its runtime), so
+// the program asks whether the runtime is loaded rather than how the test itself was compiled.
+bool underAddressSanitizer() {
+    return dlsym(RTLD_DEFAULT, "__asan_init") != nullptr;
+}
 
 // The address space under which a 4 GB endless stream once aborted the app (std::bad_alloc in
 // the toolkit's network thread, exit 134).
@@ -299,7 +293,7 @@ private slots:
     // real cap ends the exchange with the size text, and the program ends normally. The
     // request runs in a child program of this test (EndlessAnswerChild) under that limit.
     void endlessStreamUnderAnAddressSpaceLimit() {
-        if (kAddressSanitizer)
+        if (underAddressSanitizer())
             QSKIP("an address-space limit means nothing under AddressSanitizer");
         HostileHttpServer server(HostileHttpServer::Shape::EndlessChunks);
         QVERIFY(server.isListening());
