@@ -34,6 +34,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -391,7 +392,16 @@ void runOnPrivateBus(char** argv) {
 
 int main(int argc, char** argv) {
     runOnPrivateBus(argv);
-    QCoreApplication app(argc, argv);
+    // The stand-in this program runs in its own process draws PDFs and pictures, which needs a
+    // GUI application: on the offscreen platform, given by argument so that the programs it
+    // measures do not inherit it.
+    std::vector<char*> guiArgs(argv, argv + argc);
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    guiArgs.insert(guiArgs.begin() + 1, {platformOption, offscreen});
+    int guiArgc = int(guiArgs.size());
+    guiArgs.push_back(nullptr);
+    QGuiApplication app(guiArgc, guiArgs.data());
     benchsupport::takeShortOption(argc, argv);
     startKeyring();
     const int runs = benchsupport::shortRun() ? 1 : kRuns;
