@@ -5814,7 +5814,9 @@ private slots:
             "SELECT count(*) FROM salesman_businesses b JOIN users u ON u.id = b.salesman_id"
             " WHERE u.phone = '9000000003' AND b.list = 'add'");
         QVERIFY(added >= 6);
-        QCOMPARE(home->addGarageList.size(), std::min<qint64>(added, 10));
+        // The list's first page comes in its own answer, after the step that initialises the home.
+        QTRY_COMPARE_WITH_TIMEOUT(home->addGarageList.size(), std::min<qint64>(added, 10),
+                                  kStepTimeoutMs);
         QStringList names;
         for (const auto& garage : home->addGarageList.get())
             names.append(garage.businessName.value_or(QString()));
