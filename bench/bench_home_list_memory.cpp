@@ -264,17 +264,6 @@ void BM_HomeListMemory(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The figure is the offscreen one, whatever display the run has.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QByteArray home = benchsupport::makePrivateHome();
-    QApplication app(argc, argv);
-    host::configureApplication();
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchsupport::takeShortOption(argc, argv);
-    benchmark::RegisterBenchmark("BM_HomeListMemory", BM_HomeListMemory)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-    const int result = benchsupport::runBenchmarks(argc, argv);
-    benchsupport::removePrivateHome(home);
-    return result;
+    return benchsupport::runSignedInAppBenchmark(argc, argv, "BM_HomeListMemory",
+                                                 BM_HomeListMemory);
 }

@@ -18,6 +18,7 @@
 // QPdfWriter before the timing; the reader takes its page count first and reads no page.
 #include "bench_figures.h"
 #include "bench_options.h"
+#include "bench_process_memory.h"
 
 #include "corvane/api/api_helper.h"
 #include "corvane/api/api_result.h"
@@ -54,28 +55,13 @@ namespace {
 
 constexpr qint64 kMegabyte = 1024 * 1024;
 
-double statusMb(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field)) + 1)
-                       .trimmed()
-                       .split(' ')
-                       .value(0)
-                       .toDouble() /
-                   1024.0;
-    return 0;
-}
-
 // Sets the peak back to the resident memory of now; returns that memory in MB.
 double resetPeak() {
     malloc_trim(0);
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
-    return statusMb("VmRSS:");
+    return benchsupport::statusMb("VmRSS");
 }
 
 // Answers every request at once: an endless chunked body for /endless, a picture for a path
@@ -191,7 +177,7 @@ void endlessAnswer(benchmark::State& state, bool download, const char* text) {
                                                                  sender.url("/endless")));
         if (!refused)
             state.SkipWithError("the endless answer was read as a whole");
-        over = statusMb("VmHWM:") - baseline;
+        over = benchsupport::statusMb("VmHWM") - baseline;
         sent = double(sender.sent()) / double(kMegabyte);
     }
     platform::services::Services::instance().reset();
@@ -268,7 +254,7 @@ void BM_EightHugePicturesIn48PixelCards(benchmark::State& state) {
         for (const corvane::CustomNetworkImage* card : cards)
             if (card->state() != corvane::CustomNetworkImage::State::Loaded)
                 state.SkipWithError("a picture was not shown");
-        peak = statusMb("VmHWM:");
+        peak = benchsupport::statusMb("VmHWM");
     }
     platform::services::Services::instance().reset();
     state.counters["peak_rss_mb"] = peak;

@@ -650,17 +650,5 @@ void BM_RouteOpenings(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The figures are the offscreen ones, whatever display the run has.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QByteArray home = benchsupport::makePrivateHome();
-    QApplication app(argc, argv);
-    host::configureApplication();
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchsupport::takeShortOption(argc, argv);
-    benchmark::RegisterBenchmark("BM_RouteOpenings", BM_RouteOpenings)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-    const int result = benchsupport::runBenchmarks(argc, argv);
-    benchsupport::removePrivateHome(home);
-    return result;
+    return benchsupport::runSignedInAppBenchmark(argc, argv, "BM_RouteOpenings", BM_RouteOpenings);
 }

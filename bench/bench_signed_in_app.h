@@ -6,6 +6,8 @@
 #pragma once
 
 #include "application_setup.h"
+#include "bench_options.h"
+#include "bench_process_memory.h"
 #include "main_app_window.h"
 
 #include "corvane/app_startup.h"
@@ -18,6 +20,7 @@
 #include "platform/services/services.h"
 #include "platform/state/registry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,7 +28,6 @@
 #include <QFile>
 #include <QTimer>
 
-#include <malloc.h>
 #include <stdlib.h>
 
 #include <functional>
@@ -39,25 +41,6 @@ struct Memory {
     double rssMb = 0;
     double heapMb = 0;
 };
-
-// A "Vm...:  123 kB" line of /proc/self/status, in MB; -1 when missing.
-inline double statusMb(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray name = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-// The allocator's bytes in use (small blocks and mmapped ones), in bytes.
-inline double heapBytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd);
-}
 
 inline Memory memoryNow() {
     return {statusMb("VmRSS"), heapBytes() / (1024.0 * 1024.0)};
@@ -170,6 +153,23 @@ inline QByteArray makePrivateHome() {
 inline void removePrivateHome(const QByteArray& home) {
     if (home.startsWith("/tmp/velkora-bench-home-"))
         QDir(QString::fromLocal8Bit(home)).removeRecursively();
+}
+
+// The main of a benchmark program that runs the signed-in app: offscreen (its figures are the
+// offscreen ones, whatever display the run has), in a home folder of its own, with the
+// program's application set-up; `run` runs once.
+inline int runSignedInAppBenchmark(int argc, char** argv, const char* name,
+                                   void (*run)(benchmark::State&)) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray home = makePrivateHome();
+    QApplication app(argc, argv);
+    host::configureApplication();
+    QApplication::setQuitOnLastWindowClosed(false);
+    takeShortOption(argc, argv);
+    benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kMillisecond);
+    const int result = runBenchmarks(argc, argv);
+    removePrivateHome(home);
+    return result;
 }
 
 } // namespace benchsupport

@@ -6,6 +6,7 @@
 // to the end of its last page (every frame under 16 ms; its widgets do not grow with the rows).
 #include "bench_list_scroll.h"
 #include "bench_options.h"
+#include "bench_process_memory.h"
 #include "bench_standin_garage.h"
 
 #include "corvane/api/api_helper.h"
@@ -31,10 +32,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QScrollBar>
-
-#include <malloc.h>
 
 #include <string>
 #include <vector>
@@ -214,19 +212,6 @@ void BM_ReadStandinSalesListToItsEnd(benchmark::State& state) {
     platform::services::Services::instance().reset();
 }
 
-// A "Vm...:  123 kB" line of /proc/self/status, in MB; -1 when missing.
-double statusMb(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray name = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
 // The sales list screen over the stand-in's invoices (5,000; 50 with --short), scrolled from
 // the top to the end of the last page a wheel notch (100 px) at a time, as a user reads on.
 // One frame: the scroll step, the list's layout (cards built near the view, dropped away
@@ -293,7 +278,7 @@ void BM_SalesListScreenScrollsToItsEnd(benchmark::State& state) {
                 sampledRows.push_back(double(sales->entries.size()));
                 widgets.push_back(double(screen.findChildren<QWidget*>().size()));
                 heap.push_back(double(heapInUse()));
-                rss.push_back(statusMb("VmRSS"));
+                rss.push_back(benchsupport::statusMb("VmRSS"));
                 nextSample = sales->entries.size() + sampleEvery;
             }
             const double ms = benchsupport::scrollStep(bar, [list] { list->layoutNow(); }).ms;
