@@ -588,6 +588,19 @@ private:
     }
 
     // Clicks into a field, as a user does before typing, and types `text`.
+    // The profile-completion prompt of a new account belongs to its home; a run about
+    // something else keeps the home from asking, and closes the prompt of an ask that had got
+    // past its last check (its login type answered) before the home was told.
+    void keepProfilePromptAway() {
+        const auto home =
+            platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+        QVERIFY2(home != nullptr, where());
+        home->suppressProfileDialog.set(true);
+        if (auto* prompt = window_->findChild<QWidget*>(QStringLiteral("profileCompletionDialog")))
+            platform::ui::OverlayHost::closeEnclosing(prompt);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+    }
+
     [[nodiscard]] static bool typeInto(QWidget* editor, const QString& text) {
         if (!click(editor) || !editor->hasFocus())
             return false;
@@ -4567,11 +4580,9 @@ private slots:
                                   kStepTimeoutMs);
         QVERIFY2(home->screenAt(0) != nullptr, where());
         QCOMPARE(home->navBar()->isRail(), window_->width() >= corvane::ShellNavBar::kRailMinWidth);
-        // The profile-completion prompt of a new account belongs to the home; this run goes on
-        // without it.
-        platform::state::Registry::instance()
-            .find<corvane::GarageEmpHomeController>()
-            ->suppressProfileDialog.set(true);
+        keepProfilePromptAway();
+        if (QTest::currentTestFailed())
+            return;
         platform::services::Preferences& prefs = Services::instance().preferences();
         QCOMPARE(prefs.getBool(corvane::Constants::kIsLoggedIn), std::optional<bool>(true));
         QCOMPARE(standinCount("SELECT count(*) FROM sessions"), 1);
@@ -6051,9 +6062,11 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(shop->initialTabHandled() && shop->currentIndex() == 0 &&
                                       qobject_cast<corvane::ShopHome*>(shop->screenAt(0)),
                                   where(), kStepTimeoutMs);
+        keepProfilePromptAway();
+        if (QTest::currentTestFailed())
+            return;
         auto business =
             platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
-        business->suppressProfileDialog.set(true);
         QTRY_COMPARE_WITH_TIMEOUT(business->loginRole(), QStringLiteral("shop"), kStepTimeoutMs);
 
         // The shop's job card on the service shows on the home after a refresh.
@@ -7193,9 +7206,9 @@ private slots:
         corvane::FirstScreenGarage* garage = current<corvane::FirstScreenGarage>();
         QTRY_VERIFY2_WITH_TIMEOUT(garage->initialTabHandled() && garage->currentIndex() == 0,
                                   where(), kStepTimeoutMs);
-        platform::state::Registry::instance()
-            .find<corvane::GarageEmpHomeController>()
-            ->suppressProfileDialog.set(true);
+        keepProfilePromptAway();
+        if (QTest::currentTestFailed())
+            return;
         const qint64 ownerId = standinCount(qPrintable(
             QStringLiteral("SELECT id FROM users WHERE phone = '%1' AND login_type = 'garage'")
                 .arg(phone)));

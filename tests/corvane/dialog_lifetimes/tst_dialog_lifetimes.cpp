@@ -105,10 +105,14 @@ private:
 // A business home's stand-in: a controller registered by its shell's route.
 class ShellController final : public platform::state::Controller {};
 
+// What happens while a home's profile-completion dialog waits for the login type.
+enum class Meanwhile { Expiry, RoleSwitch, Suppressed };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Opened)
 Q_DECLARE_METATYPE(Replaced)
+Q_DECLARE_METATYPE(Meanwhile)
 
 // Replacing the whole stack with the dialog or sheet of the replaced screens still open.
 class StackReplaceClosesDialogsTest : public QObject {
@@ -332,16 +336,17 @@ private slots:
         QTRY_VERIFY(field->hasFocus());
     }
 
-    // A business home asks for the profile-completion dialog; the login type it waits for
-    // comes after the home's stack was replaced: by the sign-in screen after an expiry, or by
-    // another role's shell.
+    // A business home asks for the profile-completion dialog; while the login type it waits
+    // for is on its way, the home's stack is replaced (by the sign-in screen after an expiry,
+    // or by another role's shell), or the home is told not to ask (its profile is being saved).
     void profileCompletionOfAReplacedHome_data() {
-        QTest::addColumn<bool>("expiry");
-        QTest::newRow("session expiry") << true;
-        QTest::newRow("role switch") << false;
+        QTest::addColumn<Meanwhile>("meanwhile");
+        QTest::newRow("session expiry") << Meanwhile::Expiry;
+        QTest::newRow("role switch") << Meanwhile::RoleSwitch;
+        QTest::newRow("suppressed while asking") << Meanwhile::Suppressed;
     }
     void profileCompletionOfAReplacedHome() {
-        QFETCH(bool, expiry);
+        QFETCH(Meanwhile, meanwhile);
         DialogApp app;
         app.server.queueAnswer(
             QStringLiteral("/api/login_type"),
@@ -359,19 +364,30 @@ private slots:
                 std::make_shared<ShellController>());
         };
         app.navigator.replaceAllNamed(QStringLiteral("/garage"));
-        const auto answer = dialogtest::start([](const QObject* owner) -> QCoro::Task<QVariant> {
-            co_await corvane::ProfileDialogHelper::showProfileCompletionDialog(false, owner);
-            co_return QVariant();
-        }(shell.get()));
+        auto suppressed = std::make_shared<bool>(false);
+        const auto answer =
+            dialogtest::start([](const QObject* owner,
+                                 std::shared_ptr<bool> suppressed) -> QCoro::Task<QVariant> {
+                co_await corvane::ProfileDialogHelper::showProfileCompletionDialog(
+                    [suppressed] { return *suppressed; }, owner);
+                co_return QVariant();
+            }(shell.get(), suppressed));
         QVERIFY(app.server.waitForHeld(QStringLiteral("/api/login_type"), 1));
 
-        if (expiry) {
+        switch (meanwhile) {
+        case Meanwhile::Expiry:
             app.send(QStringLiteral("notification_count"));
             QTRY_COMPARE(app.navigator.stackNames(), QStringList{"/login"});
-        } else {
+            QVERIFY(shell->isClosed());
+            break;
+        case Meanwhile::RoleSwitch:
             app.navigator.replaceAllNamed(QStringLiteral("/customer"));
+            QVERIFY(shell->isClosed());
+            break;
+        case Meanwhile::Suppressed:
+            *suppressed = true;
+            break;
         }
-        QVERIFY(shell->isClosed());
         QVERIFY(app.server.releaseHeld(QStringLiteral("/api/login_type")));
         QTRY_VERIFY(answer->done || app.overlays->modalCount() > 0);
         corvane::ProfileDialogHelper::setLoginTypeFetcher({});
@@ -390,7 +406,7 @@ private slots:
         };
         app.navigator.replaceAllNamed(QStringLiteral("/garage"));
         const auto answer = dialogtest::start([](const QObject* owner) -> QCoro::Task<QVariant> {
-            co_await corvane::ProfileDialogHelper::showProfileCompletionDialog(false, owner);
+            co_await corvane::ProfileDialogHelper::showProfileCompletionDialog({}, owner);
             co_return QVariant();
         }(shell.get()));
         QTRY_COMPARE(app.topTitle(), QStringLiteral("Complete Your Business Profile"));

@@ -362,7 +362,8 @@ private slots:
             }
             co_return QStringLiteral("SALESMAN");
         });
-        corvane::ProfileDialogHelper::showProfileCompletionDialog(suppressed);
+        corvane::ProfileDialogHelper::showProfileCompletionDialog(
+            [suppressed] { return suppressed; });
         drainEvents();
         corvane::ProfileDialogHelper::setLoginTypeFetcher({});
         if (expectedTitle.isEmpty()) {

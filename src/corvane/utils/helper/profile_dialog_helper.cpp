@@ -115,16 +115,18 @@ void ProfileDialogHelper::setLoginTypeFetcher(LoginTypeFetcher newFetcher) {
     fetcher() = std::move(newFetcher);
 }
 
-QCoro::Task<> ProfileDialogHelper::showProfileCompletionDialog(bool suppressed,
+QCoro::Task<> ProfileDialogHelper::showProfileCompletionDialog(SuppressedCheck suppressed,
                                                                const QObject* owner) {
-    if (suppressed || onSignInOrSplash()) {
+    const auto isSuppressed = [&suppressed] { return suppressed && suppressed(); };
+    if (isSuppressed() || onSignInOrSplash()) {
         co_return;
     }
     const QPointer<const QObject> asker(owner);
     const QString loginType = co_await findLoginType();
-    // The fetch took a while: the session may have ended, and the home with it.
+    // The fetch took a while: the session may have ended, and the home with it, or the home
+    // may have been told not to ask meanwhile (its profile is being saved).
     if ((owner != nullptr && (asker == nullptr || AppDialogHelper::isGone(asker.data()))) ||
-        onSignInOrSplash()) {
+        isSuppressed() || onSignInOrSplash()) {
         co_return;
     }
     const Target target = targetFor(loginType);

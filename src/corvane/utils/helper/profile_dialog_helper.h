@@ -28,11 +28,13 @@ public:
     using LoginTypeFetcher = std::function<QCoro::Task<QString>()>;
     static void setLoginTypeFetcher(LoginTypeFetcher fetcher);
 
-    // Does nothing when `suppressed`, or on "/login" or "/"; else shows the dialog (through
-    // the app-wide dialog lock) and returns when it closes. The dialog is asked for `owner`
-    // (the home controller; null: no one in particular): once it has gone, or the app is on
-    // "/login" or "/" by the time the login type is known, nothing opens.
-    static QCoro::Task<> showProfileCompletionDialog(bool suppressed,
+    // Does nothing while `suppressed()` says so (unset: never suppressed), or on "/login" or
+    // "/"; else shows the dialog (through the app-wide dialog lock) and returns when it closes.
+    // The dialog is asked for `owner` (the home controller; null: no one in particular): once
+    // it has gone, or it was suppressed or the app is on "/login" or "/" by the time the login
+    // type is known, nothing opens.
+    using SuppressedCheck = std::function<bool()>;
+    static QCoro::Task<> showProfileCompletionDialog(SuppressedCheck suppressed,
                                                      const QObject* owner = nullptr);
 
     // The wait between closing the dialog and opening the profile screen.

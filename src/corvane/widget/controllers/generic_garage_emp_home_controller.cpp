@@ -313,9 +313,11 @@ void HOME::closeProfileDialog() {
 
 HOME_TEMPLATE
 void HOME::showCustomDialog() {
-    startDetached(
-        ProfileDialogHelper::showProfileCompletionDialog(suppressProfileDialog.get(), this),
-        QStringLiteral("Error showing the profile dialog: "));
+    // Read again once the login type is known: a profile save may have begun meanwhile.
+    const QPointer<HOME> self(this);
+    startDetached(ProfileDialogHelper::showProfileCompletionDialog(
+                      [self] { return !self || self->suppressProfileDialog.get(); }, this),
+                  QStringLiteral("Error showing the profile dialog: "));
 }
 
 HOME_TEMPLATE

@@ -261,8 +261,11 @@ void GenericSalesmenHomeController::closeProfileDialog() {
 }
 
 void GenericSalesmenHomeController::showCustomDialog() {
+    // Read again once the login type is known: a profile save may have begun meanwhile.
+    const QPointer<GenericSalesmenHomeController> self(this);
     ControllerRequest::startLogged(
-        ProfileDialogHelper::showProfileCompletionDialog(isProfileUpdating.get(), this),
+        ProfileDialogHelper::showProfileCompletionDialog(
+            [self] { return !self || self->isProfileUpdating.get(); }, this),
         QStringLiteral("Error showing the profile dialog: "), this);
 }
 
