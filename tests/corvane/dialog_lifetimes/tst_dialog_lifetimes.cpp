@@ -365,11 +365,16 @@ private slots:
         };
         app.navigator.replaceAllNamed(QStringLiteral("/garage"));
         auto suppressed = std::make_shared<bool>(false);
-        const auto answer =
-            dialogtest::start([](const QObject* owner,
-                                 std::shared_ptr<bool> suppressed) -> QCoro::Task<QVariant> {
-                co_await corvane::ProfileDialogHelper::showProfileCompletionDialog(
-                    [suppressed] { return *suppressed; }, owner);
+        const auto answer = dialogtest::start(
+            [](const QObject* owner, std::shared_ptr<bool> suppressed) -> QCoro::Task<QVariant> {
+                // Named, not a temporary of the awaited expression: GCC 12 destroys those
+                // twice.
+                corvane::ProfileDialogHelper::SuppressedCheck check = [suppressed] {
+                    return *suppressed;
+                };
+                auto showing = corvane::ProfileDialogHelper::showProfileCompletionDialog(
+                    std::move(check), owner);
+                co_await std::move(showing);
                 co_return QVariant();
             }(shell.get(), suppressed));
         QVERIFY(app.server.waitForHeld(QStringLiteral("/api/login_type"), 1));
@@ -406,7 +411,8 @@ private slots:
         };
         app.navigator.replaceAllNamed(QStringLiteral("/garage"));
         const auto answer = dialogtest::start([](const QObject* owner) -> QCoro::Task<QVariant> {
-            co_await corvane::ProfileDialogHelper::showProfileCompletionDialog({}, owner);
+            auto showing = corvane::ProfileDialogHelper::showProfileCompletionDialog({}, owner);
+            co_await std::move(showing);
             co_return QVariant();
         }(shell.get()));
         QTRY_COMPARE(app.topTitle(), QStringLiteral("Complete Your Business Profile"));
