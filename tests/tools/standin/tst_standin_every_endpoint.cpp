@@ -10,13 +10,19 @@
 #include "endpoint_contracts.h"
 #include "job_card_contract.h"
 
+#include "standin/attendance_endpoints.h"
+#include "standin/due_payment_endpoints.h"
 #include "standin/export_endpoints.h"
 #include "standin/paise.h"
 #include "standin/sheet_endpoints.h"
 #include "standin/spreadsheet_file.h"
 
 #include "platform/json/text_forms.h"
+#include "support/test_paths.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -118,6 +124,97 @@ QString markOf(const JsonObject& answer, const char* key, qint64 id) {
             if (row.is_object() && standintest::intAt(row.get_object(), "id") == id)
                 return standintest::textAt(row.get_object(), "is_favourite");
     return {};
+}
+
+// The endpoint names the client's sources hand to the request path: a request call's first
+// argument (either side of a choice), a value kept in something named an endpoint, a name of
+// the service's endpoint forms ("..._list", "..._add", "..._export", ...) outside the answers'
+// readers, and each stem the voucher kinds extend by the five endpoint endings. Comments are
+// left out. With each name, the first file that names it.
+QMap<QString, QString> endpointNamesInSources() {
+    const QString name = QStringLiteral("\"([a-z][a-z0-9]*(?:[_-][a-z0-9]+)*)\"");
+    const QString literal = QStringLiteral("(?:(?:QStringLiteral|QLatin1String|QLatin1StringView|"
+                                           "QString::fromLatin1|QString)\\(\\s*)?"
+                                           "%1\\s*\\)?")
+                                .arg(name);
+    const QString choice =
+        QStringLiteral("(?:[\\w.!()>-]+\\s*\\?\\s*)?%1(?:\\s*:\\s*%1)?").arg(literal);
+    static const QRegularExpression requestCall(
+        QStringLiteral("\\b(?:ControllerRequest::post|ApiCall::post)\\(\\s*"
+                       "(?:(?:this|nullptr|\\{[^{}]*\\})\\s*,\\s*)?") +
+        choice);
+    static const QRegularExpression holder(
+        QStringLiteral(
+            "ndpoint\\w*\\s*(?:=|\\{|\\(|:)\\s*(?:\\[[^\\]]*\\]\\s*\\{\\s*return\\s*)?") +
+        choice);
+    static const QRegularExpression form(QStringLiteral(
+        "\"([a-z][a-z0-9_]*(?:_list|_add|_update|_delete|_export|_import|_report|_create|"
+        "_add_remove|_search|_suggestion|_send|_verify|_history|_activity|typelist|"
+        "categorylist))\""));
+    static const QRegularExpression stem(
+        QStringLiteral("\\b(?:stem|\\w+Stem\\(\\)\\s*const\\s*\\{)[^;]*?") + choice);
+    static const QRegularExpression reader(
+        QStringLiteral("/(models|entity|response)/|_entity\\.|_response\\.|_data\\."));
+    static const QRegularExpression comment(QStringLiteral("//[^\\n]*"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+
+    QMap<QString, QString> names;
+    const QString root = testsupport::sourceRoot() + QStringLiteral("/src");
+    QDirIterator files(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text =
+            QString::fromUtf8(file.readAll()).remove(comment).replace(blanks, QStringLiteral(" "));
+        const QString where = path.mid(root.size() + 1);
+        const auto take = [&](const QRegularExpression& rule, const QStringList& endings) {
+            for (auto match = rule.globalMatch(text); match.hasNext();) {
+                const QRegularExpressionMatch found = match.next();
+                for (int group = 1; group <= found.lastCapturedIndex(); ++group)
+                    if (!found.captured(group).isEmpty())
+                        for (const QString& ending : endings)
+                            if (!names.contains(found.captured(group) + ending))
+                                names.insert(found.captured(group) + ending, where);
+            }
+        };
+        take(requestCall, {QString()});
+        take(holder, {QString()});
+        if (!reader.match(where).hasMatch())
+            take(form, {QString()});
+        take(stem, {QStringLiteral("_add"), QStringLiteral("_update"), QStringLiteral("_list"),
+                    QStringLiteral("_export"), QStringLiteral("_single_export")});
+    }
+    return names;
+}
+
+// Names of those forms in the sources that no request sends, with what they are.
+const QHash<QString, QString>& notRequestNames() {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("check_in_history"), QStringLiteral("a key of the attendance answer")},
+        {QStringLiteral("default_activity"), QStringLiteral("the activity sheet's own key")},
+        {QStringLiteral("draft_create"), QStringLiteral("a registry tag")},
+        {QStringLiteral("force_update"), QStringLiteral("a key of the version answer")},
+        {QStringLiteral("inquiry_status_update"), QStringLiteral("a WhatsApp setting's key")},
+        {QStringLiteral("vehicle_service_status_update"),
+         QStringLiteral("a WhatsApp setting's key")},
+        {QStringLiteral("is_verify"), QStringLiteral("a key of the code check's answer")},
+        {QStringLiteral("jobcard_list"), QStringLiteral("the employee list's \"list_type\"")},
+        {QStringLiteral("max_employee_job_sheet_create"),
+         QStringLiteral("a key of the site settings")},
+        {QStringLiteral("note_add"), QStringLiteral("an icon")},
+        {QStringLiteral("person_add"), QStringLiteral("an icon")},
+        {QStringLiteral("work_history"), QStringLiteral("an icon")},
+        {QStringLiteral("remark_delete"), QStringLiteral("an activity log key")},
+        {QStringLiteral("reply_list"), QStringLiteral("a key of the review answer")},
+        {QStringLiteral("show_back_to_list"), QStringLiteral("a navigation argument")},
+        // The lost-answer table classifies these creates; no screen sends them.
+        {QStringLiteral("remark_add_update"), QStringLiteral("a row of the create table only")},
+        {QStringLiteral("user_image_add"), QStringLiteral("a row of the create table only")},
+    };
+    return names;
 }
 
 // A write, and the later read that must show what it did: an empty text when it does, else
@@ -484,6 +581,38 @@ private slots:
         }
         QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("listed, not answered: ") +
                                                unknown.join(QStringLiteral(", "))));
+    }
+
+    // Every endpoint name the app's sources send reaches a handler of the stand-in (a refused
+    // one through a row whose refusal is checked), never its fallback.
+    void everyEndpointTheAppCallsIsAnswered() {
+        standintest::EveryEndpointGarage g;
+        const QMap<QString, QString> names = endpointNamesInSources();
+        QVERIFY2(names.contains(QStringLiteral("garage_shop_jobcard_delete")) &&
+                     names.contains(QStringLiteral("sale_single_export")) &&
+                     names.contains(QStringLiteral("credit_note_update")),
+                 "the gathering misses names it is known to hold");
+        const QStringList answered = g.server.endpoints();
+        QStringList fallback;
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            const QString& endpoint = it.key();
+            if (notRequestNames().contains(endpoint) || answered.contains(endpoint) ||
+                standin::ExportEndpoints::isExport(endpoint) ||
+                standin::SheetEndpoints::isSampleExport(endpoint) ||
+                standin::DuePaymentEndpoints::isExport(endpoint) ||
+                standin::AttendanceEndpoints::isExport(endpoint))
+                continue;
+            const JsonObject answer = g.post(endpoint);
+            fallback << QStringLiteral("%1 (%2): %3")
+                            .arg(endpoint, it.value(), standintest::textAt(answer, "message"));
+        }
+        QVERIFY2(fallback.isEmpty(), qPrintable(fallback.join(u'\n')));
+        // A listed name the sources no longer hold is dropped from the list.
+        QStringList stale;
+        for (auto it = notRequestNames().cbegin(); it != notRequestNames().cend(); ++it)
+            if (!names.contains(it.key()))
+                stale << it.key();
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QStringLiteral(", "))));
     }
 
     void readByTheApp_data() {
