@@ -553,6 +553,113 @@ const QList<WriteThenRead>& writesThenReads() {
     return rows;
 }
 
+// Two answers about one thing, and whether they agree: an empty text when they do, else what
+// differs.
+struct Agreement {
+    const char* name;
+    std::function<QString(standintest::EveryEndpointGarage&)> check;
+};
+
+// The texts at `key` of the rows at `list` of an answer.
+QStringList textsAt(const JsonObject& answer, const char* list, const char* key) {
+    QStringList texts;
+    if (const Json* rows = platform::json::find(answer, list); rows && rows->is_array())
+        for (const Json& row : rows->get_array())
+            if (row.is_object())
+                texts << standintest::textAt(row.get_object(), key);
+    return texts;
+}
+
+QString differ(const QStringList& a, const QStringList& b) {
+    QStringList left = a;
+    QStringList right = b;
+    left.sort();
+    right.sort();
+    return left == right ? QString()
+                         : left.join(u',') + QStringLiteral(" against ") + right.join(u',');
+}
+
+const QList<Agreement>& agreements() {
+    using G = standintest::EveryEndpointGarage;
+    static const QList<Agreement> rows{
+        {"an employee has one id in the employee list, attendance, the report and job cards",
+         [](G& g) {
+             const QStringList listed = textsAt(g.post(QStringLiteral("garage_shop_employee_list"),
+                                                       QStringLiteral("{\"page\":1}")),
+                                                "data", "id");
+             const QStringList attending =
+                 textsAt(g.post(QStringLiteral("attendance_employee_list")), "data", "user_id");
+             const QStringList reported =
+                 textsAt(g.post(QStringLiteral("employee_report"), QStringLiteral("{\"page\":1}")),
+                         "data", "employee_id");
+             if (listed.size() < 3 || listed.contains(QString()))
+                 return QStringLiteral("employees: ") + listed.join(u',');
+             QString shown = differ(listed, attending);
+             if (shown.isEmpty())
+                 shown = differ(listed, reported);
+             if (!shown.isEmpty())
+                 return shown;
+             const JsonObject cards =
+                 g.post(QStringLiteral("garage_shop_jobcard_list"), QStringLiteral("{\"page\":1}"));
+             for (const Json& card : cards.at("data").as_array())
+                 for (const QString& id :
+                      textsAt(card.as_object(), "assigneemployee", "employee_id"))
+                     if (!listed.contains(id))
+                         return QStringLiteral("a card's employee %1 is not listed").arg(id);
+             // Each can be marked by the id the attendance list gives.
+             for (const QString& id : attending) {
+                 const JsonObject marked = g.post(QStringLiteral("check_in_check_out"),
+                                                  QStringLiteral("{\"user_id\":%1}").arg(id));
+                 if (standintest::intAt(marked, "status") != 1)
+                     return platform::json::compactJson(marked);
+             }
+             return QString();
+         }},
+        {"the attendance report and the employee report count the same days; none to come",
+         [](G& g) {
+             const QDate today = g.server.today();
+             const QString period = QStringLiteral("\"start_date\":\"%1\",\"end_date\":\"%2\"")
+                                        .arg(today.addDays(-20).toString(Qt::ISODate),
+                                             today.addDays(5).toString(Qt::ISODate));
+             const JsonObject attendance =
+                 g.post(QStringLiteral("attendance_report"), u'{' + period + u'}');
+             const JsonObject report = g.post(QStringLiteral("employee_report"),
+                                              QStringLiteral("{\"page\":1,") + period + u'}');
+             QStringList counted;
+             QStringList reported;
+             for (const Json& person : attendance.at("data").as_array()) {
+                 int present = 0, half = 0, absent = 0;
+                 for (const auto& day : person.as_object().at("attendance").as_object()) {
+                     if (QDate::fromString(QString::fromUtf8(day.key()), u"dd-MM-yyyy") > today)
+                         return QStringLiteral("a day to come is answered: ") +
+                                QString::fromUtf8(day.key());
+                     const QString status = standintest::textAt(day.value().as_object(), "status");
+                     present += status == QLatin1String("Present");
+                     half += status == QLatin1String("Half Day");
+                     absent += status == QLatin1String("Absent");
+                 }
+                 counted << QStringLiteral("%1:%2/%3/%4")
+                                .arg(standintest::textAt(person.as_object(), "user_id"))
+                                .arg(present)
+                                .arg(half)
+                                .arg(absent);
+             }
+             for (const Json& row : report.at("data").as_array()) {
+                 const JsonObject& one = row.as_object();
+                 reported << QStringLiteral("%1:%2/%3/%4")
+                                 .arg(standintest::textAt(one, "employee_id"),
+                                      standintest::textAt(one, "present_days"),
+                                      standintest::textAt(one, "half_days"),
+                                      standintest::textAt(one, "absent_days"));
+             }
+             if (counted.size() < 3)
+                 return counted.join(u',');
+             return differ(counted, reported);
+         }},
+    };
+    return rows;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(EndpointContract)
@@ -692,6 +799,19 @@ private slots:
         QFETCH(int, row);
         standintest::EveryEndpointGarage g;
         const QString shown = writesThenReads().at(row).run(g);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    }
+
+    // Answers about one thing agree.
+    void answersAboutOneThingAgree_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < agreements().size(); ++i)
+            QTest::newRow(agreements().at(i).name) << i;
+    }
+    void answersAboutOneThingAgree() {
+        QFETCH(int, row);
+        standintest::EveryEndpointGarage g;
+        const QString shown = agreements().at(row).check(g);
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
     }
 
