@@ -615,6 +615,29 @@ const QList<Agreement>& agreements() {
              }
              return QString();
          }},
+        {"the repair history gives a card's invoice number as the job card list does",
+         [](G& g) {
+             g.server.store().exec(QStringLiteral("INSERT OR REPLACE INTO job_card_documents"
+                                                  " (job_card_id, invoice_number) VALUES (?,"
+                                                  " 'INV-0051')"),
+                                   {g.ids.value(QStringLiteral("JOB"))});
+             const JsonObject history = g.post(QStringLiteral("repair_history_list"),
+                                               QStringLiteral("{\"vehicle_id\":\"{VEHICLE}\"}"));
+             QStringList shown;
+             for (const Json& row : history.at("repair_history").as_array()) {
+                 const JsonObject& card = row.as_object();
+                 const JsonObject listed = g.post(QStringLiteral("garage_shop_jobcard_list"),
+                                                  QStringLiteral("{\"jobsheet_id\":\"%1\"}")
+                                                      .arg(standintest::intAt(card, "id")));
+                 const QString kept = standintest::textAt(
+                     listed.at("data").as_array().at(0).as_object(), "invoice_number");
+                 if (standintest::textAt(card, "invoice_number") != kept)
+                     return standintest::textAt(card, "invoice_number") +
+                            QStringLiteral(" against ") + kept;
+                 shown << kept;
+             }
+             return shown.contains(QStringLiteral("INV-0051")) ? QString() : shown.join(u',');
+         }},
         {"the attendance report and the employee report count the same days; none to come",
          [](G& g) {
              const QDate today = g.server.today();
