@@ -217,6 +217,16 @@ const QHash<QString, QString>& notRequestNames() {
     return names;
 }
 
+// The texts at `key` of the rows at `list` of an answer.
+QStringList textsAt(const JsonObject& answer, const char* list, const char* key) {
+    QStringList texts;
+    if (const Json* rows = platform::json::find(answer, list); rows && rows->is_array())
+        for (const Json& row : rows->get_array())
+            if (row.is_object())
+                texts << standintest::textAt(row.get_object(), key);
+    return texts;
+}
+
 // A write, and the later read that must show what it did: an empty text when it does, else
 // what the read showed.
 struct WriteThenRead {
@@ -377,6 +387,42 @@ const QList<WriteThenRead>& writesThenReads() {
                                    QLatin1String("Invoice number already taken") &&
                                standintest::intAt(otherSupplier, "status") == 1,
                            otherSupplier);
+         }},
+        {"an account the books name is not deleted; one they do not name is",
+         [](G& g) {
+             const auto party = [&g](const char* name) {
+                 return standintest::intAt(
+                     g.post(QStringLiteral("account_party_add_update"),
+                            QStringLiteral("{\"name\":\"%1\",\"group_name_id\":\"3\"}")
+                                .arg(QLatin1String(name))),
+                     "id");
+             };
+             const qint64 used = party("Used Supplier");
+             const qint64 unused = party("Unused Supplier");
+             const JsonObject bought =
+                 g.post(QStringLiteral("purchase_add"),
+                        QStringLiteral("{\"payment_type\":\"Debit\",\"party_user_id\":\"%1\","
+                                       "\"voucher_number\":\"P-9\",\"inv_number\":\"B-9\","
+                                       "\"inv_date\":\"2025-04-07\",\"taxable_amount\":\"100.00\","
+                                       "\"total_amount\":\"100.00\"}")
+                            .arg(used));
+             const auto remove = [&g](qint64 id) {
+                 return g.post(QStringLiteral("account_party_delete"),
+                               QStringLiteral("{\"party_id\":\"%1\"}").arg(id));
+             };
+             const JsonObject refused = remove(used);
+             const JsonObject removed = remove(unused);
+             const QStringList parties =
+                 textsAt(g.post(QStringLiteral("customer_list"),
+                                QStringLiteral("{\"type\":\"party\",\"search\":\"Supplier\"}")),
+                         "data", "id");
+             return expect(standintest::intAt(bought, "status") == 1 &&
+                               standintest::textAt(refused, "message") ==
+                                   QLatin1String("Account is in use and cannot be deleted") &&
+                               standintest::intAt(removed, "status") == 1 &&
+                               parties.contains(QString::number(used)) &&
+                               !parties.contains(QString::number(unused)),
+                           refused);
          }},
         {"a reminder word outside the lists is refused, naming them",
          [](G& g) {
@@ -559,16 +605,6 @@ struct Agreement {
     const char* name;
     std::function<QString(standintest::EveryEndpointGarage&)> check;
 };
-
-// The texts at `key` of the rows at `list` of an answer.
-QStringList textsAt(const JsonObject& answer, const char* list, const char* key) {
-    QStringList texts;
-    if (const Json* rows = platform::json::find(answer, list); rows && rows->is_array())
-        for (const Json& row : rows->get_array())
-            if (row.is_object())
-                texts << standintest::textAt(row.get_object(), key);
-    return texts;
-}
 
 QString differ(const QStringList& a, const QStringList& b) {
     QStringList left = a;
