@@ -27,6 +27,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 using platform::json::Json;
 using platform::json::JsonObject;
 using standintest::EndpointContract;
@@ -779,6 +781,41 @@ private slots:
             if (!names.contains(it.key()))
                 stale << it.key();
         QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QStringLiteral(", "))));
+    }
+
+    // Every row's call on one database, in the table's order, and on another in the reverse
+    // order: no call fails inside the stand-in, whichever module made a table first.
+    void everyCallOnOneDatabase_data() {
+        QTest::addColumn<bool>("reversed");
+        QTest::newRow("in the table's order") << false;
+        QTest::newRow("in reverse") << true;
+    }
+    void everyCallOnOneDatabase() {
+        QFETCH(bool, reversed);
+        standintest::EveryEndpointGarage g;
+        QStringList lines;
+        const auto connection = QObject::connect(&g.server, &standin::StandinServer::consoleLine,
+                                                 [&lines](const QString& line) { lines << line; });
+        QList<EndpointContract> contracts = standintest::endpointContracts();
+        if (reversed)
+            std::reverse(contracts.begin(), contracts.end());
+        QStringList failed;
+        for (const EndpointContract& contract : contracts) {
+            lines.clear();
+            JsonObject answer;
+            try {
+                answer = contract.call(g);
+            } catch (const std::exception&) {
+                // The call's own lead-in read a record an earlier row took away (a deleted card,
+                // an emptied list): what the stand-in answered is in the console lines.
+            }
+            if (standintest::textAt(answer, "message") ==
+                    QLatin1String("The request could not be carried out") ||
+                lines.join(u' ').contains(QLatin1String(" failed")))
+                failed << contract.endpoint + QStringLiteral(": ") + lines.join(u' ');
+        }
+        QObject::disconnect(connection);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
     }
 
     void readByTheApp_data() {
