@@ -30,6 +30,7 @@
 #include <algorithm>
 
 using platform::json::Json;
+using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standintest::EndpointContract;
 using standintest::Form;
@@ -675,6 +676,59 @@ const QList<Agreement>& agreements() {
                  shown << kept;
              }
              return shown.contains(QStringLiteral("INV-0051")) ? QString() : shown.join(u',');
+         }},
+        {"the cash book and a ledger give one date form, a form's payment on its day and the"
+         " card's number as the card shows it",
+         [](G& g) {
+             g.post(QStringLiteral("garage_shop_jobcard_payment_add"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"payment_type\":\"Received"
+                                   " Payment\",\"payment_by\":\"Cash\",\"payment_amount\":"
+                                   "\"7\",\"payment_date\":\"05-03-2024 02:05 PM\"}"));
+             g.post(QStringLiteral("cash_add"),
+                    QStringLiteral("{\"payment_receipt_type\":\"Receipt\","
+                                   "\"opposite_account_id\":\"{CUSTOMER}\",\"entry_date\":"
+                                   "\"2025-04-07\",\"amount\":\"250\"}"));
+             static const QRegularExpression isoDay(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+             const QString card =
+                 standintest::textAt(g.post(QStringLiteral("garage_shop_jobcard_list"),
+                                            QStringLiteral("{\"jobsheet_id\":\"{JOB}\"}"))
+                                         .at("data")
+                                         .as_array()
+                                         .at(0)
+                                         .as_object(),
+                                     "job_card_number");
+             QStringList days;
+             for (qint64 page = 1; page < 20; ++page) {
+                 const JsonObject book = g.post(QStringLiteral("cash_report"),
+                                                QStringLiteral("{\"page\":%1}").arg(page));
+                 const QStringList shown = textsAt(book, "data", "voucher_date");
+                 days += shown;
+                 if (page >= standintest::intAt(book, "total_page"))
+                     break;
+             }
+             for (const QString& day : days)
+                 if (!isoDay.match(day).hasMatch())
+                     return QStringLiteral("cash book day \"%1\"").arg(day);
+             if (!days.contains(QStringLiteral("2024-03-05")))
+                 return QStringLiteral("the form's payment is not on its day: ") + days.join(u',');
+             QStringList sorted = days;
+             std::sort(sorted.begin(), sorted.end(), std::greater<>());
+             if (sorted != days)
+                 return QStringLiteral("not newest first: ") + days.join(u',');
+             const JsonObject ledger = g.post(QStringLiteral("personal_ledger_report"),
+                                              QStringLiteral("{\"account_id\":\"{CUSTOMER}\"}"));
+             const Json* rows = platform::json::find(ledger, "data");
+             bool numbered = false;
+             for (const Json& row : rows && rows->is_array() ? rows->get_array() : JsonArray{}) {
+                 // The ledger answers its days as the app's ledger reads them, "05-03-2024".
+                 const QString day = standintest::textAt(row.as_object(), "date");
+                 if (!keepsForm(day, Form::Day))
+                     return QStringLiteral("ledger day \"%1\"").arg(day);
+                 numbered |= standintest::textAt(row.as_object(), "voucher_no") == card;
+             }
+             return numbered ? QString()
+                             : card + QStringLiteral(" not in the ledger: ") +
+                                   platform::json::compactJson(ledger).left(600);
          }},
         {"the attendance report and the employee report count the same days; none to come",
          [](G& g) {
