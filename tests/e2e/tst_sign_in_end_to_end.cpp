@@ -3721,16 +3721,41 @@ private slots:
         QVERIFY2(click(form->submitButton()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
                                   kStepTimeoutMs);
-        // The service keeps both lines on their accounts.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            standinCount("SELECT count(*) FROM journal_lines l JOIN account_parties a"
-                         " ON l.party_user_id = a.id + 500000 WHERE a.name = 'Office Expenses'"
-                         " AND l.entry_type = 'debit' AND l.debit_paise = 25000"),
-            qint64(1), kStepTimeoutMs);
-        QCOMPARE(standinCount("SELECT count(*) FROM journal_lines l JOIN ledger_accounts a"
-                              " ON l.party_user_id = a.id + 900000 WHERE a.name = 'Cash'"
-                              " AND l.entry_type = 'credit' AND l.credit_paise = 25000"),
-                 qint64(1));
+        // The service keeps both lines on their accounts, as its journal list answers them.
+        const qint64 owner = standinCount("SELECT user_id FROM sessions ORDER BY id DESC LIMIT 1");
+        const auto kept = [this, owner] {
+            const platform::json::JsonObject answer =
+                standin_->callAs(owner, QStringLiteral("journal_list"), {{"page", 1}});
+            const platform::json::Json* journals = platform::json::find(answer, "data");
+            for (const platform::json::Json& one : journals && journals->is_array()
+                                                       ? journals->get_array()
+                                                       : platform::json::JsonArray{}) {
+                QStringList lines;
+                const platform::json::Json* items = platform::json::find(one.as_object(), "items");
+                for (const platform::json::Json& item : items && items->is_array()
+                                                            ? items->get_array()
+                                                            : platform::json::JsonArray{}) {
+                    const auto textOf = [&item](const char* key) {
+                        const platform::json::Json* value =
+                            platform::json::find(item.as_object(), key);
+                        return value ? platform::json::anyAsText(*value) : QString();
+                    };
+                    const QString side = textOf("entry_type");
+                    lines << textOf("item_name") + u' ' + side + u' ' +
+                                 platform::number::Money::fromText(
+                                     textOf(side == QLatin1String("debit") ? "debit_amount"
+                                                                           : "credit_amount"))
+                                     .value_or(platform::number::Money{})
+                                     .toFixed2();
+                }
+                lines.sort();
+                if (lines == QStringList{QStringLiteral("Cash credit 250.00"),
+                                         QStringLiteral("Office Expenses debit 250.00")})
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(kept(), where(), kStepTimeoutMs);
         const auto listed = [journal] {
             for (const auto& entry : journal->entries.get())
                 if (platform::number::Money::fromText(entry.totalAmount.value_or(QString()))
