@@ -3721,16 +3721,41 @@ private slots:
         QVERIFY2(click(form->submitButton()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
                                   kStepTimeoutMs);
-        // The service keeps both lines on their accounts.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            standinCount("SELECT count(*) FROM journal_lines l JOIN account_parties a"
-                         " ON l.party_user_id = a.id + 500000 WHERE a.name = 'Office Expenses'"
-                         " AND l.entry_type = 'debit' AND l.debit_paise = 25000"),
-            qint64(1), kStepTimeoutMs);
-        QCOMPARE(standinCount("SELECT count(*) FROM journal_lines l JOIN ledger_accounts a"
-                              " ON l.party_user_id = a.id + 900000 WHERE a.name = 'Cash'"
-                              " AND l.entry_type = 'credit' AND l.credit_paise = 25000"),
-                 qint64(1));
+        // The service keeps both lines on their accounts, as its journal list answers them.
+        const qint64 owner = standinCount("SELECT user_id FROM sessions ORDER BY id DESC LIMIT 1");
+        const auto kept = [this, owner] {
+            const platform::json::JsonObject answer =
+                standin_->callAs(owner, QStringLiteral("journal_list"), {{"page", 1}});
+            const platform::json::Json* journals = platform::json::find(answer, "data");
+            for (const platform::json::Json& one : journals && journals->is_array()
+                                                       ? journals->get_array()
+                                                       : platform::json::JsonArray{}) {
+                QStringList lines;
+                const platform::json::Json* items = platform::json::find(one.as_object(), "items");
+                for (const platform::json::Json& item : items && items->is_array()
+                                                            ? items->get_array()
+                                                            : platform::json::JsonArray{}) {
+                    const auto textOf = [&item](const char* key) {
+                        const platform::json::Json* value =
+                            platform::json::find(item.as_object(), key);
+                        return value ? platform::json::anyAsText(*value) : QString();
+                    };
+                    const QString side = textOf("entry_type");
+                    lines << textOf("item_name") + u' ' + side + u' ' +
+                                 platform::number::Money::fromText(
+                                     textOf(side == QLatin1String("debit") ? "debit_amount"
+                                                                           : "credit_amount"))
+                                     .value_or(platform::number::Money{})
+                                     .toFixed2();
+                }
+                lines.sort();
+                if (lines == QStringList{QStringLiteral("Cash credit 250.00"),
+                                         QStringLiteral("Office Expenses debit 250.00")})
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(kept(), where(), kStepTimeoutMs);
         const auto listed = [journal] {
             for (const auto& entry : journal->entries.get())
                 if (platform::number::Money::fromText(entry.totalAmount.value_or(QString()))
@@ -6325,6 +6350,215 @@ private slots:
                                       dueOnTheList(current<corvane::DuePayments>(), jobCardId) ==
                                           std::optional<qint64>(30000),
                                   where(), kStepTimeoutMs);
+    }
+
+    // A voucher form of a new garage's books, opened from its list by "Add": the party found by
+    // typing `partyPart` and picking `partyName`, then what `fill` types, "Debit" as the source
+    // where the form asks for one, and the submit that brings the list back with the entry.
+    void entersAVoucher(const QString& route, const QString& partyPart, const QString& partyName,
+                        const std::function<void(corvane::GenericEntryFormScreen*)>& fill) {
+        QVERIFY2(navigator()->pushNamed(route), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* screen = current<corvane::GenericEntryListScreen>();
+        corvane::GenericEntryController* entries = screen->controller();
+        QVERIFY2(click(screen->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryFormScreen>() != nullptr &&
+                                      current<corvane::GenericEntryFormScreen>()->hasStartedLoads(),
+                                  where(), kStepTimeoutMs);
+        auto* form = current<corvane::GenericEntryFormScreen>();
+        auto* party = dynamic_cast<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
+            form->findChild<QWidget*>(QStringLiteral("partyField")));
+        QVERIFY2(party != nullptr, where());
+        QVERIFY2(typeInto(party->editor(), partyPart), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(party->displayTexts().contains(partyName), where(),
+                                  kStepTimeoutMs);
+        party->pickByPointer(party->displayTexts().indexOf(partyName));
+        QTRY_VERIFY2_WITH_TIMEOUT(entries->selectedParty.get().has_value(), where(),
+                                  kStepTimeoutMs);
+        fill(form);
+        if (QTest::currentTestFailed())
+            return;
+        // An expense has no source to pick: its party is the account credited.
+        if (auto* payment = form->findChild<corvane::CashDebitDropdown*>()) {
+            payment->field()->editor()->setFocus();
+            QTest::keyClick(payment->field()->editor(), Qt::Key_Return);
+            QTest::keyClick(payment->field()->editor(), Qt::Key_Up);
+            QTest::keyClick(payment->field()->editor(), Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(entries->paymentType.get().value_or(QString()),
+                                      QStringLiteral("Debit"), kStepTimeoutMs);
+            window_->activateWindow();
+            QApplication::setActiveWindow(window_.get());
+            QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == window_.get(), where(),
+                                      kStepTimeoutMs);
+        }
+        const qsizetype before = entries->entries.size();
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
+                                  kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(entries->entries.size(), before + 1, kStepTimeoutMs);
+        QVERIFY2(navigator()->back(), where());
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+    }
+
+    // A new garage keeps books from its forms: after its sign-up, with a customer and his car,
+    // a service, a part and a supplier set up, it enters a sale of the service on credit, a
+    // cash receipt of the sale's 500.00, a purchase of one part at a typed 200.00 and an
+    // "Office Expenses" bill of a typed 1,200.00, both on the supplier's account, through the
+    // voucher forms. The books the stand-in keeps show each at what was typed: the cash book's
+    // receipt, the customer settled, the supplier owed 1,400.00, the registers, the part in
+    // stock at its cost, a loss of 700.00 in the profit and loss and a balance sheet with no
+    // difference.
+    void newGarageKeepsBooks() {
+        signUp(QStringLiteral("9876540077"), QStringLiteral("Kiran Desai"),
+               QStringLiteral("kiran@example.com"), QStringLiteral("Garage"), false);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        const qint64 garageId = standin_->store().number(
+            QStringLiteral("SELECT id FROM users WHERE phone = '9876540077'"));
+        fillsBusinessProfile<corvane::FirstScreenGarage>(QStringLiteral("Desai Auto"),
+                                                         QStringLiteral("/garage"));
+        if (QTest::currentTestFailed())
+            return;
+        corvane::FirstScreenGarage* home = current<corvane::FirstScreenGarage>();
+        QVERIFY2(home != nullptr, where());
+
+        // What the garage set up on earlier days.
+        const auto call = [this, garageId](const char* endpoint, platform::json::JsonObject body) {
+            return standin_->callAs(garageId, QString::fromLatin1(endpoint), body);
+        };
+        const qint64 sunilId = standin_->store().insert(
+            QStringLiteral("INSERT INTO customers (owner_id, name, created_at) VALUES (?, ?, ?)"),
+            {garageId, QStringLiteral("Sunil Rao"), standin_->nowText()});
+        standin_->store().insert(
+            QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
+                           " vehicle_name, company_brand, created_at) VALUES (?, ?, ?, ?, ?, ?)"),
+            {garageId, sunilId, QStringLiteral("GJ05SR4321"), QStringLiteral("City"),
+             QStringLiteral("HONDA"), standin_->nowText()});
+        call("service_create", {{"name", "Wheel Alignment"}, {"selling_price", "500"}});
+        call("product_create",
+             {{"name", "Oil Filter"}, {"selling_price", "300"}, {"purchase_price", "200"}});
+        const platform::json::JsonObject supplier = call(
+            "account_party_add_update",
+            {{"name", "Shree Parts"}, {"company_name", "Shree Parts"}, {"group_name_id", "3"}});
+        const platform::json::Json* supplierField = platform::json::find(supplier, "id");
+        const qint64 supplierId =
+            supplierField != nullptr ? platform::json::anyAsText(*supplierField).toLongLong() : 0;
+        const auto catalogued = [this, garageId](const char* name) {
+            return standin_->store().number(
+                QStringLiteral("SELECT id FROM catalogue WHERE owner_id = ? AND upper(name) = ?"),
+                {garageId, QString::fromLatin1(name)});
+        };
+        const qint64 serviceId = catalogued("WHEEL ALIGNMENT");
+        const qint64 partId = catalogued("OIL FILTER");
+        QVERIFY2(serviceId != 0 && partId != 0 && supplierId != 0, where());
+
+        // The sale of the service to Sunil on credit, and his 500.00 received in cash.
+        QVERIFY2(navigator()->pushNamed(QStringLiteral("/salesEntry")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        addsASaleOnTheForm(serviceId);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(navigator()->back(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        home = current<corvane::FirstScreenGarage>();
+        addsACashReceipt(home);
+        if (QTest::currentTestFailed())
+            return;
+
+        // One oil filter bought from the supplier at 200.00 typed on the selection page.
+        entersAVoucher(
+            QStringLiteral("/purchaseEntry"), QStringLiteral("shree"),
+            QStringLiteral("Shree Parts"), [this, partId](corvane::GenericEntryFormScreen* form) {
+                corvane::GenericServiceSelectionScreen* page = opensSelectionPage(form);
+                QVERIFY2(page != nullptr, where());
+                const QString tab = corvane::GenericServiceSelectionScreen::kSpareParts;
+                // A purchase buys parts only: the page shows their tab alone, without a bar.
+                QVERIFY2(page->tabLabels().contains(tab), qPrintable(page->tabLabels().join(u',')));
+                if (page->tabLabels().size() > 1)
+                    QVERIFY2(clicksSelectionTab(page, tab), where());
+                const QString key = QStringLiteral("part_%1").arg(partId);
+                const auto rowOf = [page, &tab, &key] { return selectionRow(page, tab, key); };
+                QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
+                QVERIFY2(click(rowOf()->middle()), where());
+                QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
+                                          kStepTimeoutMs);
+                typesOver(rowOf, "partPriceField", QStringLiteral("200"));
+                QVERIFY2(click(page->saveButton()), where());
+                QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() ==
+                                              nullptr,
+                                          where(), kStepTimeoutMs);
+            });
+        if (QTest::currentTestFailed())
+            return;
+
+        // The office's bill of 1,200.00 from the same supplier.
+        entersAVoucher(
+            QStringLiteral("/expenseEntry"), QStringLiteral("shree"), QStringLiteral("Shree Parts"),
+            [this](corvane::GenericEntryFormScreen* form) {
+                auto* account =
+                    dynamic_cast<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
+                        form->findChild<QWidget*>(QStringLiteral("expenseAccountField")));
+                QVERIFY2(account != nullptr, where());
+                QVERIFY2(typeInto(account->editor(), QStringLiteral("office")), where());
+                const QString name = QStringLiteral("OFFICE EXPENSES");
+                const auto offered = [account, &name] {
+                    for (const QString& text : account->displayTexts())
+                        if (text.compare(name, Qt::CaseInsensitive) == 0)
+                            return int(account->displayTexts().indexOf(text));
+                    return -1;
+                };
+                QTRY_VERIFY2_WITH_TIMEOUT(offered() >= 0, where(), kStepTimeoutMs);
+                account->pickByPointer(offered());
+                corvane::BorderTextField* total = nullptr;
+                for (auto* field : form->findChildren<corvane::BorderTextField*>(
+                         QStringLiteral("expenseTotalField")))
+                    if (field->isVisible())
+                        total = field;
+                QVERIFY2(total != nullptr, where());
+                QVERIFY2(typeInto(total->editor(), QStringLiteral("1200")), where());
+            });
+        if (QTest::currentTestFailed())
+            return;
+
+        // The books, as the reports answer them.
+        const auto paise = [](const platform::json::JsonObject& answer, const char* key) {
+            const platform::json::Json* value = platform::json::find(answer, key);
+            return value != nullptr
+                       ? platform::number::Money::fromText(platform::json::anyAsText(*value))
+                             .value_or(platform::number::Money{})
+                             .paise()
+                       : qint64(-1);
+        };
+        const auto ledger = [&call](qint64 account) {
+            return call("personal_ledger_report", {{"account_id", account}});
+        };
+        const platform::json::JsonObject book = call("cash_report", {{"page", 1}});
+        QCOMPARE(paise(book, "total_receipted"), 50000);
+        QCOMPARE(paise(book, "total_payment"), 0);
+        QCOMPARE(paise(ledger(sunilId), "closing_balance"), 0);
+        QCOMPARE(paise(ledger(supplierId), "closing_balance"), -140000);
+        QCOMPARE(paise(call("sales_register_report", {{"page", 1}}), "total_taxable_amount"),
+                 50000);
+        QCOMPARE(paise(call("purchase_register_report", {{"page", 1}}), "total_taxable_amount"),
+                 20000);
+        const platform::json::JsonObject stock =
+            call("stock_product_list", {{"search", "Oil Filter"}});
+        const platform::json::Json* rows = platform::json::find(stock, "data");
+        QVERIFY2(rows != nullptr && rows->is_array() && !rows->get_array().empty(),
+                 qPrintable(platform::json::compactJson(stock)));
+        QCOMPARE(paise(rows->get_array().front().get_object(), "closing_amount"), 20000);
+        const platform::json::JsonObject pl = call("profit_loss_report", {});
+        QCOMPARE(pl.contains("net_profit") ? paise(pl, "net_profit") : -paise(pl, "net_loss"),
+                 -70000);
+        const platform::json::JsonObject sheet = call("balance_sheet_report", {});
+        QCOMPARE(paise(sheet, "difference"), 0);
     }
 
     // A new mobile repair shop's first job card, through the screen only: sign-up with the

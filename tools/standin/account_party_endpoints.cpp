@@ -1,5 +1,6 @@
 #include "standin/account_party_endpoints.h"
 
+#include "standin/books.h"
 #include "standin/chart.h"
 #include "standin/endpoint_call.h"
 #include "standin/field_reader.h"
@@ -373,6 +374,10 @@ JsonObject AccountPartyEndpoints::remove(EndpointCall& call) {
     const qint64 owner = call.userId();
     StandinStore& store = this->store(owner);
     const qint64 id = call.fields.requiredInteger("party_id");
+    // An account the books name stays: its vouchers would point at nothing, and its ledger,
+    // the parties' balances and the balance sheet would lose what they carry.
+    if (!m_server.books().postings(owner, id).isEmpty())
+        throw RequestRefused(QStringLiteral("Account is in use and cannot be deleted"));
     if (id > kIdBase &&
         store.number(QStringLiteral("SELECT count(*) FROM account_parties WHERE id = ? AND"
                                     " owner_id = ?"),

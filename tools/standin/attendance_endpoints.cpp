@@ -277,8 +277,9 @@ JsonObject AttendanceEndpoints::report(EndpointCall& call) {
         const qint64 user = userOf(employee);
         if (only && user != *only)
             continue;
+        // A day still to come counts neither present nor absent: it is not answered.
         JsonObject days;
-        for (QDate day = start; day <= end; day = day.addDays(1))
+        for (QDate day = start; day <= std::min(end, today); day = day.addDays(1))
             days[day.toString(kDayKey).toStdString()] = dayEntry(id, day);
         JsonObject row;
         row["user_id"] = user != 0 ? platform::json::Json(user) : platform::json::Json(nullptr);
@@ -514,7 +515,7 @@ void AttendanceEndpoints::serve(const QString& endpoint, const QHttpServerReques
                 continue;
             if (!search.isEmpty() && !name.contains(search, Qt::CaseInsensitive))
                 continue;
-            for (QDate day = start; day <= end; day = day.addDays(1)) {
+            for (QDate day = start; day <= std::min(end, today); day = day.addDays(1)) {
                 const JsonObject entry = dayEntry(id, day);
                 const JsonArray& history = entry.at("check_in_history").as_array();
                 const auto timeOf = [&history](bool first, const char* key) {

@@ -1,5 +1,6 @@
 #include "standin/customer_book_endpoints.h"
 
+#include "standin/books.h"
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/model_shape.h"
@@ -85,6 +86,9 @@ JsonObject CustomerBookEndpoints::deleteCustomer(EndpointCall& call) {
             store.number(QStringLiteral("SELECT count(*) FROM vehicles WHERE customer_id = ?"),
                          {id}) >
         0)
+        throw RequestRefused(QStringLiteral("Customer is in use and cannot be deleted"));
+    // So does one the books name (a sale, a receipt, a journal line).
+    if (!m_server.books().postings(call.userId(), id).isEmpty())
         throw RequestRefused(QStringLiteral("Customer is in use and cannot be deleted"));
     store.exec(QStringLiteral("DELETE FROM customers WHERE id = ?"), {id});
     return StandinServer::envelope(1, QStringLiteral("Customer deleted successfully"));

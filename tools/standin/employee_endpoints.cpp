@@ -7,6 +7,7 @@
 #include "standin/permission_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/row_json.h"
+#include "standin/staff_endpoints.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
@@ -311,10 +312,8 @@ JsonObject EmployeeEndpoints::save(EndpointCall& call) {
                          {phone, country}) != 0)
             throw RequestRefused(QStringLiteral("This user is already an employee"));
         user = id;
-        employee = store.insert(
-            QStringLiteral("INSERT INTO employees (owner_id, name, country_code, phone, status)"
-                           " VALUES (?, ?, ?, ?, 'Active')"),
-            {owner, call.fields.text("username"), country, phone});
+        employee = m_server.staff().addEmployee(
+            owner, user, {call.fields.text("username"), country, phone, QVariant()});
         const QString ownerType =
             store.row(QStringLiteral("SELECT login_type FROM users WHERE id = ?"), {owner})
                 .value_or(QVariantMap())

@@ -129,6 +129,70 @@ std::optional<QDate> dayField(const EndpointCall& call, const char* key) {
     return day;
 }
 
+// One employee's days of a period, counted by the attendance report's day statuses.
+struct Days {
+    qint64 present = 0;
+    qint64 half = 0;
+    qint64 absent = 0;
+};
+
+// Each employee's days (keyed by the user id the attendance report names it by), read from
+// "attendance_report" over the period, so that both reports count one day the same way; a
+// period not given runs from the first day anybody checked in to today.
+QHash<QString, Days> attendanceDays(StandinServer& server, qint64 business,
+                                    std::optional<QDate> start, std::optional<QDate> end) {
+    constexpr qint64 kReportSpan = 62;
+    StandinStore& store = server.store();
+    const QDate today = server.today();
+    if (!start) {
+        const bool kept = store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE"
+                                                      " type = 'table' AND name ="
+                                                      " 'attendance_sessions'")) > 0;
+        const QString first =
+            kept ? store
+                       .row(QStringLiteral("SELECT min(day) AS day FROM attendance_sessions"
+                                           " WHERE owner_id = ?"),
+                            {business})
+                       .value_or(QVariantMap())
+                       .value(QStringLiteral("day"))
+                       .toString()
+                 : QString();
+        if (first.isEmpty())
+            return {};
+        start = QDate::fromString(first, kStoredDay);
+    }
+    const QDate last = std::min(end.value_or(today), today);
+    QHash<QString, Days> days;
+    for (QDate from = *start; from <= last; from = from.addDays(kReportSpan)) {
+        const QDate to = std::min(last, from.addDays(kReportSpan - 1));
+        JsonObject fields;
+        fields["start_date"] = toJsonString(from.toString(kStoredDay));
+        fields["end_date"] = toJsonString(to.toString(kStoredDay));
+        const JsonObject answer =
+            server.callAs(business, QStringLiteral("attendance_report"), fields);
+        const Json* data = platform::json::find(answer, "data");
+        if (data == nullptr || !data->is_array())
+            continue;
+        for (const Json& person : data->get_array()) {
+            if (!person.is_object())
+                continue;
+            Days& own = days[textAt(person.get_object(), "user_id")];
+            const Json* attendance = platform::json::find(person.get_object(), "attendance");
+            if (attendance == nullptr || !attendance->is_object())
+                continue;
+            for (const auto& day : attendance->get_object()) {
+                const QString status = day.value().is_object()
+                                           ? textAt(day.value().get_object(), "status")
+                                           : QString();
+                own.present += status == QLatin1String("Present") ? 1 : 0;
+                own.half += status == QLatin1String("Half Day") ? 1 : 0;
+                own.absent += status == QLatin1String("Absent") ? 1 : 0;
+            }
+        }
+    }
+    return days;
+}
+
 } // namespace
 
 void EmployeeReportEndpoints::addTo(EndpointTable& table) {
@@ -196,12 +260,9 @@ JsonObject EmployeeReportEndpoints::report(EndpointCall& call) {
             break;
     }
 
-    const bool attendanceKept =
-        store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"
-                                    " AND name = 'attendance_sessions'")) > 0;
-    const QDate today = m_server.today();
+    const QHash<QString, Days> days = attendanceDays(m_server, business, start, end);
     QList<JsonObject> rows;
-    qint64 present = 0, absent = 0, jobs = 0, completed = 0, pending = 0, collection = 0,
+    qint64 present = 0, absent = 0, cards = 0, completed = 0, pending = 0, collection = 0,
            commission = 0;
     for (const QVariantMap& employee :
          store.rows(QStringLiteral("SELECT * FROM employees WHERE owner_id = ? ORDER BY id"),
@@ -222,29 +283,11 @@ JsonObject EmployeeReportEndpoints::report(EndpointCall& call) {
         if (!only.isEmpty() && only != rowId)
             continue;
 
-        qint64 presentDays = 0;
-        if (attendanceKept) {
-            QString sql = QStringLiteral("SELECT count(DISTINCT day) FROM attendance_sessions"
-                                         " WHERE owner_id = ? AND employee_id = ?");
-            QVariantList binds{business, id};
-            if (start) {
-                sql += QStringLiteral(" AND day >= ?");
-                binds << start->toString(kStoredDay);
-            }
-            if (end) {
-                sql += QStringLiteral(" AND day <= ?");
-                binds << end->toString(kStoredDay);
-            }
-            presentDays = store.number(sql, binds);
-        }
-        // Absent days are known only for a period: its days up to today without a session.
-        qint64 absentDays = 0;
-        if (start && end) {
-            const QDate last = std::min(*end, today);
-            if (last >= *start)
-                absentDays = std::max<qint64>(0, start->daysTo(last) + 1 - presentDays);
-        }
-        const Work own = work.value(id);
+        // The days as the attendance report answers them for the same employee and period.
+        const Days own = days.value(rowId);
+        const qint64 presentDays = own.present;
+        const qint64 absentDays = own.absent;
+        const Work jobs = work.value(id);
         JsonObject row;
         row["employee_id"] = toJsonString(rowId);
         row["employee_name"] = toJsonString(name);
@@ -254,22 +297,22 @@ JsonObject EmployeeReportEndpoints::report(EndpointCall& call) {
         row["job_title"] = toJsonString(title);
         row["present_days"] = presentDays;
         row["absent_days"] = absentDays;
-        row["half_days"] = 0;
-        row["total_jobs"] = own.total;
-        row["completed_jobs"] = own.completed;
-        row["pending_jobs"] = own.total - own.completed;
-        row["delivery_count"] = own.delivered;
-        row["total_collection"] = Paise::toRupees(own.collection);
-        row["commission_amount"] = Paise::toRupees(own.commission);
-        row["last_activity_date"] = toJsonString(own.lastActivity);
+        row["half_days"] = own.half;
+        row["total_jobs"] = jobs.total;
+        row["completed_jobs"] = jobs.completed;
+        row["pending_jobs"] = jobs.total - jobs.completed;
+        row["delivery_count"] = jobs.delivered;
+        row["total_collection"] = Paise::toRupees(jobs.collection);
+        row["commission_amount"] = Paise::toRupees(jobs.commission);
+        row["last_activity_date"] = toJsonString(jobs.lastActivity);
         rows.append(std::move(row));
         present += presentDays;
         absent += absentDays;
-        jobs += own.total;
-        completed += own.completed;
-        pending += own.total - own.completed;
-        collection += own.collection;
-        commission += own.commission;
+        cards += jobs.total;
+        completed += jobs.completed;
+        pending += jobs.total - jobs.completed;
+        collection += jobs.collection;
+        commission += jobs.commission;
     }
 
     JsonArray data;
@@ -279,7 +322,7 @@ JsonObject EmployeeReportEndpoints::report(EndpointCall& call) {
     summary["total_employee"] = qint64(rows.size());
     summary["present"] = present;
     summary["absent"] = absent;
-    summary["total_job"] = jobs;
+    summary["total_job"] = cards;
     summary["completed_job"] = completed;
     summary["pending_job"] = pending;
     summary["total_collection"] = Paise::toRupees(collection);

@@ -1,5 +1,6 @@
 // The owner's employee report ("employee_report"): one row per employee of the business with
-// attendance days (from the attendance sessions), jobs (the job cards the employee is assigned
+// attendance days (the attendance report's present, half and absent days; a day still to come
+// counts neither way), jobs (the job cards the employee is assigned
 // to: total, completed as "Ready" or "Delivered", pending the rest, cancelled ones left out),
 // deliveries, collection (the money received on those cards) and commission (the employee's
 // item commissions on them), the last activity (the newest such card's day), and a summary

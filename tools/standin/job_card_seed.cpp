@@ -3,6 +3,7 @@
 #include "standin/catalogue_endpoints.h"
 #include "standin/demo_customer_seed.h"
 #include "standin/paise.h"
+#include "standin/permission_endpoints.h"
 #include "standin/staff_endpoints.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
@@ -99,7 +100,7 @@ qint64 JobCardSeed::garage() {
         {m_server.nowText()});
 }
 
-// The employee who signs in, and two more to share the work.
+// The employee who signs in, and two more to share the work, each with a user of its own.
 void JobCardSeed::ensureEmployees(qint64 owner) {
     StandinStore& store = m_server.store();
     m_server.staff().ensureSeededEmployee(StaffEndpoints::kSeededEmployees[0]);
@@ -110,9 +111,23 @@ void JobCardSeed::ensureEmployees(qint64 owner) {
                                         " phone = ?"),
                          {owner, QLatin1String(phone)}) > 0)
             continue;
-        store.insert(QStringLiteral("INSERT INTO employees (owner_id, name, country_code, phone,"
-                                    " job_title, status) VALUES (?, ?, '+91', ?, ?, 'Active')"),
-                     {owner, QLatin1String(name), QLatin1String(phone), QLatin1String(title)});
+        const QString first = QString::fromLatin1(name).section(QLatin1Char(' '), 0, 0).toLower();
+        qint64 user = store.number(
+            QStringLiteral("SELECT id FROM users WHERE country_code = '+91' AND phone = ?"),
+            {QLatin1String(phone)});
+        if (user == 0)
+            user = store.insert(
+                QStringLiteral("INSERT INTO users (phone, country_code, username, email,"
+                               " verify_sms, verify_email, category_id, sub_category_id,"
+                               " login_type, business_name, created_at) SELECT ?, '+91', ?, ?,"
+                               " 1, 1, category_id, sub_category_id, 'garage_employee',"
+                               " business_name, ? FROM users WHERE id = ?"),
+                {QLatin1String(phone), QLatin1String(name), first + QStringLiteral("@example.com"),
+                 m_server.nowText(), owner});
+        m_server.staff().addEmployee(owner, user,
+                                     {QLatin1String(name), QStringLiteral("+91"),
+                                      QLatin1String(phone), QLatin1String(title)});
+        m_server.permissions().grant(user, StaffEndpoints::seededPermissions());
     }
 }
 

@@ -78,7 +78,7 @@ void RemarkEndpoints::ensureTables() {
         " action TEXT NOT NULL, description TEXT, created_at TEXT NOT NULL)"));
 }
 
-// One past job card as the history sheet shows it: its number, its date and age, the bill
+// One past job card as the history sheet shows it: its invoice, its date and age, the bill
 // with what was paid and what is due (whole rupees, discounts not counted as paid) and the
 // meter reading at which the next service falls due.
 JsonObject RemarkEndpoints::historyItem(const QVariantMap& row) {
@@ -99,8 +99,17 @@ JsonObject RemarkEndpoints::historyItem(const QVariantMap& row) {
         QDateTime::fromString(createdAt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     JsonObject item;
     item["id"] = id;
-    item["invoice_number"] = platform::json::toJsonString(QStringLiteral("JC-%1").arg(
-        row.value(QStringLiteral("number")).toLongLong(), 4, 10, QLatin1Char('0')));
+    // The card's invoice, as the job card list gives it: none before one is made.
+    const auto documents =
+        store.row(QStringLiteral("SELECT invoice_number, invoice_file FROM job_card_documents"
+                                 " WHERE job_card_id = ?"),
+                  {id});
+    item["invoice_number"] =
+        RowJson::value(documents ? documents->value(QStringLiteral("invoice_number")) : QVariant());
+    if (const QString file =
+            documents ? documents->value(QStringLiteral("invoice_file")).toString() : QString();
+        !file.isEmpty())
+        item["invoice_url"] = platform::json::toJsonString(m_server.uploadUrl(file));
     item["profile_id"] = RowJson::value(row.value(QStringLiteral("owner_id")));
     item["customer_id"] = RowJson::value(row.value(QStringLiteral("customer_id")));
     item["vehicle_id"] = RowJson::value(row.value(QStringLiteral("vehicle_id")));

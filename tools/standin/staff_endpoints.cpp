@@ -95,12 +95,23 @@ qint64 StaffEndpoints::ensureSeededEmployee(const SeededEmployee& employee) {
          business->value(QStringLiteral("sub_category_id")),
          QString::fromLatin1(employee.loginType), business->value(QStringLiteral("business_name")),
          m_server.nowText()});
-    store.insert(QStringLiteral("INSERT INTO employees (owner_id, name, country_code, phone,"
-                                " job_title, status) VALUES (?, ?, ?, ?, ?, 'Active')"),
-                 {business->value(QStringLiteral("id")), name, country, phone,
-                  QString::fromLatin1(employee.jobTitle)});
+    addEmployee(business->value(QStringLiteral("id")).toLongLong(), user,
+                {name, country, phone, QString::fromLatin1(employee.jobTitle)});
     m_server.permissions().grant(user, seededPermissions());
     return user;
+}
+
+qint64 StaffEndpoints::addEmployee(qint64 business, qint64 user,
+                                   const QVariantList& nameCountryPhoneTitle) {
+    StandinStore& store = m_server.store();
+    const bool taken =
+        store.number(QStringLiteral("SELECT count(*) FROM employees WHERE id = ?"), {user}) > 0;
+    QVariantList values{taken ? QVariant() : QVariant(user), business};
+    values += nameCountryPhoneTitle;
+    return store.insert(QStringLiteral("INSERT INTO employees (id, owner_id, name, country_code,"
+                                       " phone, job_title, status) VALUES (?, ?, ?, ?, ?, ?,"
+                                       " 'Active')"),
+                        values);
 }
 
 qint64 StaffEndpoints::businessOf(qint64 userId) {

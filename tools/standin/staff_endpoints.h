@@ -60,6 +60,10 @@ public:
     // Makes the seeded employee `employee` of the first business of its kind; its user id, 0
     // when there is no such business. Does nothing more when it exists already.
     qint64 ensureSeededEmployee(const SeededEmployee& employee);
+    // Adds `user` to `business`'s employees; the row's id. An employee is named by its user's
+    // id in every answer (the employee list, job cards, attendance, reports), so the row takes
+    // that id; a row an older file gave that id already leaves it a new one.
+    qint64 addEmployee(qint64 business, qint64 user, const QVariantList& nameCountryPhoneTitle);
     // The user whose data `userId`'s session works on: the business of an employee, the user
     // itself for everyone else.
     [[nodiscard]] qint64 businessOf(qint64 userId);

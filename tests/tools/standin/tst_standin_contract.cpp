@@ -243,7 +243,8 @@ private slots:
                    QCOMPARE(intAt(read, "total_page"), 1);
                    const JsonObject* row = withId(listOrEmpty(read, "repair_history"), f.due);
                    QVERIFY(row != nullptr);
-                   QCOMPARE(textAt(*row, "invoice_number"), QStringLiteral("JC-0001"));
+                   // Not invoiced: no invoice number, as the job card list gives.
+                   QVERIFY(!row->contains("invoice_number") || row->at("invoice_number").is_null());
                    QCOMPARE(paiseAt(*row, "total_amount"), 100000);
                    QCOMPARE(paiseAt(*row, "advance_amount"), 20000);
                    QCOMPARE(paiseAt(*row, "total_paid"), 50000);

@@ -10,18 +10,27 @@
 #include "endpoint_contracts.h"
 #include "job_card_contract.h"
 
+#include "standin/attendance_endpoints.h"
+#include "standin/due_payment_endpoints.h"
 #include "standin/export_endpoints.h"
 #include "standin/paise.h"
 #include "standin/sheet_endpoints.h"
 #include "standin/spreadsheet_file.h"
 
 #include "platform/json/text_forms.h"
+#include "support/test_paths.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 using platform::json::Json;
+using platform::json::JsonArray;
 using platform::json::JsonObject;
 using standintest::EndpointContract;
 using standintest::Form;
@@ -118,6 +127,107 @@ QString markOf(const JsonObject& answer, const char* key, qint64 id) {
             if (row.is_object() && standintest::intAt(row.get_object(), "id") == id)
                 return standintest::textAt(row.get_object(), "is_favourite");
     return {};
+}
+
+// The endpoint names the client's sources hand to the request path: a request call's first
+// argument (either side of a choice), a value kept in something named an endpoint, a name of
+// the service's endpoint forms ("..._list", "..._add", "..._export", ...) outside the answers'
+// readers, and each stem the voucher kinds extend by the five endpoint endings. Comments are
+// left out. With each name, the first file that names it.
+QMap<QString, QString> endpointNamesInSources() {
+    const QString name = QStringLiteral("\"([a-z][a-z0-9]*(?:[_-][a-z0-9]+)*)\"");
+    const QString literal = QStringLiteral("(?:(?:QStringLiteral|QLatin1String|QLatin1StringView|"
+                                           "QString::fromLatin1|QString)\\(\\s*)?"
+                                           "%1\\s*\\)?")
+                                .arg(name);
+    const QString choice =
+        QStringLiteral("(?:[\\w.!()>-]+\\s*\\?\\s*)?%1(?:\\s*:\\s*%1)?").arg(literal);
+    static const QRegularExpression requestCall(
+        QStringLiteral("\\b(?:ControllerRequest::post|ApiCall::post)\\(\\s*"
+                       "(?:(?:this|nullptr|\\{[^{}]*\\})\\s*,\\s*)?") +
+        choice);
+    static const QRegularExpression holder(
+        QStringLiteral(
+            "ndpoint\\w*\\s*(?:=|\\{|\\(|:)\\s*(?:\\[[^\\]]*\\]\\s*\\{\\s*return\\s*)?") +
+        choice);
+    static const QRegularExpression form(QStringLiteral(
+        "\"([a-z][a-z0-9_]*(?:_list|_add|_update|_delete|_export|_import|_report|_create|"
+        "_add_remove|_search|_suggestion|_send|_verify|_history|_activity|typelist|"
+        "categorylist))\""));
+    static const QRegularExpression stem(
+        QStringLiteral("\\b(?:stem|\\w+Stem\\(\\)\\s*const\\s*\\{)[^;]*?") + choice);
+    static const QRegularExpression reader(
+        QStringLiteral("/(models|entity|response)/|_entity\\.|_response\\.|_data\\."));
+    static const QRegularExpression comment(QStringLiteral("//[^\\n]*"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+
+    QMap<QString, QString> names;
+    const QString root = testsupport::sourceRoot() + QStringLiteral("/src");
+    QDirIterator files(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text =
+            QString::fromUtf8(file.readAll()).remove(comment).replace(blanks, QStringLiteral(" "));
+        const QString where = path.mid(root.size() + 1);
+        const auto take = [&](const QRegularExpression& rule, const QStringList& endings) {
+            for (auto match = rule.globalMatch(text); match.hasNext();) {
+                const QRegularExpressionMatch found = match.next();
+                for (int group = 1; group <= found.lastCapturedIndex(); ++group)
+                    if (!found.captured(group).isEmpty())
+                        for (const QString& ending : endings)
+                            if (!names.contains(found.captured(group) + ending))
+                                names.insert(found.captured(group) + ending, where);
+            }
+        };
+        take(requestCall, {QString()});
+        take(holder, {QString()});
+        if (!reader.match(where).hasMatch())
+            take(form, {QString()});
+        take(stem, {QStringLiteral("_add"), QStringLiteral("_update"), QStringLiteral("_list"),
+                    QStringLiteral("_export"), QStringLiteral("_single_export")});
+    }
+    return names;
+}
+
+// Names of those forms in the sources that no request sends, with what they are.
+const QHash<QString, QString>& notRequestNames() {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("check_in_history"), QStringLiteral("a key of the attendance answer")},
+        {QStringLiteral("default_activity"), QStringLiteral("the activity sheet's own key")},
+        {QStringLiteral("draft_create"), QStringLiteral("a registry tag")},
+        {QStringLiteral("force_update"), QStringLiteral("a key of the version answer")},
+        {QStringLiteral("inquiry_status_update"), QStringLiteral("a WhatsApp setting's key")},
+        {QStringLiteral("vehicle_service_status_update"),
+         QStringLiteral("a WhatsApp setting's key")},
+        {QStringLiteral("is_verify"), QStringLiteral("a key of the code check's answer")},
+        {QStringLiteral("jobcard_list"), QStringLiteral("the employee list's \"list_type\"")},
+        {QStringLiteral("max_employee_job_sheet_create"),
+         QStringLiteral("a key of the site settings")},
+        {QStringLiteral("note_add"), QStringLiteral("an icon")},
+        {QStringLiteral("person_add"), QStringLiteral("an icon")},
+        {QStringLiteral("work_history"), QStringLiteral("an icon")},
+        {QStringLiteral("remark_delete"), QStringLiteral("an activity log key")},
+        {QStringLiteral("reply_list"), QStringLiteral("a key of the review answer")},
+        {QStringLiteral("show_back_to_list"), QStringLiteral("a navigation argument")},
+        // The lost-answer table classifies these creates; no screen sends them.
+        {QStringLiteral("remark_add_update"), QStringLiteral("a row of the create table only")},
+        {QStringLiteral("user_image_add"), QStringLiteral("a row of the create table only")},
+    };
+    return names;
+}
+
+// The texts at `key` of the rows at `list` of an answer.
+QStringList textsAt(const JsonObject& answer, const char* list, const char* key) {
+    QStringList texts;
+    if (const Json* rows = platform::json::find(answer, list); rows && rows->is_array())
+        for (const Json& row : rows->get_array())
+            if (row.is_object())
+                texts << standintest::textAt(row.get_object(), key);
+    return texts;
 }
 
 // A write, and the later read that must show what it did: an empty text when it does, else
@@ -280,6 +390,42 @@ const QList<WriteThenRead>& writesThenReads() {
                                    QLatin1String("Invoice number already taken") &&
                                standintest::intAt(otherSupplier, "status") == 1,
                            otherSupplier);
+         }},
+        {"an account the books name is not deleted; one they do not name is",
+         [](G& g) {
+             const auto party = [&g](const char* name) {
+                 return standintest::intAt(
+                     g.post(QStringLiteral("account_party_add_update"),
+                            QStringLiteral("{\"name\":\"%1\",\"group_name_id\":\"3\"}")
+                                .arg(QLatin1String(name))),
+                     "id");
+             };
+             const qint64 used = party("Used Supplier");
+             const qint64 unused = party("Unused Supplier");
+             const JsonObject bought =
+                 g.post(QStringLiteral("purchase_add"),
+                        QStringLiteral("{\"payment_type\":\"Debit\",\"party_user_id\":\"%1\","
+                                       "\"voucher_number\":\"P-9\",\"inv_number\":\"B-9\","
+                                       "\"inv_date\":\"2025-04-07\",\"taxable_amount\":\"100.00\","
+                                       "\"total_amount\":\"100.00\"}")
+                            .arg(used));
+             const auto remove = [&g](qint64 id) {
+                 return g.post(QStringLiteral("account_party_delete"),
+                               QStringLiteral("{\"party_id\":\"%1\"}").arg(id));
+             };
+             const JsonObject refused = remove(used);
+             const JsonObject removed = remove(unused);
+             const QStringList parties =
+                 textsAt(g.post(QStringLiteral("customer_list"),
+                                QStringLiteral("{\"type\":\"party\",\"search\":\"Supplier\"}")),
+                         "data", "id");
+             return expect(standintest::intAt(bought, "status") == 1 &&
+                               standintest::textAt(refused, "message") ==
+                                   QLatin1String("Account is in use and cannot be deleted") &&
+                               standintest::intAt(removed, "status") == 1 &&
+                               parties.contains(QString::number(used)) &&
+                               !parties.contains(QString::number(unused)),
+                           refused);
          }},
         {"a reminder word outside the lists is refused, naming them",
          [](G& g) {
@@ -456,6 +602,179 @@ const QList<WriteThenRead>& writesThenReads() {
     return rows;
 }
 
+// Two answers about one thing, and whether they agree: an empty text when they do, else what
+// differs.
+struct Agreement {
+    const char* name;
+    std::function<QString(standintest::EveryEndpointGarage&)> check;
+};
+
+QString differ(const QStringList& a, const QStringList& b) {
+    QStringList left = a;
+    QStringList right = b;
+    left.sort();
+    right.sort();
+    return left == right ? QString()
+                         : left.join(u',') + QStringLiteral(" against ") + right.join(u',');
+}
+
+const QList<Agreement>& agreements() {
+    using G = standintest::EveryEndpointGarage;
+    static const QList<Agreement> rows{
+        {"an employee has one id in the employee list, attendance, the report and job cards",
+         [](G& g) {
+             const QStringList listed = textsAt(g.post(QStringLiteral("garage_shop_employee_list"),
+                                                       QStringLiteral("{\"page\":1}")),
+                                                "data", "id");
+             const QStringList attending =
+                 textsAt(g.post(QStringLiteral("attendance_employee_list")), "data", "user_id");
+             const QStringList reported =
+                 textsAt(g.post(QStringLiteral("employee_report"), QStringLiteral("{\"page\":1}")),
+                         "data", "employee_id");
+             if (listed.size() < 3 || listed.contains(QString()))
+                 return QStringLiteral("employees: ") + listed.join(u',');
+             QString shown = differ(listed, attending);
+             if (shown.isEmpty())
+                 shown = differ(listed, reported);
+             if (!shown.isEmpty())
+                 return shown;
+             const JsonObject cards =
+                 g.post(QStringLiteral("garage_shop_jobcard_list"), QStringLiteral("{\"page\":1}"));
+             for (const Json& card : cards.at("data").as_array())
+                 for (const QString& id :
+                      textsAt(card.as_object(), "assigneemployee", "employee_id"))
+                     if (!listed.contains(id))
+                         return QStringLiteral("a card's employee %1 is not listed").arg(id);
+             // Each can be marked by the id the attendance list gives.
+             for (const QString& id : attending) {
+                 const JsonObject marked = g.post(QStringLiteral("check_in_check_out"),
+                                                  QStringLiteral("{\"user_id\":%1}").arg(id));
+                 if (standintest::intAt(marked, "status") != 1)
+                     return platform::json::compactJson(marked);
+             }
+             return QString();
+         }},
+        {"the repair history gives a card's invoice number as the job card list does",
+         [](G& g) {
+             g.server.store().exec(QStringLiteral("INSERT OR REPLACE INTO job_card_documents"
+                                                  " (job_card_id, invoice_number) VALUES (?,"
+                                                  " 'INV-0051')"),
+                                   {g.ids.value(QStringLiteral("JOB"))});
+             const JsonObject history = g.post(QStringLiteral("repair_history_list"),
+                                               QStringLiteral("{\"vehicle_id\":\"{VEHICLE}\"}"));
+             QStringList shown;
+             for (const Json& row : history.at("repair_history").as_array()) {
+                 const JsonObject& card = row.as_object();
+                 const JsonObject listed = g.post(QStringLiteral("garage_shop_jobcard_list"),
+                                                  QStringLiteral("{\"jobsheet_id\":\"%1\"}")
+                                                      .arg(standintest::intAt(card, "id")));
+                 const QString kept = standintest::textAt(
+                     listed.at("data").as_array().at(0).as_object(), "invoice_number");
+                 if (standintest::textAt(card, "invoice_number") != kept)
+                     return standintest::textAt(card, "invoice_number") +
+                            QStringLiteral(" against ") + kept;
+                 shown << kept;
+             }
+             return shown.contains(QStringLiteral("INV-0051")) ? QString() : shown.join(u',');
+         }},
+        {"the cash book and a ledger give one date form, a form's payment on its day and the"
+         " card's number as the card shows it",
+         [](G& g) {
+             g.post(QStringLiteral("garage_shop_jobcard_payment_add"),
+                    QStringLiteral("{\"jobsheet_id\":\"{JOB}\",\"payment_type\":\"Received"
+                                   " Payment\",\"payment_by\":\"Cash\",\"payment_amount\":"
+                                   "\"7\",\"payment_date\":\"05-03-2024 02:05 PM\"}"));
+             g.post(QStringLiteral("cash_add"),
+                    QStringLiteral("{\"payment_receipt_type\":\"Receipt\","
+                                   "\"opposite_account_id\":\"{CUSTOMER}\",\"entry_date\":"
+                                   "\"2025-04-07\",\"amount\":\"250\"}"));
+             static const QRegularExpression isoDay(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+             const QString card =
+                 standintest::textAt(g.post(QStringLiteral("garage_shop_jobcard_list"),
+                                            QStringLiteral("{\"jobsheet_id\":\"{JOB}\"}"))
+                                         .at("data")
+                                         .as_array()
+                                         .at(0)
+                                         .as_object(),
+                                     "job_card_number");
+             QStringList days;
+             for (qint64 page = 1; page < 20; ++page) {
+                 const JsonObject book = g.post(QStringLiteral("cash_report"),
+                                                QStringLiteral("{\"page\":%1}").arg(page));
+                 const QStringList shown = textsAt(book, "data", "voucher_date");
+                 days += shown;
+                 if (page >= standintest::intAt(book, "total_page"))
+                     break;
+             }
+             for (const QString& day : days)
+                 if (!isoDay.match(day).hasMatch())
+                     return QStringLiteral("cash book day \"%1\"").arg(day);
+             if (!days.contains(QStringLiteral("2024-03-05")))
+                 return QStringLiteral("the form's payment is not on its day: ") + days.join(u',');
+             QStringList sorted = days;
+             std::sort(sorted.begin(), sorted.end(), std::greater<>());
+             if (sorted != days)
+                 return QStringLiteral("not newest first: ") + days.join(u',');
+             const JsonObject ledger = g.post(QStringLiteral("personal_ledger_report"),
+                                              QStringLiteral("{\"account_id\":\"{CUSTOMER}\"}"));
+             const Json* rows = platform::json::find(ledger, "data");
+             bool numbered = false;
+             for (const Json& row : rows && rows->is_array() ? rows->get_array() : JsonArray{}) {
+                 // The ledger answers its days as the app's ledger reads them, "05-03-2024".
+                 const QString day = standintest::textAt(row.as_object(), "date");
+                 if (!keepsForm(day, Form::Day))
+                     return QStringLiteral("ledger day \"%1\"").arg(day);
+                 numbered |= standintest::textAt(row.as_object(), "voucher_no") == card;
+             }
+             return numbered ? QString()
+                             : card + QStringLiteral(" not in the ledger: ") +
+                                   platform::json::compactJson(ledger).left(600);
+         }},
+        {"the attendance report and the employee report count the same days; none to come",
+         [](G& g) {
+             const QDate today = g.server.today();
+             const QString period = QStringLiteral("\"start_date\":\"%1\",\"end_date\":\"%2\"")
+                                        .arg(today.addDays(-20).toString(Qt::ISODate),
+                                             today.addDays(5).toString(Qt::ISODate));
+             const JsonObject attendance =
+                 g.post(QStringLiteral("attendance_report"), u'{' + period + u'}');
+             const JsonObject report = g.post(QStringLiteral("employee_report"),
+                                              QStringLiteral("{\"page\":1,") + period + u'}');
+             QStringList counted;
+             QStringList reported;
+             for (const Json& person : attendance.at("data").as_array()) {
+                 int present = 0, half = 0, absent = 0;
+                 for (const auto& day : person.as_object().at("attendance").as_object()) {
+                     if (QDate::fromString(QString::fromUtf8(day.key()), u"dd-MM-yyyy") > today)
+                         return QStringLiteral("a day to come is answered: ") +
+                                QString::fromUtf8(day.key());
+                     const QString status = standintest::textAt(day.value().as_object(), "status");
+                     present += status == QLatin1String("Present");
+                     half += status == QLatin1String("Half Day");
+                     absent += status == QLatin1String("Absent");
+                 }
+                 counted << QStringLiteral("%1:%2/%3/%4")
+                                .arg(standintest::textAt(person.as_object(), "user_id"))
+                                .arg(present)
+                                .arg(half)
+                                .arg(absent);
+             }
+             for (const Json& row : report.at("data").as_array()) {
+                 const JsonObject& one = row.as_object();
+                 reported << QStringLiteral("%1:%2/%3/%4")
+                                 .arg(standintest::textAt(one, "employee_id"),
+                                      standintest::textAt(one, "present_days"),
+                                      standintest::textAt(one, "half_days"),
+                                      standintest::textAt(one, "absent_days"));
+             }
+             if (counted.size() < 3)
+                 return counted.join(u',');
+             return differ(counted, reported);
+         }},
+    };
+    return rows;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(EndpointContract)
@@ -484,6 +803,73 @@ private slots:
         }
         QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("listed, not answered: ") +
                                                unknown.join(QStringLiteral(", "))));
+    }
+
+    // Every endpoint name the app's sources send reaches a handler of the stand-in (a refused
+    // one through a row whose refusal is checked), never its fallback.
+    void everyEndpointTheAppCallsIsAnswered() {
+        standintest::EveryEndpointGarage g;
+        const QMap<QString, QString> names = endpointNamesInSources();
+        QVERIFY2(names.contains(QStringLiteral("garage_shop_jobcard_delete")) &&
+                     names.contains(QStringLiteral("sale_single_export")) &&
+                     names.contains(QStringLiteral("credit_note_update")),
+                 "the gathering misses names it is known to hold");
+        const QStringList answered = g.server.endpoints();
+        QStringList fallback;
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            const QString& endpoint = it.key();
+            if (notRequestNames().contains(endpoint) || answered.contains(endpoint) ||
+                standin::ExportEndpoints::isExport(endpoint) ||
+                standin::SheetEndpoints::isSampleExport(endpoint) ||
+                standin::DuePaymentEndpoints::isExport(endpoint) ||
+                standin::AttendanceEndpoints::isExport(endpoint))
+                continue;
+            const JsonObject answer = g.post(endpoint);
+            fallback << QStringLiteral("%1 (%2): %3")
+                            .arg(endpoint, it.value(), standintest::textAt(answer, "message"));
+        }
+        QVERIFY2(fallback.isEmpty(), qPrintable(fallback.join(u'\n')));
+        // A listed name the sources no longer hold is dropped from the list.
+        QStringList stale;
+        for (auto it = notRequestNames().cbegin(); it != notRequestNames().cend(); ++it)
+            if (!names.contains(it.key()))
+                stale << it.key();
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QStringLiteral(", "))));
+    }
+
+    // Every row's call on one database, in the table's order, and on another in the reverse
+    // order: no call fails inside the stand-in, whichever module made a table first.
+    void everyCallOnOneDatabase_data() {
+        QTest::addColumn<bool>("reversed");
+        QTest::newRow("in the table's order") << false;
+        QTest::newRow("in reverse") << true;
+    }
+    void everyCallOnOneDatabase() {
+        QFETCH(bool, reversed);
+        standintest::EveryEndpointGarage g;
+        QStringList lines;
+        const auto connection = QObject::connect(&g.server, &standin::StandinServer::consoleLine,
+                                                 [&lines](const QString& line) { lines << line; });
+        QList<EndpointContract> contracts = standintest::endpointContracts();
+        if (reversed)
+            std::reverse(contracts.begin(), contracts.end());
+        QStringList failed;
+        for (const EndpointContract& contract : contracts) {
+            lines.clear();
+            JsonObject answer;
+            try {
+                answer = contract.call(g);
+            } catch (const std::exception&) {
+                // The call's own lead-in read a record an earlier row took away (a deleted card,
+                // an emptied list): what the stand-in answered is in the console lines.
+            }
+            if (standintest::textAt(answer, "message") ==
+                    QLatin1String("The request could not be carried out") ||
+                lines.join(u' ').contains(QLatin1String(" failed")))
+                failed << contract.endpoint + QStringLiteral(": ") + lines.join(u' ');
+        }
+        QObject::disconnect(connection);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
     }
 
     void readByTheApp_data() {
@@ -563,6 +949,19 @@ private slots:
         QFETCH(int, row);
         standintest::EveryEndpointGarage g;
         const QString shown = writesThenReads().at(row).run(g);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    }
+
+    // Answers about one thing agree.
+    void answersAboutOneThingAgree_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < agreements().size(); ++i)
+            QTest::newRow(agreements().at(i).name) << i;
+    }
+    void answersAboutOneThingAgree() {
+        QFETCH(int, row);
+        standintest::EveryEndpointGarage g;
+        const QString shown = agreements().at(row).check(g);
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
     }
 

@@ -695,7 +695,8 @@ private slots:
         body["vehicle_id"] = toJsonString(QString::number(f.vehicle));
         const JsonObject answer = f.client->post(QStringLiteral("repair_history_list"), body);
         const JsonObject& row = first(answer, "repair_history");
-        QCOMPARE(textAt(row, "invoice_number"), QStringLiteral("JC-0001"));
+        // Not invoiced: no invoice number, as the job card list gives.
+        QVERIFY(row.at("invoice_number").is_null());
         QCOMPARE(textAt(row, "created_date"),
                  f.clock.now().date().toString(QStringLiteral("dd-MM-yyyy")));
         QVERIFY(standintest::isWordedAge(textAt(row, "time_ago")));

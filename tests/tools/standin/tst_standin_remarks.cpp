@@ -39,6 +39,9 @@ struct RemarksFixture : SignedInStandin {
             values.append(values.last());
             store.insert(sql, values);
         }
+        // Card 102 was invoiced; 101 was not.
+        store.exec(QStringLiteral("INSERT INTO job_card_documents (job_card_id, invoice_number)"
+                                  " SELECT id, 'INV-0102' FROM job_cards WHERE number = 102"));
     }
 
     JsonObject post(const char* endpoint, JsonObject body = {}) {
@@ -61,7 +64,9 @@ private slots:
         const JsonObject answer = f.post("repair_history_list", vehicle);
         const JsonArray& rows = answer.at("repair_history").as_array();
         QCOMPARE(rows.size(), std::size_t{2});
-        QCOMPARE(textAt(rows.at(0).as_object(), "invoice_number"), QStringLiteral("JC-0102"));
+        // The invoice's number, as the job card list gives it; none for a card not invoiced.
+        QCOMPARE(textAt(rows.at(0).as_object(), "invoice_number"), QStringLiteral("INV-0102"));
+        QVERIFY(rows.at(1).as_object().at("invoice_number").is_null());
         QCOMPARE(textAt(rows.at(0).as_object(), "date"), QStringLiteral("2024-03-05"));
         // Whole rupees, as the history's amounts are given.
         QCOMPARE(textAt(rows.at(1).as_object(), "total_amount"), QStringLiteral("1500.0"));
