@@ -375,18 +375,23 @@ private slots:
         FormHost f;
         GenericJobsheetForm& form = f.open();
         fillGarage(f);
-        QLineEdit* meter = nullptr;
-        for (QLineEdit* edit : form.findChildren<QLineEdit*>())
-            if (edit->isVisible() && edit->text() == u"1200"_qs)
-                meter = edit;
-        QVERIFY(meter != nullptr);
+        // The field as shown now (a section may be built again between presses).
+        const auto meter = [&form]() -> QLineEdit* {
+            for (QLineEdit* edit : form.findChildren<QLineEdit*>())
+                if (edit->isVisible() && edit->text() == u"1200"_qs)
+                    return edit;
+            return nullptr;
+        };
+        QVERIFY(meter() != nullptr);
         const auto press = [&] {
-            if (!byEnter) {
+            QLineEdit* field = byEnter ? meter() : nullptr;
+            if (field == nullptr) {
+                QVERIFY(!byEnter);
                 QTest::mouseClick(form.submitButton(), Qt::LeftButton);
                 return;
             }
-            meter->setFocus();
-            QTest::keyClick(meter, Qt::Key_Return);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
         };
         press();
         f.advance(20);
