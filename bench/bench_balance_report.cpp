@@ -1,10 +1,12 @@
 // The receivable report with 5,000 parties: a bare Boost.JSON parse of the answer beside the
-// report's own reading of it (parse, records) with its first page of cards laid out, and one
+// report's own reading of it (parse, records) to the settled first frame of its cards, the
+// paint floor of that frame (its texts painted by a plain widget, bench_paint_floor.h), and one
 // scroll step of the list with its cards, so a frame's cost can be read from the step's time.
 // Each run also reports the parties held and the cards alive, which stay flat however far the
 // list scrolls. The answer is generated here, so the run needs no files or service.
 #include "bench_figures.h"
 #include "bench_options.h"
+#include "bench_paint_floor.h"
 
 #include "corvane/widget/screen/account/widgets/generic_account_mobile_card.h"
 #include "corvane/widget/screen/report/ui/payable_receivable_report_screen.h"
@@ -108,13 +110,33 @@ void BM_ReadAnswerAndShowFirstPage(benchmark::State& state) {
         c->reportList.assignAll(
             entity.data.value_or(QList<corvane::PayableReceivableReportData>{}));
         shown.screen->list()->layoutNow();
+        benchsupport::drawUntilSettled(shown.screen->list()->viewport());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
     report(state, int(c->reportList.size()), shown.cards());
     benchsupport::declare(
-        state, {benchsupport::timeAgainst(
-                   "Receivable report answer (5,000 parties), read and its first page shown",
-                   "BM_BareParseOfTheAnswer")});
+        state,
+        {{"Receivable report answer (5,000 parties), read to its settled first frame of cards",
+          benchsupport::realTime(),
+          benchsupport::floorOfSum({"BM_BareParseOfTheAnswer", "BM_FirstFramePaintFloor"}),
+          benchsupport::within(1.5)}});
+}
+
+// The floor of the first frame: the first page shown and settled outside the time, then the
+// texts its frame shows painted again and again by a plain opaque widget of the list's view
+// size.
+void BM_FirstFramePaintFloor(benchmark::State& state) {
+    const std::string text = answerText();
+    Shown shown;
+    PayableReceivableReportController* c = shown.screen->controller();
+    const auto entity =
+        corvane::PayableReceivableReportEntity::fromJson(boost::json::parse(text).as_object());
+    c->reportList.assignAll(entity.data.value_or(QList<corvane::PayableReceivableReportData>{}));
+    corvane::PagedListView* list = shown.screen->list();
+    list->layoutNow();
+    benchsupport::drawUntilSettled(list->viewport());
+    benchsupport::timePaintFloor(state, list->viewport());
+    report(state, int(c->reportList.size()), shown.cards());
 }
 
 void BM_ScrollStep(benchmark::State& state) {
@@ -143,6 +165,7 @@ void BM_ScrollStep(benchmark::State& state) {
 
 BENCHMARK(BM_BareParseOfTheAnswer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAnswerAndShowFirstPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFramePaintFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

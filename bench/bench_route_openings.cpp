@@ -204,15 +204,17 @@ bool spinnerShowing(const QWidget* window) {
 }
 
 // What keeps a frame from settling: the requests on their way, a spinner showing, or frames
-// painted one after another.
-QString busyText(const QWidget* window) {
+// painted one after another (by the widgets `painting` names).
+QString busyText(const QWidget* window, const QStringList& painting) {
     QStringList busy;
     for (const QNetworkReply* reply : QCoreApplication::instance()->findChildren<QNetworkReply*>())
         if (reply->isRunning())
             busy.append(QStringLiteral("waiting for ") + reply->url().path());
     if (spinnerShowing(window))
         busy.append(QStringLiteral("a spinner shows"));
-    return busy.isEmpty() ? QStringLiteral("painting on") : busy.join(QStringLiteral(", "));
+    if (!busy.isEmpty())
+        return busy.join(QStringLiteral(", "));
+    return QStringLiteral("painting on: ") + painting.join(QStringLiteral(", "));
 }
 
 // Counts the paint events of the window's widgets and the requests the app's network managers
@@ -229,6 +231,9 @@ public:
 
     int paints = 0;
     QStringList answered;
+    // The widgets painted last (class and object name, the newest last), which tell what
+    // keeps painting when a frame never settles.
+    QStringList lastPainted;
 
     // Follows the network managers made since the last call.
     void followManagers() {
@@ -248,8 +253,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window_)
+            static_cast<QWidget*>(watched)->window() == window_) {
             ++paints;
+            const QString name = QString::fromLatin1(watched->metaObject()->className()) +
+                                 QLatin1Char('#') + watched->objectName();
+            lastPainted.removeAll(name);
+            lastPainted.append(name);
+            if (lastPainted.size() > 6)
+                lastPainted.removeFirst();
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -260,30 +272,43 @@ private:
 
 // Runs the event loop until the frame settles: nothing on its way, no spinner, at least one
 // frame painted since `since`, and then kQuietTurns turns with nothing painted. Gives the time
-// of the last frame, in ms after the timer's start; nothing when it did not settle.
+// of the settled frame, in ms after the timer's start: the last frame painted, or, when the
+// last answers came after it and changed nothing on screen, the moment they were read (that
+// frame already shows the data; no other comes). Nothing when it did not settle; `painted`
+// then tells whether any frame was painted since `since`.
 std::optional<double> settledFrame(FakeClock& clock, Watch& watch, QWidget* window,
-                                   const QElapsedTimer& timer, int since) {
+                                   const QElapsedTimer& timer, int since, bool* painted) {
     int seen = since;
     int quiet = 0;
     double lastFrame = -1;
+    bool busySinceFrame = false;
+    const auto now = [&timer] { return double(timer.nsecsElapsed()) / 1e6; };
     const bool settled = benchsupport::runUntil(
         clock,
         [&] {
             watch.followManagers();
             if (watch.paints != seen) {
                 seen = watch.paints;
-                lastFrame = double(timer.nsecsElapsed()) / 1e6;
+                lastFrame = now();
+                busySinceFrame = false;
                 quiet = 0;
                 return false;
             }
             if (requestRunning() || spinnerShowing(window)) {
                 quiet = 0;
-                lastFrame = -1;
+                busySinceFrame = true;
                 return false;
+            }
+            if (busySinceFrame) {
+                // Quiet again with nothing painted for what came: the frame shown settles now.
+                busySinceFrame = false;
+                if (lastFrame >= 0)
+                    lastFrame = now();
             }
             return lastFrame >= 0 && ++quiet >= kQuietTurns;
         },
         frameLimitMs());
+    *painted = lastFrame >= 0;
     if (!settled)
         return std::nullopt;
     return lastFrame;
@@ -440,11 +465,14 @@ std::optional<Opening> open(Session& session, FakeClock& clock, const QString& r
             return std::nullopt;
         }
     }
-    const std::optional<double> frame = settledFrame(clock, watch, session.window(), timer, since);
+    bool painted = false;
+    const std::optional<double> frame =
+        settledFrame(clock, watch, session.window(), timer, since, &painted);
     if (!frame) {
         *error = QStringLiteral("no settled frame after %1 ms (%2)")
                      .arg(frameLimitMs())
-                     .arg(busyText(session.window()));
+                     .arg(painted ? busyText(session.window(), watch.lastPainted)
+                                  : QStringLiteral("nothing painted since the opening"));
         return std::nullopt;
     }
     return Opening{*frame, watch.answered};

@@ -1,11 +1,14 @@
 // The voucher list of a kind: a 5,000-row "sale_list" answer read the way the list fetch reads it
 // and applied to the controller's list (target: within 1.5x of a bare Boost.JSON parse of the same
-// text), and the stand-in fed with 5,000 sales invoices read page after page to its end by the
-// sales controller (the counters give the pages, the rows and the heap the list grew by per row:
-// the rows' models and nothing more), and the sales list screen over the same invoices scrolled
-// to the end of its last page (every frame under 16 ms; its widgets do not grow with the rows).
+// text), the same to the settled first frame of the sales list screen (against the parse and the
+// paint floor of that frame), and the stand-in fed with 5,000 sales invoices read page after page
+// to its end by the sales controller (the counters give the pages, the rows and the heap the list
+// grew by per row: the rows' models and nothing more), and the sales list screen over the same
+// invoices scrolled to the end of its last page (every frame under 16 ms; its widgets do not grow
+// with the rows).
 #include "bench_list_scroll.h"
 #include "bench_options.h"
+#include "bench_paint_floor.h"
 #include "bench_process_memory.h"
 #include "bench_standin_garage.h"
 
@@ -22,6 +25,7 @@
 #include "corvane/widget/screen/account/models/accounting_entry_entity.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/scoped_clock.h"
+#include "platform/config/app_config.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/state/registry.h"
 
@@ -119,6 +123,80 @@ void BM_ReadAndApply5000Vouchers(benchmark::State& state) {
                           {benchsupport::timeAgainst(
                               "Sales voucher list answer (5,000), read and applied to the list",
                               "BM_BareParseOf5000Vouchers")});
+}
+
+// The sales list screen in a window over a service that refuses the connection (its own load
+// fails at once, so nothing reloads or pages while it is measured).
+struct ShownSalesList {
+    platform::config::AppConfig::ScopedOverride closed{QStringLiteral("http://127.0.0.1:1"),
+                                                       QStringLiteral("http://127.0.0.1:1")};
+    std::shared_ptr<SalesEntryController> sales;
+    std::unique_ptr<GenericEntryListScreen> screen;
+
+    ShownSalesList() {
+        auto& registry = platform::state::Registry::instance();
+        registry.put<AccountSettingController>(std::make_shared<AccountSettingController>());
+        sales = registry.put<SalesEntryController>(std::make_shared<SalesEntryController>("Sales"));
+        screen = std::make_unique<GenericEntryListScreen>(QStringLiteral("Sales Invoices"),
+                                                          QStringLiteral("Sale"), sales,
+                                                          GenericEntryListScreen::OnAddEdit{});
+        screen->resize(1280, 900);
+        screen->show();
+        QElapsedTimer waited;
+        waited.start();
+        while (sales->isLoading.get() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settleEvents();
+    }
+    ~ShownSalesList() {
+        screen.reset();
+        platform::state::Registry::instance().removeAll();
+    }
+
+    void apply(const QByteArray& text) const {
+        ApiResponse response;
+        response.statusCode = 200;
+        response.bodyBytes = text;
+        response.headers.append(
+            std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+        ApiHelper::readBody(response);
+        const ApiResult result = ApiResult::fromResponse(std::move(response));
+        const std::optional<AccountingEntryEntity> entity =
+            ControllerRequest::read(result, QStringLiteral("Error fetching Sales entries: "),
+                                    &AccountingEntryEntity::fromJson);
+        sales->listTotalAmount.set(entity->totalAmount.value_or(QStringLiteral("0.00")));
+        sales->entries.assignAll(entity->data.value_or(QList<AccountingEntryData>{}));
+    }
+};
+
+// The answer read and applied as above, to the settled first frame of the sales list screen.
+void BM_ReadAndShow5000VouchersFirstFrame(benchmark::State& state) {
+    ShownSalesList shown;
+    const QByteArray& text = saleListAnswer();
+    for (auto _ : state) {
+        shown.apply(text);
+        shown.screen->list()->layoutNow();
+        benchsupport::drawUntilSettled(shown.screen->list()->viewport());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    state.counters["cards"] = shown.screen->list()->builtCardCount();
+    benchsupport::declare(
+        state, {{"Sales voucher list answer (5,000), read to its settled first frame of cards",
+                 benchsupport::realTime(),
+                 benchsupport::floorOfSum(
+                     {"BM_BareParseOf5000Vouchers", "BM_SalesListFirstFramePaintFloor"}),
+                 benchsupport::within(1.5)}});
+}
+
+// The floor of that frame: the first page shown and settled outside the time, then the texts
+// its frame shows painted again and again by a plain opaque widget of the list's view size.
+void BM_SalesListFirstFramePaintFloor(benchmark::State& state) {
+    ShownSalesList shown;
+    shown.apply(saleListAnswer());
+    PagedListView* list = shown.screen->list();
+    list->layoutNow();
+    benchsupport::drawUntilSettled(list->viewport());
+    benchsupport::timePaintFloor(state, list->viewport());
 }
 
 // The same reading without the list: the share of the models alone.
@@ -319,6 +397,8 @@ void BM_SalesListScreenScrollsToItsEnd(benchmark::State& state) {
 BENCHMARK(BM_BareParseOf5000Vouchers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read5000VouchersIntoModels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndApply5000Vouchers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndShow5000VouchersFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalesListFirstFramePaintFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadStandinSalesListToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SalesListScreenScrollsToItsEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -3,6 +3,8 @@
 
 #include "build_config.h"
 
+#include <QByteArray>
+
 namespace platform::config {
 
 namespace {
@@ -43,16 +45,20 @@ QString baseUrl(const std::optional<QString>& override, const char* built,
     return withoutTrailingSlash(address);
 }
 
+// The API address the program was built with (or what a test program put in its place).
+QByteArray builtApiAddress() {
+    return builtApiReplacement() ? builtApiReplacement()->toUtf8()
+                                 : QByteArray(VELKORA_BUILD_API_BASE_URL);
+}
+
 } // namespace
 
 bool ServiceAddress::builtApiAddressRefused() {
-    return !ServiceAddress::isAllowed(QString::fromUtf8(VELKORA_BUILD_API_BASE_URL));
+    return !ServiceAddress::isAllowed(QString::fromUtf8(builtApiAddress()));
 }
 
 QString AppConfig::apiBaseUrl() {
-    if (!overrides().api && builtApiReplacement())
-        return withoutTrailingSlash(*builtApiReplacement());
-    return baseUrl(overrides().api, VELKORA_BUILD_API_BASE_URL);
+    return baseUrl(overrides().api, builtApiAddress().constData());
 }
 
 QString AppConfig::gatewayBaseUrl() {
@@ -128,6 +134,18 @@ void AppConfig::replaceBuiltApiBaseUrl(const QString& url) {
 
 void AppConfig::clearOverrides() {
     overrides() = Overrides{};
+}
+
+AppConfig::ScopedBuiltApiBaseUrl::ScopedBuiltApiBaseUrl(const QString& url)
+    : m_built(builtApiReplacement())
+    , m_api(overrides().api) {
+    builtApiReplacement() = url;
+    overrides().api.reset();
+}
+
+AppConfig::ScopedBuiltApiBaseUrl::~ScopedBuiltApiBaseUrl() {
+    builtApiReplacement() = m_built;
+    overrides().api = m_api;
 }
 
 AppConfig::ScopedOverride::ScopedOverride(const QString& apiBaseUrl,

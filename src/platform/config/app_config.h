@@ -46,6 +46,21 @@ public:
     // refused, not answered by that stand-in.
     static void replaceBuiltApiBaseUrl(const QString& url);
 
+    // Test-only: for its lifetime the program runs as if built with `url` as its API address,
+    // with no API override in force (the service address rule applies to it as to the build's);
+    // then puts back the replacement and the override that were in force before it.
+    class ScopedBuiltApiBaseUrl final {
+    public:
+        explicit ScopedBuiltApiBaseUrl(const QString& url);
+        ~ScopedBuiltApiBaseUrl();
+        ScopedBuiltApiBaseUrl(const ScopedBuiltApiBaseUrl&) = delete;
+        ScopedBuiltApiBaseUrl& operator=(const ScopedBuiltApiBaseUrl&) = delete;
+
+    private:
+        std::optional<QString> m_built;
+        std::optional<QString> m_api;
+    };
+
     // Test-only: sets the given base URLs for its lifetime and then puts back the overrides
     // that were in force before it.
     class ScopedOverride final {

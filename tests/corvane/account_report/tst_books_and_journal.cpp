@@ -325,7 +325,7 @@ private slots:
         auto c = std::make_shared<JournalReportController>();
         c->initialize();
         testsupport::runTask(c->fetchReport(true));
-        QCOMPARE(c->load.list.items.size(), 2);
+        QCOMPARE(c->load.list.items.size(), qsizetype(2));
         testsupport::runTask(c->fetchReport(true));
         QVERIFY(c->load.list.items.isEmpty());
         QCOMPARE(c->totalDebit.get(), QStringLiteral("0.00"));
@@ -333,24 +333,31 @@ private slots:
     }
 
     // The "Dashboard" menu's refresh reloads page 1 of the book or journal registered for the
-    // route, and nothing when none is.
+    // route, and nothing when none is. A book the opening has just made loads page 1 on its
+    // own: the menu's refresh, at once, joins that load and sends nothing more.
     void menuRefreshReloads_data() {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<bool>("registered");
+        QTest::addColumn<bool>("justOpened");
         QTest::newRow("cash book") << "/cashReport"
-                                   << "cash_report" << true;
+                                   << "cash_report" << true << false;
         QTest::newRow("bank book") << "/bankReport"
-                                   << "bank_report" << true;
+                                   << "bank_report" << true << false;
         QTest::newRow("journal") << "/journalReport"
-                                 << "journal_report" << true;
+                                 << "journal_report" << true << false;
         QTest::newRow("bank book not open") << "/bankReport"
-                                            << "bank_report" << false;
+                                            << "bank_report" << false << false;
+        QTest::newRow("cash book just opened") << "/cashReport"
+                                               << "cash_report" << true << true;
+        QTest::newRow("bank book just opened") << "/bankReport"
+                                               << "bank_report" << true << true;
     }
     void menuRefreshReloads() {
         QFETCH(QString, route);
         QFETCH(QString, endpoint);
         QFETCH(bool, registered);
+        QFETCH(bool, justOpened);
         hometest::ApiEnvironment env;
         env.answer(endpoint, endpoint == u"journal_report" ? QByteArray(booktest::kJournalPage)
                                                            : booktest::cashPage(2, 1, "1"));
@@ -367,6 +374,15 @@ private slots:
             auto c = registry.put<CashBankReportController>(
                 [type] { return std::make_shared<CashBankReportController>(type); },
                 CashBankReportController::tagFor(type));
+            if (justOpened) {
+                QVERIFY(c->load.list.loading.get());
+                testsupport::runTask(corvane::ReportForceRefreshHelper::refreshByRoute(route));
+                areporttest::settle(env.server);
+                QCOMPARE(int(env.requestsTo(endpoint).size()), 1);
+                QVERIFY(!c->load.list.loading.get());
+                QCOMPARE(c->load.list.items.size(), qsizetype(2));
+                return;
+            }
             QVERIFY(settled(env, endpoint, 1));
             QTRY_VERIFY(!c->load.list.loading.get());
             c->filters.searchText->set(QStringLiteral("rent"));

@@ -80,6 +80,33 @@ private slots:
         QCOMPARE(report->load.shownKey(), report->filters.key());
     }
 
+    // The same page 1 asked for again while it is on its way (a screen's own load on opening
+    // and the menu's reload of that screen) sends one request; both loads end with its answer.
+    // Asked for once it has come back, it is sent again.
+    void theSameFirstPageOnItsWayIsSentOnce() {
+        hometest::ApiEnvironment env;
+        env.server.queueAnswer(kPath, held(answer({1, 2}, 1, "30")));
+        auto report = makeReport(PresetFamily::A);
+        report->startFirstPage();
+        QVERIFY(env.server.waitForHeld(kPath, 1));
+        report->startFirstPage();
+        report->startFirstPage();
+        settle(env.server);
+        QCOMPARE(env.server.requestsTo(kPath).size(), 1);
+        QVERIFY(report->load.list.loading.get());
+
+        QVERIFY(env.server.releaseHeld(kPath));
+        QTRY_COMPARE(report->loadsEnded, 3);
+        QCOMPARE(report->ids(), (QList<qint64>{1, 2}));
+        QCOMPARE(report->total.get(), QStringLiteral("30"));
+        QVERIFY(!report->load.list.loading.get());
+
+        env.server.queueAnswer(kPath, FakeAnswer::json(answer({3}, 1)));
+        report->startFirstPage();
+        QVERIFY(env.server.waitForRequestsTo(kPath, 2));
+        QTRY_COMPARE(report->ids(), QList<qint64>{3});
+    }
+
     // A further page of an older generation is never appended to the new rows.
     void oldFurtherPageDropped() {
         hometest::ApiEnvironment env;

@@ -292,6 +292,20 @@ private slots:
             u"No Data found"_qs);
     }
 
+    // The opening asks for the employees and the report once each: the screen's own ask while
+    // the controller's first load runs is answered by that load.
+    void theOpeningAsksOnce() {
+        f->env.answer(kReport, answer({flatRow(7, "Asha Rao")}));
+        std::unique_ptr<corvane::AttendanceScreen> holder;
+        StaffAttendanceListScreen* view = ownerReport(holder);
+        QTRY_COMPARE(cards(view).size(), 1);
+        QTRY_VERIFY(!view->controller()->isLoading.get());
+        QVERIFY(f->env.server.roundTrip());
+        QTRY_VERIFY(!view->controller()->isLoading.get());
+        QCOMPARE(f->requests(kEmployees), 1);
+        QCOMPARE(f->requests(kReport), 1);
+    }
+
     // F5 and the refresh button reload both lists, past the freshness window.
     void f5AndRefreshReloadEverything() {
         f->env.answer(kReport, answer({flatRow(7, "Asha Rao")}));

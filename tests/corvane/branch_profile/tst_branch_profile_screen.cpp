@@ -20,6 +20,7 @@
 #include "corvane/widget/text_editing_controller.h"
 #include "platform/state/registry.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using branchtest::branchOf;
@@ -174,7 +175,14 @@ private slots:
         QVERIFY(!Registry::instance().isRegistered<GenericOtpController>(BranchProfile::kOtpTag));
     }
 
+    // Saved by the button or by Enter in the name field, as the sign-in form takes it.
+    void aSavedBranchReturnsToTheListShowingIt_data() {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("Enter in a field") << true;
+    }
     void aSavedBranchReturnsToTheListShowingIt() {
+        QFETCH(bool, byEnter);
         env->answer(
             u"branch_add_update_business_profile"_qs,
             R"json({"status":1,"message":"Branch business profile updated successfully"})json");
@@ -186,7 +194,17 @@ private slots:
         BranchProfileController& c = *screen->controller();
         c.businessNameController.setText(u"Ravi Motors West"_qs);
         QVERIFY(screen->saveButton() != nullptr);
-        QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+        if (byEnter) {
+            QLineEdit* name = nullptr;
+            for (QLineEdit* edit : screen->findChildren<QLineEdit*>())
+                if (edit->isVisible() && edit->text() == u"Ravi Motors West"_qs)
+                    name = edit;
+            QVERIFY(name != nullptr);
+            name->setFocus();
+            QTest::keyClick(name, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+        }
         QTRY_VERIFY(page() == nullptr);
         QCOMPARE(app->navigator.currentRoute(), u"/garage"_qs);
         QCOMPARE(c.branchList.size(), qsizetype(1));

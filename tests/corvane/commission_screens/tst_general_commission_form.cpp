@@ -50,11 +50,15 @@ private slots:
         QCOMPARE(page->servicesCard()->getButtonText(), u"Add Complaints & Services"_qs);
     }
 
+    // The first visit asks for the saved table once: the screen's load joins the one its new
+    // controller started.
     void aSavedTableIsShownForUpdate() {
         Screens s;
         s.env.answer(kGeneralList, savedTable(kWashAndPolish));
         GeneralManageCommissionForm* page = open(s);
         QTRY_VERIFY(page->loaded());
+        QVERIFY(s.env.server.roundTrip());
+        QCOMPARE(s.count(kGeneralList), 1);
         QCOMPARE(appBarTitle(page), u"Update Commission"_qs);
         QCOMPARE(page->submitButton()->text(), u"Update Commission"_qs);
         const QStringList texts = shownTexts(page->servicesCard());

@@ -19,6 +19,7 @@
 #include "corvane/widget/screen/manage_commission/ui/manage_commission_form.h"
 
 #include <QMouseEvent>
+#include <QTest>
 
 using namespace commissionscreentest;
 using corvane::GenericManageCommissionForm;
@@ -70,7 +71,15 @@ private:
 private slots:
     void initTestCase() { corvane::AppTheme::apply(*qApp); }
 
+    // Saved by the button or by Enter in the form (as the sign-in form takes it), which does
+    // nothing while the button is off.
+    void choosingAnEmployeeLoadsTheSavedCommissionAndSaves_data() {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("Enter in the form") << true;
+    }
     void choosingAnEmployeeLoadsTheSavedCommissionAndSaves() {
+        QFETCH(bool, byEnter);
         Screens s;
         const auto controller = s.employeeController();
         testsupport::runTask(controller->fetchServiceList({}));
@@ -82,6 +91,11 @@ private slots:
         QCOMPARE(appBarTitle(page), u"Add Commission"_qs);
         QCOMPARE(page->form()->submitButton()->text(), u"Add Commission"_qs);
         QVERIFY(!page->form()->submitButton()->isEnabled());
+        if (byEnter) {
+            QTest::keyClick(page->form(), Qt::Key_Return);
+            QVERIFY(s.env.server.roundTrip());
+            QCOMPARE(s.count(kSave), 0);
+        }
 
         const int services = s.count(kServices);
         const int parts = s.count(kParts);
@@ -112,7 +126,10 @@ private slots:
         QVERIFY(page->form()->submitButton()->isEnabled());
 
         s.env.answer(kSave, R"({"status":1,"message":"saved"})");
-        click(page->form()->submitButton());
+        if (byEnter)
+            QTest::keyClick(page->form(), Qt::Key_Return);
+        else
+            click(page->form()->submitButton());
         QTRY_COMPARE(s.count(kSave), 1);
         QCOMPARE(textAt(s.body(kSave), "employee_id"), u"3"_qs);
         QTRY_VERIFY(s.current<ManageCommissionForm>() == nullptr);

@@ -319,11 +319,19 @@ private slots:
         QCOMPARE(changes, 2);
     }
 
+    // The same guarded list asked for again while it is on its way sends nothing more, silent
+    // or not: a form and a card of it that both ask on opening send one request.
+    void silentCallSkippedWhileLoading_data() {
+        QTest::addColumn<bool>("silentFirst");
+        QTest::newRow("the silent call second") << false;
+        QTest::newRow("the silent call first") << true;
+    }
     void silentCallSkippedWhileLoading() {
+        QFETCH(bool, silentFirst);
         env.queueHeld(QStringLiteral("categorylist"), rows("data", 2));
-        auto first = lists().fetchFilterCategories();
+        auto first = lists().fetchFilterCategories(silentFirst);
         QVERIFY(env.waitForHeld(QStringLiteral("categorylist")));
-        QVERIFY(!env.run(lists().fetchFilterCategories(true)));
+        QVERIFY(!env.run(lists().fetchFilterCategories(!silentFirst)));
         QVERIFY(env.release(QStringLiteral("categorylist")));
         QVERIFY(env.run(std::move(first)));
         QCOMPARE(env.count(QStringLiteral("categorylist")), 1);

@@ -16,6 +16,7 @@
 #include "corvane/widget/formatted_line_edit.h"
 
 #include <QLayout>
+#include <QLineEdit>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -362,20 +363,46 @@ private slots:
         QCOMPARE(radio ? radio->text() : QString(), label);
     }
 
+    // The button pressed twice, by the mouse or by Enter in the meter reading field (as the
+    // sign-in form takes it), submits once.
+    void doublePressSubmitsOnce_data() {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("Enter in a field") << true;
+    }
     void doublePressSubmitsOnce() {
+        QFETCH(bool, byEnter);
         FormHost f;
         GenericJobsheetForm& form = f.open();
         fillGarage(f);
-        QTest::mouseClick(form.submitButton(), Qt::LeftButton);
+        // The field as shown now (a section may be built again between presses).
+        const auto meter = [&form]() -> QLineEdit* {
+            for (QLineEdit* edit : form.findChildren<QLineEdit*>())
+                if (edit->isVisible() && edit->text() == u"1200"_qs)
+                    return edit;
+            return nullptr;
+        };
+        QVERIFY(meter() != nullptr);
+        const auto press = [&] {
+            QLineEdit* field = byEnter ? meter() : nullptr;
+            if (field == nullptr) {
+                QVERIFY(!byEnter);
+                QTest::mouseClick(form.submitButton(), Qt::LeftButton);
+                return;
+            }
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        press();
         f.advance(20);
-        QTest::mouseClick(form.submitButton(), Qt::LeftButton);
+        press();
         f.advance(60);
         QVERIFY(QTest::qWaitFor([&f] { return f.submits > 0; }, 3000));
         settle();
         QCOMPARE(f.submits, 1);
         QVERIFY(!form.isSubmitting());
         // Once ended, the next press submits again.
-        QTest::mouseClick(form.submitButton(), Qt::LeftButton);
+        press();
         f.advance(60);
         QVERIFY(QTest::qWaitFor([&f] { return f.submits == 2; }, 3000));
     }

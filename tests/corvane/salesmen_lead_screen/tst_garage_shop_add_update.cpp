@@ -345,8 +345,8 @@ private slots:
     }
 
     // "Add Lead" typed and submitted with the keyboard and the mouse: one request without a
-    // user id, a second click meanwhile sends nothing; a bad e-mail stops with its toast and
-    // keeps what was typed.
+    // user id, Enter in a field sends it as the button does, a second click or Enter meanwhile
+    // sends nothing; a bad e-mail stops with its toast and keeps what was typed.
     void typedLeadSubmitted() {
         Environment env;
         answerAll(env);
@@ -387,11 +387,15 @@ private slots:
         QCOMPARE(c.businessNameController->text(), QStringLiteral("Patel Motors"));
         QCOMPARE(env.countOf(kWithoutOtp), 0);
 
-        QTest::keyClicks(editOf(*form.screen, QStringLiteral("Enter lead email")),
-                         QStringLiteral(".example"));
-        QTest::mouseClick(form.screen->submitButton(), Qt::LeftButton);
+        QLineEdit* email = editOf(*form.screen, QStringLiteral("Enter lead email"));
+        QVERIFY(email);
+        QTest::keyClicks(email, QStringLiteral(".example"));
+        email->setFocus();
+        QTest::keyClick(email, Qt::Key_Return);
         QVERIFY(env.waitForHeld(kWithoutOtp));
         QTest::mouseClick(form.screen->submitButton(), Qt::LeftButton);
+        QTest::keyClick(editOf(*form.screen, QStringLiteral("Business Name")), Qt::Key_Enter,
+                        Qt::KeypadModifier);
         settle();
         QVERIFY(env.server->roundTrip());
         QCOMPARE(env.countOf(kWithoutOtp), 1);

@@ -1,5 +1,6 @@
 #include "startup_fixture.h"
 
+#include "corvane/api/api_helper.h"
 #include "corvane/app_startup.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/constants.h"
@@ -21,6 +22,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <QUrl>
 
 using corvane::AppStartup;
 using corvane::Constants;
@@ -161,32 +163,53 @@ private slots:
         QCOMPARE(app->fakes.pushMessaging->tokenRequestCount(), 1);
     }
 
+    // What start-up says of the service address the app was built with: nothing when it is
+    // set, why no request can go out when it is missing or refused (plain http to a host that
+    // is not this machine, which then counts as no address).
     void buildWithoutAServiceAddressSaysSo_data() {
-        QTest::addColumn<bool>("addressSet");
-        QTest::newRow("no service address") << false;
-        QTest::newRow("service address set") << true;
+        QTest::addColumn<QString>("built"); // "<the test server>" or the build's address
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("logStart");
+        QTest::newRow("service address set") << "<the test server>" << QString() << QString();
+        QTest::newRow("loopback over http") << "http://localhost:1/" << QString() << QString();
+        QTest::newRow("no service address")
+            << "" << AppStartup::kNoServiceAddress << "No service address: ";
+        QTest::newRow("plain http to another host")
+            << "http://api.example.com" << AppStartup::kPlainHttpServiceAddress
+            << "Service address refused: ";
+        QTest::newRow("plain http to a LAN address")
+            << "http://192.168.1.20:8787/" << AppStartup::kPlainHttpServiceAddress
+            << "Service address refused: ";
     }
     void buildWithoutAServiceAddressSaysSo() {
-        QFETCH(bool, addressSet);
-        const platform::config::AppConfig::ScopedOverride api(addressSet ? app->server.baseUrl()
-                                                                         : QString());
+        QFETCH(QString, built);
+        QFETCH(QString, shown);
+        QFETCH(QString, logStart);
+        if (built == QLatin1String("<the test server>"))
+            built = app->server.baseUrl();
+        const platform::config::AppConfig::ScopedBuiltApiBaseUrl address(built);
         testsupport::LogCapture log;
         startuptest::AppFixture* fixture = app.get();
         auto startup = AppStartup::main([fixture] { fixture->openWindow(); });
         testsupport::runTask(std::move(startup));
 
         platform::ui::ToastBar* toast = platform::ui::OverlayHost::of(app->window.get())->toast();
-        const QString shown = toast != nullptr ? toast->text() : QString();
-        if (addressSet) {
-            QCOMPARE(shown, QString());
-        } else {
-            QCOMPARE(shown, AppStartup::kNoServiceAddress);
+        QCOMPARE(toast != nullptr ? toast->text() : QString(), shown);
+        if (!shown.isEmpty())
             QVERIFY(shown.contains(QStringLiteral("VELKORA_API_BASE_URL")));
+        // A refused address is no address: nothing goes to it, the token least of all.
+        if (!logStart.isEmpty()) {
+            QCOMPARE(platform::config::AppConfig::apiBaseUrl(), QString());
+            QVERIFY(!corvane::ApiHelper::mayCarryToken(QUrl(built + u"/api/login"_qs), false));
         }
         // Once: in the log of a development build too.
-        if (corvane::AppLogger::writesLines())
-            QCOMPARE(log.withStart("No service address: ").size(), addressSet ? 0 : 1);
-        QCOMPARE(AppStartup::reportMissingServiceAddress(), !addressSet);
+        if (corvane::AppLogger::writesLines()) {
+            QCOMPARE(log.withStart("No service address: ").size(),
+                     logStart.startsWith(u"No"_qs) ? 1 : 0);
+            QCOMPARE(log.withStart("Service address refused: ").size(),
+                     logStart.startsWith(u"Service"_qs) ? 1 : 0);
+        }
+        QCOMPARE(AppStartup::reportMissingServiceAddress(), !shown.isEmpty());
     }
 
     void rootComponentBuildsTheApp() {

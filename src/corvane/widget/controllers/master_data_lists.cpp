@@ -103,7 +103,7 @@ enum class Guard {
     None,
     // The loading flag is raised (unless silent) and no call is skipped.
     FlagOnly,
-    // Skipped while an identical request holds the loading flag.
+    // Skipped while an identical request is on its way, silent or not.
     SkipWhileLoading,
 };
 
@@ -241,6 +241,9 @@ struct MasterSlot {
     QString key;
     // The newest request that raised the loading flag, which alone lowers it.
     RequestGeneration flagOwner;
+    // The arguments of the newest request while it is on its way.
+    std::optional<QString> flyingKey;
+    RequestGeneration flying;
 };
 
 } // namespace
@@ -281,20 +284,25 @@ QCoro::Task<bool> runMasterFetch(MasterDataLists* owner, MasterSlot& slot, Maste
     Rx<bool>* flag = fetch.loadingFlag ? &(owner->*fetch.loadingFlag) : nullptr;
     const QString key = requestKey(body);
 
-    // Skipped whether or not the call is silent.
-    if (fetch.guard == Guard::SkipWhileLoading && flag && flag->get() && slot.key == key)
+    // Skipped whether or not either call is silent: a form and a card of it that both ask for
+    // a list on opening send one request.
+    if (fetch.guard == Guard::SkipWhileLoading && slot.flyingKey == key)
         co_return false;
     const bool raises = flag && !silent;
     const Ticket flagTicket = raises ? slot.flagOwner.next() : 0;
     slot.key = key;
     if (raises)
         flag->set(true);
+    const Ticket flyingTicket = slot.flying.next();
+    slot.flyingKey = key;
 
     auto sending = ControllerRequest::post({owner, slot.generation},
                                            QString::fromLatin1(fetch.endpoint), std::move(body));
     const ApiResult result = co_await std::move(sending);
     if (result.ownerGone())
         co_return false;
+    if (slot.flying.isCurrent(flyingTicket))
+        slot.flyingKey.reset();
     const QString logText = QString::fromLatin1(fetch.logText);
     bool applied = false;
     if (result.failed()) {

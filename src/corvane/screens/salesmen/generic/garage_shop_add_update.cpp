@@ -5,6 +5,7 @@
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/enter_key_submit.h"
 #include "corvane/widget/location/location_search_screen.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/generic_profile_and_business_new/generic_garage_shop_form.h"
@@ -147,6 +148,7 @@ void GarageShopAddUpdate::buildForm() {
     submit_->setObjectName(QStringLiteral("leadSubmit"));
     submit_->setAccessibleName(QStringLiteral("Submit"));
     submit_->setIsLoading(&c.isSaving);
+    EnterKeySubmit::install(this, submit_);
     b.submit = submit_;
     b.countryInitializer = &countryInitializer_;
 

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -996,7 +997,14 @@ void GenericAccountMobileCard::paintEvent(QPaintEvent*) {
     // The card's face is drawn once per size and look and kept: a list whose view cannot copy
     // what stays in view on a scroll step (a floating button over it) paints every card in view
     // again at each step, and shaping and drawing the texts of each card cost several times a
-    // frame's copy of the kept face.
+    // frame's copy of the kept face. Painted by an engine other than the screen's raster one (a
+    // printer, a record of what a frame draws), the face is drawn there: the kept face is a
+    // raster picture for the screen's repaints.
+    QPainter painter(this);
+    if (painter.paintEngine() != nullptr && painter.paintEngine()->type() != QPaintEngine::Raster) {
+        paintFace(painter);
+        return;
+    }
     const qreal ratio = devicePixelRatioF();
     const QRgb surface = ThemeColors::surface().rgba();
     const QRgb line = ThemeColors::line().rgba();
@@ -1010,7 +1018,6 @@ void GenericAccountMobileCard::paintEvent(QPaintEvent*) {
         faceSurface_ = surface;
         faceLine_ = line;
     }
-    QPainter painter(this);
     painter.drawPixmap(0, 0, face_);
 }
 

@@ -126,11 +126,13 @@ QCoro::Task<> AttendanceController::initializeData() {
         co_return;
     initializing_ = true;
     const platform::async::Guard alive(this);
+    AttendanceReportQuery loaded;
     try {
         auto employees = fetchEmployeeList();
         co_await std::move(employees);
         if (alive) {
-            auto report = fetchReportData(currentQuery());
+            loaded = currentQuery();
+            auto report = fetchReportData(loaded);
             co_await std::move(report);
         }
     } catch (...) {
@@ -143,10 +145,23 @@ QCoro::Task<> AttendanceController::initializeData() {
     if (!alive)
         co_return;
     initializing_ = false;
-    if (const std::optional<AttendanceRefresh> pending = std::exchange(refreshAfterInit_, {})) {
+    const std::optional<AttendanceRefresh> pending = std::exchange(refreshAfterInit_, {});
+    if (!pending)
+        co_return;
+    // The first load is as fresh as a refresh asked for meanwhile, unless that one was forced
+    // or a filter chosen since asks for another report (the employees stay as just loaded).
+    if (pending->force) {
         auto refreshing = refreshAllData(*pending);
         co_await std::move(refreshing);
+        co_return;
     }
+    AttendanceReportQuery query = currentQuery();
+    if (query.employeeId == loaded.employeeId && query.startDate == loaded.startDate &&
+        query.endDate == loaded.endDate)
+        co_return;
+    query.silent = pending->silent;
+    auto report = fetchReportData(std::move(query));
+    co_await std::move(report);
 }
 
 QCoro::Task<> AttendanceController::fetchEmployeeList() {

@@ -122,6 +122,9 @@ QCoro::Task<> GeneralManageCommissionForm::runLoad(
     controller->isLoading.set(true);
     controller->isEditMode.set(false);
     controller->clearServicesAndPartsOnly();
+    // Asked for beside the catalogue, so that it joins the load a controller made for this
+    // opening started on its own (one request, not one more after the catalogue).
+    auto commission = controller->fetchCommissionList(true);
     if (controller->serviceListRef().isEmpty()) {
         auto fetching = controller->fetchServiceList({});
         co_await std::move(fetching);
@@ -130,10 +133,7 @@ QCoro::Task<> GeneralManageCommissionForm::runLoad(
         auto fetching = controller->fetchSpareproductList({});
         co_await std::move(fetching);
     }
-    {
-        auto fetching = controller->fetchCommissionList(true);
-        co_await std::move(fetching);
-    }
+    co_await std::move(commission);
     if (const auto& saved = controller->commissionList.get()) {
         const bool hasRows = (saved->serviceCommission && !saved->serviceCommission->isEmpty()) ||
                              (saved->productCommission && !saved->productCommission->isEmpty());

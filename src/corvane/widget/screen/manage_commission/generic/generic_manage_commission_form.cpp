@@ -8,6 +8,7 @@
 #include "corvane/widget/chips/employee_assign_chip.h"
 #include "corvane/widget/chips/employee_assign_dialog.h"
 #include "corvane/widget/custom_app_bar.h"
+#include "corvane/widget/enter_key_submit.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/scroll_to_load_spinner.h"
 #include "platform/async/fire_and_forget.h"
@@ -84,6 +85,7 @@ GenericManageCommissionForm::GenericManageCommissionForm(GenericManageCommission
     submit_->setPadding(QMargins(16, 8, 16, 16));
     submit_->setIsLoading(params_.isSubmitting);
     column->addWidget(submit_);
+    EnterKeySubmit::install(this, submit_);
     updateButton();
     const auto button = [this](const auto&) { updateButton(); };
     watches_.push_back(params_.editMode->listen(button));

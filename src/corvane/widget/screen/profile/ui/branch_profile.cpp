@@ -15,6 +15,7 @@
 #include "corvane/widget/controllers/login_type_helper.h"
 #include "corvane/widget/custom_app_bar.h"
 #include "corvane/widget/dropdowns/dropdowns.h"
+#include "corvane/widget/enter_key_submit.h"
 #include "corvane/widget/form_ui_helper.h"
 #include "corvane/widget/imagesection/document_config.h"
 #include "corvane/widget/input_formatters.h"
@@ -118,6 +119,7 @@ BranchProfile::BranchProfile(std::optional<GetBranchListBranchs> branchData, QWi
     outer->addWidget(appBar);
     outer->addWidget(scroll_, 1);
     outer->addWidget(buildBottomBar());
+    EnterKeySubmit::install(this, saveButton_);
 
     // The save button: offered once both contacts are verified, busy from the press on.
     refreshBottomBar();

@@ -3,6 +3,9 @@
 // - A first-page load takes a new request generation: asked for while another runs, it
 //   supersedes it (the older answer, first or further page, is dropped) and the loading flag
 //   ends with the newest load.
+// - The same first page (the same request for the same filters) asked for again while it is on
+//   its way joins it: one request, and both callers get its outcome. A screen that loads on
+//   opening and the menu's reload of the screen it opens ask for it at once.
 // - loadMore asks for the next page only while more pages may exist and no load of either kind
 //   runs, so scrolling starts at most one further page at a time.
 // - A failed further page keeps the rows and stops paging until the next first page.
@@ -17,16 +20,21 @@
 #include "corvane/api/api_call.h"
 #include "corvane/api/api_result.h"
 #include "corvane/api/paged_list.h"
+#include "platform/async/shared_operation.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
+#include <boost/json/serialize.hpp>
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -66,36 +74,22 @@ public:
     // Loads page 1 for the filters `key` (ReportFilters::key); `showLoading` false for a silent
     // reload. True when its answer was applied.
     QCoro::Task<bool> loadFirst(ApiCall call, QString key, bool showLoading = true) {
-        const QPointer<const QObject> owner(owner_);
-        const quint64 ticket = ++firstTickets_;
-        firstPending_ = true;
-        list.restart();
-        typename List::Page page;
-        page.call = std::move(call);
-        page.page = 1;
-        page.firstPage = true;
-        page.showLoading = showLoading;
-        page.key = key;
-        page.whenNotAppliedResult = [this, key](const ApiResult& result) {
-            if (options_.notApplied)
-                options_.notApplied(result, true);
-            list.hasMore.set(false);
-            if (options_.clearOnEveryFailedFirstPage || key != shownKey_) {
-                list.items.clear();
-                if (options_.clearTotals)
-                    options_.clearTotals();
-                shownKey_ = key;
-            }
-        };
-        auto fetching = list.fetch(std::move(page));
-        const bool applied = co_await std::move(fetching);
-        if (!owner)
-            co_return false;
-        if (ticket == firstTickets_)
-            firstPending_ = false;
-        if (applied)
-            shownKey_ = key;
-        co_return applied;
+        QByteArray signature = signatureOf(call, key);
+        std::shared_ptr<FirstFlight> flight = firstFlight_;
+        // An upload is never joined: its files are not part of the signature.
+        if (!firstPending_ || !flight || !flight->load.isRunning() ||
+            flight->signature != signature || call.encoding == ApiCall::Encoding::Multipart) {
+            flight = std::make_shared<FirstFlight>();
+            flight->signature = std::move(signature);
+            firstFlight_ = flight;
+            auto started = flight->load.run(
+                [this, call = std::move(call), key = std::move(key), showLoading]() mutable {
+                    return fetchFirst(std::move(call), std::move(key), showLoading);
+                });
+            co_return co_await std::move(started);
+        }
+        auto joined = flight->load.run({});
+        co_return co_await std::move(joined);
     }
 
     // Whether loadMore would ask for a page now: more pages may exist and no first page (even a
@@ -146,6 +140,55 @@ public:
     [[nodiscard]] const QString& shownKey() const { return shownKey_; }
 
 private:
+    // A first page on its way, told apart from another by its request and filters.
+    struct FirstFlight {
+        QByteArray signature;
+        platform::async::SharedOperation<bool> load;
+    };
+
+    static QByteArray signatureOf(const ApiCall& call, const QString& key) {
+        QByteArray out = call.method.toUtf8() + ' ' + call.endpoint.toUtf8() + ' ' +
+                         QByteArray::number(int(call.encoding)) + ' ' + key.toUtf8() + ' ';
+        out += QByteArray::fromStdString(boost::json::serialize(call.body));
+        QStringList kept(call.keepEmpty.cbegin(), call.keepEmpty.cend());
+        kept.sort();
+        out += ' ' + kept.join(QLatin1Char(' ')).toUtf8();
+        return out;
+    }
+
+    QCoro::Task<bool> fetchFirst(ApiCall call, QString key, bool showLoading) {
+        const QPointer<const QObject> owner(owner_);
+        const quint64 ticket = ++firstTickets_;
+        firstPending_ = true;
+        list.restart();
+        typename List::Page page;
+        page.call = std::move(call);
+        page.page = 1;
+        page.firstPage = true;
+        page.showLoading = showLoading;
+        page.key = key;
+        page.whenNotAppliedResult = [this, key](const ApiResult& result) {
+            if (options_.notApplied)
+                options_.notApplied(result, true);
+            list.hasMore.set(false);
+            if (options_.clearOnEveryFailedFirstPage || key != shownKey_) {
+                list.items.clear();
+                if (options_.clearTotals)
+                    options_.clearTotals();
+                shownKey_ = key;
+            }
+        };
+        auto fetching = list.fetch(std::move(page));
+        const bool applied = co_await std::move(fetching);
+        if (!owner)
+            co_return false;
+        if (ticket == firstTickets_)
+            firstPending_ = false;
+        if (applied)
+            shownKey_ = key;
+        co_return applied;
+    }
+
     static typename List::Options listOptions(const Options& options) {
         typename List::Options out;
         out.logPrefix = options.failureLogPrefix;
@@ -163,6 +206,7 @@ private:
     // A first page (silent ones too) is under way; the newest one clears it.
     bool firstPending_ = false;
     quint64 firstTickets_ = 0;
+    std::shared_ptr<FirstFlight> firstFlight_;
 };
 
 } // namespace corvane::account_report

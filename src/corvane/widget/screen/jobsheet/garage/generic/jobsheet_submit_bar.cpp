@@ -2,6 +2,7 @@
 
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/shake_widget.h"
+#include "corvane/widget/enter_key_submit.h"
 #include "corvane/widget/normal_button.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "platform/async/delay.h"
@@ -31,6 +32,8 @@ JobsheetSubmitBar::JobsheetSubmitBar(JobsheetSubmitBarOptions options, QWidget* 
     auto* column = new QVBoxLayout(this);
     column->addWidget(shakeKey_);
     refreshPadding();
+    if (options_.form)
+        EnterKeySubmit::install(options_.form, button_);
 
     GenericJobsheetController* c = options_.controller;
     const auto again = [this] { refresh(); };
