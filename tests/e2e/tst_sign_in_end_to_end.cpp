@@ -587,7 +587,6 @@ private:
                    : nullptr;
     }
 
-    // Clicks into a field, as a user does before typing, and types `text`.
     // The profile-completion prompt of a new account belongs to its home; a run about
     // something else keeps the home from asking, and closes the prompt of an ask that had got
     // past its last check (its login type answered) before the home was told.
@@ -601,6 +600,7 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
     }
 
+    // Clicks into a field, as a user does before typing, and types `text`.
     [[nodiscard]] static bool typeInto(QWidget* editor, const QString& text) {
         if (!click(editor) || !editor->hasFocus())
             return false;
