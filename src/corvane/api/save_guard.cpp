@@ -177,6 +177,10 @@ QCoro::Task<SaveGuard::Result> SaveGuard::run(QString key, SaveCheck check,
     co_return out;
 }
 
+QString SaveGuard::failureText(const ApiResult& result, const QString& otherwise) {
+    return outcomeUnknown(result) ? kUnconfirmed : otherwise;
+}
+
 bool SaveGuard::outcomeUnknown(const ApiResult& result) {
     if (result.ownerGone() || result.hasAnswer() || !result.failed())
         return false;
