@@ -383,19 +383,26 @@ private:
         return Outcome::FailureShown;
     }
 
-    // Whether the stand-in's log from `from` on shows a request to one of `endpoints` answered
-    // late beyond the limit, cut short or dropped: its outcome was unknown to the app.
+    // Whether the last fault the stand-in's log from `from` on shows for one of `endpoints`
+    // answered late beyond the limit, cut short or dropped: that request's outcome was unknown
+    // to the app. A later fault that answered (HTML 500, status 0) ends the press with that
+    // answer; a draft's auto-save shares the create's endpoint.
     [[nodiscard]] bool unknownFaultSince(qsizetype from, const QStringList& endpoints) const {
-        static const QStringList kinds{standin::faultName(standin::FaultKind::LateBeyondLimit),
-                                       standin::faultName(standin::FaultKind::CutBody),
-                                       standin::faultName(standin::FaultKind::DropConnection)};
+        static const QStringList unknown{standin::faultName(standin::FaultKind::LateBeyondLimit),
+                                         standin::faultName(standin::FaultKind::CutBody),
+                                         standin::faultName(standin::FaultKind::DropConnection)};
+        bool last = false;
         for (qsizetype i = from; i < standinLog_.size(); ++i) {
-            for (const QString& kind : kinds)
-                for (const QString& endpoint : endpoints)
-                    if (standinLog_.at(i) == QStringLiteral("fault: %1 on %2").arg(kind, endpoint))
-                        return true;
+            const QString& line = standinLog_.at(i);
+            for (const QString& endpoint : endpoints) {
+                const QString suffix = QStringLiteral(" on ") + endpoint;
+                if (!line.startsWith(QStringLiteral("fault: ")) || !line.endsWith(suffix))
+                    continue;
+                const QString kind = line.mid(7, line.size() - 7 - suffix.size());
+                last = unknown.contains(kind);
+            }
         }
-        return false;
+        return last;
     }
 
     // Presses `save` until the screen reports it done (`closed`), as a user presses again after
@@ -913,7 +920,9 @@ private:
         const QPointer<corvane::GenericJobsheetForm> body(jobForm);
         Save save;
         save.what = QStringLiteral("job card form");
+        // A drafted job card is saved by its update.
         save.endpoints = {QStringLiteral("garage_shop_jobcard_create"),
+                          QStringLiteral("garage_shop_jobcard_update"),
                           QStringLiteral("garage_shop_jobcard_payment_add")};
         save.button = [body]() -> QWidget* { return body ? body->submitButton() : nullptr; };
         save.closed = [this, form] {
