@@ -4670,8 +4670,8 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(form->state()->genericForm() != nullptr, where(),
                                       kStepTimeoutMs);
             corvane::GenericJobsheetController& jobsheet = *form->params().controller;
-            QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
-                                      kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(form->state()->isSetUp(), where(), kStepTimeoutMs);
+            QVERIFY2(jobsheet.followUpDateTime.get().has_value(), where());
             QVERIFY2(pickVehicle(form, QStringLiteral("KA01"), QStringLiteral("KA01AB1234")),
                      where());
             QTRY_COMPARE_WITH_TIMEOUT(jobsheet.ownerName().text(), QStringLiteral("Ravi Kumar"),
@@ -6208,8 +6208,8 @@ private slots:
         QVERIFY2(page != nullptr, where());
         QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(), kStepTimeoutMs);
         corvane::GenericJobsheetForm* form = page->state()->genericForm();
-        QTRY_VERIFY2_WITH_TIMEOUT(page->params().controller->followUpDateTime.get().has_value(),
-                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->isSetUp(), where(), kStepTimeoutMs);
+        QVERIFY2(page->params().controller->followUpDateTime.get().has_value(), where());
 
         // A number the garage does not know: the search offers "Add New Vehicle".
         auto* search = page->findChild<corvane::VehicleSelectionCard*>();
@@ -6591,8 +6591,8 @@ private slots:
         corvane::GenericJobsheetForm* form = page->state()->genericForm();
         // The form's first frame cleans the new job card, then dates its follow-up: from then
         // on what is typed stays.
-        QTRY_VERIFY2_WITH_TIMEOUT(page->params().controller->followUpDateTime.get().has_value(),
-                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->isSetUp(), where(), kStepTimeoutMs);
+        QVERIFY2(page->params().controller->followUpDateTime.get().has_value(), where());
         const auto editorOf = [form](const char* name) -> QLineEdit* {
             auto* field = form->findChild<QWidget*>(QString::fromLatin1(name));
             return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
@@ -6658,8 +6658,8 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(page->state()->showsLaundryBody(), where(), kStepTimeoutMs);
         auto* laundry = page->findChild<corvane::LaundryJobsheetForm*>();
         QVERIFY2(laundry != nullptr, where());
-        QTRY_VERIFY2_WITH_TIMEOUT(page->params().controller->followUpDateTime.get().has_value(),
-                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->isSetUp(), where(), kStepTimeoutMs);
+        QVERIFY2(page->params().controller->followUpDateTime.get().has_value(), where());
         auto* customerCard = laundry->findChild<corvane::LaundryCustomerSelectionCard*>();
         QVERIFY2(customerCard != nullptr && customerCard->searchField() != nullptr, where());
 
@@ -6775,8 +6775,9 @@ private:
         corvane::JobSheetForm* page = openJobCardTab(home);
         QVERIFY2(page != nullptr, where());
         QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr &&
-                                      page->params().controller->followUpDateTime.get().has_value(),
+                                      page->state()->isSetUp(),
                                   where(), kStepTimeoutMs);
+        QVERIFY2(page->params().controller->followUpDateTime.get().has_value(), where());
         corvane::GenericServiceSelectionScreen* selection =
             opensSelectionPage(page->state()->genericForm());
         QVERIFY2(selection != nullptr, where());
@@ -7680,8 +7681,8 @@ private:
         QVERIFY2(page != nullptr, where());
         QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(), kStepTimeoutMs);
         corvane::GenericJobsheetController& jobsheet = *page->params().controller;
-        QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.followUpDateTime.get().has_value(), where(),
-                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->isSetUp(), where(), kStepTimeoutMs);
+        QVERIFY2(jobsheet.followUpDateTime.get().has_value(), where());
         QVERIFY2(pickVehicle(page, QStringLiteral("GJ05KD"), QStringLiteral("GJ05KD7070")),
                  where());
         QTRY_COMPARE_WITH_TIMEOUT(jobsheet.ownerName().text(), QStringLiteral("Kiran Desai"),

@@ -3,10 +3,13 @@
 // as a user does when the app says a request failed. What it must survive:
 // - no crash and no sanitizer report (the sanitizer build runs this test too);
 // - no failure shown as success: every save the app reported done is on the service;
-// - no duplicate from a double answer: a save the app sent once is stored once.
-// Saves stored twice because the user saved again after the app showed a failure (the first
-// attempt was carried out but its answer was lost) are counted and printed, not refused: the
-// service's API has no way to tell a second attempt from a new record.
+// - no duplicate from a double answer: a save the app sent once is stored once;
+// - no duplicate after a proven failure: a save sent again after an attempt that never reached
+//   the service, or that the service refused, is stored once.
+// Each attempt is read as the app reads it: a whole answer by its "status" (accepted, refused or
+// unreadable), a failure as proven (nothing reached the service) or as an unknown outcome (the
+// request left, no whole answer came back). This road sends again without the screens' check of
+// an unknown outcome: the saves stored twice that way are counted and printed, not refused.
 //
 // The short form (a fixed seed, a few passes) runs with the other tests; the long form runs
 // for VELKORA_SOAK_MINUTES minutes (scripts/soak) with VELKORA_SOAK_SEED and
@@ -15,8 +18,11 @@
 
 #include "soak_run.h"
 
+#include "corvane/api/answer_tests.h"
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
+#include "corvane/api/status_reading.h"
 #include "corvane/core/constants.h"
 #include "corvane/core/session.h"
 #include "platform/async/fake_clock.h"
@@ -46,8 +52,10 @@ using standin::StandinServer;
 
 namespace {
 
-// What the app made of one attempt.
-enum class Seen { Done, Refused, Failed };
+// What the app made of one attempt: accepted; refused (an answer that says it was not done, or
+// a failure that proves nothing reached the service); or unknown (the request left and no whole
+// answer came back, or the answer's status cannot be read).
+enum class Seen { Done, Refused, Unknown };
 
 struct RoadCounts {
     int passes = 0;
@@ -56,7 +64,11 @@ struct RoadCounts {
     int savesDone = 0;
     int missingSaves = 0;       // reported done, not on the service
     int doubleAnswerCopies = 0; // stored twice though sent once
-    int savedAgainAfterFailure = 0;
+    int unknownOutcomes = 0;
+    // Stored twice, sent again after attempts that all proved nothing was done (must be 0).
+    int storedTwiceAfterProvenFailure = 0;
+    // Stored twice, sent again after an unknown outcome without a check.
+    int storedTwiceAfterUnknownResent = 0;
     int unfinishedSteps = 0; // a step still failing after every retry
 };
 
@@ -94,24 +106,41 @@ public:
         return *result;
     }
 
+    // The app's one reading of an attempt (the success test: "status" the number 1).
     static Seen seen(const ApiResult& result) {
-        if (result.failed() || !result.isHttpOk())
-            return Seen::Failed;
-        const QString status =
-            result.status() ? platform::json::anyAsText(*result.status()) : QString();
-        return status == QLatin1String("1") || status == QLatin1String("true") ? Seen::Done
-                                                                               : Seen::Refused;
+        if (result.failed())
+            return corvane::SaveGuard::outcomeUnknown(result) ? Seen::Unknown : Seen::Refused;
+        if (!result.isHttpOk())
+            return Seen::Refused;
+        const auto accepted = [](const JsonObject& answer) { return corvane::isStatusOne(answer); };
+        switch (corvane::readStatus(result.object(), accepted)) {
+        case corvane::StatusReading::Accepted:
+            return Seen::Done;
+        case corvane::StatusReading::Refused:
+            return Seen::Refused;
+        case corvane::StatusReading::Unreadable:
+            break;
+        }
+        return Seen::Unknown;
     }
 
     // Sends `call` until the app reports it done, as a user presses the button again after a
-    // failure; nullopt when it never was.
-    std::optional<ApiResult> untilDone(const ApiCall& call, int* tries = nullptr) {
+    // failure; nullopt when it never was. `unknownBefore`: an earlier attempt's outcome was
+    // unknown.
+    std::optional<ApiResult> untilDone(const ApiCall& call, int* tries = nullptr,
+                                       bool* unknownBefore = nullptr) {
         for (int attemptNo = 1; attemptNo <= 12; ++attemptNo) {
             ApiResult result = attempt(call);
             if (tries)
                 *tries = attemptNo;
-            if (seen(result) == Seen::Done)
+            const Seen outcome = seen(result);
+            if (outcome == Seen::Done)
                 return result;
+            if (outcome == Seen::Unknown) {
+                ++counts.unknownOutcomes;
+                if (unknownBefore)
+                    *unknownBefore = true;
+            }
             ++counts.failuresShown;
             if (qEnvironmentVariableIsSet("VELKORA_SOAK_VERBOSE"))
                 qInfo().noquote() << "soak:" << call.endpoint << "failed:" << result.failure()
@@ -126,7 +155,8 @@ public:
     template <typename Stored>
     std::optional<ApiResult> save(const ApiCall& call, Stored storedCount) {
         int tries = 0;
-        auto result = untilDone(call, &tries);
+        bool unknownBefore = false;
+        auto result = untilDone(call, &tries, &unknownBefore);
         if (!result)
             return result;
         ++counts.savesDone;
@@ -135,8 +165,10 @@ public:
             ++counts.missingSaves;
         else if (stored > 1 && tries == 1)
             ++counts.doubleAnswerCopies;
+        else if (stored > 1 && unknownBefore)
+            ++counts.storedTwiceAfterUnknownResent;
         else if (stored > 1)
-            ++counts.savedAgainAfterFailure;
+            ++counts.storedTwiceAfterProvenFailure;
         return result;
     }
 
@@ -308,7 +340,8 @@ private slots:
         const QString report =
             QStringLiteral("soak: seed %1 rate %2 passes %3 attempts %4 failures-shown %5"
                            " saves-done %6 missing-saves %7 double-answer-copies %8"
-                           " saved-again-after-failure %9 unfinished-steps %10")
+                           " unknown-outcomes %9 stored-twice-after-proven-failure %10"
+                           " stored-twice-after-unknown-resent %11 unfinished-steps %12")
                 .arg(plan.seed)
                 .arg(plan.rate)
                 .arg(c.passes)
@@ -317,13 +350,16 @@ private slots:
                 .arg(c.savesDone)
                 .arg(c.missingSaves)
                 .arg(c.doubleAnswerCopies)
-                .arg(c.savedAgainAfterFailure)
+                .arg(c.unknownOutcomes)
+                .arg(c.storedTwiceAfterProvenFailure)
+                .arg(c.storedTwiceAfterUnknownResent)
                 .arg(c.unfinishedSteps) +
             QStringLiteral(" | injected: ") + injected;
         soaktest::print(report);
 
         QCOMPARE(c.missingSaves, 0);
         QCOMPARE(c.doubleAnswerCopies, 0);
+        QCOMPARE(c.storedTwiceAfterProvenFailure, 0);
         QVERIFY(c.passes > 0);
         QVERIFY2(total > 0, "no fault was injected");
 

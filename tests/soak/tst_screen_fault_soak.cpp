@@ -12,10 +12,12 @@
 // - no failure shown as success: every save and status move the screen reported done is on the
 //   service, and a list shown as loaded holds the rows the service has for it;
 // - no failure left unshown: a save that did not end with the form closed shows an error;
-// - no duplicate from a double answer: a save pressed once is stored once.
-// Saves stored twice because the user saved again after a failure was shown (the first
-// attempt was carried out but its answer was lost) are counted, not refused: the service's API
-// cannot tell a second attempt from a new record.
+// - no duplicate from a double answer: a save pressed once is stored once;
+// - no save stored twice because the user pressed again after what the screen showed;
+// - a save whose answer the stand-in sent late beyond the limit, cut short or dropped (its
+//   fault log says so) ends in its success (the check found it), "The save did not go
+//   through" with nothing stored, or the unconfirmed text; never in another failure text;
+// - a list whose first page failed shows the failure with Retry, never the empty list.
 //
 // The sign-in itself runs before the faults start (the request-path soak drives it under
 // faults); from the garage's first screen on every request may fail. The app's clock is a
@@ -30,6 +32,7 @@
 #include "application_setup.h"
 #include "main_app_window.h"
 
+#include "corvane/api/save_guard.h"
 #include "corvane/app_startup.h"
 #include "corvane/my_app.h"
 #include "corvane/screens/home/shell_nav_bar.h"
@@ -142,17 +145,30 @@ struct ScreenCounts {
     int missingSaves = 0;       // reported done, not on the service
     int doubleAnswerCopies = 0; // stored twice though pressed once
     int savedAgainAfterFailure = 0;
+    // Presses that ended in "The save did not go through" or an unconfirmed text.
+    int unknownOutcomesShown = 0;
+    // Presses whose save the stand-in answered late beyond the limit, cut or dropped: the
+    // check found the record (the save's success), found nothing, or could not be made.
+    int checksFound = 0;
+    int checksNothing = 0;
+    int checksNotPossible = 0;
+    // Such a press that ended otherwise (another failure text, nothing shown, or "did not go
+    // through" with the record stored).
+    int unknownEndedOtherwise = 0;
     int unfinishedSteps = 0;          // a step still failing after every retry
     int advancesLeftOut = 0;          // the form had no account for the advance
     int paymentsShownNotRecorded = 0; // "... could not be recorded. Please add it again."
+    int paymentsUnconfirmed = 0;      // "We could not confirm that the ... was recorded."
+    // The screen said the advance was not recorded, and the service holds it.
+    int paymentsShownNotRecordedButStored = 0;
     int statusMovesPressed = 0;
     int statusMovesDone = 0;
     int listLoadsRetried = 0; // a list or page that did not come, asked for again
     int listRowsMissing = 0;  // a list shown as loaded without rows the service holds
     // A first page that failed shown as the empty list ("No customers found") while the service
-    // holds customers: no failure is shown for the list's loads, and its empty state offers the
-    // refresh. Counted, not refused: the list has no error state of its own yet.
+    // holds customers (must be 0: a failed first page shows its failure and Retry).
     int emptyListAfterFailure = 0;
+    int listFailuresShown = 0; // a first page's failure shown, and Retry pressed
 };
 
 // Every toast the window shows, as it shows (a toast lasts a few turns of the fake clock).
@@ -351,7 +367,43 @@ private:
     }
 
     // What became of one press of a save button.
-    enum class Outcome { Done, FailureShown, NothingShown };
+    enum class Outcome { Done, FailureShown, NotStored, Unconfirmed, NothingShown };
+
+    // The outcome of a press that showed a failure, by its text.
+    [[nodiscard]] Outcome failureKind() const {
+        for (const ToastLog::Shown& shown : toasts_->shown) {
+            if (!shown.error)
+                continue;
+            if (shown.text == corvane::SaveGuard::kNotStored ||
+                shown.text.endsWith(QStringLiteral(" could not be recorded. Please add it again.")))
+                return Outcome::NotStored;
+            if (shown.text.startsWith(QStringLiteral("We could not confirm")))
+                return Outcome::Unconfirmed;
+        }
+        return Outcome::FailureShown;
+    }
+
+    // Whether the last fault the stand-in's log from `from` on shows for one of `endpoints`
+    // answered late beyond the limit, cut short or dropped: that request's outcome was unknown
+    // to the app. A later fault that answered (HTML 500, status 0) ends the press with that
+    // answer; a draft's auto-save shares the create's endpoint.
+    [[nodiscard]] bool unknownFaultSince(qsizetype from, const QStringList& endpoints) const {
+        static const QStringList unknown{standin::faultName(standin::FaultKind::LateBeyondLimit),
+                                         standin::faultName(standin::FaultKind::CutBody),
+                                         standin::faultName(standin::FaultKind::DropConnection)};
+        bool last = false;
+        for (qsizetype i = from; i < standinLog_.size(); ++i) {
+            const QString& line = standinLog_.at(i);
+            for (const QString& endpoint : endpoints) {
+                const QString suffix = QStringLiteral(" on ") + endpoint;
+                if (!line.startsWith(QStringLiteral("fault: ")) || !line.endsWith(suffix))
+                    continue;
+                const QString kind = line.mid(7, line.size() - 7 - suffix.size());
+                last = unknown.contains(kind);
+            }
+        }
+        return last;
+    }
 
     // Presses `save` until the screen reports it done (`closed`), as a user presses again after
     // a failure. After each failure `typed` must still read `expected`, or `keptElsewhere`
@@ -365,12 +417,15 @@ private:
         std::function<qint64()> storedCount;
         // What the service holds of it, for the message of a save reported done but missing.
         std::function<QString()> storedRows;
+        // The endpoints of its creates (a lost answer of one is checked).
+        QStringList endpoints;
     };
 
     bool saveUntilDone(const Save& save) {
         const QString expected = save.typed();
         for (int attempt = 1; attempt <= kSaveAttempts; ++attempt) {
             toasts_->shown.clear();
+            const qsizetype logFrom = standinLog_.size();
             QWidget* button = save.button();
             if (!click(button)) {
                 qWarning().noquote()
@@ -401,6 +456,36 @@ private:
                 2 * kStepWaitMs);
             if (!ended)
                 outcome = save.closed() ? Outcome::Done : Outcome::NothingShown;
+            if (outcome == Outcome::FailureShown)
+                outcome = failureKind();
+            if (outcome == Outcome::NotStored || outcome == Outcome::Unconfirmed)
+                ++counts_.unknownOutcomesShown;
+            const bool unknown = unknownFaultSince(logFrom, save.endpoints);
+            if (unknown) {
+                switch (outcome) {
+                case Outcome::Done:
+                    ++counts_.checksFound;
+                    break;
+                case Outcome::NotStored:
+                    if (save.storedCount() > 0) {
+                        ++counts_.unknownEndedOtherwise;
+                        qWarning().noquote() << "screen soak:" << save.what
+                                             << "said not stored, but it is;" << where();
+                    } else {
+                        ++counts_.checksNothing;
+                    }
+                    break;
+                case Outcome::Unconfirmed:
+                    ++counts_.checksNotPossible;
+                    break;
+                case Outcome::FailureShown:
+                case Outcome::NothingShown:
+                    ++counts_.unknownEndedOtherwise;
+                    qWarning().noquote()
+                        << "screen soak:" << save.what << "lost answer ended otherwise;" << where();
+                    break;
+                }
+            }
             if (outcome == Outcome::Done) {
                 ++counts_.savesDone;
                 const qint64 records = save.storedCount();
@@ -418,7 +503,7 @@ private:
                 }
                 return true;
             }
-            if (outcome == Outcome::FailureShown) {
+            if (outcome != Outcome::NothingShown) {
                 ++counts_.failuresShown;
             } else {
                 ++counts_.failuresNotShown;
@@ -520,6 +605,7 @@ private:
             return false;
         Save save;
         save.what = QStringLiteral("customer form");
+        save.endpoints = {QStringLiteral("customer_add_update")};
         save.button = [page]() -> QWidget* {
             return page ? page->findChild<corvane::NormalButton*>(
                               QStringLiteral("saveCustomerButton"))
@@ -583,6 +669,7 @@ private:
             return false;
         Save save;
         save.what = QStringLiteral("vehicle form");
+        save.endpoints = {QStringLiteral("vehicle_registration")};
         save.button = [page]() -> QWidget* {
             return page ? page->findChild<corvane::NormalButton*>(
                               QStringLiteral("saveVehicleButton"))
@@ -624,6 +711,7 @@ private:
                                ? qobject_cast<corvane::JobSheetForm*>(home->screenAt(2))
                                : nullptr;
                     return form != nullptr && form->state()->genericForm() != nullptr &&
+                           form->state()->isSetUp() &&
                            !form->params().controller->isEditMode.get() &&
                            !form->params().controller->selectedVehicle().get().has_value();
                 }))
@@ -832,6 +920,10 @@ private:
         const QPointer<corvane::GenericJobsheetForm> body(jobForm);
         Save save;
         save.what = QStringLiteral("job card form");
+        // A drafted job card is saved by its update.
+        save.endpoints = {QStringLiteral("garage_shop_jobcard_create"),
+                          QStringLiteral("garage_shop_jobcard_update"),
+                          QStringLiteral("garage_shop_jobcard_payment_add")};
         save.button = [body]() -> QWidget* { return body ? body->submitButton() : nullptr; };
         save.closed = [this, form] {
             auto* home = current<corvane::FirstScreenGarage>();
@@ -861,23 +953,37 @@ private:
                                          " draft_tag = 'draft'"),
                           {garageId_, vehicleId, meter}) > 0;
         };
-        // The job card with its advance: a card stored without the advance is no save, unless
-        // the screen said the advance could not be recorded (a draft's job card is updated and
-        // its advance recorded by a request of its own).
+        // The job card with its advance, as the service holds them: a card stored without the
+        // advance is no save. A draft's job card is updated and its advance recorded by a
+        // request of its own; when the screen said that advance was not recorded (or could not
+        // be confirmed) and the service holds none, the card alone counts.
         save.storedCount = [this, vehicleId, meter, advancePaise] {
-            const bool advanceRefused =
-                toasts_->texts().contains(QStringLiteral("could not be recorded"));
-            if (advanceRefused)
+            const QString cards = QStringLiteral(
+                "SELECT count(*) FROM job_cards j WHERE j.owner_id = ? AND j.vehicle_id = ? AND"
+                " j.meter_reading = ? AND (j.draft_tag IS NULL OR j.draft_tag <> 'draft')");
+            const QVariantList card{garageId_, vehicleId, meter};
+            if (advancePaise == 0)
+                return stored(cards, card);
+            const qint64 withAdvance =
+                stored(cards + QStringLiteral(" AND EXISTS (SELECT 1 FROM payments p WHERE"
+                                              " p.job_card_id = j.id AND"
+                                              " p.payment_type = 'Advance Payment' AND"
+                                              " p.amount_paise = ?)"),
+                       card + QVariantList{advancePaise});
+            const QString shown = toasts_->texts();
+            const bool notRecorded = shown.contains(QStringLiteral("could not be recorded"));
+            const bool unconfirmed =
+                shown.contains(QStringLiteral("We could not confirm that the Advance Payment"));
+            if (notRecorded)
                 ++counts_.paymentsShownNotRecorded;
-            return stored(
-                QStringLiteral("SELECT count(*) FROM job_cards j WHERE j.owner_id = ? AND"
-                               " j.vehicle_id = ? AND j.meter_reading = ? AND"
-                               " (j.draft_tag IS NULL OR j.draft_tag <> 'draft') AND"
-                               " (? OR EXISTS (SELECT 1 FROM payments p WHERE"
-                               " p.job_card_id = j.id AND"
-                               " p.payment_type = 'Advance Payment' AND"
-                               " p.amount_paise = ?))"),
-                {garageId_, vehicleId, meter, advancePaise == 0 || advanceRefused, advancePaise});
+            if (unconfirmed)
+                ++counts_.paymentsUnconfirmed;
+            if (withAdvance > 0) {
+                if (notRecorded)
+                    ++counts_.paymentsShownNotRecordedButStored;
+                return withAdvance;
+            }
+            return notRecorded || unconfirmed ? stored(cards, card) : 0;
         };
         save.storedRows = [this] {
             QStringList rows;
@@ -1086,7 +1192,10 @@ private:
             if (rows->shown() == corvane::PagedListView::Shown::Empty)
                 ++counts_.emptyListAfterFailure;
             ++counts_.listLoadsRetried;
-            if (rows->refreshButton() != nullptr && rows->refreshButton()->isVisible())
+            if (rows->shown() == corvane::PagedListView::Shown::Error) {
+                ++counts_.listFailuresShown;
+                click(rows->retryButton());
+            } else if (rows->refreshButton() != nullptr && rows->refreshButton()->isVisible())
                 click(rows->refreshButton());
             else
                 QTest::keyClick(rows, Qt::Key_F5);
@@ -1292,11 +1401,7 @@ private slots:
             QStringLiteral("screen soak: seed %1 rate %2 passes %3 saves-pressed %4"
                            " failures-shown %5 failures-not-shown %6 saves-done %7 input-lost %8"
                            " missing-saves %9 double-answer-copies %10"
-                           " saved-again-after-failure %11 unfinished-steps %12"
-                           " advances-left-out %13 payments-shown-not-recorded %14"
-                           " status-moves-pressed %15 status-moves-done %16"
-                           " list-loads-retried %17 list-rows-missing %18"
-                           " empty-list-after-failure %19")
+                           " saved-again-after-failure %11 unfinished-steps %12")
                 .arg(plan.seed)
                 .arg(plan.rate)
                 .arg(c.passes)
@@ -1308,12 +1413,27 @@ private slots:
                 .arg(c.missingSaves)
                 .arg(c.doubleAnswerCopies)
                 .arg(c.savedAgainAfterFailure)
-                .arg(c.unfinishedSteps)
+                .arg(c.unfinishedSteps) +
+            QStringLiteral(" unknown-outcomes-shown %1 checks-found %2 checks-nothing %3"
+                           " checks-not-possible %4 unknown-ended-otherwise %5")
+                .arg(c.unknownOutcomesShown)
+                .arg(c.checksFound)
+                .arg(c.checksNothing)
+                .arg(c.checksNotPossible)
+                .arg(c.unknownEndedOtherwise) +
+            QStringLiteral(" advances-left-out %1 payments-shown-not-recorded %2"
+                           " payments-unconfirmed %3 payments-shown-not-recorded-but-stored %4")
                 .arg(c.advancesLeftOut)
                 .arg(c.paymentsShownNotRecorded)
+                .arg(c.paymentsUnconfirmed)
+                .arg(c.paymentsShownNotRecordedButStored) +
+            QStringLiteral(" status-moves-pressed %1 status-moves-done %2 list-loads-retried %3"
+                           " list-failures-shown %4 list-rows-missing %5"
+                           " empty-list-after-failure %6")
                 .arg(c.statusMovesPressed)
                 .arg(c.statusMovesDone)
                 .arg(c.listLoadsRetried)
+                .arg(c.listFailuresShown)
                 .arg(c.listRowsMissing)
                 .arg(c.emptyListAfterFailure) +
             QStringLiteral(" | injected: ") + injected;
@@ -1323,7 +1443,11 @@ private slots:
         QCOMPARE(c.missingSaves, 0);
         QCOMPARE(c.failuresNotShown, 0);
         QCOMPARE(c.doubleAnswerCopies, 0);
+        QCOMPARE(c.savedAgainAfterFailure, 0);
+        QCOMPARE(c.unknownEndedOtherwise, 0);
+        QCOMPARE(c.paymentsShownNotRecordedButStored, 0);
         QCOMPARE(c.listRowsMissing, 0);
+        QCOMPARE(c.emptyListAfterFailure, 0);
         QVERIFY2(c.passes > 0, where());
         QVERIFY2(total > 0, "no fault was injected");
     }

@@ -4,6 +4,7 @@
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/create_table.h"
 #include "corvane/api/save_guard.h"
+#include "corvane/api/unconfirmed_creates.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/session.h"
 #include "platform/async/fire_and_forget.h"
@@ -77,9 +78,12 @@ QCoro::Task<ApiResult> ControllerRequest::send(RequestScope scope, ApiCall call)
     else if (screenGone(scope))
         result.markScreenGone();
     // A create with no check of its own whose answer never came may have been stored.
-    if (create != nullptr && create->onLoss == CreateTable::OnLoss::Unconfirmed &&
-        SaveGuard::outcomeUnknown(result))
-        result.showFailureAs(SaveGuard::kUnconfirmed);
+    if (create != nullptr && !result.ownerGone() && SaveGuard::outcomeUnknown(result)) {
+        if (create->onLoss == CreateTable::OnLoss::Unconfirmed)
+            result.showFailureAs(SaveGuard::kUnconfirmed);
+        // The lists that would show the record load again.
+        UnconfirmedCreates::announce(create->endpoint);
+    }
     // The generation is the owner's: read only while the owner stands.
     if (!result.ownerGone() && scope.generation && !scope.generation->isCurrent(ticket))
         result.markOvertaken();

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace corvane {
 
@@ -24,6 +25,9 @@ public:
         OnLoss onLoss = OnLoss::Unconfirmed;
         // For a checked create: the check that looks for its record.
         QString check;
+        // The list endpoints that show its record: loaded again after an unknown outcome
+        // (UnconfirmedCreates), so that a record the service stored shows.
+        QStringList lists{};
     };
 
     [[nodiscard]] static const QList<Entry>& entries();

@@ -4,6 +4,12 @@
 // second time. Qt resends by rewinding the body; this body refuses to rewind past what it has
 // handed out, so the client gives up with ContentReSendError instead, and the request path
 // reports an unknown outcome.
+//
+// Every request with a body goes out this way, reads included: the service reads lists by POST
+// as well, and nothing in a request tells a read from a write (a guess by the endpoint's name
+// that took a write for a read could store a record twice). A read whose connection dropped
+// fails once instead of being sent again unseen; a list then shows the failure with Retry. A
+// GET has no body and is left to the client.
 #pragma once
 
 #include <QByteArray>

@@ -3,7 +3,9 @@
 // (page 1, or a reset) replaces the rows and starts a new request generation, so the answer of
 // any older request is dropped; a further page appends and belongs to the generation it
 // started in. A page that fails (no answer, an unreadable answer or total, a refusal) leaves
-// the rows it had not yet replaced and never moves the page or has-more.
+// the rows it had not yet replaced and never moves the page or has-more. A first page that
+// fails is recorded with its reason (firstPageFailed, failure), so a view shows the failure, not
+// an empty list.
 //
 //     PagedList<LeadListLeads> leads{this, {.logPrefix = QStringLiteral("Error: "),
 //                                           .rows = readLeads,
@@ -13,6 +15,10 @@
 //                                  .firstPage = reset});
 //     const bool applied = co_await std::move(fetching);
 //
+// After a create whose outcome is unknown (UnconfirmedCreates), a list that last loaded a first
+// page of an endpoint showing such records asks for that page again, quietly, so that a record
+// the service stored shows.
+//
 // A first page asked for while a further page loads wins: the further page's answer is
 // dropped and its flag lowered at once. The owner (the controller holding the list) is asked
 // after every answer; once it is gone the list is not touched.
@@ -20,6 +26,9 @@
 
 #include "corvane/api/controller_request.h"
 #include "corvane/api/page_rules.h"
+#include "corvane/api/status_reading.h"
+#include "corvane/api/unconfirmed_creates.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/async/request_generation.h"
 #include "platform/json/json.h"
 #include "platform/state/rx.h"
@@ -82,7 +91,9 @@ public:
 
     PagedList(const QObject* owner, Options options)
         : owner_(owner)
-        , options_(std::move(options)) {}
+        , options_(std::move(options))
+        , afterUnconfirmedCreate_(UnconfirmedCreates::listen(
+              [this](const QStringList& lists) { reloadIfShowing(lists); })) {}
     PagedList(const PagedList&) = delete;
     PagedList& operator=(const PagedList&) = delete;
 
@@ -96,6 +107,11 @@ public:
     platform::state::Rx<bool> loadingMore{false};
     // False while a first page is under way, true once a request ended with none under way.
     platform::state::Rx<bool> hasFetched{false};
+    // The newest first page was not applied (no answer, an unreadable answer, a refusal, another
+    // HTTP status); lowered when a first page starts. `failure` says why (listFailureReason),
+    // set before the flag rises.
+    platform::state::Rx<bool> firstPageFailed{false};
+    platform::state::Rx<QString> failure;
 
     // Fetches one page; true when its answer was applied. False: failed, refused, answered
     // with another HTTP status, overtaken by a newer first page, or the owner is gone.
@@ -106,12 +122,18 @@ public:
         platform::async::RequestGeneration::Ticket moreTicket = 0;
         fetching_ = true;
         if (firstPage) {
+            if (request.marksFetched) {
+                lastFirstPage_ = request;
+                lastFirstPage_->showLoading = false;
+            }
             firstKey_ = request.key;
             // A further page in flight no longer counts.
             moreGeneration_.invalidate();
             loadingMore.set(false);
-            if (request.marksFetched)
+            if (request.marksFetched) {
                 hasFetched.set(false);
+                firstPageFailed.set(false);
+            }
             if (request.showLoading)
                 loading.set(true);
         } else {
@@ -124,7 +146,14 @@ public:
         if (result.ownerGone() || !owner)
             co_return false;
         const RowsReader& rows = request.rows ? request.rows : options_.rows;
-        const bool applied = !result.overtaken() && apply(result, rows, firstPage, pageNumber);
+        std::optional<QString> notApplied;
+        if (!result.overtaken())
+            notApplied = apply(result, rows, firstPage, pageNumber);
+        const bool applied = !result.overtaken() && !notApplied;
+        if (firstPage && notApplied && request.marksFetched) {
+            failure.set(*notApplied);
+            firstPageFailed.set(true);
+        }
         if (!result.overtaken()) {
             fetching_ = false;
             if (!applied && request.whenNotApplied)
@@ -148,6 +177,7 @@ public:
     // Empties the list and drops every answer in flight; the flags and the paging go back to
     // their start.
     void clear() {
+        lastFirstPage_.reset();
         fetching_ = false;
         generation_.invalidate();
         moreGeneration_.invalidate();
@@ -158,6 +188,8 @@ public:
         loading.set(false);
         loadingMore.set(false);
         hasFetched.set(false);
+        firstPageFailed.set(false);
+        failure.set(QString());
     }
     // Drops every answer in flight; rows and flags stay.
     void invalidate() {
@@ -183,18 +215,26 @@ public:
     [[nodiscard]] int nextPage() const { return page.get() + 1; }
 
 private:
-    bool apply(const ApiResult& result, const RowsReader& readRows, bool firstPage,
-               int pageNumber) {
+    // The last first page named among `lists` is asked for again (rows kept until it lands).
+    void reloadIfShowing(const QStringList& lists) {
+        if (!lastFirstPage_ || !lists.contains(lastFirstPage_->call.endpoint) || owner_ == nullptr)
+            return;
+        platform::async::fireAndForget(fetch(*lastFirstPage_), owner_);
+    }
+
+    // Stores the page; none when it was applied, else why not (for the user).
+    std::optional<QString> apply(const ApiResult& result, const RowsReader& readRows,
+                                 bool firstPage, int pageNumber) {
         if (result.failed()) {
             ControllerRequest::logFailure(result, options_.logPrefix);
-            return false;
+            return listFailureReason(result);
         }
         if (!result.isHttpOk())
-            return false;
+            return listFailureReason(result);
         try {
             const platform::json::JsonObject& answer = result.object();
             if (options_.accept && !options_.accept(answer))
-                return false;
+                return listFailureReason(result);
             QList<T> rows = readRows(answer);
             const qsizetype count = rows.size();
             // Read before the rows are stored: a page count of the wrong kind fails the whole
@@ -206,11 +246,11 @@ private:
                 items.addAll(std::move(rows));
             hasMore.set(more);
             page.set(pageNumber);
-            return true;
+            return std::nullopt;
         } catch (...) {
             ControllerRequest::logCaught(options_.logPrefix);
         }
-        return false;
+        return kUnreadableAnswer;
     }
 
     const QObject* owner_;
@@ -220,6 +260,9 @@ private:
     platform::async::RequestGeneration moreGeneration_;
     QString firstKey_;
     bool fetching_ = false;
+    // The newest first page asked for, to ask again after an unconfirmed create.
+    std::optional<Page> lastFirstPage_;
+    platform::state::Subscription afterUnconfirmedCreate_;
 };
 
 } // namespace corvane

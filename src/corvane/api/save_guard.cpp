@@ -55,6 +55,9 @@ listedIds(QString endpoint, platform::json::JsonObject body,
     const ApiResult result = co_await std::move(reading);
     if (result.ownerGone() || result.failed() || !result.isHttpOk() || !result.hasAnswer())
         co_return std::nullopt;
+    // A refused list says nothing of what is stored, whatever rows it carries.
+    if (readStatus(result.object(), {}) == StatusReading::Refused)
+        co_return std::nullopt;
     const Json* rows = result.data();
     if ((rows == nullptr || !rows->is_array()) && !otherRowsKey.isEmpty())
         rows = platform::json::find(result.object(), otherRowsKey.toStdString());
@@ -175,6 +178,10 @@ QCoro::Task<SaveGuard::Result> SaveGuard::run(QString key, SaveCheck check,
         break;
     }
     co_return out;
+}
+
+QString SaveGuard::failureText(const ApiResult& result, const QString& otherwise) {
+    return outcomeUnknown(result) ? kUnconfirmed : otherwise;
 }
 
 bool SaveGuard::outcomeUnknown(const ApiResult& result) {

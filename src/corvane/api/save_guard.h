@@ -90,6 +90,10 @@ public:
     // (An answer whose status cannot be read is unknown too, for a save through run.)
     [[nodiscard]] static bool outcomeUnknown(const ApiResult& result);
 
+    // What a save's failed request shows: kUnconfirmed when its outcome is unknown, never
+    // `otherwise`, a failure the user would answer by saving again.
+    [[nodiscard]] static QString failureText(const ApiResult& result, const QString& otherwise);
+
     // Whether the save of `key` is unconfirmed in this account's session.
     [[nodiscard]] static bool isUnconfirmed(const QString& key);
     // Forgets every unconfirmed save (tests; an ended account's keys go by themselves).

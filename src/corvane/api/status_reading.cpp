@@ -1,6 +1,7 @@
 #include "corvane/api/status_reading.h"
 
 #include "corvane/api/answer_tests.h"
+#include "corvane/api/api_result.h"
 
 namespace corvane {
 
@@ -15,6 +16,17 @@ StatusReading readStatus(const platform::json::JsonObject& answer, const Success
          (status->is_bool() && !status->as_bool())))
         return StatusReading::Refused;
     return StatusReading::Unreadable;
+}
+
+QString listFailureReason(const ApiResult& result) {
+    if (result.failed())
+        return result.hasAnswer() ? kUnreadableAnswer : result.failure();
+    const QString message = result.message().trimmed();
+    if (!message.isEmpty())
+        return message;
+    if (!result.isHttpOk())
+        return QStringLiteral("Server error: ") + QString::number(result.httpStatus());
+    return kUnreadableAnswer;
 }
 
 } // namespace corvane

@@ -24,4 +24,12 @@ using SuccessTest = std::function<bool(const platform::json::JsonObject& answer)
 // "The service's answer could not be read."
 extern const QString kUnreadableAnswer;
 
+class ApiResult;
+
+// Why a page of a list was not shown, for the user: the fixed text of a failed request ("Network
+// Error", "Request Timed Out", ...), the service's message, kUnreadableAnswer for an answer that
+// could not be read, "Server error: " and the HTTP status for another status without a message.
+// Never empty.
+[[nodiscard]] QString listFailureReason(const ApiResult& result);
+
 } // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/helper/smooth_scroll_helper.h"
+#include "corvane/utils/modern_toast.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/record_card_state.h"
@@ -759,6 +760,11 @@ void PagedListView::setStates(Config states) {
         errorText_->setAlignment(Qt::AlignCenter);
         errorText_->setWordWrap(true);
         errorColumn->addWidget(errorText_);
+        errorReason_ = new QLabel(errorPage_);
+        errorReason_->setObjectName(QStringLiteral("listErrorReason"));
+        errorReason_->setAlignment(Qt::AlignCenter);
+        errorReason_->setWordWrap(true);
+        errorColumn->addWidget(errorReason_);
         auto* retry = new QPushButton(QStringLiteral("Retry"), errorPage_);
         retry->setObjectName(QStringLiteral("listRetry"));
         retry->setCursor(Qt::PointingHandCursor);
@@ -770,13 +776,17 @@ void PagedListView::setStates(Config states) {
     }
     refreshButton_->setVisible(config.emptyRefreshable);
     errorText_->setText(config.errorText);
+    errorReason_->setText(config.failure != nullptr ? config.failure->get() : QString());
+    errorReason_->setVisible(config.failure != nullptr);
     rebuildEmptyState();
     std::vector<platform::state::Subscription> watches;
     for (platform::state::Rx<bool>* watched :
-         {config.isLoading, config.isLoadingMore, config.hasFetched, config.failed}) {
+         {config.isLoading, config.isLoadingMore, config.hasFetched}) {
         if (watched != nullptr)
             watches.push_back(watched->listen([this](const bool&) { update(); }));
     }
+    if (config.failed != nullptr)
+        watches.push_back(config.failed->listen([this](const bool& now) { onFailedChanged(now); }));
     for (auto& watch : watches)
         watches_.push_back(std::move(watch));
     update();
@@ -820,6 +830,16 @@ void PagedListView::update() {
         rebuildEmptyState();
         stack_->setCurrentWidget(emptyPage_);
     }
+}
+
+void PagedListView::onFailedChanged(bool failed) {
+    const Config& config = *statesConfig_;
+    const QString reason = config.failure != nullptr ? config.failure->get() : QString();
+    errorReason_->setText(reason);
+    if (failed && area_->rowCount() > 0 && isVisible()) {
+        ModernToast::showError(QStringLiteral("Could not refresh the list: ") + reason, this);
+    }
+    update();
 }
 
 bool PagedListView::atEnd() const {

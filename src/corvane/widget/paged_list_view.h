@@ -70,6 +70,8 @@ public:
     static constexpr int estimatedRowHeight = 160;
     static constexpr int loadingRowHeight = 56;
     static constexpr int loadingSpinnerSize = 24;
+    // The error state of a list whose first page failed.
+    static inline const QString kLoadFailedText = QStringLiteral("Could not load the list.");
 
     // Builds the card of row `index` as a child of `parent`; null draws an empty row.
     using CardBuilder = std::function<QWidget*(QWidget* parent, int index)>;
@@ -88,8 +90,12 @@ public:
         platform::state::Rx<bool>* isLoadingMore = nullptr;
         // A fetch has completed since the last first-page start.
         platform::state::Rx<bool>* hasFetched = nullptr;
-        // The last first page failed; shown as the error state while there are no rows.
+        // The last first page failed; shown as the error state while there are no rows. When
+        // it rises over rows (a failed refresh) the rows stay and a shown view toasts "Could not
+        // refresh the list: " and the reason.
         platform::state::Rx<bool>* failed = nullptr;
+        // Why it failed, shown under errorText.
+        platform::state::Rx<QString>* failure = nullptr;
         // The rows (setRecords): their number, the record id of a row and the card factory.
         std::function<int()> count;
         std::function<QString(int)> idAt;
@@ -131,6 +137,9 @@ public:
         config.isLoading = &list.loading;
         config.isLoadingMore = &list.loadingMore;
         config.hasFetched = &list.hasFetched;
+        config.failed = &list.firstPageFailed;
+        config.failure = &list.failure;
+        config.errorText = kLoadFailedText;
         config.count = [items] { return static_cast<int>(items->size()); };
         config.idAt = std::move(idAt);
         config.factory = std::move(factory);
@@ -282,6 +291,8 @@ private:
     void followChanges(platform::state::Subscription subscription);
     void onFocusChanged(QWidget* now);
     void rebuildEmptyState();
+    // The failed flag changed: the reason shown, and a failed refresh over rows told.
+    void onFailedChanged(bool failed);
     [[nodiscard]] bool refreshable() const;
 
     std::vector<std::shared_ptr<void>> keepAlive_;
@@ -297,6 +308,7 @@ private:
     QAbstractButton* refreshButton_ = nullptr;
     QAbstractButton* retryButton_ = nullptr;
     QLabel* errorText_ = nullptr;
+    QLabel* errorReason_ = nullptr;
     SmoothScrollWrapper* scroller_ = nullptr;
     std::function<void()> onLoadMore_;
     platform::state::Rx<bool>* hasMore_ = nullptr;

@@ -321,17 +321,22 @@ private slots:
         }
     }
 
-    // The screen: a line that cannot be read, or an answer without lines, shows the empty state
-    // without totals.
+    // The screen: an answer without lines shows the empty state without totals; a line that
+    // cannot be read fails the page, which shows the failure (with Retry), not an empty ledger.
     void ledgerEmptyStates_data() {
         QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("shown");
         QTest::newRow("status 1 without data")
-            << QByteArray(R"json({"status":1,"closing_qty":"8"})json");
-        QTest::newRow("qty as a number") << QByteArray(
-            R"json({"status":1,"closing_qty":"8","data":[{"party_name":"A","qty":5}]})json");
+            << QByteArray(R"json({"status":1,"closing_qty":"8"})json")
+            << int(corvane::PagedListView::Shown::Empty);
+        QTest::newRow("qty as a number")
+            << QByteArray(
+                   R"json({"status":1,"closing_qty":"8","data":[{"party_name":"A","qty":5}]})json")
+            << int(corvane::PagedListView::Shown::Error);
     }
     void ledgerEmptyStates() {
         QFETCH(QByteArray, json);
+        QFETCH(int, shown);
         hometest::ApiEnvironment env;
         env.answer(kStockLedger, json);
         hometest::AppWindow app;
@@ -339,7 +344,7 @@ private slots:
             openScreen<StockProductLedgerScreen>(app, QStringLiteral("StockProductLedgerScreen"),
                                                  [] { return new StockProductLedgerScreen(5); });
         QVERIFY(settled(env, kStockLedger, 1));
-        QTRY_COMPARE(screen->list()->shown(), corvane::PagedListView::Shown::Empty);
+        QTRY_COMPARE(int(screen->list()->shown()), shown);
         QVERIFY(screen->footerTitles().isEmpty());
         QVERIFY(screen->controller()->list.items.isEmpty());
     }

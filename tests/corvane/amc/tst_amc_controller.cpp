@@ -3,6 +3,7 @@
 // create, update, delete and list requests.
 #include "amc_plan_fixture.h"
 
+#include "corvane/api/save_guard.h"
 #include "platform/config/app_config.h"
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
@@ -507,6 +508,21 @@ private slots:
                      .size(),
                  1);
         QVERIFY(!f.amc->isSubmitting.get());
+    }
+
+    // A create whose answer was cut short may be stored: it says so and keeps the form, never
+    // "Error creating package" (which a user answers by saving again); nothing is sent again.
+    void lostAnswerIsUnconfirmed() {
+        Fixture f;
+        testsupport::LogCapture log;
+        f.env.server.setAnswer(u"/api/"_qs + kCreate,
+                               FakeAnswer::json(R"({"status":1})").cutShortInstead());
+        f.fillValidPlan();
+        QVERIFY(!runTask(f.amc->submitForm()));
+        QCOMPARE(f.window.toast(), corvane::SaveGuard::kUnconfirmed);
+        QVERIFY(!f.amc->planNameController.text().isEmpty());
+        QVERIFY(!f.amc->isSubmitting.get());
+        QCOMPARE(f.env.requestsTo(kCreate).size(), 1);
     }
 
     void refusedBeforeSending_data() {

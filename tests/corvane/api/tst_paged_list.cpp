@@ -1,5 +1,6 @@
 #include "corvane/controllers_home/home_test_support.h"
 
+#include "corvane/api/controller_request.h"
 #include "corvane/api/paged_list.h"
 #include "support/log_capture.h"
 #include "support/run_task.h"
@@ -157,6 +158,91 @@ private slots:
         QCOMPARE(f.list.page.get(), 2);
         // The retried page's rows are there once.
         QCOMPARE(idsOf(f.list), rowsAfter + QList<qint64>{3});
+    }
+
+    // A first page that is not applied is recorded with the reason a user is shown; the next
+    // first page that lands clears it. A further page that fails leaves the record alone.
+    void aFailedFirstPageIsRecorded_data() {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("HTML 500") << FakeAnswer::raw("<html>", "text/html", 500)
+                                  << "Server error: 500";
+        QTest::newRow("not JSON") << FakeAnswer::raw("<html>", "text/html")
+                                  << "The service's answer could not be read.";
+        QTest::newRow("rows the model refuses") << FakeAnswer::json(R"({"status":1,"data":"none"})")
+                                                << "The service's answer could not be read.";
+        QTest::newRow("message of another status")
+            << FakeAnswer::json(R"({"status":0,"message":"Database is down"})", 503)
+            << "Database is down";
+        QTest::newRow("cut short")
+            << FakeAnswer::json(pageOf(2, 1)).cutShortInstead() << "Network Error";
+    }
+    void aFailedFirstPageIsRecorded() {
+        QFETCH(FakeAnswer, answer);
+        QFETCH(QString, reason);
+        Fixture f;
+        f.env.server.queueAnswers(kPath, {answer, FakeAnswer::json(pageOf(2, 1, 5)),
+                                          FakeAnswer::raw("<html>", "text/html", 500)});
+        QList<bool> failed;
+        const auto watch =
+            f.list.firstPageFailed.listen([&failed](bool value) { failed << value; });
+        QVERIFY(!runTask(f.fetch(1, true)));
+        QVERIFY(f.list.firstPageFailed.get());
+        QCOMPARE(f.list.failure.get(), reason);
+        QVERIFY(runTask(f.fetch(1, true)));
+        QVERIFY(!f.list.firstPageFailed.get());
+        QVERIFY(!runTask(f.fetch(2, false)));
+        QVERIFY(!f.list.firstPageFailed.get());
+        QCOMPARE(failed, (QList<bool>{true, false}));
+    }
+
+    // A create whose answer never came may have been stored: the list that shows its records
+    // asks for its first page again, quietly; other lists, and a create the service refused,
+    // ask for nothing.
+    void aListLoadsAgainAfterAnUnconfirmedCreate_data() {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<FakeAnswer>("createAnswer");
+        QTest::addColumn<int>("pagesAsked");
+        QTest::newRow("cut short")
+            << "complaint_list" << FakeAnswer::json(R"({"status":1})").cutShortInstead() << 2;
+        QTest::newRow("dropped") << "complaint_list"
+                                 << FakeAnswer::json(R"({"status":1})").droppedInstead() << 2;
+        QTest::newRow("refused") << "complaint_list"
+                                 << FakeAnswer::json(R"({"status":0,"message":"No"})") << 1;
+        QTest::newRow("another list")
+            << "work_list" << FakeAnswer::json(R"({"status":1})").cutShortInstead() << 1;
+    }
+    void aListLoadsAgainAfterAnUnconfirmedCreate() {
+        QFETCH(QString, listed);
+        QFETCH(FakeAnswer, createAnswer);
+        QFETCH(int, pagesAsked);
+        Fixture f;
+        const QString path = QStringLiteral("/api/") + listed;
+        f.env.server.queueAnswers(
+            path, {FakeAnswer::json(pageOf(2, 1)), FakeAnswer::json(pageOf(3, 1)).heldBack()});
+        QVERIFY(runTask(f.list.fetch({.call = ApiCall::post(listed), .page = 1})));
+        f.env.server.setAnswer(QStringLiteral("/api/complaint_add"), createAnswer);
+        QList<bool> loading;
+        const auto watch = f.list.loading.listen([&loading](bool value) { loading << value; });
+        const corvane::ApiResult created = runTask(corvane::ControllerRequest::send(
+            nullptr, ApiCall::post(QStringLiteral("complaint_add"), {{"name", "Noise"}})));
+        QVERIFY(!created.ownerGone());
+        if (pagesAsked == 1) {
+            // A round trip of the list's own endpoint: nothing else was asked meanwhile.
+            auto again = f.list.fetch({.call = ApiCall::post(listed), .page = 1});
+            QVERIFY(f.env.server.waitForHeld(path, 1));
+            QCOMPARE(f.env.server.requestsTo(path).size(), 2);
+            QVERIFY(f.env.server.releaseHeld(path));
+            QVERIFY(runTask(std::move(again)));
+            return;
+        }
+        QVERIFY(f.env.server.waitForHeld(path, 1));
+        // The rows stay while it loads, and no spinner shows.
+        QCOMPARE(idsOf(f.list), (QList<qint64>{1, 2}));
+        QVERIFY(loading.isEmpty());
+        QVERIFY(f.env.server.releaseHeld(path));
+        QTRY_COMPARE(idsOf(f.list), (QList<qint64>{1, 2, 3}));
+        QCOMPARE(f.env.server.requestsTo(path).size(), pagesAsked);
     }
 
     // An older first page answered after a newer one never replaces it.

@@ -25,6 +25,7 @@
 #include "platform/state/registry.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -119,6 +120,36 @@ private slots:
 
         typeSearch(u"zz"_qs);
         QTRY_COMPARE(body()->emptyState()->shownText(), u"No Data found"_qs);
+    }
+
+    // A first page that fails shows the failure with its reason, not "No customers found";
+    // Retry loads.
+    void aFailedFirstPageSaysWhy_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("HTML 500") << 500 << QByteArray("<html>Internal Server Error</html>")
+                                  << QByteArray("text/html") << "Server error: 500";
+        QTest::newRow("status 0") << 200
+                                  << QByteArray(R"({"status":0,"message":"Database is down"})")
+                                  << QByteArray("application/json") << "Database is down";
+    }
+    void aFailedFirstPageSaysWhy() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, type);
+        QFETCH(QString, reason);
+        env->server.setAnswer(kList, FakeAnswer::raw(answer, type, status));
+        QVERIFY(app->navigator.pushNamed(u"/customerlist"_qs));
+        QTRY_VERIFY(list());
+        QTRY_COMPARE(body()->shown(), PagedListView::Shown::Error);
+        QCOMPARE(body()->findChild<QLabel*>(u"listErrorText"_qs)->text(),
+                 u"Could not load the list."_qs);
+        QCOMPARE(body()->findChild<QLabel*>(u"listErrorReason"_qs)->text(), reason);
+        env->server.setAnswer(kList, FakeAnswer::json(custlisttest::kRows));
+        QTest::mouseClick(body()->retryButton(), Qt::LeftButton);
+        QTRY_COMPARE(body()->shown(), PagedListView::Shown::Rows);
     }
 
     void rowRules_data() {

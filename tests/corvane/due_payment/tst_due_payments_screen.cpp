@@ -6,6 +6,7 @@
 #include "support/test_registry.h"
 
 #include "corvane/logout/app_window_fixture.h"
+#include "corvane/logout/fake_answer_metatype.h"
 #include "due_payment_fixture.h"
 
 #include "corvane/core/constants.h"
@@ -31,6 +32,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -267,6 +269,54 @@ private slots:
         passSearchDelay();
         QTRY_COMPARE(fetches().size(), 2);
         QTRY_COMPARE(body()->emptyState()->shownText(), u"No Data found"_qs);
+    }
+
+    // A first page that fails shows the failure and its reason, never the empty text; Retry asks
+    // again and shows what comes. An accepted empty page keeps the empty text (above).
+    void aFailedFirstPageSaysWhy_data() {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<QString>("reason");
+        const QByteArray html = "<html><body>Internal Server Error</body></html>";
+        QTest::newRow("HTML 500") << FakeAnswer::raw(html, "text/html", 500) << "Server error: 500";
+        QTest::newRow("HTML 401") << FakeAnswer::raw(html, "text/html", 401) << "Server error: 401";
+        QTest::newRow("HTML 200") << FakeAnswer::raw(html, "text/html")
+                                  << "The service's answer could not be read.";
+        QTest::newRow("status 0") << FakeAnswer::json(
+                                         R"({"status":0,"message":"Database is down"})")
+                                  << "Database is down";
+        QTest::newRow("JSON 403") << FakeAnswer::json(R"({"status":0,"message":"Forbidden"})", 403)
+                                  << "Forbidden";
+        QTest::newRow("no answer")
+            << FakeAnswer::json(duetest::pageOf({1})).droppedInstead() << "Network Error";
+    }
+    void aFailedFirstPageSaysWhy() {
+        QFETCH(FakeAnswer, answer);
+        QFETCH(QString, reason);
+        env->server.setAnswer(u"/api/"_qs + duetest::kList, answer);
+        QVERIFY(app->navigator.pushNamed(QString(DuePayments::kRoute)));
+        QTRY_COMPARE(body()->shown(), PagedListView::Shown::Error);
+        const auto* title = body()->findChild<QLabel*>(u"listErrorText"_qs);
+        const auto* why = body()->findChild<QLabel*>(u"listErrorReason"_qs);
+        QCOMPARE(title->text(), u"Could not load the list."_qs);
+        QCOMPARE(why->text(), reason);
+
+        env->answer(duetest::kList, duetest::pageOf({1, 2}));
+        const qsizetype sent = fetches().size();
+        QTest::mouseClick(body()->retryButton(), Qt::LeftButton);
+        QTRY_COMPARE(body()->shown(), PagedListView::Shown::Rows);
+        QCOMPARE(body()->rowCount(), 2);
+        QCOMPARE(fetches().size(), sent + 1);
+    }
+
+    // A refresh that fails over rows keeps them and says why.
+    void aFailedRefreshKeepsTheRows() {
+        QVERIFY(open(duetest::pageOf({1, 2})));
+        app->window.show();
+        env->answer(duetest::kList, R"({"status":0,"message":"Database is down"})");
+        body()->refresh();
+        QTRY_COMPARE(app->toastText(), u"Could not refresh the list: Database is down"_qs);
+        QCOMPARE(body()->shown(), PagedListView::Shown::Rows);
+        QCOMPARE(body()->rowCount(), 2);
     }
 
     void titles_data() {

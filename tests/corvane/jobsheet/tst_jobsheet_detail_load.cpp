@@ -486,6 +486,28 @@ private slots:
         QVERIFY(oldLine->isDisposed());
     }
 
+    // A stored job card opened, then a new one made (the form reset for it, shop or garage):
+    // the new one's "Date & Time" is now, so that its advance goes with a date.
+    void aNewJobCardAfterAStoredOneStartsAtNow_data() {
+        QTest::addColumn<QString>("login");
+        QTest::newRow("garage") << "garage";
+        QTest::newRow("shop") << "shop";
+    }
+    void aNewJobCardAfterAStoredOneStartsAtNow() {
+        QFETCH(QString, login);
+        DetailForm f(login);
+        f.load(QStringLiteral("5"), R"({"id":5,"status":"Created"})");
+        QVERIFY(!f.c->followUpDateTime.get());
+        f.later(90 * 60 * 1000);
+        if (login == QLatin1String("shop"))
+            f.c->resetAllFormFields();
+        else
+            f.c->resetForm();
+        const QDateTime now = platform::async::Clock::instance().now().toLocalTime();
+        QCOMPARE(f.c->followUpDateTime.get(), std::optional<QDateTime>(now));
+        QVERIFY(!f.c->followUpDateTimeText.get().isEmpty());
+    }
+
     void slowerOlderLoadDoesNotWrite() {
         DetailForm f;
         f.queueHeld(kDetail, answerWith(R"({"id":1,"vehicle_info":{"vehicle_number":"AAA1"}})"));

@@ -551,6 +551,22 @@ private slots:
         QVERIFY(f.selection().selectedAmcPlan.get().has_value());
     }
 
+    // A draft's create whose answer was cut short works unseen: no toast ("Something went
+    // wrong. Please try again." would have the user save again), nothing sent again.
+    void aLostDraftCreateSaysNothing() {
+        SaveForm f;
+        f.c->selectedVehicle().set(jobsheettest::vehicle(1, 7, QStringLiteral("GJ01AB1234")));
+        settle();
+        f.env.server.setAnswer(QStringLiteral("/api/") + kCreate,
+                               testsupport::FakeAnswer::json(kCreated).cutShortInstead());
+        f.answered << kCreate;
+        QVERIFY(!f.create(QStringLiteral("1"), {.draftTag = QStringLiteral("draft")}));
+        QCOMPARE(f.window.toast(), QString());
+        QVERIFY(f.errors.isEmpty());
+        QVERIFY(!f.c->isLoading.get());
+        QCOMPARE(f.count(kCreate), 1);
+    }
+
     // The screen a save was started from closes before the answer comes (the user moved on, or
     // the window went). The save stands; its success is said nowhere (not through the closed
     // screen's callbacks, not on the window in front), while a refusal is still said on the

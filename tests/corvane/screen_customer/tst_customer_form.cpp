@@ -317,6 +317,30 @@ private slots:
     // whether the customer is stored. Found: the save's own success. Nothing: the form keeps
     // what was typed, and pressing again sends once more. No check possible: the press sends
     // nothing again (the double counts 1, 2, 1 saves).
+    // The list refused the check (status 0, with an empty "data"): that says nothing of what is
+    // stored, so the save is unconfirmed, never "did not go through" (pressing again then would
+    // store it twice).
+    void aRefusedCheckCannotTell() {
+        corvane::SaveGuard::reset();
+        FormFixture f;
+        const QString path = QStringLiteral("/api/") + kSave;
+        const FakeAnswer saved =
+            FakeAnswer::json(R"({"status":1,"message":"Customer added successfully"})");
+        f.env.server.queueAnswer(path, saved.cutShortInstead());
+        f.env.server.setAnswer(path, saved);
+        f.answer(kList, R"({"status":0,"message":"Database is down","data":[]})");
+        f.type("customerNameField", QStringLiteral("Ravi Kumar"));
+        f.type("customerMobileField", QStringLiteral("9876543210"));
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.toast(), corvane::SaveGuard::kUnconfirmed);
+        QTRY_VERIFY(!f.c->isLoading.get());
+        QTest::mouseClick(f.saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!f.c->isLoading.get());
+        QVERIFY(f.env.server.roundTrip());
+        QCOMPARE(f.count(kSave), 1);
+        QVERIFY(!f.page->isDone());
+    }
+
     void aLostAnswerIsCheckedNotRepeated_data() {
         testsupport::addLostAnswerRows({QStringLiteral("time limit"), QStringLiteral("cut body"),
                                         QStringLiteral("dropped connection")});

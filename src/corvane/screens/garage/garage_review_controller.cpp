@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/modern_toast.h"
@@ -62,7 +63,7 @@ QCoro::Task<bool> GarageReviewController::write(QString endpoint, boost::json::o
         co_return false;
     if (result.failed()) {
         AppLogger::e(texts.errorLogPrefix + result.failureLog());
-        ModernToast::showError(texts.errorToast);
+        ModernToast::showError(SaveGuard::failureText(result, texts.errorToast));
         isLoading.set(false);
         co_return false;
     }

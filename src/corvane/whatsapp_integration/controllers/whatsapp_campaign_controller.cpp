@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/models/entity/customer_list_entity.h"
 #include "corvane/utils/modern_toast.h"
@@ -361,7 +362,9 @@ QCoro::Task<bool> WhatsAppCampaignController::submitCampaign(QPointer<QWidget> c
     if (result.failed()) {
         AppLogger::e(kLog + QStringLiteral("Error creating campaign: ") + result.failureLog());
         if (context)
-            ModernToast::showError(QStringLiteral("Error: ") + result.failureLog(), context);
+            ModernToast::showError(
+                SaveGuard::failureText(result, QStringLiteral("Error: ") + result.failureLog()),
+                context);
     } else if (!context) {
         // the create page was closed meanwhile: nothing is shown, nothing is reported
     } else if (!result.isHttpOk()) {

@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/modern_toast.h"
@@ -542,7 +543,9 @@ QCoro::Task<> WhatsAppTemplateController::submitTemplate(QPointer<QWidget> conte
     if (result.failed()) {
         AppLogger::e(kFormLog + QStringLiteral("Error: ") + result.failureLog());
         if (context)
-            ModernToast::showError(QStringLiteral("Error: ") + result.failureLog(), context);
+            ModernToast::showError(
+                SaveGuard::failureText(result, QStringLiteral("Error: ") + result.failureLog()),
+                context);
         isSubmitting.set(false);
         co_return;
     }

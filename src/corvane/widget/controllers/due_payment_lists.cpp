@@ -2,6 +2,7 @@
 
 #include "corvane/api/controller_request.h"
 #include "corvane/api/page_rules.h"
+#include "corvane/api/status_reading.h"
 #include "corvane/models/entity/garage_shop_customer_employee_reminder_job_card_list_entity.h"
 #include "corvane/models/entity/normalize_job_card_vehicle_info.h"
 #include "corvane/widget/controllers/list_requests.h"
@@ -25,14 +26,20 @@ QList<GarageShopCustomerEmployeeReminderJobCardListData> duePaymentRows(const Js
         .data.value_or(QList<GarageShopCustomerEmployeeReminderJobCardListData>());
 }
 
+// A page the service refused (status 0, "0" or false) shows the refusal, not an empty list; an
+// answer without a status is read for its rows.
+bool notRefused(const JsonObject& answer) {
+    return readStatus(answer, {}) != StatusReading::Refused;
+}
+
 } // namespace
 
 DuePaymentLists::DuePaymentLists(QObject* parent)
     : platform::state::Controller(parent)
-    , duePayments(this,
-                  {.logPrefix = QStringLiteral("Error fetching Due Payment List: "),
-                   .rows = duePaymentRows,
-                   .hasMore = PageRules::belowTotal({"total_page"}, rules::parsedInteger, 1)}) {}
+    , duePayments(this, {.logPrefix = QStringLiteral("Error fetching Due Payment List: "),
+                         .rows = duePaymentRows,
+                         .hasMore = PageRules::belowTotal({"total_page"}, rules::parsedInteger, 1),
+                         .accept = notRefused}) {}
 
 DuePaymentLists::~DuePaymentLists() = default;
 

@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/constants.h"
 #include "corvane/core/session.h"
@@ -139,7 +140,8 @@ QCoro::Task<bool> GenericRemarkController::addOrUpdate(Family family, QString ow
     bool saved = false;
     if (result.failed()) {
         ControllerRequest::logFailure(result, QString::fromLatin1(info.saveError));
-        ModernToast::showError(QStringLiteral("Something went wrong"));
+        ModernToast::showError(
+            SaveGuard::failureText(result, QStringLiteral("Something went wrong")));
     } else if (result.isHttpOk()) {
         if (isStatusOne(result)) {
             const platform::async::Guard alive(this);

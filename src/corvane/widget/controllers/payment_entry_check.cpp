@@ -1,6 +1,7 @@
 #include "corvane/widget/controllers/payment_entry_check.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/api/status_reading.h"
 #include "platform/json/json.h"
 #include "platform/json/text_forms.h"
 #include "platform/number/money.h"
@@ -34,7 +35,8 @@ QCoro::Task<std::optional<QList<Entry>>> listedEntries(QString jobsheetId, QStri
     auto reading =
         ControllerRequest::post(nullptr, QStringLiteral("garage_shop_jobcard_list"), body);
     const ApiResult result = co_await std::move(reading);
-    if (result.ownerGone() || result.failed() || !result.isHttpOk())
+    if (result.ownerGone() || result.failed() || !result.isHttpOk() ||
+        readStatus(result.object(), {}) == StatusReading::Refused)
         co_return std::nullopt;
     const Json* data = result.data();
     if (data == nullptr || !data->is_array())

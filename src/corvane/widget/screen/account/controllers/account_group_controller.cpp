@@ -3,6 +3,7 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/models/entity/account_master_entity.h"
 #include "corvane/utils/app_navigation.h"
@@ -194,7 +195,7 @@ QCoro::Task<> AccountGroupController::saveGroup(QWidget* context, std::optional<
     // The body is read whatever the HTTP status; one that is no JSON object is a failure.
     if (result.failed() || !result.hasObject()) {
         ControllerRequest::logFailure(result, QStringLiteral("Error saving account group: "));
-        ModernToast::showError(kTryAgain, where.data());
+        ModernToast::showError(SaveGuard::failureText(result, kTryAgain), where.data());
     } else if (isStatusOne(result)) {
         if (onSaved)
             onSaved();

@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/session.h"
 #include "corvane/utils/modern_toast.h"
@@ -285,7 +286,7 @@ QCoro::Task<bool> AmcController::save(bool update) {
                     co_return false;
                 if (result.failed()) {
                     AppLogger::e(errorLog + result.failureLog());
-                    showError(errorToast);
+                    showError(SaveGuard::failureText(result, errorToast));
                 } else if (!result.isHttpOk()) {
                     showError(failed);
                 } else if (!isStatusOne(result)) {

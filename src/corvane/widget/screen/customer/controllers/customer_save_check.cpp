@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/customer/controllers/customer_save_check.h"
 
 #include "corvane/api/controller_request.h"
+#include "corvane/api/status_reading.h"
 #include "corvane/models/entity/customer_list_data.h"
 #include "corvane/models/entity/customer_list_entity.h"
 #include "platform/json/text_forms.h"
@@ -26,6 +27,9 @@ QCoro::Task<SaveCheck::Found> findCustomer(QString countryCode, QString mobile) 
     auto listing = ControllerRequest::post(nullptr, QStringLiteral("customer_list"), body);
     const ApiResult result = co_await std::move(listing);
     if (result.ownerGone() || result.failed() || !result.isHttpOk())
+        co_return SaveCheck::Found::CannotTell;
+    // A refused list says nothing of what is stored.
+    if (readStatus(result.object(), {}) == StatusReading::Refused)
         co_return SaveCheck::Found::CannotTell;
     const auto entity = ControllerRequest::read(
         result, QStringLiteral("Error checking a customer save: "), &CustomerListEntity::fromJson);

@@ -6,6 +6,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/models/entity/customer_list_entity.h"
 #include "corvane/utils/app_navigation.h"
@@ -469,7 +470,8 @@ GenericCustomerController::accountPartyAddUpdate(JsonObject body, QWidget* conte
         AppLogger::e(QStringLiteral("Error saving account customer: ") +
                      (result.failed() ? result.failureLog()
                                       : QStringLiteral("the answer is not a JSON object")));
-        ModernToast::showError(QStringLiteral("An error occurred"), screen);
+        ModernToast::showError(SaveGuard::failureText(result, QStringLiteral("An error occurred")),
+                               screen);
         finish();
         co_return false;
     }

@@ -166,6 +166,9 @@ GenericCustomerList::GenericCustomerList(GenericCustomerListParams params, QWidg
     body.isLoading = params_.isLoading;
     body.isLoadingMore = params_.isLoadingMore;
     body.hasFetched = lists_ ? &lists_->hasFetchedCustomers : nullptr;
+    body.failed = lists_ ? &lists_->customers.firstPageFailed : nullptr;
+    body.failure = lists_ ? &lists_->customers.failure : nullptr;
+    body.errorText = PagedListView::kLoadFailedText;
     RecordListPage::bindRows(body, params_.customers);
     body.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState> state) {
         return buildCard(parent, index, std::move(state));

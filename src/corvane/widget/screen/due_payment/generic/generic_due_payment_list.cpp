@@ -81,6 +81,9 @@ GenericDuePaymentList::GenericDuePaymentList(GenericDuePaymentListParams params,
     config.isLoading = params_.isLoading;
     config.isLoadingMore = params_.isLoadingMore;
     config.hasFetched = params_.hasFetched;
+    config.failed = params_.failed;
+    config.failure = params_.failure;
+    config.errorText = PagedListView::kLoadFailedText;
     config.count = PagedListView::countOf(params_.items);
     config.idAt = PagedListView::idsOf(params_.items);
     config.factory = [this](QWidget* parent, int index, std::shared_ptr<RecordCardState> state) {

@@ -53,6 +53,9 @@ struct GenericDuePaymentListParams {
     platform::state::Rx<bool>* isLoadingMore = nullptr;
     // The shared due list has finished a load since its last first page started.
     platform::state::Rx<bool>* hasFetched = nullptr;
+    // The shared due list's newest first page failed, and why (the error state with Retry).
+    platform::state::Rx<bool>* failed = nullptr;
+    platform::state::Rx<QString>* failure = nullptr;
     platform::state::Rx<QString>* searchText = nullptr;
     platform::state::Rx<QString>* statusFilter = nullptr;
     std::function<void()> onLoadMore;

@@ -279,6 +279,8 @@ GenericDuePaymentList* DuePayments::buildList() {
     params.isLoading = &due->isLoading;
     params.isLoadingMore = &due->isLoadingMore;
     params.hasFetched = &lists->hasFetchedDuePayments;
+    params.failed = &lists->duePayments.firstPageFailed;
+    params.failure = &lists->duePayments.failure;
     params.searchText = &searchQuery_;
     params.statusFilter = &statusFilter_;
     const QPointer<DuePayments> self(this);

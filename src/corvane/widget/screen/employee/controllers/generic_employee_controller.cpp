@@ -3,6 +3,7 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_log_text.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/modern_toast.h"
@@ -859,8 +860,9 @@ QCoro::Task<> GenericEmployeeController::submitEmployeeData(
     const QString action = edit ? QStringLiteral("updating") : QStringLiteral("registering");
     if (result.failed()) {
         ControllerRequest::logFailure(result, kSubmitLog);
-        ModernToast::showError(QStringLiteral("Error ") + action + QStringLiteral(" employee: ") +
-                               result.failureLog());
+        ModernToast::showError(SaveGuard::failureText(result, QStringLiteral("Error ") + action +
+                                                                  QStringLiteral(" employee: ") +
+                                                                  result.failureLog()));
         co_return;
     }
     if (!result.isHttpOk()) {

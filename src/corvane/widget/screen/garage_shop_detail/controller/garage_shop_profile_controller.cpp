@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/session.h"
 #include "corvane/models/entity/customer_draft_job_card_list_entity.h"
@@ -518,7 +519,7 @@ QCoro::Task<bool> GarageShopProfileController::writeReview(ReviewWrite write) {
     };
     if (result.failed()) {
         AppLogger::e(write.errorPrefix + result.failureLog());
-        ModernToast::showError(write.failureToast);
+        ModernToast::showError(SaveGuard::failureText(result, write.failureToast));
         co_return finish(false);
     }
     if (!result.isHttpOk()) {

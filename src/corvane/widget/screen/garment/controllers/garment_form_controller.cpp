@@ -3,6 +3,7 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
@@ -103,7 +104,8 @@ QCoro::Task<bool> GarmentFormController::saveGarment() {
     bool saved = false;
     if (result.failed()) {
         AppLogger::e(QStringLiteral("Error saving garment: ") + result.failureLog());
-        ModernToast::showError(QStringLiteral("Failed to save garment"));
+        ModernToast::showError(
+            SaveGuard::failureText(result, QStringLiteral("Failed to save garment")));
     } else if (!result.isHttpOk()) {
         ModernToast::showError(QStringLiteral("Server Error"));
     } else if (!isStatusOne(result)) {

@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/date_preset_helper.h"
@@ -350,7 +351,8 @@ QCoro::Task<> GeneralManageCommissionController::submitCommission() {
         co_return;
 
     if (result.failed()) {
-        ModernToast::showError(QStringLiteral("Something went wrong: ") + result.failure());
+        ModernToast::showError(SaveGuard::failureText(
+            result, QStringLiteral("Something went wrong: ") + result.failure()));
     } else if (!result.isHttpOk()) {
         ModernToast::showError(QStringLiteral("Failed to add commission: ") +
                                CustomAddUpdateController::reasonPhrase(result.httpStatus()));

@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/logout_cleanup.h"
@@ -680,7 +681,8 @@ GenericManageCommissionController::submitCommission(std::optional<QString> commi
         co_return;
 
     if (result.failed()) {
-        ModernToast::showError(QStringLiteral("Something went wrong: ") + result.failure());
+        ModernToast::showError(SaveGuard::failureText(
+            result, QStringLiteral("Something went wrong: ") + result.failure()));
     } else if (!result.isHttpOk()) {
         ModernToast::showError(QStringLiteral("Failed to ") + verb +
                                QStringLiteral(" commission: ") +

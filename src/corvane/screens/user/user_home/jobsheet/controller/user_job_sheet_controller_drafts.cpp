@@ -6,6 +6,7 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/models/entity/add_job_sheet_entity.h"
 #include "corvane/models/entity/customer_draft_job_card_list_entity.h"
@@ -665,6 +666,15 @@ QCoro::Task<bool> UserJobSheetController::addJobSheet(QStringList imageFiles, QS
         const ApiResult result = co_await std::move(sending);
         if (result.ownerGone())
             co_return false;
+        if (SaveGuard::outcomeUnknown(result)) {
+            // It may be stored: never "try again"; the drafts load again to show it.
+            ControllerRequest::logFailure(result, QStringLiteral("Error during addJobSheet: "));
+            ModernToast::showError(SaveGuard::kUnconfirmed);
+            if (!appointment)
+                platform::async::fireAndForget(fetchDraftJobList(), this);
+            isLoading.set(false);
+            co_return false;
+        }
         result.throwIfFailed();
         if (!result.isHttpOk()) {
             ModernToast::showError(QStringLiteral("Jobsheet creation failed: ") +

@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/models/entity/complain_list_entity.h"
 #include "corvane/models/entity/hsn_code_entity.h"
@@ -1410,7 +1411,8 @@ QCoro::Task<> GenericServiceSelectionController::complainServiceadd(QString name
         co_return;
     if (result.failed()) {
         AppLogger::e(QStringLiteral("Error adding complaint: ") + result.failureLog());
-        ModernToast::showError(kFailed + QStringLiteral(": ") + result.failureLog());
+        ModernToast::showError(
+            SaveGuard::failureText(result, kFailed + QStringLiteral(": ") + result.failureLog()));
         co_return;
     }
     // A refusal says so; the typed name stays in its field in every case below until the
@@ -1895,7 +1897,8 @@ QCoro::Task<> writePriceBack(QObject* owner, PriceWriteBack<Row> to, QString ite
         }
         if (result.failed()) {
             AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
-            ModernToast::showError(kSomethingWrong + result.failureLog());
+            ModernToast::showError(
+                SaveGuard::failureText(result, kSomethingWrong + result.failureLog()));
         } else {
             ModernToast::showError(refusalText(result, to.failurePrefix));
         }
@@ -2498,6 +2501,13 @@ QCoro::Task<> GenericServiceSelectionController::quickCreate(QString name, bool 
         const ApiResult result = co_await std::move(sending);
         if (result.ownerGone())
             co_return;
+        // A create whose answer never came may be stored: the list reloads by itself
+        // (UnconfirmedCreates), and the user looks there before adding it again.
+        if (SaveGuard::outcomeUnknown(result)) {
+            ControllerRequest::logFailure(result, errorLog);
+            ModernToast::showError(SaveGuard::kUnconfirmed);
+            co_return;
+        }
         result.throwIfFailed();
         if (!result.isHttpOk())
             co_return;

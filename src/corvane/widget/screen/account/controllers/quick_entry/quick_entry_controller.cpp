@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/utils/helper/date_preset_helper.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/modern_toast.h"
@@ -290,6 +291,9 @@ QCoro::Task<bool> QuickEntryController::saveEntry(bool bypassValidation) {
     };
     if (result.failed()) {
         ControllerRequest::logFailure(result, QStringLiteral("Error saving quick entry: "));
+        // It may be stored: the user is told so (the list reloads by itself).
+        if (SaveGuard::outcomeUnknown(result))
+            ModernToast::showError(SaveGuard::kUnconfirmed);
         finish();
         co_return false;
     }

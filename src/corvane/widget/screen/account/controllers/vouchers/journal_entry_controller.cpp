@@ -2,6 +2,7 @@
 
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/utils/logout_cleanup.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/utils/report_force_refresh_helper.h"
@@ -66,7 +67,8 @@ QCoro::Task<bool> JournalEntryController::saveEntry(std::optional<AccountingEntr
     isLoading.set(false);
     if (result.failed()) {
         ControllerRequest::logFailure(result, QStringLiteral("Error during entry submit: "));
-        ModernToast::showError(QStringLiteral("Something went wrong. Please check logs."));
+        ModernToast::showError(SaveGuard::failureText(
+            result, QStringLiteral("Something went wrong. Please check logs.")));
         co_return false;
     }
     if (!result.isHttpOk())

@@ -53,6 +53,12 @@ namespace corvane {
 
 namespace {
 
+// A new job card is dated now (its advance goes with this date); a stored one's load sets its
+// own.
+void startAtNow(GenericJobsheetController& form) {
+    form.setFollowUpDateTime(platform::async::Clock::instance().now().toLocalTime());
+}
+
 // Logout removes the job sheet controller (its close hook runs); the shared selection stays.
 [[maybe_unused]] const bool kLogoutListing = LogoutCleanup::addListing([] {
     LogoutCleanup::bindStep<GenericJobsheetController>(LogoutCleanup::Step::GenericJobsheet);
@@ -774,6 +780,7 @@ void GenericJobsheetController::resetForm() {
     advancePayments.clear();
     receivedPayments.clear();
     discountPayments.clear();
+    startAtNow(*this);
 }
 
 namespace {
@@ -905,6 +912,7 @@ void GenericJobsheetController::resetAllFormFields() {
     roundOffAmount.set(Money{});
     finalTotalAmount.set(Money{});
     paymentAmountTrigger.set(platform::async::Clock::instance().now().toMSecsSinceEpoch());
+    startAtNow(*this);
     if (!isShopUserSync())
         return;
 

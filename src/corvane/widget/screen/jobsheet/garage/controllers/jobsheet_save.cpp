@@ -82,6 +82,20 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
         const ApiResult& result = guarded.answer;
         if (!self || result.ownerGone())
             co_return false;
+        if (update && !draft && SaveGuard::outcomeUnknown(result)) {
+            // An update whose answer never came may have been carried out: said so, never
+            // "try again"; the form keeps what was typed.
+            ControllerRequest::logFailure(result, QStringLiteral("Error during editJobSheet: "));
+            ModernToast::showError(SaveGuard::kUnconfirmed, options.context);
+            c.isLoading.set(false);
+            co_return false;
+        }
+        if (draft && SaveGuard::outcomeUnknown(result)) {
+            // A draft works unseen: its lost answer is logged, never "try again".
+            ControllerRequest::logFailure(result, QStringLiteral("Error: "));
+            c.isLoading.set(false);
+            co_return false;
+        }
         const bool confirmed = guarded.outcome == SaveGuard::Outcome::Confirmed;
         if (guarded.outcome == SaveGuard::Outcome::Answered)
             result.throwIfFailed();

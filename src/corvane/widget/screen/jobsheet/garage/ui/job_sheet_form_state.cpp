@@ -314,6 +314,7 @@ void JobSheetFormState::runFirstFrameSetup() {
     else
         c.triggerInitialValidation();
     startLoginRefresh();
+    setUp_ = true;
 }
 
 void JobSheetFormState::resetFormOnInit() {

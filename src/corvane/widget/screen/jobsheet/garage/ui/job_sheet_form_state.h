@@ -65,6 +65,10 @@ public:
     // included); not awaited, the controller decides whether anything is saved.
     void triggerSilentAutoSave(bool force = false);
 
+    // The first frame's setup has run (a new job card cleaned, the picked vehicle put back, the
+    // follow-up dated): from then on what is typed stays.
+    [[nodiscard]] bool isSetUp() const { return setUp_; }
+
     // --- The body ------------------------------------------------------------------------------
     [[nodiscard]] bool showsLaundryBody() const { return laundryBody_; }
     [[nodiscard]] QString bodyTitle() const;
@@ -126,6 +130,7 @@ private:
     QPointer<QWidget> pageOfScreen_;
     bool laundryBody_ = false;
     bool isEmployee_ = false;
+    bool setUp_ = false;
     bool isRefreshingCoreBusiness_ = false;
     bool pagePopped_ = false;
     Qt::ApplicationState appState_ = Qt::ApplicationActive;
