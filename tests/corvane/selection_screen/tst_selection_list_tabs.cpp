@@ -183,6 +183,49 @@ private slots:
         QVERIFY(!tab->nameField()->isError());
     }
 
+    void refusedAddKeepsTheName_data() {
+        QTest::addColumn<QString>("tabLabel");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("complaint refused")
+            << "Complaints" << kComplaintCreate << QByteArray(R"({"status":0})") << 200
+            << "Failed to add complaint";
+        QTest::newRow("complaint, server error")
+            << "Complaints" << kComplaintCreate << QByteArray("{}") << 500
+            << "Failed to add complaint";
+        QTest::newRow("service refused with its reason")
+            << "Services" << kServiceCreate
+            << QByteArray(R"({"status":0,"message":"Service already exists"})") << 200
+            << "Service already exists";
+        QTest::newRow("service, a refusal as an error status")
+            << "Services" << kServiceCreate
+            << QByteArray(R"({"status":0,"message":"Name is too long"})") << 422
+            << "Name is too long";
+        QTest::newRow("part refused")
+            << "Spare Parts" << QStringLiteral("product_create") << QByteArray(R"({"status":0})")
+            << 200 << "Failed to add part";
+    }
+    // An add by name that is refused says so and keeps the typed name in its field.
+    void refusedAddKeepsTheName() {
+        QFETCH(QString, tabLabel);
+        QFETCH(QString, endpoint);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        f.env.answer(endpoint, answer, status);
+        f.open(true, true, true);
+        selection().isWithGst.set(false);
+        SelectionListTab* tab = f.tab(tabLabel);
+        tab->nameField()->controller()->setText(QStringLiteral("BRAKE NOISE"));
+        QTest::mouseClick(tab->addButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.env.count(endpoint), 1);
+        QTRY_COMPARE(f.window->toastText(), toast);
+        QVERIFY(f.env.roundTrip());
+        QCOMPARE(tab->nameField()->text(), QStringLiteral("BRAKE NOISE"));
+    }
+
     // A click on a row's middle picks it (tick filled, tinted after 100 ms); the bookmark
     // posts the favourite request.
     void clickPicksAndFavourites() {

@@ -372,28 +372,23 @@ QCoro::Task<> SelectionListTab::add() {
     const bool gst = withGst();
     if (!name.isEmpty() && !exists) {
         fieldError().set(false);
+        // An add by name empties the field itself once the new row is made; a refused one
+        // keeps the name for the next try. A name handed to the add form is the form's.
         if (kind_ == Kind::complaints) {
             auto adding = selection->complainServiceadd(name);
             co_await adding;
-        } else if (kind_ == Kind::services) {
-            if (gst) {
-                auto opening = selection->openAddService(context.data(), name);
-                co_await opening;
-            } else {
-                auto adding = selection->serviceAdd(name);
-                co_await adding;
-            }
+        } else if (!gst) {
+            auto adding = kind_ == Kind::services ? selection->serviceAdd(name)
+                                                  : selection->vehicleProductsAdd(name);
+            co_await adding;
         } else {
-            if (gst) {
-                auto opening = selection->openAddProduct(context.data(), name);
-                co_await opening;
-            } else {
-                auto adding = selection->vehicleProductsAdd(name);
-                co_await adding;
-            }
+            auto opening = kind_ == Kind::services
+                               ? selection->openAddService(context.data(), name)
+                               : selection->openAddProduct(context.data(), name);
+            co_await opening;
+            if (self && field_->controller())
+                field_->controller()->clear();
         }
-        if (self && field_->controller())
-            field_->controller()->clear();
         co_return;
     }
     if (name.isEmpty() && gst && kind_ != Kind::complaints) {

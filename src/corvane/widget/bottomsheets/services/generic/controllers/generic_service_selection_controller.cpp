@@ -2499,9 +2499,7 @@ QCoro::Task<> GenericServiceSelectionController::quickCreate(QString name, bool 
         if (result.ownerGone())
             co_return;
         result.throwIfFailed();
-        if (!result.isHttpOk())
-            co_return;
-        if (!isStatusOne(result)) {
+        if (!result.isHttpOk() || !isStatusOne(result)) {
             ModernToast::showError(result.plainMessageOr(failure));
             co_return;
         }
