@@ -7,14 +7,19 @@
 #include "corvane/jobsheet_host/jobsheet_host_fixture.h"
 
 #include "corvane/utils/form_validation_ux.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/imageshandler/business_image.h"
 #include "corvane/widget/controllers/employee_permission_controller.h"
+#include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/normal_button.h"
+#include "corvane/widget/unsaved_input_guard.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using corvane::BusinessImage;
 using jobhosttest::Host;
@@ -57,7 +62,11 @@ class JobSheetFormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { corvane::FormValidationUX::submitAttempted().set(false); }
+    void init() {
+        corvane::FormValidationUX::submitAttempted().set(false);
+        // A dialog's lock is let go on the clock after it closes; each case starts free.
+        corvane::AppDialogHelper::resetLock();
+    }
 
     void formBodyFollowsLoginAndCoreBusiness_data() {
         QTest::addColumn<QString>("login");
@@ -176,6 +185,114 @@ private slots:
         }
         settle(12);
         QCOMPARE(h.saves(), before + (saved ? 1 : 0));
+    }
+
+    // Esc or the arrow on a job card page of its own: a field typed into (the meter reading,
+    // the multi-line remarks) makes it ask "Discard changes?", where "Keep Editing" stays with
+    // the input and "Discard" leaves; with nothing typed the page leaves at once.
+    void backAsksBeforeTypedInputIsDropped_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("nothing typed: leaves") << ""
+                                               << ""
+                                               << "Esc"
+                                               << "" << true;
+        QTest::newRow("meter reading, Keep Editing") << "meterReadingField"
+                                                     << "1200"
+                                                     << "Esc"
+                                                     << "Keep Editing" << false;
+        QTest::newRow("one digit, its field rebuilt with the valid mark, Keep Editing")
+            << "meterReadingField"
+            << "7"
+            << "Esc"
+            << "Keep Editing" << false;
+        QTest::newRow("meter reading, Discard") << "meterReadingField"
+                                                << "1200"
+                                                << "Esc"
+                                                << "Discard" << true;
+        QTest::newRow("remarks, the arrow, Keep Editing") << "remarksField"
+                                                          << "Left door rattles\nCheck the lock"
+                                                          << "arrow"
+                                                          << "Keep Editing" << false;
+        QTest::newRow("remarks typed and emptied again: leaves") << "remarksField"
+                                                                 << "x\b"
+                                                                 << "Esc"
+                                                                 << "" << true;
+    }
+    void backAsksBeforeTypedInputIsDropped() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, by);
+        QFETCH(QString, choice);
+        QFETCH(bool, left);
+        Host h;
+        h.window.window.resize(900, 1400);
+        h.window.window.show();
+        // Keys go to the active window.
+        h.window.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window.window));
+        // The arrow shows on a job card being edited.
+        h.c->isEditMode.set(by == QLatin1String("arrow"));
+        jobhosttest::JobSheetForm& page = h.push();
+        auto* form = h.state().genericForm();
+        QVERIFY(form);
+        form->remarksExpanded.set(true);
+        settle();
+        // The form rebuilds a field as its marks change: its editor is looked up each time.
+        const auto editor = [form, &field]() -> QLineEdit* {
+            auto* box = field.isEmpty() ? nullptr : form->findChild<QWidget*>(field);
+            return box != nullptr ? box->findChild<QLineEdit*>() : nullptr;
+        };
+        if (!field.isEmpty()) {
+            QVERIFY(editor() && editor()->isVisible());
+            QTest::mouseClick(editor(), Qt::LeftButton);
+            for (const QChar ch : typed) {
+                QVERIFY(editor() && editor()->hasFocus());
+                if (ch == QLatin1Char('\b'))
+                    QTest::keyClick(editor(), Qt::Key_Backspace);
+                else if (ch == QLatin1Char('\n'))
+                    QTest::keyClick(editor(), Qt::Key_Return);
+                else
+                    QTest::keyClicks(editor(), QString(ch));
+                settle();
+            }
+        }
+        if (by == QLatin1String("arrow")) {
+            auto* arrow = form->findChild<QToolButton*>(QStringLiteral("appBarBack"));
+            QVERIFY(arrow && arrow->isVisible());
+            QTest::mouseClick(arrow, Qt::LeftButton);
+        } else {
+            QTest::keyClick(editor() != nullptr ? static_cast<QWidget*>(editor()) : &page,
+                            Qt::Key_Escape);
+        }
+        settle();
+        auto* dialog = h.window.overlays->topModalContent();
+        auto* ask = dialog != nullptr ? (qobject_cast<corvane::CustomLogoutDialog*>(dialog)
+                                             ? qobject_cast<corvane::CustomLogoutDialog*>(dialog)
+                                             : dialog->findChild<corvane::CustomLogoutDialog*>())
+                                      : nullptr;
+        if (!choice.isEmpty()) {
+            QVERIFY(ask);
+            QCOMPARE(ask->objectName(),
+                     QString::fromLatin1(corvane::UnsavedInputGuard::dialogName));
+            QCOMPARE(ask->confirmButton()->text(), QStringLiteral("Discard"));
+            QCOMPARE(ask->cancelButton()->text(), QStringLiteral("Keep Editing"));
+            QTest::mouseClick(choice == QLatin1String("Discard") ? ask->confirmButton()
+                                                                 : ask->cancelButton(),
+                              Qt::LeftButton);
+            settle();
+        } else {
+            QVERIFY(!ask);
+        }
+        if (left) {
+            QTRY_VERIFY(h.window.navigator.currentPage() != &page);
+        } else {
+            QVERIFY(h.window.navigator.currentPage() == &page);
+            QVERIFY(editor() && !editor()->text().isEmpty());
+        }
     }
 
     void reactivationReadsTheLoginUnlessPicking_data() {

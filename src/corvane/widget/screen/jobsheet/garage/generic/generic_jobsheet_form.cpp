@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 
+#include "corvane/utils/app_navigation.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/expandable_section_meta.h"
 #include "corvane/utils/helper/employee_helper.h"
@@ -258,9 +259,13 @@ bool GenericJobsheetForm::isGarageFlow() const {
 QWidget* GenericJobsheetForm::buildAppBar() {
     GenericJobsheetController* c = c_;
     const QString title = options_.title;
-    auto* bar = new platform::ui::RxRebuilder([c, title]() -> QWidget* {
+    const bool ownPage = !options_.isNestedInTabBar;
+    auto* bar = new platform::ui::RxRebuilder([c, title, ownPage]() -> QWidget* {
         AppBarOptions o;
         o.showBackButton = c->isEditMode.get();
+        // On a page of its own the arrow is the user's back, as Esc is: typed input asks first.
+        if (ownPage)
+            o.onBackPressed = [] { AppNavigation::requestBack(); };
         const QString business = c->coreBusiness.get();
         if (c->isShopUserSync() && !business.isEmpty()) {
             auto* holder = new QWidget;
