@@ -260,6 +260,42 @@ private slots:
         QVERIFY(!selection().isServiceSelected(service));
     }
 
+    // A row ticked with the mouse stays under the pointer; the picked-first order comes once
+    // the pointer leaves the list.
+    void pickedRowStaysUnderThePointer() {
+        f.open(false, true, false);
+        selection().serviceList.assignAll({selectiontest::serviceRow(10),
+                                           selectiontest::serviceRow(11),
+                                           selectiontest::serviceRow(12)});
+        SelectionListTab* tab = f.tab(QStringLiteral("Services"));
+        const auto order = [tab] {
+            QList<std::pair<int, QString>> rows;
+            for (const char* key : {"service_10", "service_11", "service_12"}) {
+                SelectionItemRow* row = TabFixture::row(tab, QString::fromLatin1(key));
+                if (row == nullptr)
+                    return QStringList();
+                rows.append({row->mapTo(tab, QPoint()).y(), row->key()});
+            }
+            std::sort(rows.begin(), rows.end());
+            QStringList keys;
+            for (const auto& row : std::as_const(rows))
+                keys << row.second;
+            return keys;
+        };
+        QCOMPARE(order(), (QStringList{"service_10", "service_11", "service_12"}));
+        QWidget* middle = TabFixture::row(tab, QStringLiteral("service_12"))->middle();
+        QTest::mouseMove(middle);
+        QTest::mouseClick(middle, Qt::LeftButton);
+        QVERIFY(selection().isServiceSelected(selectiontest::serviceRow(12)));
+        QVERIFY(tab->isOrderHeld());
+        QVERIFY(TabFixture::row(tab, QStringLiteral("service_12"))->isPicked());
+        QCOMPARE(order(), (QStringList{"service_10", "service_11", "service_12"}));
+
+        QTest::mouseMove(tab->nameField()->editor());
+        QTRY_VERIFY(!tab->isOrderHeld());
+        QCOMPARE(order(), (QStringList{"service_12", "service_10", "service_11"}));
+    }
+
     void basicPrice_data() {
         QTest::addColumn<bool>("withGst");
         QTest::addColumn<bool>("includesGst");
