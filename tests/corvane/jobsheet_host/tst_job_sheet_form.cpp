@@ -16,6 +16,7 @@
 #include "corvane/widget/unsaved_input_guard.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -293,6 +294,30 @@ private slots:
             QVERIFY(h.window.navigator.currentPage() == &page);
             QVERIFY(editor() && !editor()->text().isEmpty());
         }
+    }
+
+    // A shop's core-business badge in the app bar is as high as its text and lies wholly
+    // inside the bar, its text uncut.
+    void coreBusinessBadgeFitsTheBar() {
+        Host h(QStringLiteral("shop"));
+        h.c->coreBusiness.set(QStringLiteral("Mobile Repair"));
+        h.window.window.resize(600, 900);
+        h.window.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window.window));
+        h.push();
+        settle();
+        auto* bar = h.screen->findChild<QWidget*>(QStringLiteral("jobsheetAppBar"));
+        auto* badge = h.screen->findChild<QLabel*>(QStringLiteral("coreBusinessBadge"));
+        QVERIFY(bar && badge && badge->isVisible());
+        const QRect inBar(badge->mapTo(bar, QPoint()), badge->size());
+        QVERIFY2(bar->rect().contains(inBar), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                             .arg(inBar.x())
+                                                             .arg(inBar.y())
+                                                             .arg(inBar.width())
+                                                             .arg(inBar.height())));
+        QCOMPARE(badge->height(), badge->sizeHint().height());
+        QVERIFY(badge->width() >= badge->sizeHint().width());
+        QVERIFY(inBar.top() > 0 && inBar.bottom() < bar->height() - 1);
     }
 
     void reactivationReadsTheLoginUnlessPicking_data() {

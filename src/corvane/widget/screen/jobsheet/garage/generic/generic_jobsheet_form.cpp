@@ -275,8 +275,11 @@ QWidget* GenericJobsheetForm::buildAppBar() {
             badge->setObjectName(QStringLiteral("coreBusinessBadge"));
             badge->setStyleSheet(themed(QStringLiteral(
                 "QLabel { background: @brand50; border: 1px solid @brand200; border-radius: 12px;"
-                " color: @accent; font-size: 12pt; font-weight: 600; padding: 4px 10px; }")));
-            row->addWidget(badge);
+                " color: @accent; font-size: 12px; font-weight: 600; padding: 4px 10px; }")));
+            // As high as its text, centred in the bar (stretched to the bar's height it was cut
+            // at the top).
+            badge->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            row->addWidget(badge, 0, Qt::AlignVCenter);
             o.actions = {holder};
         }
         QWidget* built = customAppBar(title, o);
