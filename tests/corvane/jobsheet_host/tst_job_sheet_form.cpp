@@ -2,6 +2,7 @@
 // of the lifecycle and of leaving the page, the employee permission gate, the clean start of a
 // new job card, the screen's picked vehicle across a rebuilt state, and the submit: the money
 // checks as saved, the delivery intent, the vehicle and job card ids and the photos sent.
+#include "support/discard_dialog.h"
 #include "support/test_registry.h"
 
 #include "corvane/jobsheet_host/jobsheet_host_fixture.h"
@@ -10,10 +11,8 @@
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/imageshandler/business_image.h"
 #include "corvane/widget/controllers/employee_permission_controller.h"
-#include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/normal_button.h"
-#include "corvane/widget/unsaved_input_guard.h"
 
 #include <QFile>
 #include <QLabel>
@@ -270,24 +269,10 @@ private slots:
                             Qt::Key_Escape);
         }
         settle();
-        auto* dialog = h.window.overlays->topModalContent();
-        auto* ask = dialog != nullptr ? (qobject_cast<corvane::CustomLogoutDialog*>(dialog)
-                                             ? qobject_cast<corvane::CustomLogoutDialog*>(dialog)
-                                             : dialog->findChild<corvane::CustomLogoutDialog*>())
-                                      : nullptr;
-        if (!choice.isEmpty()) {
-            QVERIFY(ask);
-            QCOMPARE(ask->objectName(),
-                     QString::fromLatin1(corvane::UnsavedInputGuard::dialogName));
-            QCOMPARE(ask->confirmButton()->text(), QStringLiteral("Discard"));
-            QCOMPARE(ask->cancelButton()->text(), QStringLiteral("Keep Editing"));
-            QTest::mouseClick(choice == QLatin1String("Discard") ? ask->confirmButton()
-                                                                 : ask->cancelButton(),
-                              Qt::LeftButton);
-            settle();
-        } else {
-            QVERIFY(!ask);
-        }
+        testsupport::answerDiscardDialog(&h.window.window, choice);
+        if (QTest::currentTestFailed())
+            return;
+        settle();
         if (left) {
             QTRY_VERIFY(h.window.navigator.currentPage() != &page);
         } else {

@@ -1,3 +1,4 @@
+#include "support/discard_dialog.h"
 #include "support/lost_answer_rows.h"
 #include "support/test_registry.h"
 
@@ -9,9 +10,7 @@
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/custom_date_time_picker.h"
-#include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/speech_text_field.h"
-#include "corvane/widget/unsaved_input_guard.h"
 
 #include <QLabel>
 #include <QTest>
@@ -162,23 +161,10 @@ private slots:
             QTest::keyClick(name->findChild<QLineEdit*>(), Qt::Key_Escape);
         }
         settle();
-        QWidget* top = f.window->overlays->topModalContent();
-        auto* ask = top == nullptr ? nullptr
-                    : qobject_cast<corvane::CustomLogoutDialog*>(top)
-                        ? qobject_cast<corvane::CustomLogoutDialog*>(top)
-                        : top->findChild<corvane::CustomLogoutDialog*>();
-        if (!choice.isEmpty()) {
-            QVERIFY(ask);
-            QCOMPARE(ask->objectName(),
-                     QString::fromLatin1(corvane::UnsavedInputGuard::dialogName));
-            QCOMPARE(ask->cancelButton()->text(), QStringLiteral("Keep Editing"));
-            QTest::mouseClick(choice == QLatin1String("Discard") ? ask->confirmButton()
-                                                                 : ask->cancelButton(),
-                              Qt::LeftButton);
-            settle();
-        } else {
-            QVERIFY(!ask);
-        }
+        testsupport::answerDiscardDialog(&f.window->window, choice);
+        if (QTest::currentTestFailed())
+            return;
+        settle();
         if (left) {
             QTRY_VERIFY(f.page->isDone());
         } else {
