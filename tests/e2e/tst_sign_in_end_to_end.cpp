@@ -6260,6 +6260,12 @@ private slots:
         // The sign-up's service "Plus GST" at a typed price and the part added above "With GST",
         // each with its code and 18 % from the code's suggestion; the bill adds them up to the
         // paisa: 150.50 + 13.55 + 13.55, and 250.00 holding 211.86 + 19.07 + 19.07.
+        // The owner's complaint, one the list lacks, added by its name: it comes back picked.
+        const qint64 complaintId =
+            addsAComplaintOnSelectionPage(form, garageId, QStringLiteral("Horn not working"));
+        if (QTest::currentTestFailed())
+            return;
+
         const qint64 serviceId = standin_->store().number(
             QStringLiteral("SELECT id FROM catalogue WHERE owner_id = ? AND kind = 'service'"
                            " AND name = 'General Service'"),
@@ -6297,6 +6303,12 @@ private slots:
                                     " WHERE j.id = ? AND v.vehicle_number = 'GJ01AB1234' AND"
                                     " c.phone = '9898912345' AND j.meter_reading = '12345'"),
                      {jobCardId}),
+                 qint64(1));
+        QCOMPARE(standin_->store().number(
+                     QStringLiteral("SELECT count(*) FROM job_cards j, json_each(j.complaints) e"
+                                    " WHERE j.id = ? AND json_extract(e.value, '$.complaint_id')"
+                                    " = ?"),
+                     {jobCardId, complaintId}),
                  qint64(1));
         QCOMPARE(storedGstFigures(*standin_, jobCardId, serviceId),
                  QStringLiteral("13.55 13.55 177.60 427.60"));
@@ -6797,6 +6809,40 @@ private:
         QVERIFY2(click(selection->findChild<QToolButton*>(QStringLiteral("appBarBack"))), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
                                   where(), kStepTimeoutMs);
+    }
+
+    // On the selection page opened from `form`, the "Complaints" tab takes a complaint the
+    // list lacks by its name; its add button stores it for the garage and picks it, and the
+    // name field empties. "Save" returns to the form. Returns the complaint's id.
+    qint64 addsAComplaintOnSelectionPage(QWidget* form, qint64 garageId, const QString& name) {
+        corvane::GenericServiceSelectionScreen* page = opensSelectionPage(form);
+        [&] { QVERIFY2(page != nullptr, where()); }();
+        if (page == nullptr)
+            return 0;
+        const QString& tab = corvane::GenericServiceSelectionScreen::kComplaints;
+        [&] { QVERIFY2(clicksSelectionTab(page, tab), where()); }();
+        auto* complaints = qobject_cast<corvane::SelectionListTab*>(page->tabBody(tab));
+        qint64 id = 0;
+        [&] {
+            QVERIFY2(complaints != nullptr, where());
+            QTRY_VERIFY2_WITH_TIMEOUT(complaints->nameField()->isVisible(), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(typeInto(complaints->nameField()->editor(), name), where());
+            QVERIFY2(click(complaints->addButton()), where());
+            const QString stored = QStringLiteral("SELECT id FROM complaints WHERE owner_id = ?"
+                                                  " AND lower(name) = lower(?)");
+            QTRY_VERIFY2_WITH_TIMEOUT((id = standin_->store().number(stored, {garageId, name})) > 0,
+                                      where(), kStepTimeoutMs);
+            const QString key = QStringLiteral("complaint_%1").arg(id);
+            QTRY_VERIFY2_WITH_TIMEOUT(selectionRow(page, tab, key) != nullptr &&
+                                          selectionRow(page, tab, key)->isPicked(),
+                                      where(), kStepTimeoutMs);
+            QCOMPARE(complaints->nameField()->text(), QString());
+            QVERIFY2(click(page->saveButton()), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
+                                      where(), kStepTimeoutMs);
+        }();
+        return id;
     }
 
     // Clicks the selection page's tab `label` in its tab bar. False when it never became the

@@ -240,7 +240,12 @@ TabLook AppTheme::tabLook() {
 }
 
 QString AppTheme::railSheet(const QString& selector) {
-    return rule(selector, QStringLiteral("background: %1;").arg(css(tabLook().railFill)));
+    // An item with the keyboard focus is ringed as a tab is (a click gives no focus).
+    const QString ring = QStringLiteral("border: %1px solid %2; border-radius: 10px;")
+                             .arg(ThemeMetrics::get(Metric::FocusRingWidth))
+                             .arg(css(tabLook().focus));
+    return rule(selector, QStringLiteral("background: %1;").arg(css(tabLook().railFill))) +
+           QLatin1Char(' ') + rule(selector + QStringLiteral(" QToolButton:focus"), ring);
 }
 
 QString AppTheme::railLabelSheet(const QColor& ink, bool current) {
@@ -249,9 +254,12 @@ QString AppTheme::railLabelSheet(const QColor& ink, bool current) {
 }
 
 QString AppTheme::railActionSheet(int size) {
-    return QStringLiteral("QPushButton { background: %1; border: none; border-radius: %2px; }")
+    return QStringLiteral("QPushButton { background: %1; border: none; border-radius: %2px; }"
+                          " QPushButton:focus { border: %3px solid %4; }")
         .arg(css(tabLook().chosenFill))
-        .arg(size / 2);
+        .arg(size / 2)
+        .arg(ThemeMetrics::get(Metric::FocusRingWidth))
+        .arg(css(tabLook().focus));
 }
 
 QString AppTheme::panelSheet(const QString& selector, Panel panel, int radius) {

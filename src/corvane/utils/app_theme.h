@@ -109,11 +109,11 @@ public:
 
     // Tabs and rails paint from one set of colours (TabLook).
     [[nodiscard]] static TabLook tabLook();
-    // The rail (or bottom bar) `selector` names.
+    // The rail (or bottom bar) `selector` names; its item with the keyboard focus is ringed.
     [[nodiscard]] static QString railSheet(const QString& selector);
     // A rail item's label in `ink`, heavier when its item is the current one.
     [[nodiscard]] static QString railLabelSheet(const QColor& ink, bool current);
-    // The rail's raised round action button of diameter `size`.
+    // The rail's raised round action button of diameter `size`, ringed with the keyboard focus.
     [[nodiscard]] static QString railActionSheet(int size);
 
     // Dialogs and sheets: the white panel of a dialog (all corners rounded) or of a bottom

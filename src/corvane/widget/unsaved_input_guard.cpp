@@ -10,16 +10,18 @@
 #include <QLineEdit>
 
 #include <memory>
+#include <utility>
 
 namespace corvane {
 
-UnsavedInputGuard* UnsavedInputGuard::install(QWidget* page) {
-    return page == nullptr ? nullptr : new UnsavedInputGuard(page);
+UnsavedInputGuard* UnsavedInputGuard::install(QWidget* page, std::function<bool()> isSaving) {
+    return page == nullptr ? nullptr : new UnsavedInputGuard(page, std::move(isSaving));
 }
 
-UnsavedInputGuard::UnsavedInputGuard(QWidget* page)
+UnsavedInputGuard::UnsavedInputGuard(QWidget* page, std::function<bool()> isSaving)
     : QObject(page)
-    , page_(page) {
+    , page_(page)
+    , isSaving_(std::move(isSaving)) {
     // A field is typed into only while it has the focus: each field of the page is followed
     // from its first focus on (fields built later by a rebuild included).
     connect(qApp, &QApplication::focusChanged, this,
@@ -45,20 +47,43 @@ void UnsavedInputGuard::follow(QWidget* focused) {
     followed_.append(field);
     const QPointer<QLineEdit> guarded(field);
     connect(field, &QLineEdit::textEdited, this, [this, guarded](const QString&) {
-        if (guarded && !edited_.contains(guarded))
-            edited_.append(guarded);
+        if (!guarded)
+            return;
+        for (const Edited& known : std::as_const(edited_))
+            if (known.editor == guarded)
+                return;
+        edited_.append(Edited{.editor = guarded, .name = nameOf(guarded)});
     });
 }
 
+QString UnsavedInputGuard::nameOf(const QLineEdit* editor) const {
+    for (const QWidget* widget = editor; widget != nullptr && widget != page_;
+         widget = widget->parentWidget())
+        if (!widget->objectName().isEmpty())
+            return widget->objectName();
+    return {};
+}
+
+bool UnsavedInputGuard::holdsText(const Edited& field) const {
+    if (field.editor)
+        return !field.editor->text().trimmed().isEmpty();
+    if (field.name.isEmpty() || !page_)
+        return false;
+    for (const QLineEdit* editor : page_->findChildren<QLineEdit*>())
+        if (!editor->isReadOnly() && nameOf(editor) == field.name)
+            return !editor->text().trimmed().isEmpty();
+    return false;
+}
+
 bool UnsavedInputGuard::hasUnsavedInput() const {
-    for (const QPointer<QLineEdit>& field : edited_)
-        if (field && !field->text().trimmed().isEmpty())
+    for (const Edited& field : edited_)
+        if (holdsText(field))
             return true;
     return false;
 }
 
 QCoro::Task<bool> UnsavedInputGuard::confirmLeave() {
-    if (!hasUnsavedInput())
+    if (!hasUnsavedInput() || (isSaving_ && isSaving_()))
         co_return true;
     auto handle = std::make_shared<QPointer<QWidget>>();
     CustomLogoutDialog::Params params;

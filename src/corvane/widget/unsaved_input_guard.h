@@ -2,7 +2,9 @@
 // unsaved input: "Discard changes?" with "Discard" and "Keep Editing". Unsaved input is text the
 // user typed into a field of the page that still holds text (a field emptied again has nothing
 // to lose); values set by the program (pre-fills, a loaded record) are not. A page closed by its
-// own save leaves through the navigator's plain back and is not asked about.
+// own save leaves through the navigator's plain back and is not asked about; while the page's
+// save is on its way (`isSaving` answers true) the input is not lost, and the back leaves
+// without asking.
 //
 //     UnsavedInputGuard::install(this); // in the page's constructor
 #pragma once
@@ -12,6 +14,8 @@
 #include <QPointer>
 
 #include <qcoro/qcorotask.h>
+
+#include <functional>
 
 class QLineEdit;
 class QWidget;
@@ -25,18 +29,29 @@ public:
 
     // Guards `page` (a page of the current navigator, or a widget that becomes one) for as
     // long as it lives; the guard is a child of the page.
-    static UnsavedInputGuard* install(QWidget* page);
+    static UnsavedInputGuard* install(QWidget* page, std::function<bool()> isSaving = {});
 
     [[nodiscard]] bool hasUnsavedInput() const;
 
 private:
-    explicit UnsavedInputGuard(QWidget* page);
+    UnsavedInputGuard(QWidget* page, std::function<bool()> isSaving);
     void follow(QWidget* focused);
     // True when the page may be left: nothing to lose, or "Discard" chosen.
     QCoro::Task<bool> confirmLeave();
 
+    // A field typed into. A form that rebuilds a field (its error look, its valid mark) puts
+    // a new editor in the old one's place: the field is then found again by the name of the
+    // nearest named widget around its editor.
+    struct Edited {
+        QPointer<QLineEdit> editor;
+        QString name;
+    };
+    [[nodiscard]] QString nameOf(const QLineEdit* editor) const;
+    [[nodiscard]] bool holdsText(const Edited& field) const;
+
     QPointer<QWidget> page_;
-    QList<QPointer<QLineEdit>> edited_;
+    std::function<bool()> isSaving_;
+    QList<Edited> edited_;
     QList<QPointer<QLineEdit>> followed_;
 };
 

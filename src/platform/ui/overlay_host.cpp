@@ -5,8 +5,10 @@
 #include "platform/ui/modal_layer.h"
 #include "platform/ui/toast_bar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QRect>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,6 +18,10 @@ namespace platform::ui {
 namespace {
 constexpr int kToastSideMargin = 16;
 constexpr int kToastBottomMargin = 80;
+// Buttons whose lower edge lies this near the window's bottom are kept clear of the toast, by
+// this gap.
+constexpr int kToastBottomBand = 160;
+constexpr int kToastButtonGap = 8;
 } // namespace
 
 OverlayHost::OverlayHost(QWidget* window)
@@ -81,8 +87,28 @@ void OverlayHost::placeToast() {
     const int width = qMax(0, m_window->width() - 2 * kToastSideMargin);
     const int height = m_toast->hasHeightForWidth() ? m_toast->heightForWidth(width)
                                                     : m_toast->sizeHint().height();
-    m_toast->setGeometry(kToastSideMargin, m_window->height() - kToastBottomMargin - height, width,
-                         height);
+    QRect place(kToastSideMargin, m_window->height() - kToastBottomMargin - height, width, height);
+    // A button along the window's bottom edge (a form's save, a bar of actions) stays in
+    // sight: the toast goes above the buttons it would cover there.
+    const int bottomBand = m_window->height() - kToastBottomBand;
+    QList<QRect> buttons;
+    for (const QAbstractButton* button : m_window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || m_toast->isAncestorOf(button) || button->window() != m_window)
+            continue;
+        const QRect shown(button->mapTo(m_window, QPoint()), button->size());
+        if (shown.bottom() >= bottomBand && shown.top() < m_window->height())
+            buttons.append(shown);
+    }
+    for (bool moved = true; moved && place.top() > 0;) {
+        moved = false;
+        for (const QRect& button : std::as_const(buttons)) {
+            if (button.intersects(place)) {
+                place.moveBottom(button.top() - kToastButtonGap - 1);
+                moved = true;
+            }
+        }
+    }
+    m_toast->setGeometry(place);
 }
 
 std::shared_ptr<async::PendingResult> OverlayHost::showDialog(QWidget* content,

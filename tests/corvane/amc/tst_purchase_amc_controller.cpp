@@ -84,6 +84,8 @@ private slots:
         QFETCH(QString, sent);
         Sale f;
         testsupport::LogCapture log;
+        // The UPI address looked up: the business has none.
+        runTask(f.purchase->fetchEffectiveQrUrl());
         f.chooseCustomer();
         f.purchase->choosePlan(planPriced(effective == QLatin1String("<none>")
                                               ? std::nullopt
@@ -103,9 +105,10 @@ private slots:
             return;
         }
         QVERIFY(sold);
+        // Without a UPI address the form's method is "Cash".
         QCOMPARE(f.env.requestsTo(kPurchase).at(0).body,
                  QByteArray("{\"amc_plan_id\":12,\"customer_id\":45,\"payment_method\":"
-                            "\"UPI (QR)\",\"paid_amount\":") +
+                            "\"Cash\",\"paid_amount\":") +
                      sent.toLatin1() + "}");
         // A recorded sale empties the form.
         QVERIFY(!f.purchase->selectedPlan.get().has_value());
@@ -220,8 +223,16 @@ private slots:
         }
         const std::optional<QString> got = runTask(PurchaseAmcController::getEffectiveQrUrl());
         QCOMPARE(got.value_or(QString()), url);
+        f.purchase->paymentMethod.set(PurchaseAmcController::kUpi);
         runTask(f.purchase->fetchEffectiveQrUrl());
         QCOMPARE(f.purchase->qrUrl.get(), url);
+        // The QR is offered first only when there is one to scan, also on the next form.
+        const QString first =
+            url.isEmpty() ? PurchaseAmcController::kCash : PurchaseAmcController::kUpi;
+        QCOMPARE(f.purchase->paymentMethod.get(), first);
+        f.purchase->paymentMethod.set(PurchaseAmcController::kBank);
+        f.purchase->clearForm();
+        QCOMPARE(f.purchase->paymentMethod.get(), first);
     }
 };
 

@@ -71,6 +71,12 @@ private slots:
         f.env.answer(kPurchase, "{\"status\":1}");
         QVERIFY(f.form != nullptr);
         QVERIFY(f.form->findChild<QLabel*>(QStringLiteral("purchaseNoPackage")) != nullptr);
+        // Without a UPI address the form starts on "Cash"; the QR tile says why it is empty.
+        QVERIFY(spin([&] {
+            return f.form->controller()->paymentMethod.get() == QStringLiteral("Cash") &&
+                   f.form->methodTile(QStringLiteral("Cash"))->isChecked();
+        }));
+        QTest::mouseClick(f.form->methodTile(QStringLiteral("UPI (QR)")), Qt::LeftButton);
         QVERIFY(spin([&] { return f.form->findChild<QLabel*>(QStringLiteral("purchaseNoQr")); }));
         f.fill();
         QVERIFY(spin([&] {

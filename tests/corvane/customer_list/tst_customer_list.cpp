@@ -186,6 +186,8 @@ private slots:
         QVERIFY(!GenericCustomerList::vehicleSummary(parse(R"({})")));
         QVERIFY(!GenericCustomerList::shouldShowMobileActions(u"BANK ACCOUNTS"_qs));
         QVERIFY(!GenericCustomerList::shouldShowMobileActions(u"misc. expenses (asset)"_qs));
+        // "Office Expenses" and the other indirect expense accounts.
+        QVERIFY(!GenericCustomerList::shouldShowMobileActions(u"Expenses (Indirect)"_qs));
         QVERIFY(GenericCustomerList::shouldShowMobileActions(u" bank"_qs)); // no trimming
         QVERIFY(GenericCustomerList::shouldShowMobileActions(u"Wholesale"_qs));
         QVERIFY(GenericCustomerList::shouldShowMobileActions(std::nullopt));

@@ -2,19 +2,24 @@
 // of the lifecycle and of leaving the page, the employee permission gate, the clean start of a
 // new job card, the screen's picked vehicle across a rebuilt state, and the submit: the money
 // checks as saved, the delivery intent, the vehicle and job card ids and the photos sent.
+#include "support/discard_dialog.h"
 #include "support/test_registry.h"
 
 #include "corvane/jobsheet_host/jobsheet_host_fixture.h"
 
 #include "corvane/utils/form_validation_ux.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/imageshandler/business_image.h"
 #include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/normal_button.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using corvane::BusinessImage;
 using jobhosttest::Host;
@@ -57,7 +62,11 @@ class JobSheetFormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { corvane::FormValidationUX::submitAttempted().set(false); }
+    void init() {
+        corvane::FormValidationUX::submitAttempted().set(false);
+        // A dialog's lock is let go on the clock after it closes; each case starts free.
+        corvane::AppDialogHelper::resetLock();
+    }
 
     void formBodyFollowsLoginAndCoreBusiness_data() {
         QTest::addColumn<QString>("login");
@@ -176,6 +185,124 @@ private slots:
         }
         settle(12);
         QCOMPARE(h.saves(), before + (saved ? 1 : 0));
+    }
+
+    // Esc or the arrow on a job card page of its own: a field typed into (the meter reading,
+    // the multi-line remarks) makes it ask "Discard changes?", where "Keep Editing" stays with
+    // the input and "Discard" leaves; with nothing typed the page leaves at once.
+    void backAsksBeforeTypedInputIsDropped_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("nothing typed: leaves") << ""
+                                               << ""
+                                               << "Esc"
+                                               << "" << true;
+        QTest::newRow("meter reading, Keep Editing") << "meterReadingField"
+                                                     << "1200"
+                                                     << "Esc"
+                                                     << "Keep Editing" << false;
+        QTest::newRow("one digit, its field rebuilt with the valid mark, Keep Editing")
+            << "meterReadingField"
+            << "7"
+            << "Esc"
+            << "Keep Editing" << false;
+        QTest::newRow("meter reading, Discard") << "meterReadingField"
+                                                << "1200"
+                                                << "Esc"
+                                                << "Discard" << true;
+        QTest::newRow("remarks, the arrow, Keep Editing") << "remarksField"
+                                                          << "Left door rattles\nCheck the lock"
+                                                          << "arrow"
+                                                          << "Keep Editing" << false;
+        QTest::newRow("remarks typed and emptied again: leaves") << "remarksField"
+                                                                 << "x\b"
+                                                                 << "Esc"
+                                                                 << "" << true;
+    }
+    void backAsksBeforeTypedInputIsDropped() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, by);
+        QFETCH(QString, choice);
+        QFETCH(bool, left);
+        Host h;
+        h.window.window.resize(900, 1400);
+        h.window.window.show();
+        // Keys go to the active window.
+        h.window.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window.window));
+        // The arrow shows on a job card being edited.
+        h.c->isEditMode.set(by == QLatin1String("arrow"));
+        jobhosttest::JobSheetForm& page = h.push();
+        auto* form = h.state().genericForm();
+        QVERIFY(form);
+        form->remarksExpanded.set(true);
+        settle();
+        // The form rebuilds a field as its marks change: its editor is looked up each time.
+        const auto editor = [form, &field]() -> QLineEdit* {
+            auto* box = field.isEmpty() ? nullptr : form->findChild<QWidget*>(field);
+            return box != nullptr ? box->findChild<QLineEdit*>() : nullptr;
+        };
+        if (!field.isEmpty()) {
+            QVERIFY(editor() && editor()->isVisible());
+            QTest::mouseClick(editor(), Qt::LeftButton);
+            for (const QChar ch : typed) {
+                QVERIFY(editor() && editor()->hasFocus());
+                if (ch == QLatin1Char('\b'))
+                    QTest::keyClick(editor(), Qt::Key_Backspace);
+                else if (ch == QLatin1Char('\n'))
+                    QTest::keyClick(editor(), Qt::Key_Return);
+                else
+                    QTest::keyClicks(editor(), QString(ch));
+                settle();
+            }
+        }
+        if (by == QLatin1String("arrow")) {
+            auto* arrow = form->findChild<QToolButton*>(QStringLiteral("appBarBack"));
+            QVERIFY(arrow && arrow->isVisible());
+            QTest::mouseClick(arrow, Qt::LeftButton);
+        } else {
+            QTest::keyClick(editor() != nullptr ? static_cast<QWidget*>(editor()) : &page,
+                            Qt::Key_Escape);
+        }
+        settle();
+        testsupport::answerDiscardDialog(&h.window.window, choice);
+        if (QTest::currentTestFailed())
+            return;
+        settle();
+        if (left) {
+            QTRY_VERIFY(h.window.navigator.currentPage() != &page);
+        } else {
+            QVERIFY(h.window.navigator.currentPage() == &page);
+            QVERIFY(editor() && !editor()->text().isEmpty());
+        }
+    }
+
+    // A shop's core-business badge in the app bar is as high as its text and lies wholly
+    // inside the bar, its text uncut.
+    void coreBusinessBadgeFitsTheBar() {
+        Host h(QStringLiteral("shop"));
+        h.c->coreBusiness.set(QStringLiteral("Mobile Repair"));
+        h.window.window.resize(600, 900);
+        h.window.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window.window));
+        h.push();
+        settle();
+        auto* bar = h.screen->findChild<QWidget*>(QStringLiteral("jobsheetAppBar"));
+        auto* badge = h.screen->findChild<QLabel*>(QStringLiteral("coreBusinessBadge"));
+        QVERIFY(bar && badge && badge->isVisible());
+        const QRect inBar(badge->mapTo(bar, QPoint()), badge->size());
+        QVERIFY2(bar->rect().contains(inBar), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                             .arg(inBar.x())
+                                                             .arg(inBar.y())
+                                                             .arg(inBar.width())
+                                                             .arg(inBar.height())));
+        QCOMPARE(badge->height(), badge->sizeHint().height());
+        QVERIFY(badge->width() >= badge->sizeHint().width());
+        QVERIFY(inBar.top() > 0 && inBar.bottom() < bar->height() - 1);
     }
 
     void reactivationReadsTheLoginUnlessPicking_data() {

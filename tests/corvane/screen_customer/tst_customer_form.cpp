@@ -1,3 +1,4 @@
+#include "support/discard_dialog.h"
 #include "support/lost_answer_rows.h"
 #include "support/test_registry.h"
 
@@ -5,6 +6,7 @@
 
 #include "corvane/api/api_helper.h"
 #include "corvane/api/save_guard.h"
+#include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/utils/modern_toast.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
 #include "corvane/widget/custom_date_time_picker.h"
@@ -51,6 +53,8 @@ private slots:
     void init() {
         corvane::FormValidationUX::submitAttempted().set(false);
         corvane::SaveGuard::reset();
+        // A dialog's lock is let go on the clock after it closes; each case starts free.
+        corvane::AppDialogHelper::resetLock();
     }
 
     void titlesAndBlocks_data() {
@@ -106,6 +110,68 @@ private slots:
         QCOMPARE(bodyText(saves.first(), "name"), QStringLiteral("Ravi Kumar"));
         QCOMPARE(bodyText(saves.first(), "email"), QStringLiteral("ravi@mail.com"));
         QVERIFY(!saves.first().jsonBody->as_object().contains("customer_id"));
+    }
+
+    // Esc or the arrow on the customer page: a name typed makes it ask "Discard changes?",
+    // where "Keep Editing" stays with the input and "Discard" leaves; an empty form leaves at
+    // once.
+    void backAsksBeforeTypedInputIsDropped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("empty form, Esc: leaves") << ""
+                                                 << "Esc"
+                                                 << "" << true;
+        QTest::newRow("name typed, Esc, Keep Editing") << "Ravi"
+                                                       << "Esc"
+                                                       << "Keep Editing" << false;
+        QTest::newRow("name typed, Esc, Discard") << "Ravi"
+                                                  << "Esc"
+                                                  << "Discard" << true;
+        QTest::newRow("name typed, the arrow, Keep Editing") << "Ravi"
+                                                             << "arrow"
+                                                             << "Keep Editing" << false;
+        QTest::newRow("empty form, the arrow: leaves") << ""
+                                                       << "arrow"
+                                                       << "" << true;
+    }
+    void backAsksBeforeTypedInputIsDropped() {
+        QFETCH(QString, typed);
+        QFETCH(QString, by);
+        QFETCH(QString, choice);
+        QFETCH(bool, left);
+        FormFixture f(QStringLiteral("Add Customer"), std::nullopt, false);
+        // The page the form was opened from.
+        f.window->navigator.push([](const platform::nav::RouteSettings&) { return new QWidget; },
+                                 QStringLiteral("below"));
+        f.openForm(QStringLiteral("Add Customer"));
+        // Keys go to the active window.
+        f.window->window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window->window));
+        auto* name = f.find<corvane::BorderTextField>("customerNameField");
+        QVERIFY(name);
+        if (!typed.isEmpty())
+            f.type("customerNameField", typed);
+        if (by == QLatin1String("arrow")) {
+            auto* arrow = f.find<QToolButton>("appBarBack");
+            QVERIFY(arrow && arrow->isVisible());
+            QTest::mouseClick(arrow, Qt::LeftButton);
+        } else {
+            QTest::keyClick(name->findChild<QLineEdit*>(), Qt::Key_Escape);
+        }
+        settle();
+        testsupport::answerDiscardDialog(&f.window->window, choice);
+        if (QTest::currentTestFailed())
+            return;
+        settle();
+        if (left) {
+            QTRY_VERIFY(f.page->isDone());
+        } else {
+            QVERIFY(!f.page->isDone());
+            QCOMPARE(f.window->navigator.currentPage(), f.form.data());
+            QCOMPARE(f.s().ownerName.text(), typed);
+        }
     }
 
     void aShortNameShakesAndSendsNothing() {

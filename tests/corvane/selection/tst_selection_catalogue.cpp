@@ -148,8 +148,12 @@ private slots:
             << false << QByteArray(R"({"status":0})") << 200 << "Failed to add service";
         QTest::newRow("part refused without message")
             << true << QByteArray(R"({"status":0})") << 200 << "Failed to add part";
-        QTest::newRow("HTTP 500 is silent")
-            << true << QByteArray(R"({"status":1,"product_id":3})") << 500 << "";
+        // A refusal says so whatever its status: nothing is added.
+        QTest::newRow("HTTP 500 says it failed")
+            << true << QByteArray(R"({"status":1,"product_id":3})") << 500 << "Failed to add part";
+        QTest::newRow("HTTP 422 gives its reason")
+            << false << QByteArray(R"({"status":0,"message":"Name is too long"})") << 422
+            << "Name is too long";
     }
     void refusalsAndFailures() {
         QFETCH(bool, part);

@@ -183,6 +183,49 @@ private slots:
         QVERIFY(!tab->nameField()->isError());
     }
 
+    void refusedAddKeepsTheName_data() {
+        QTest::addColumn<QString>("tabLabel");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("complaint refused")
+            << "Complaints" << kComplaintCreate << QByteArray(R"({"status":0})") << 200
+            << "Failed to add complaint";
+        QTest::newRow("complaint, server error")
+            << "Complaints" << kComplaintCreate << QByteArray("{}") << 500
+            << "Failed to add complaint";
+        QTest::newRow("service refused with its reason")
+            << "Services" << kServiceCreate
+            << QByteArray(R"({"status":0,"message":"Service already exists"})") << 200
+            << "Service already exists";
+        QTest::newRow("service, a refusal as an error status")
+            << "Services" << kServiceCreate
+            << QByteArray(R"({"status":0,"message":"Name is too long"})") << 422
+            << "Name is too long";
+        QTest::newRow("part refused")
+            << "Spare Parts" << QStringLiteral("product_create") << QByteArray(R"({"status":0})")
+            << 200 << "Failed to add part";
+    }
+    // An add by name that is refused says so and keeps the typed name in its field.
+    void refusedAddKeepsTheName() {
+        QFETCH(QString, tabLabel);
+        QFETCH(QString, endpoint);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        f.env.answer(endpoint, answer, status);
+        f.open(true, true, true);
+        selection().isWithGst.set(false);
+        SelectionListTab* tab = f.tab(tabLabel);
+        tab->nameField()->controller()->setText(QStringLiteral("BRAKE NOISE"));
+        QTest::mouseClick(tab->addButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.env.count(endpoint), 1);
+        QTRY_COMPARE(f.window->toastText(), toast);
+        QVERIFY(f.env.roundTrip());
+        QCOMPARE(tab->nameField()->text(), QStringLiteral("BRAKE NOISE"));
+    }
+
     // A click on a row's middle picks it (tick filled, tinted after 100 ms); the bookmark
     // posts the favourite request.
     void clickPicksAndFavourites() {
@@ -215,6 +258,42 @@ private slots:
         QTest::mouseClick(TabFixture::row(tab, QStringLiteral("service_10"))->tickBox(),
                           Qt::LeftButton);
         QVERIFY(!selection().isServiceSelected(service));
+    }
+
+    // A row ticked with the mouse stays under the pointer; the picked-first order comes once
+    // the pointer leaves the list.
+    void pickedRowStaysUnderThePointer() {
+        f.open(false, true, false);
+        selection().serviceList.assignAll({selectiontest::serviceRow(10),
+                                           selectiontest::serviceRow(11),
+                                           selectiontest::serviceRow(12)});
+        SelectionListTab* tab = f.tab(QStringLiteral("Services"));
+        const auto order = [tab] {
+            QList<std::pair<int, QString>> rows;
+            for (const char* key : {"service_10", "service_11", "service_12"}) {
+                SelectionItemRow* row = TabFixture::row(tab, QString::fromLatin1(key));
+                if (row == nullptr)
+                    return QStringList();
+                rows.append({row->mapTo(tab, QPoint()).y(), row->key()});
+            }
+            std::sort(rows.begin(), rows.end());
+            QStringList keys;
+            for (const auto& row : std::as_const(rows))
+                keys << row.second;
+            return keys;
+        };
+        QCOMPARE(order(), (QStringList{"service_10", "service_11", "service_12"}));
+        QWidget* middle = TabFixture::row(tab, QStringLiteral("service_12"))->middle();
+        QTest::mouseMove(middle);
+        QTest::mouseClick(middle, Qt::LeftButton);
+        QVERIFY(selection().isServiceSelected(selectiontest::serviceRow(12)));
+        QVERIFY(tab->isOrderHeld());
+        QVERIFY(TabFixture::row(tab, QStringLiteral("service_12"))->isPicked());
+        QCOMPARE(order(), (QStringList{"service_10", "service_11", "service_12"}));
+
+        QTest::mouseMove(tab->nameField()->editor());
+        QTRY_VERIFY(!tab->isOrderHeld());
+        QCOMPARE(order(), (QStringList{"service_12", "service_10", "service_11"}));
     }
 
     void basicPrice_data() {

@@ -359,13 +359,13 @@ private slots:
             << "service" << 100.0 << false << "abc" << 0.0 << "Service · Qty: 1"
             << "₹0";
         QTest::newRow("part 2 at 150")
-            << "part" << 150.0 << false << "" << 2.0 << "Part · Qty: 2.0 × ₹150"
+            << "part" << 150.0 << false << "" << 2.0 << "Part · Qty: 2 × ₹150"
             << "₹300";
         QTest::newRow("two and a half parts at a typed 10")
             << "part" << 99.0 << false << "10" << 2.5 << "Part · Qty: 2.5 × ₹10"
             << "₹25";
         QTest::newRow("part without a quantity counts one")
-            << "part" << 40.0 << false << "" << -1.0 << "Part · Qty: 1.0 × ₹40"
+            << "part" << 40.0 << false << "" << -1.0 << "Part · Qty: 1 × ₹40"
             << "₹40";
     }
     void prices() {

@@ -15,6 +15,8 @@
 #include "corvane/widget/normal_button.h"
 #include "platform/state/rx.h"
 #include "support/test_registry.h"
+#include <QHBoxLayout>
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QImage>
@@ -153,6 +155,42 @@ private slots:
         QTest::newRow("dialog") << Family::Dialog;
         QTest::newRow("picked list row") << Family::ListRow;
     }
+    // A rail item ringed while it has the keyboard focus, and never after a click: the items
+    // and the round button alike.
+    void railRingsOnlyTheKeyboardFocus_data() {
+        QTest::addColumn<int>("item");
+        QTest::newRow("an item") << 3;
+        QTest::newRow("the round button") << 2;
+    }
+    void railRingsOnlyTheKeyboardFocus() {
+        QFETCH(int, item);
+        corvane::AppTheme::apply(*qApp);
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* rail = new corvane::ShellNavBar(
+            {QStringLiteral("Home"), QStringLiteral("Marketplace"), QStringLiteral("Job Card"),
+             QStringLiteral("App Share"), QStringLiteral("Dashboard")},
+            {QStringLiteral("home"), QStringLiteral("store"), QStringLiteral("add"),
+             QStringLiteral("share"), QStringLiteral("dashboard")});
+        rail->setRail(true);
+        layout->addWidget(rail);
+        auto* elsewhere = new QLineEdit;
+        layout->addWidget(elsewhere, 1);
+        window.resize(400, 500);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QAbstractButton* button = rail->itemButton(item);
+        elsewhere->setFocus();
+        const QImage idle = button->grab().toImage();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!button->hasFocus());
+        QCOMPARE(button->grab().toImage(), idle);
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY(button->hasFocus());
+        QVERIFY(button->grab().toImage() != idle);
+    }
+
     void accentReachesFamily() {
         QFETCH(Family, family);
         {

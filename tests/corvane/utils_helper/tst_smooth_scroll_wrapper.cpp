@@ -126,6 +126,31 @@ private slots:
         QCOMPARE(f.clock.pendingTimers(), 0);
     }
 
+    // A press in the list while a wheel glide runs stops the list where it is; a press
+    // elsewhere lets the glide run on.
+    void aClickStopsTheGlide_data() {
+        QTest::addColumn<bool>("inTheList");
+        QTest::newRow("a press in the list") << true;
+        QTest::newRow("a press in another window") << false;
+    }
+    void aClickStopsTheGlide() {
+        QFETCH(bool, inTheList);
+        ListFixture f;
+        QWidget elsewhere;
+        elsewhere.resize(100, 100);
+        elsewhere.show();
+        QVERIFY(f.wheel(400));
+        f.clock.advance(128);
+        const int reached = f.value();
+        QVERIFY(reached > 0 && reached < 640);
+        QTest::mousePress(inTheList ? f.view.viewport() : &elsewhere, Qt::LeftButton);
+        QTest::mouseRelease(inTheList ? f.view.viewport() : &elsewhere, Qt::LeftButton);
+        QCOMPARE(f.wrapper->isAnimating(), !inTheList);
+        f.clock.advance(450);
+        QCOMPARE(f.value(), inTheList ? reached : 640);
+        QCOMPARE(f.clock.pendingTimers(), 0);
+    }
+
     void quickTurnsAddUp() {
         ListFixture f;
         f.wheel(100);

@@ -101,6 +101,34 @@ private slots:
         QCOMPARE(bar->geometry().bottom() + 1, 400 - 80);
     }
 
+    // A button along the bottom edge (a form's save) stays in sight: the toast goes above it.
+    // Hidden buttons, and a bar below the toast's place, leave it where it is.
+    void toastKeepsTheBottomButtonsInSight_data() {
+        QTest::addColumn<QRect>("button");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<int>("toastBottom"); // the toast's lower edge, exclusive
+        QTest::newRow("a save button under the toast's place")
+            << QRect(300, 480, 200, 60) << false << 480 - 8;
+        QTest::newRow("a bar at the very bottom, clear of the toast")
+            << QRect(0, 540, 800, 60) << false << 600 - 80;
+        QTest::newRow("a hidden button") << QRect(300, 480, 200, 60) << true << 600 - 80;
+    }
+    void toastKeepsTheBottomButtonsInSight() {
+        QFETCH(QRect, button);
+        QFETCH(bool, hidden);
+        QFETCH(int, toastBottom);
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock scoped(clock);
+        Window window;
+        auto* save = new QPushButton(QStringLiteral("Save"), &window.widget);
+        save->setGeometry(button);
+        save->setVisible(!hidden);
+        platform::ui::ToastBar* bar = window.host->showToast(toast("Saved"));
+        QCOMPARE(bar->geometry().bottom() + 1, toastBottom);
+        if (!hidden)
+            QVERIFY(!bar->geometry().intersects(save->geometry()));
+    }
+
     void toastTapRunsTheAction() {
         platform::async::FakeClock clock;
         platform::async::ScopedClock scoped(clock);

@@ -54,6 +54,8 @@ ShellNavBar::ShellNavBar(QStringList texts, QStringList icons, QWidget* parent)
             round->setIcon(platform::ui::materialIconPixmap(icons_.value(i), 28, Qt::white));
             round->setIconSize(QSize(28, 28));
             round->setAccessibleName(texts_.value(i));
+            // Focused by the keyboard only, as the other items: a click draws no ring.
+            round->setFocusPolicy(Qt::TabFocus);
             round->setStyleSheet(AppTheme::railActionSheet(kRoundSize));
             column->addWidget(round, 0, Qt::AlignHCenter);
             buttons_.append(round);

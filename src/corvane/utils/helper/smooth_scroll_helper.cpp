@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -106,6 +107,13 @@ int SmoothScrollWrapper::glideDurationFor(double distance) {
 }
 
 bool SmoothScrollWrapper::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && isAnimating_ && area_ != nullptr) {
+        // A click stops the wheel glide under it (the press itself goes on to its widget).
+        auto* pressed = qobject_cast<QWidget*>(watched);
+        if (pressed != nullptr && (pressed == area_ || area_->isAncestorOf(pressed)))
+            stopMotion();
+        return false;
+    }
     if (event->type() != QEvent::Wheel || area_ == nullptr || watched != area_->viewport())
         return QObject::eventFilter(watched, event);
     const double delta = wheelDeltaOf(*static_cast<QWheelEvent*>(event));
@@ -173,6 +181,10 @@ void SmoothScrollWrapper::glideTo(double target, int durationMs, const QEasingCu
     if (scrollBar == nullptr)
         return;
     isAnimating_ = wheelGlide;
+    if (wheelGlide && !watchesPresses_) {
+        qApp->installEventFilter(this);
+        watchesPresses_ = true;
+    }
     lastDurationMs_ = durationMs;
     ++motionGeneration_;
     motion_ = Motion{double(scrollBar->value()), target, clock().nowMs(), durationMs, curve};
@@ -183,6 +195,10 @@ void SmoothScrollWrapper::stopMotion() {
     frameTimer_.cancel();
     motion_.reset();
     isAnimating_ = false;
+    if (watchesPresses_) {
+        qApp->removeEventFilter(this);
+        watchesPresses_ = false;
+    }
 }
 
 void SmoothScrollWrapper::scheduleFrame() {

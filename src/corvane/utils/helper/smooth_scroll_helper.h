@@ -7,7 +7,8 @@
 // cubic); quick turns add to the running glide's target. With a load-more action it calls that
 // action when the list comes within 200 px of its end or cannot scroll at all, never while the
 // owner's loading flags are up and at most once per 1.2 s. When the loading-more flag turns
-// true, the list glides to its end 60 ms later, so the loading row at the end shows.
+// true, the list glides to its end 60 ms later, so the loading row at the end shows. A mouse
+// press anywhere in the area stops a running wheel glide where it is.
 // Timers and times come from the process-wide Clock.
 //
 // Owners create it beside the list, with the same lifetime or shorter; the flags (when given)
@@ -124,6 +125,8 @@ private:
     int lastDurationMs_ = 0;
     std::optional<Motion> motion_;
     quint64 motionGeneration_ = 0; // counts the glides started
+    // The application's events are watched for a press in the area while a wheel glide runs.
+    bool watchesPresses_ = false;
 
     platform::state::Subscription loadingMoreWorker_;
     QMetaObject::Connection listener_;

@@ -18,6 +18,8 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/material_icon.h"
 
+#include <QCursor>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,9 +85,11 @@ struct SelectionListTab::Source {
     // The first page (or a refresh) and a further page are under way.
     platform::state::Rx<bool>* loading = nullptr;
     platform::state::Rx<bool>* loadingMore = nullptr;
-    // Follows what changes the ordered rows (the loaded rows, the picks, the applied search)
-    // and what changes the loading state (the loaded rows).
-    std::function<void(std::function<void()> rows, std::function<void()> loading)> follow;
+    // Follows what changes the ordered rows (the loaded rows and the applied search; the
+    // picks) and what changes the loading state (the loaded rows).
+    std::function<void(std::function<void()> rows, std::function<void()> picks,
+                       std::function<void()> loading)>
+        follow;
     std::function<bool()> nothingLoaded;
     // Whether a loaded row has this name (trimmed, any case).
     std::function<bool(const QString& name)> hasName;
@@ -109,11 +113,12 @@ void SelectionListTab::bindPart(SelectionListPart<Row>& part, platform::state::R
     source->loading = &part.list.loading;
     source->loadingMore = &part.list.loadingMore;
     source->follow = [this, &part, &picked](std::function<void()> onRows,
+                                            std::function<void()> onPicks,
                                             std::function<void()> onLoading) {
         const auto call = [](std::function<void()> f) { return [f](const auto&) { f(); }; };
         subscriptions_.push_back(part.list.items.listen(call(onRows)));
         subscriptions_.push_back(part.list.items.listen(call(onLoading)));
-        subscriptions_.push_back(picked.listen(call(onRows)));
+        subscriptions_.push_back(picked.listen(call(onPicks)));
         subscriptions_.push_back(part.searchQuery.listen(call(onRows)));
     };
     source->nothingLoaded = [&part] { return part.list.items.get().isEmpty(); };
@@ -235,7 +240,9 @@ SelectionListTab::SelectionListTab(Kind kind, GenericServiceSelectionScreen* scr
         [this, loadingMore](const bool&) { list_->setLoadingMore(loadingMore->get()); }));
     subscriptions_.push_back(
         source_->loading->listen([this](const bool&) { refreshLoadingState(); }));
-    source_->follow([this] { rebuildRows(); }, [this] { refreshLoadingState(); });
+    source_->follow([this] { rebuildRows(); }, [this] { picksChanged(); },
+                    [this] { refreshLoadingState(); });
+    list_->installEventFilter(this);
     if (kind_ != Kind::complaints) {
         subscriptions_.push_back(c.isWithGst.listen(rows));
         subscriptions_.push_back(c.entryType.listen(rows));
@@ -372,28 +379,23 @@ QCoro::Task<> SelectionListTab::add() {
     const bool gst = withGst();
     if (!name.isEmpty() && !exists) {
         fieldError().set(false);
+        // An add by name empties the field itself once the new row is made; a refused one
+        // keeps the name for the next try. A name handed to the add form is the form's.
         if (kind_ == Kind::complaints) {
             auto adding = selection->complainServiceadd(name);
             co_await adding;
-        } else if (kind_ == Kind::services) {
-            if (gst) {
-                auto opening = selection->openAddService(context.data(), name);
-                co_await opening;
-            } else {
-                auto adding = selection->serviceAdd(name);
-                co_await adding;
-            }
+        } else if (!gst) {
+            auto adding = kind_ == Kind::services ? selection->serviceAdd(name)
+                                                  : selection->vehicleProductsAdd(name);
+            co_await adding;
         } else {
-            if (gst) {
-                auto opening = selection->openAddProduct(context.data(), name);
-                co_await opening;
-            } else {
-                auto adding = selection->vehicleProductsAdd(name);
-                co_await adding;
-            }
+            auto opening = kind_ == Kind::services
+                               ? selection->openAddService(context.data(), name)
+                               : selection->openAddProduct(context.data(), name);
+            co_await opening;
+            if (self && field_->controller())
+                field_->controller()->clear();
         }
-        if (self && field_->controller())
-            field_->controller()->clear();
         co_return;
     }
     if (name.isEmpty() && gst && kind_ != Kind::complaints) {
@@ -471,7 +473,26 @@ void SelectionListTab::refreshLoadingState() {
     stack_->setCurrentWidget(loading && source_->nothingLoaded() ? spinnerPage_ : contentPage_);
 }
 
+void SelectionListTab::picksChanged() {
+    // A row picked or unpicked under the pointer stays where it is: the picked-first order
+    // waits until the pointer leaves the list.
+    if (list_->isVisible() && list_->rect().contains(list_->mapFromGlobal(QCursor::pos()))) {
+        orderHeld_ = true;
+        list_->setPlaceholder(rowCount() == 0 ? buildEmptyState() : nullptr);
+        list_->resetRows();
+        return;
+    }
+    rebuildRows();
+}
+
+bool SelectionListTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::Leave && orderHeld_)
+        rebuildRows();
+    return QWidget::eventFilter(watched, event);
+}
+
 void SelectionListTab::rebuildRows() {
+    orderHeld_ = false;
     source_->sortRows();
     list_->setPlaceholder(rowCount() == 0 ? buildEmptyState() : nullptr);
     list_->resetRows();

@@ -80,8 +80,13 @@ public:
     // Page 1 again, from scratch; a refresh while one runs does nothing.
     QCoro::Task<> refresh();
 
+    // The picks changed, and the rows wait for the pointer to leave before they are ordered
+    // again.
+    [[nodiscard]] bool isOrderHeld() const { return orderHeld_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What the tab reads and asks of its list, whatever its rows: made once from the
@@ -97,6 +102,7 @@ private:
     QWidget* buildBar();
     QWidget* buildEmptyState() const;
     void rebuildRows();
+    void picksChanged();
     void refreshLoadingState();
     void onTyped(const QString& text);
     void closePickedEditors();
@@ -127,6 +133,7 @@ private:
     QList<VehicleProductListVehicleProducts> partRows_;
     QHash<QString, bool> shownPicks_;
     platform::state::Rx<bool> refreshing_{false};
+    bool orderHeld_ = false;
 
     QStackedLayout* stack_ = nullptr;
     QWidget* spinnerPage_ = nullptr;

@@ -78,8 +78,14 @@ QCoro::Task<> PurchaseAmcController::fetchEffectiveQrUrl() {
     QPointer<PurchaseAmcController> self(this);
     auto reading = getEffectiveQrUrl();
     const std::optional<QString> url = co_await std::move(reading);
-    if (self && url)
+    if (!self)
+        co_return;
+    if (url)
         qrUrl.set(*url);
+    qrChecked_ = true;
+    // Without a UPI address the form does not offer the QR first.
+    if (qrUrl.get().isEmpty() && paymentMethod.get() == kUpi)
+        paymentMethod.set(kCash);
 }
 
 void PurchaseAmcController::choosePlan(std::optional<AmcListPlans> plan) {
@@ -148,7 +154,7 @@ void PurchaseAmcController::clearForm() {
     amountController.clear();
     selectedPlan.set(std::nullopt);
     customerSelectionController->resetFormState();
-    paymentMethod.set(kUpi);
+    paymentMethod.set(qrChecked_ && qrUrl.get().isEmpty() ? kCash : kUpi);
     packageHasError.set(false);
     packageIsValid.set(false);
 }

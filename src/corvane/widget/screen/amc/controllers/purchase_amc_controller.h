@@ -51,7 +51,8 @@ public:
     platform::state::Rx<bool> packageHasError{false};
     platform::state::Rx<bool> packageIsValid{false};
 
-    // Fills qrUrl from the business's first bank record.
+    // Fills qrUrl from the business's first bank record. Without a UPI address the method
+    // "UPI (QR)" gives way to "Cash" (also for the next emptied form).
     QCoro::Task<> fetchEffectiveQrUrl();
     // "upi://pay?pa=<id>&cu=INR" for the primary UPI id of the business's first bank record
     // (else its first one), trimmed; none without a record, a UPI row or an id.
@@ -65,7 +66,8 @@ public:
     // Sells the plan; true when the sale was recorded (the form is then emptied). False with
     // nothing sent when the plan, the customer or the amount is missing.
     QCoro::Task<bool> submitPurchase();
-    // Empties the form; the UPI address stays.
+    // Empties the form; the UPI address stays. The method starts as "UPI (QR)", or "Cash"
+    // once the business is known to have no UPI address.
     void clearForm();
 
     // The amount text of a selling price: two decimals with a fraction, else whole rupees;
@@ -77,6 +79,9 @@ protected:
 
 private:
     static void showError(const QString& text);
+
+    // The UPI address was looked up (found or not).
+    bool qrChecked_ = false;
 };
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/customer/generic/generic_customer_form.h"
 
 #include "corvane/models/entity/account_master_data.h"
+#include "corvane/utils/app_navigation.h"
 #include "corvane/utils/form_validation_ux.h"
 #include "corvane/utils/shake_widget.h"
 #include "corvane/web/web_form_layout.h"
@@ -110,12 +111,11 @@ GenericCustomerForm::GenericCustomerForm(GenericCustomerFormOptions options, QWi
             });
             bar.actions.append(refresh);
         }
+        // The arrow is the user's back, as Esc is: a page that holds typed input asks first.
+        bar.onBackPressed = [] { AppNavigation::requestBack(); };
         layout->setAppBar(customAppBar(options_.title, bar));
     }
-    layout->setOnBack(options_.onBack ? options_.onBack : [] {
-        if (auto* navigator = platform::nav::Navigator::current())
-            navigator->back();
-    });
+    layout->setOnBack(options_.onBack ? options_.onBack : [] { AppNavigation::requestBack(); });
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(layout);

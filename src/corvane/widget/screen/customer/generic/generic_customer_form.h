@@ -50,6 +50,8 @@ public:
     [[nodiscard]] NormalButton* saveButton() const;
     // The save button's press: busy at once, check, then onSubmit; one at a time.
     void submit();
+    // From the press until the save has ended.
+    [[nodiscard]] bool isSubmitting() const { return submitting_.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -92,13 +92,15 @@ QString GenericCustomerList::statusOf(const CustomerListData& customer) {
 bool GenericCustomerList::shouldShowMobileActions(const std::optional<QString>& groupName) {
     if (!groupName)
         return true;
-    static const std::array<QLatin1String, 21> ledgerGroups{
+    // The system ledger groups, whose accounts (a bank, "Office Expenses") are no one to call.
+    static const std::array<QLatin1String, 22> ledgerGroups{
         QLatin1String("bank"),
         QLatin1String("bank accounts"),
         QLatin1String("duties & taxes"),
         QLatin1String("purchase account"),
         QLatin1String("sales account"),
         QLatin1String("expenses (direct)"),
+        QLatin1String("expenses (indirect)"),
         QLatin1String("jobwork expense"),
         QLatin1String("expense account"),
         QLatin1String("income (trading)"),

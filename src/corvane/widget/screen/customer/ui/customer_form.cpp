@@ -5,6 +5,7 @@
 #include "corvane/widget/controllers/login_type_helper.h"
 #include "corvane/widget/screen/customer/controllers/generic_customer_controller.h"
 #include "corvane/widget/screen/customer/generic/generic_customer_form.h"
+#include "corvane/widget/unsaved_input_guard.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/next_turn.h"
 #include "platform/state/registry.h"
@@ -57,6 +58,13 @@ CustomerForm::CustomerForm(CustomerFormOptions options, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(form_);
+
+    // Typed input is not dropped by Esc or the arrow without asking (an embedded form is its
+    // host's to leave).
+    if (!options_.isEmbedded)
+        UnsavedInputGuard::install(this, [form = QPointer<GenericCustomerForm>(form_)] {
+            return form && form->isSubmitting();
+        });
 
     // 5: a new customer's form opens with its required fields marked.
     if (!options_.customerId) {

@@ -2509,9 +2509,7 @@ QCoro::Task<> GenericServiceSelectionController::quickCreate(QString name, bool 
             co_return;
         }
         result.throwIfFailed();
-        if (!result.isHttpOk())
-            co_return;
-        if (!isStatusOne(result)) {
+        if (!result.isHttpOk() || !isStatusOne(result)) {
             ModernToast::showError(result.plainMessageOr(failure));
             co_return;
         }

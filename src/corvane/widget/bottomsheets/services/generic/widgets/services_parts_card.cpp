@@ -1,5 +1,7 @@
 #include "corvane/widget/bottomsheets/services/generic/widgets/services_parts_card.h"
 
+#include "corvane/widget/bottomsheets/services/generic/controllers/generic_service_selection_controller.h"
+
 #include "corvane/utils/app_colors.h"
 
 #include "corvane/core/app_logger.h"
@@ -210,7 +212,7 @@ ServicesPartsCard::formatCommissionLabel(const std::optional<QString>& text,
 }
 
 QString ServicesPartsCard::quantityText(double quantity) {
-    return platform::number::textWithPointZero(quantity);
+    return GenericServiceSelectionController::quantityText(quantity);
 }
 
 double ServicesPartsCard::readDecimal(const QString& text) {

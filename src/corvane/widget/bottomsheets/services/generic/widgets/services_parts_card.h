@@ -100,7 +100,8 @@ public:
     [[nodiscard]] static std::optional<QString>
     formatCommissionLabel(const std::optional<QString>& text,
                           const std::function<QString(double)>& formatAmount);
-    // A quantity with at least one digit after the point: 1.0, 2.5, 0.125.
+    // A quantity as its input on the selection page shows it, and as a service's "Qty: 1"
+    // next to it reads: 1, 2.5.
     [[nodiscard]] static QString quantityText(double quantity);
     // A text read as a decimal; 0 when it does not read.
     [[nodiscard]] static double readDecimal(const QString& text);

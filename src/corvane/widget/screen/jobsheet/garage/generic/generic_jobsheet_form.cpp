@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
 
+#include "corvane/utils/app_navigation.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/expandable_section_meta.h"
 #include "corvane/utils/helper/employee_helper.h"
@@ -258,9 +259,13 @@ bool GenericJobsheetForm::isGarageFlow() const {
 QWidget* GenericJobsheetForm::buildAppBar() {
     GenericJobsheetController* c = c_;
     const QString title = options_.title;
-    auto* bar = new platform::ui::RxRebuilder([c, title]() -> QWidget* {
+    const bool ownPage = !options_.isNestedInTabBar;
+    auto* bar = new platform::ui::RxRebuilder([c, title, ownPage]() -> QWidget* {
         AppBarOptions o;
         o.showBackButton = c->isEditMode.get();
+        // On a page of its own the arrow is the user's back, as Esc is: typed input asks first.
+        if (ownPage)
+            o.onBackPressed = [] { AppNavigation::requestBack(); };
         const QString business = c->coreBusiness.get();
         if (c->isShopUserSync() && !business.isEmpty()) {
             auto* holder = new QWidget;
@@ -270,8 +275,11 @@ QWidget* GenericJobsheetForm::buildAppBar() {
             badge->setObjectName(QStringLiteral("coreBusinessBadge"));
             badge->setStyleSheet(themed(QStringLiteral(
                 "QLabel { background: @brand50; border: 1px solid @brand200; border-radius: 12px;"
-                " color: @accent; font-size: 12pt; font-weight: 600; padding: 4px 10px; }")));
-            row->addWidget(badge);
+                " color: @accent; font-size: 12px; font-weight: 600; padding: 4px 10px; }")));
+            // As high as its text, centred in the bar (stretched to the bar's height it was cut
+            // at the top).
+            badge->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            row->addWidget(badge, 0, Qt::AlignVCenter);
             o.actions = {holder};
         }
         QWidget* built = customAppBar(title, o);

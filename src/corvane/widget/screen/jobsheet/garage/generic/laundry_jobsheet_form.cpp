@@ -1,6 +1,7 @@
 #include "corvane/widget/screen/jobsheet/garage/generic/laundry_jobsheet_form.h"
 
 #include "corvane/utils/app_colors.h"
+#include "corvane/utils/app_navigation.h"
 #include "corvane/utils/app_theme.h"
 
 #include "corvane/models/entity/common_dropdown_entity.h"
@@ -223,9 +224,13 @@ QCoro::Task<> LaundryJobsheetForm::runOpening() {
 QWidget* LaundryJobsheetForm::buildAppBar() {
     GenericJobsheetController* c = controller_.get();
     const QString title = options_.title;
-    auto* bar = new platform::ui::RxRebuilder([c, title]() -> QWidget* {
+    const bool ownPage = !options_.isNestedInTabBar;
+    auto* bar = new platform::ui::RxRebuilder([c, title, ownPage]() -> QWidget* {
         AppBarOptions o;
         o.showBackButton = c->isEditMode.get();
+        // On a page of its own the arrow is the user's back, as Esc is: typed input asks first.
+        if (ownPage)
+            o.onBackPressed = [] { AppNavigation::requestBack(); };
         QWidget* built = customAppBar(title, o);
         built->setObjectName(QStringLiteral("laundryAppBar"));
         return built;

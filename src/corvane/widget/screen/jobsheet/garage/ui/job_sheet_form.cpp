@@ -1,6 +1,9 @@
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 
+#include "corvane/widget/screen/jobsheet/garage/generic/generic_jobsheet_form.h"
+#include "corvane/widget/screen/jobsheet/garage/generic/laundry_jobsheet_form.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form_state.h"
+#include "corvane/widget/unsaved_input_guard.h"
 
 #include <QVBoxLayout>
 
@@ -15,6 +18,15 @@ JobSheetForm::JobSheetForm(JobSheetFormParams params, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     rebuildState();
+    // A job card opened as a page of its own does not drop typed input on Esc or its arrow
+    // without asking; a tab of a shell is the shell's to leave.
+    if (!params_.isNestedInTabBar)
+        UnsavedInputGuard::install(this, [this] {
+            if (const GenericJobsheetForm* form = state_ ? state_->genericForm() : nullptr)
+                return form->isSubmitting();
+            const auto* laundry = findChild<LaundryJobsheetForm*>();
+            return laundry != nullptr && laundry->isSubmitting();
+        });
 }
 
 JobSheetForm::~JobSheetForm() = default;
