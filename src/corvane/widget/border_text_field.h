@@ -77,6 +77,7 @@ public:
     void setOnTap(std::function<void()> onTap);
     void setTextInputAction(std::optional<TextInputAction> action);
     void setMultiline(bool multiline);
+    [[nodiscard]] bool isMultiline() const { return multiline_; }
     // Present (even empty): the field is a dropdown.
     void setDropdownItems(std::optional<QList<DropdownItem>> items);
     void setSelectedValue(const QVariant& value);

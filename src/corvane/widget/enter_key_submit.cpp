@@ -1,5 +1,6 @@
 #include "corvane/widget/enter_key_submit.h"
 
+#include "corvane/widget/border_text_field.h"
 #include "corvane/widget/normal_button.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,21 @@
 #include <QWidget>
 
 namespace corvane {
+
+namespace {
+
+// A text field written over several lines (remarks, notes): Enter there is the user's line,
+// never the form's submit.
+bool inMultilineField(const QWidget* focus) {
+    if (qobject_cast<const QTextEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus))
+        return true;
+    for (const QWidget* w = focus; w != nullptr; w = w->parentWidget())
+        if (const auto* field = qobject_cast<const BorderTextField*>(w))
+            return field->isMultiline();
+    return false;
+}
+
+} // namespace
 
 EnterKeySubmit* EnterKeySubmit::install(QWidget* form, QAbstractButton* button) {
     return new EnterKeySubmit(form, button);
@@ -30,8 +46,7 @@ bool EnterKeySubmit::eventFilter(QObject* watched, QEvent* event) {
     if (!enter || modifiers != Qt::NoModifier || key->isAutoRepeat())
         return QObject::eventFilter(watched, event);
     // A key that reached the form from a multi-line editor is that editor's line break.
-    const QWidget* focus = QApplication::focusWidget();
-    if (qobject_cast<const QTextEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus))
+    if (inMultilineField(QApplication::focusWidget()))
         return QObject::eventFilter(watched, event);
     QAbstractButton* button = button_;
     auto* form = qobject_cast<QWidget*>(watched);

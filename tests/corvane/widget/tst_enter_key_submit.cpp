@@ -2,6 +2,7 @@
 // and in which state of the button the press happens, and when the key is left alone.
 #include "support/test_registry.h"
 
+#include "corvane/widget/border_text_field.h"
 #include "corvane/widget/enter_key_submit.h"
 #include "corvane/widget/normal_button.h"
 #include "platform/state/rx.h"
@@ -17,7 +18,7 @@ class EnterKeySubmitTest : public QObject {
 
 private slots:
     void pressesThePrimaryButton_data() {
-        QTest::addColumn<QString>("focus");  // line, text, plain, form
+        QTest::addColumn<QString>("focus");  // line, text, plain, remarks, form
         QTest::addColumn<int>("key");        // Qt::Key
         QTest::addColumn<int>("modifiers");  // Qt::KeyboardModifiers
         QTest::addColumn<QString>("button"); // enabled, disabled, hidden, busy
@@ -38,6 +39,8 @@ private slots:
             << "text" << int(Qt::Key_Return) << none << "enabled" << 0;
         QTest::newRow("line break in a plain editor")
             << "plain" << int(Qt::Key_Return) << none << "enabled" << 0;
+        QTest::newRow("Return in a multi-line field")
+            << "remarks" << int(Qt::Key_Return) << none << "enabled" << 0;
         QTest::newRow("button off") << "line" << int(Qt::Key_Return) << none << "disabled" << 0;
         QTest::newRow("button hidden") << "line" << int(Qt::Key_Return) << none << "hidden" << 0;
         QTest::newRow("button busy") << "line" << int(Qt::Key_Return) << none << "busy" << 0;
@@ -56,10 +59,13 @@ private slots:
         auto* line = new QLineEdit;
         auto* text = new QTextEdit;
         auto* plain = new QPlainTextEdit;
+        auto* remarks = new corvane::BorderTextField;
+        remarks->setMultiline(true);
         auto* submit = new corvane::NormalButton(QStringLiteral("Submit"), [&sent] { ++sent; });
         submit->setIsLoading(&busy);
         for (QWidget* child : {static_cast<QWidget*>(line), static_cast<QWidget*>(text),
-                               static_cast<QWidget*>(plain), static_cast<QWidget*>(submit)})
+                               static_cast<QWidget*>(plain), static_cast<QWidget*>(remarks),
+                               static_cast<QWidget*>(submit)})
             column->addWidget(child);
         corvane::EnterKeySubmit::install(&form, submit);
         form.show();
@@ -73,6 +79,9 @@ private slots:
             target = text;
         else if (focus == QLatin1String("plain"))
             target = plain;
+        else if (focus == QLatin1String("remarks"))
+            target = remarks->findChild<QLineEdit*>();
+        QVERIFY(target != nullptr);
         form.activateWindow();
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
