@@ -710,8 +710,58 @@ void SalesmanEndpoints::seed() {
                  jsonText(recordOf(seed, businessId, partnerId, salesman, today))});
         }
     }
+    completeSeededRecords(salesman);
     m_server.console(QStringLiteral("==> Salesman sign-in: %1 %2").arg(country, phone));
     seedSecondSalesman();
+}
+
+// Each seeded business's owner has an account under his phone (made once, without a role), which
+// the business's partner entry names: access codes and requests go to it. Its services name
+// the master list's services of its core business, which the edit form picks again.
+void SalesmanEndpoints::completeSeededRecords(qint64 salesman) {
+    StandinStore& store = m_server.store();
+    const qint64 seeded = qint64(std::size(kBusinesses));
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT id, record FROM salesman_businesses WHERE salesman_id"
+                                   " = ? AND id BETWEEN 5001 AND ? ORDER BY id"),
+                    {salesman, 5000 + seeded})) {
+        JsonObject record = objectOf(row.value(QStringLiteral("record")));
+        const QString before = jsonText(record);
+        if (auto* services = record.if_contains("business_service");
+            services && services->is_array())
+            for (auto& service : services->as_array()) {
+                if (!service.is_object())
+                    continue;
+                const qint64 master = store.number(
+                    QStringLiteral("SELECT id FROM register_services WHERE sub_category_id = ? AND"
+                                   " name = ?"),
+                    {record.at("sub_category_id").to_number<qint64>(),
+                     textAt(service.as_object(), "service_name")});
+                if (master != 0)
+                    service.as_object()["service_id"] = text(QString::number(master));
+            }
+        auto* partners = record.if_contains("partner");
+        if (partners == nullptr || !partners->is_array() || partners->as_array().empty() ||
+            !partners->as_array().at(0).is_object())
+            continue;
+        JsonObject& partner = partners->as_array().at(0).as_object();
+        const QString phone = textAt(partner, "phoneno");
+        const QString country = textAt(partner, "countryCode");
+        qint64 account = store.number(
+            QStringLiteral("SELECT id FROM users WHERE country_code = ? AND phone = ?"),
+            {country, phone});
+        if (account == 0)
+            account = store.insert(
+                QStringLiteral("INSERT INTO users (phone, country_code, username, email,"
+                               " verify_sms, created_at) VALUES (?, ?, ?, ?, 1, ?)"),
+                {phone, country, textAt(partner, "username"), textAt(partner, "email"),
+                 m_server.nowText()});
+        partner["id"] = account;
+        if (jsonText(record) == before)
+            continue;
+        store.exec(QStringLiteral("UPDATE salesman_businesses SET record = ? WHERE id = ?"),
+                   {jsonText(record), row.value(QStringLiteral("id"))});
+    }
 }
 
 void SalesmanEndpoints::seedSecondSalesman() {

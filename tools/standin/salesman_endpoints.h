@@ -39,6 +39,7 @@ public:
 private:
     void ensureTables();
     void seedSecondSalesman();
+    void completeSeededRecords(qint64 salesman);
     platform::json::JsonObject addList(EndpointCall& call);
     platform::json::JsonObject nearbyList(EndpointCall& call);
     platform::json::JsonObject leadList(EndpointCall& call);

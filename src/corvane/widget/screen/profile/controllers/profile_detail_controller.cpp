@@ -1079,6 +1079,7 @@ QCoro::Task<> ProfileDetailController::updateUserProfile(QString documentNames,
             co_await std::move(refreshing);
             if (!self)
                 co_return;
+            emit personalProfileSaved();
             auto leaving = leaveAfterSave(page);
             co_await std::move(leaving);
             if (!self)

@@ -78,6 +78,12 @@ public:
     static constexpr int resendSeconds = 30;
     static constexpr int resendTickMs = 1000;
 
+signals:
+    // A save of the user's own profile was accepted; the business homes have read their step
+    // again already, other homes read theirs on this.
+    void personalProfileSaved();
+
+public:
     // Finds the registered CustomListController or registers one permanently; sends nothing.
     explicit ProfileDetailController(QObject* parent = nullptr);
     ~ProfileDetailController() override;
