@@ -1957,6 +1957,62 @@ private:
     // After the owner's run: the garage's seeded employee signs in with its fixed number and
     // the code printed for it, reaches the employee's shell on Home, opens its Dashboard and
     // logs out; nothing its screens registered stays behind.
+    // The profile dialog of a new employee or salesman, followed: "Add Profile" opens the
+    // profile, whose save without a location names what is missing; the location picked in the
+    // place search, "Update Profile" saves, the profile closes and the home reads step 4.
+    void completesPersonalProfile(const std::function<bool()>& stepIsFour) {
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QVERIFY2(overlays != nullptr, where());
+        const auto addProfile = [overlays]() -> QPushButton* {
+            QWidget* top = overlays->topModalContent();
+            return top ? top->findChild<QPushButton*>(QStringLiteral("profileCompletionAction"))
+                       : nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(addProfile() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(addProfile()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Profile>() != nullptr, where(), kStepTimeoutMs);
+        corvane::Profile* screen = current<corvane::Profile>();
+        corvane::ProfileDetailController& profile = screen->controller();
+        QTRY_VERIFY2_WITH_TIMEOUT(!profile.isFetchingProfile && !profile.isLoading.get() &&
+                                      screen->bottomButton()->isVisible() &&
+                                      screen->bottomButton()->text() ==
+                                          QStringLiteral("Update Profile"),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(profile.locationController.text().isEmpty(), where());
+        QVERIFY2(click(screen->bottomButton()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(toastText(), QStringLiteral("Please enter location"),
+                                  kStepTimeoutMs);
+        QCOMPARE(current<corvane::Profile>(), screen);
+
+        auto* location =
+            qobject_cast<corvane::BorderTextField*>(screen->field(QStringLiteral("Location")));
+        QVERIFY2(location != nullptr && click(location->editor()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LocationSearchScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QWidget* place = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* row : current<corvane::LocationSearchScreen>()->findChildren<QWidget*>(
+                         QStringLiteral("placeRow")))
+                    if (row->isVisible())
+                        return (place = row) != nullptr;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(place), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Profile>() == screen &&
+                                      !profile.locationController.text().isEmpty(),
+                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        QVERIFY2(click(screen->bottomButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Profile>() == nullptr, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(stepIsFour(), where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            window_->findChild<QWidget*>(QStringLiteral("profileCompletionDialog")) == nullptr &&
+                !corvane::AppDialogHelper::isLocked(),
+            where(), kStepTimeoutMs);
+    }
+
     void seededEmployeeSignsInAndLogsOut() {
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
         const int codesBefore = int(codes_->size());
@@ -1985,17 +2041,19 @@ private:
                                   where(), kStepTimeoutMs);
         auto& registry = platform::state::Registry::instance();
         // The seeded employee has not completed its own profile, so its home first asks for it
-        // ("Complete Your Employee Profile"); this test is about the sign-in and logout, so it
-        // closes the request instead of following it, and only then keeps the home from asking
-        // again (kept from asking before, it would never ask).
-        auto* overlays = platform::ui::OverlayHost::of(window_.get());
-        QVERIFY2(overlays != nullptr, where());
-        QTRY_VERIFY2_WITH_TIMEOUT(overlays->topModalContent() != nullptr &&
-                                      overlays->topModalContent()->findChild<QPushButton*>(
-                                          QStringLiteral("profileCompletionAction")) != nullptr,
-                                  where(), kStepTimeoutMs);
-        QVERIFY2(overlays->closeTop(), where());
-        registry.find<corvane::GarageEmpHomeController>()->suppressProfileDialog.set(true);
+        // ("Complete Your Employee Profile"): the employee completes it, and the home asks no
+        // more.
+        completesPersonalProfile([&registry] {
+            const auto home = registry.find<corvane::GarageEmpHomeController>();
+            return home && home->currentStep == std::optional<qint64>(4);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(standinCount(qPrintable(
+                     QStringLiteral("SELECT count(*) FROM completed_personal_profiles WHERE"
+                                    " user_id = %1")
+                         .arg(employeeId))),
+                 1);
         const QString account = corvane::LogoutCleanup::accountTag(employeeId);
         QCOMPARE(registry.account(), account);
 
@@ -2061,6 +2119,62 @@ private:
     }
 
     // Back on the shell, "Dashboard" offers the logout.
+    // Dashboard > "Garage Mode": the salesman works as a garage, whose Dashboard's mode card
+    // reads "Salesmen Mode"; its switch brings him back to his own shell.
+    void salesmanSwitchesToGarageModeAndBack() {
+        navigator()->backUntilNamed(QStringLiteral("/salesmen"));
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenSalesmen* shell = current<corvane::FirstScreenSalesmen>();
+        QVERIFY2(click(shell->navBar()->itemButton(corvane::FirstScreenSalesmen::kDashboardIndex)),
+                 where());
+        corvane::SalesmenMore* menu = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((menu = qobject_cast<corvane::SalesmenMore*>(shell->screenAt(
+                                       corvane::FirstScreenSalesmen::kDashboardIndex))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        const auto switchTitled = [](QWidget* root, const QString& title) -> QAbstractButton* {
+            if (root == nullptr)
+                return nullptr;
+            for (auto* toggle : root->findChildren<corvane::CustomSwitch*>())
+                if (toggle->accessibleName() == title && toggle->isVisible())
+                    return toggle;
+            return nullptr;
+        };
+        QAbstractButton* garageMode = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((garageMode = switchTitled(menu->screen()->headerToggleBlock(),
+                                                             QStringLiteral("Garage Mode"))) !=
+                                      nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(garageMode), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenGarage* garage = current<corvane::FirstScreenGarage>();
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/garage")});
+        QTRY_VERIFY2_WITH_TIMEOUT(garage->initialTabHandled(), where(), kStepTimeoutMs);
+
+        QVERIFY2(click(garage->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(garage->currentIndex() == 4 && garage->screenAt(4) != nullptr,
+                                  where(), kStepTimeoutMs);
+        // The menu is drawn again when its data come: a switch that went before it took the
+        // click is found again.
+        bool switched = false;
+        for (int attempt = 0; attempt < 3 && !switched; ++attempt) {
+            QAbstractButton* back = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                (back = switchTitled(garage->screenAt(4), QStringLiteral("Salesmen Mode"))) !=
+                    nullptr,
+                where(), kStepTimeoutMs);
+            switched = click(back);
+        }
+        QVERIFY2(switched, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/salesmen")});
+        QCOMPARE(standinCount("SELECT count(*) FROM users WHERE phone = '9000000003' AND"
+                              " login_type = 'salesman'"),
+                 1);
+    }
+
     void salesmanLogsOutFromDashboard() {
         navigator()->backUntilNamed(QStringLiteral("/salesmen"));
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() != nullptr, where(),
@@ -2089,7 +2203,9 @@ private:
         QVERIFY2(click(menu->screen()->tile(QStringLiteral("Attendance"))), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::SalesmenAttedence>() != nullptr, where(),
                                   kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(click(current<corvane::SalesmenAttedence>()->findChild<QWidget*>(
+                     QStringLiteral("appBarBack"))),
+                 where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() == shell, where(),
                                   kStepTimeoutMs);
         logOutFrom(menu);
@@ -5897,21 +6013,28 @@ private slots:
                           QStringLiteral("Owner asked for a demo on Monday")),
                  where());
         QVERIFY2(click(thread->sendButton()), where());
-        // After the save the thread lists the business's remarks again from the stand-in.
-        QTRY_VERIFY2_WITH_TIMEOUT(thread->bubbles().size() == 1, where(), kStepTimeoutMs);
+        // After the save the thread lists the business's remarks again from the stand-in: the
+        // seeded visit and the new remark, which the card's last follow-up then shows.
+        QTRY_VERIFY2_WITH_TIMEOUT(thread->bubbles().size() == 2, where(), kStepTimeoutMs);
         QVERIFY(!businessId.isEmpty());
         QCOMPARE(standinCount(qPrintable(QStringLiteral("SELECT count(*) FROM remarks WHERE"
                                                         " family = 'salesman_garage_shop' AND"
                                                         " record_id = '%1'")
                                              .arg(businessId))),
-                 1);
+                 2);
         salesmanAddsALead(*home);
+        if (QTest::currentTestFailed())
+            return;
+        salesmanSwitchesToGarageModeAndBack();
+        if (QTest::currentTestFailed())
+            return;
         corvane::LocationHelper::setPrompts({});
         salesmanLogsOutFromDashboard();
     }
 
     // The second seeded salesman stopped his registration at step 3: a click on "Add" opens the
-    // profile-completion dialog and Home stays; "Dashboard" still opens, and he logs out there.
+    // profile-completion dialog and Home stays. He follows it and completes his profile; then
+    // "Add" opens its tab, and he logs out from "Dashboard".
     void salesmanAtStepThreeIsKeptOutOfHisWorkTabs() {
         QVERIFY(standinLog_.contains(
             QStringLiteral("==> Salesman sign-in (registration at step 3): +91 9000000006")));
@@ -5950,11 +6073,18 @@ private slots:
             where(), kStepTimeoutMs);
         QVERIFY2(shell->screenAt(corvane::FirstScreenSalesmen::kAddIndex) == nullptr, where());
         QCOMPARE(shell->tabs()->currentIndex.get(), corvane::FirstScreenSalesmen::kHomeIndex);
-        // The prompt is closed again, so that the next sign-in finds no dialog held open.
-        for (auto* overlays : window_->findChildren<platform::ui::OverlayHost*>())
-            for (int i = 0; i < 8 && overlays->closeTop(); ++i) {
-            }
-        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        completesPersonalProfile(
+            [shell] { return shell->home()->currentStep == std::optional<int>(4); });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(click(shell->navBar()->itemButton(corvane::FirstScreenSalesmen::kAddIndex)),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            shell->screenAt(corvane::FirstScreenSalesmen::kAddIndex) != nullptr &&
+                shell->tabs()->currentIndex.get() == corvane::FirstScreenSalesmen::kAddIndex,
+            where(), kStepTimeoutMs);
+        QVERIFY2(window_->findChild<QWidget*>(QStringLiteral("profileCompletionDialog")) == nullptr,
+                 where());
         corvane::LocationHelper::setPrompts({});
         // "Dashboard" opens whatever the step; he logs out there.
         salesmanLogsOutFromDashboard();

@@ -4,6 +4,7 @@
 #include "standin/endpoint_table.h"
 #include "standin/notification_endpoints.h"
 #include "standin/request_refused.h"
+#include "standin/salesman_endpoints.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
@@ -307,6 +308,13 @@ JsonObject saveLead(EndpointCall& call, StandinServer& server, bool verified) {
                            " category_name = ?, call_status = ?, record = ? WHERE id = ?"),
             {list, followUpDue, categoryName, statusNames(statusIds), recordText, businessId});
     }
+    // The visit is a remark of the business's thread too, which its card and history read.
+    if (!fieldText(call, "remark").trimmed().isEmpty() || !statusIds.trimmed().isEmpty())
+        SalesmanEndpoints::addVisitRemark(
+            server, salesman, businessId, fieldText(call, "remark").trimmed(),
+            statusNames(statusIds),
+            due.isValid() ? due.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString(),
+            server.nowText());
     JsonObject answer =
         StandinServer::envelope(1, isNew ? QStringLiteral("Business added successfully")
                                          : QStringLiteral("Business profile updated successfully"));

@@ -77,6 +77,31 @@ private slots:
     }
 
     // One thread open at a time across cards, by clicks on the pills.
+    // The open thread's newest remark is the card's last follow-up: its remark, status and
+    // day replace what the list gave, whatever the order of the thread's rows.
+    void theThreadsNewestRemarkIsTheLastFollowUp() {
+        Environment env;
+        env.answer(kRemarks, R"({"status":1,"data":[
+            {"id":7,"remark":"Owner asked for a demo","status":"Call Back",
+             "created_date":"2027-01-05 10:30:00","profile_id":3},
+            {"id":4,"remark":"Spoke with the owner","status":"Interested",
+             "created_date":"2027-01-02 10:00:00","profile_id":3}],"totalPages":1})");
+        QWidget host;
+        auto* column = new QVBoxLayout(&host);
+        auto* card = cardOf(salesmenlists::kFollowUpFull, &host);
+        column->addWidget(card);
+        host.resize(420, 900);
+        host.show();
+        customertest::settle();
+        QTest::mouseClick(card->statusPill(), Qt::LeftButton);
+        QVERIFY(env.waitFor(kRemarks, 1));
+        QVERIFY(customertest::spinUntil([&] {
+            return shown(*card, "followUpRemark") == QLatin1String("Owner asked for a demo");
+        }));
+        QCOMPARE(shown(*card, "callStatusChip"), QStringLiteral("CALL BACK"));
+        QCOMPARE(shown(*card, "followUpVisitDate"), QStringLiteral("2027-01-05"));
+    }
+
     void oneOpenForm() {
         Environment env;
         env.answer(kRemarks, R"({"status":1,"data":[]})");

@@ -82,8 +82,8 @@ private slots:
         QCOMPARE(s.f.bodies(kReport).constFirst(), u"{\"page\":1}"_qs);
         QCOMPARE(s.report->summaryFigures(),
                  (QList<QPair<QString, QString>>{{u"Sales"_qs, u"5"_qs},
-                                                 {u"Revenue"_qs, u"₹2050.5"_qs},
-                                                 {u"Commission"_qs, u"₹2200.75"_qs}}));
+                                                 {u"Commission"_qs, u"₹2050.50"_qs},
+                                                 {u"With Referral"_qs, u"₹2200.75"_qs}}));
         QVERIFY(s.report->showsPerformance());
         // The people's cards are built by the list's layout, which may still be on its way.
         corvane::PagedListView* list = s.report->list();
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(s.f.bodies(kReport).constLast(), u"{\"employee_id\":\"521\",\"page\":1}"_qs);
         QVERIFY(!s.report->showsPerformance());
         QCOMPARE(s.report->controller()->selectedEmployeeName.get(), u"Rahul Verma"_qs);
-        QCOMPARE(s.report->summaryFigures().at(1).second, u"₹300"_qs);
+        QCOMPARE(s.report->summaryFigures().at(1).second, u"₹300.00"_qs);
     }
 
     void failedAnswerShowsTheEmptyTexts() {

@@ -224,6 +224,64 @@ private slots:
         }
     }
 
+    // A business's card (its last follow-up) and the owner's visit history read the newest
+    // remark of the business's thread: the seeded visit is its first remark, and a remark
+    // written in the thread replaces it on the card and in the history, a day later "1 day ago".
+    void theFollowUpCardIsTheNewestRemark() {
+        SignedInStandin s;
+        s.signIn(QStringLiteral("9000000003"));
+        JsonObject page;
+        page["page"] = 1;
+        const auto first = [&] {
+            return s.client->post(QStringLiteral("garage_shop_follow_up_list"), page)
+                .at("garage")
+                .as_array()
+                .at(0)
+                .as_object();
+        };
+        const JsonObject business = first();
+        const QString id = QString::number(intAt(business, "id"));
+        const JsonObject seeded = business.at("last_followup").as_object();
+        JsonObject thread;
+        thread["profile_id"] = platform::json::toJsonString(id);
+        const auto remarks = [&] {
+            return s.client->post(QStringLiteral("salesman_garage_shop_remark_list"), thread)
+                .at("data")
+                .as_array();
+        };
+        QCOMPARE(remarks().size(), std::size_t(1));
+        QCOMPARE(textAt(remarks().at(0).as_object(), "remark"), textAt(seeded, "remark"));
+
+        JsonObject remark = thread;
+        remark["remark"] = "Owner asked for a demo on Monday";
+        remark["status"] = "Call Back";
+        QCOMPARE(
+            intAt(s.client->post(QStringLiteral("salesman_garage_shop_remark_add_update"), remark),
+                  "status"),
+            1);
+        QCOMPARE(remarks().size(), std::size_t(2));
+        const JsonObject card = first().at("last_followup").as_object();
+        QCOMPARE(textAt(card, "remark"), QStringLiteral("Owner asked for a demo on Monday"));
+        QCOMPARE(textAt(card, "call_status"), QStringLiteral("Call Back"));
+        QCOMPARE(textAt(card, "last_visit_date"), s.clock.now().date().toString(Qt::ISODate));
+
+        const JsonObject& owner = business.at("partner").as_array().at(0).as_object();
+        JsonObject who;
+        who["phoneno"] = platform::json::toJsonString(textAt(owner, "phoneno"));
+        who["country_code"] = platform::json::toJsonString(textAt(owner, "countryCode"));
+        const auto visit = [&] {
+            return s.client->post(QStringLiteral("salesman_user_history"), who)
+                .at("salesman_activities")
+                .as_array()
+                .at(0)
+                .as_object();
+        };
+        QCOMPARE(textAt(visit(), "remark"), QStringLiteral("Owner asked for a demo on Monday"));
+        QCOMPARE(textAt(visit(), "time_ago"), QStringLiteral("0 days ago"));
+        s.clock.advance(24 * 3600 * 1000);
+        QCOMPARE(textAt(visit(), "time_ago"), QStringLiteral("1 day ago"));
+    }
+
     void aDateThatIsNoDayIsRefused() {
         SignedInStandin s;
         s.signIn(QStringLiteral("9000000003"));

@@ -395,14 +395,21 @@ void SquareCropDialog::reject() {
 }
 
 QCoro::Task<std::optional<QString>> SquareCropDialog::crop(QString path, QWidget* context) {
-    auto cropping =
-        cropWithAspect(std::move(path), QSize(1, 1), QStringLiteral("Crop Image"), context);
+    auto cropping = cropIn(std::move(path), std::nullopt, QStringLiteral("Crop Image"), context);
     std::optional<QString> cropped = co_await std::move(cropping);
     co_return cropped;
 }
 
 QCoro::Task<std::optional<QString>>
 SquareCropDialog::cropWithAspect(QString path, QSize aspect, QString title, QWidget* context) {
+    auto cropping = cropIn(std::move(path), aspect, std::move(title), context);
+    std::optional<QString> cropped = co_await std::move(cropping);
+    co_return cropped;
+}
+
+QCoro::Task<std::optional<QString>> SquareCropDialog::cropIn(QString path,
+                                                             std::optional<QSize> aspect,
+                                                             QString title, QWidget* context) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     QImage image = reader.read();
@@ -419,7 +426,8 @@ SquareCropDialog::cropWithAspect(QString path, QSize aspect, QString title, QWid
     if (host == nullptr)
         co_return std::nullopt;
 
-    auto* dialog = new SquareCropDialog(std::move(image), aspect, title);
+    auto* dialog = aspect ? new SquareCropDialog(std::move(image), *aspect, title)
+                          : new SquareCropDialog(std::move(image));
     platform::ui::DialogOptions options;
     options.barrierDismissible = false;
     auto pending = host->showDialog(dialog, options);

@@ -72,6 +72,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The crop flow of both: a frame locked to `aspect`, or free when none is given.
+    [[nodiscard]] static QCoro::Task<std::optional<QString>>
+    cropIn(QString path, std::optional<QSize> aspect, QString title, QWidget* context);
     [[nodiscard]] int step() const;
     [[nodiscard]] int minimumSide() const;
     // The largest frame width whose height (by the aspect) fits the picture.

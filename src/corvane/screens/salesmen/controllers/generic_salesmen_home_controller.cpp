@@ -147,9 +147,7 @@ void GenericSalesmenHomeController::onInit() {
     currentStep = static_cast<int>(getSavedStep());
     // A saved profile may have completed the registration: the step is read again, with no
     // prompt over the profile page that is closing.
-    const auto profile = platform::state::Registry::instance().put<ProfileDetailController>(
-        [] { return std::make_shared<ProfileDetailController>(); });
-    connect(profile.get(), &ProfileDetailController::personalProfileSaved, this, [this] {
+    profileSaves_ = ProfileDetailController::personalProfileSaves().listen([this](const quint64&) {
         ControllerRequest::startLogged(refreshStepAfterProfileSave(),
                                        QStringLiteral("Error refreshing registration step: "),
                                        this);

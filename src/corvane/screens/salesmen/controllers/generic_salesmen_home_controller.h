@@ -466,6 +466,8 @@ private:
     platform::async::RequestGeneration dashboardGeneration_;
     // The arguments of the newest follow-up first page (position and search).
     QString followUpKey_;
+    // The listener of the profile saves (the step is read again after each).
+    platform::state::Subscription profileSaves_;
 };
 
 } // namespace corvane

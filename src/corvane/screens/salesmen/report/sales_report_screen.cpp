@@ -253,8 +253,10 @@ QList<QPair<QString, QString>> SalesReportScreen::summaryFigures() const {
     return {
         {QStringLiteral("Sales"),
          QString::number(count ? *count : qint64(controller_->reportList.size()))},
-        {QStringLiteral("Revenue"), sales_report::rupees(sales_report::totalAmount(report))},
-        {QStringLiteral("Commission"), sales_report::rupees(sales_report::totalCommission(report))},
+        {QStringLiteral("Commission"),
+         sales_report::rupeesToThePaisa(sales_report::totalAmount(report))},
+        {QStringLiteral("With Referral"),
+         sales_report::rupeesToThePaisa(sales_report::totalCommission(report))},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/commission_report/generic/commission_report_rows.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/number/money.h"
 #include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
@@ -268,11 +269,25 @@ QList<std::pair<QString, QString>> GenericCommissionReportList::summaryFigures()
     const auto figure = [&answer](const Figure& get) {
         return CommissionReportRows::rupees(get ? get(answer) : std::nullopt);
     };
+    const QString shownCount =
+        count ? QString::number(*count) : QString::number(controller_->reportList.size());
+    // A salesman's totals are his commissions: the categories' and, with the referrals added,
+    // the whole; both to the paisa.
+    if (salesman) {
+        const auto paise = [&answer](const Figure& get) {
+            const std::optional<double> amount = get ? get(answer) : std::nullopt;
+            return QStringLiteral("₹") +
+                   platform::number::Money::fromNumberOrZero(amount.value_or(0)).toFixed2();
+        };
+        return {
+            {QStringLiteral("Sales"), shownCount},
+            {QStringLiteral("Commission"), paise(inputs_.getTotalAmount)},
+            {QStringLiteral("With Referral"), paise(inputs_.getTotalCommission)},
+        };
+    }
     return {
-        {salesman ? QStringLiteral("Sales") : QStringLiteral("Vehicle"),
-         count ? QString::number(*count) : QString::number(controller_->reportList.size())},
-        {salesman ? QStringLiteral("Revenue") : QStringLiteral("Billing"),
-         figure(inputs_.getTotalAmount)},
+        {QStringLiteral("Vehicle"), shownCount},
+        {QStringLiteral("Billing"), figure(inputs_.getTotalAmount)},
         {QStringLiteral("Commission"), figure(inputs_.getTotalCommission)},
     };
 }
