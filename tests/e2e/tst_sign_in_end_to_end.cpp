@@ -2105,14 +2105,13 @@ private:
         const qint64 paise =
             standinCount("SELECT sum(commission_paise) FROM salesman_businesses b JOIN users u ON"
                          " u.id = b.salesman_id WHERE u.phone = '9000000003' AND b.list = 'add'");
+        // His totals are his commissions: the categories' and, with the referral, the whole.
         const QList<QPair<QString, QString>> expected{
             {QStringLiteral("Sales"), QString::number(sales)},
-            {QStringLiteral("Revenue"),
-             QStringLiteral("₹") +
-                 platform::number::Money::fromPaise(paise).toTextWithoutPointZero()},
             {QStringLiteral("Commission"),
-             QStringLiteral("₹") +
-                 platform::number::Money::fromPaise(paise + 15025).toTextWithoutPointZero()}};
+             QStringLiteral("₹") + platform::number::Money::fromPaise(paise).toFixed2()},
+            {QStringLiteral("With Referral"),
+             QStringLiteral("₹") + platform::number::Money::fromPaise(paise + 15025).toFixed2()}};
         QTRY_VERIFY2_WITH_TIMEOUT(report->summaryFigures() == expected, where(), kStepTimeoutMs);
         QVERIFY2(report->showsPerformance(), where());
         openTab(corvane::FirstScreenSalesmen::kHomeIndex);
@@ -2173,6 +2172,12 @@ private:
         QCOMPARE(standinCount("SELECT count(*) FROM users WHERE phone = '9000000003' AND"
                               " login_type = 'salesman'"),
                  1);
+        // As after the other switches back: the switch's dialog left over the new shell is
+        // closed, and the shell's start (its location question) runs.
+        for (auto* hosts : window_->findChildren<platform::ui::OverlayHost*>())
+            for (int i = 0; i < 8 && hosts->closeTop(); ++i) {
+            }
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
     }
 
     void salesmanLogsOutFromDashboard() {
