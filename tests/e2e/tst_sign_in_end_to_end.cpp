@@ -56,6 +56,7 @@
 #include "corvane/screens/shells/first_screen_employee.h"
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
+#include "corvane/screens/shells/first_screen_shop_employee.h"
 #include "corvane/screens/shop/shop_home.h"
 #include "corvane/screens/user/account/user_more.h"
 #include "corvane/screens/user/favourites/user_faviourite.h"
@@ -6183,6 +6184,58 @@ private slots:
                 return false;
             }(),
             where(), kStepTimeoutMs);
+    }
+
+    // The shop's seeded employee (+91 9000000004) once a shop has signed up: his home asks for
+    // his profile, he completes it, the prompt stays away, and he logs out from "Dashboard".
+    void seededShopEmployeeCompletesHisProfile() {
+        signUp(QStringLiteral("9876512346"), QStringLiteral("Meera Shah"),
+               QStringLiteral("meera.shah@example.com"), QStringLiteral("Shop"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShop>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenShop* shop = current<corvane::FirstScreenShop>();
+        QTRY_VERIFY2_WITH_TIMEOUT(shop->initialTabHandled() && shop->currentIndex() == 0, where(),
+                                  kStepTimeoutMs);
+        keepProfilePromptAway();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(click(shop->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shop->currentIndex() == 4 && shop->screenAt(4) != nullptr,
+                                  where(), kStepTimeoutMs);
+        logOutFrom(shop->screenAt(4));
+        if (QTest::currentTestFailed())
+            return;
+
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        const QString phone = QStringLiteral("9000000004");
+        const int codesBefore = int(codes_->size());
+        QVERIFY2(typeInto(current<corvane::Login>()->mobileField()->editor(), phone), where());
+        QVERIFY2(click(current<corvane::Login>()->sendButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == codesBefore + 1, where(), kStepTimeoutMs);
+        const QString code = codeFor(codesBefore + 1, QStringLiteral("+91 ") + phone);
+        QVERIFY2(!code.isEmpty(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(typeCode(current<corvane::LoginOtp>()->panel(), code), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShopEmployee>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenShopEmployee* shell = current<corvane::FirstScreenShopEmployee>();
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/shopEmployee")});
+        completesPersonalProfile([] {
+            const auto home =
+                platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+            return home && home->currentStep == std::optional<qint64>(4);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(standinCount("SELECT count(*) FROM completed_personal_profiles c JOIN users u ON"
+                              " u.id = c.user_id WHERE u.phone = '9000000004'"),
+                 1);
+        QVERIFY2(click(shell->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 4 && shell->screenAt(4) != nullptr,
+                                  where(), kStepTimeoutMs);
+        logOutFrom(shell->screenAt(4));
     }
 
     void shopSignsInAndSwitchesTabs() {
