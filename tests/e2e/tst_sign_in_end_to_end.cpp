@@ -6166,12 +6166,35 @@ private slots:
             if (statuses.at(i).name == QStringLiteral("Ringing/Busy"))
                 home.toggleTelecallerStatusSelected(i);
         QVERIFY2(!home.selectedCallStatuses.isEmpty(), where());
+        // The follow-up date and the owner's birth date typed as digits: the mask writes the
+        // dashes, and both are sent.
+        const QDate followUp = QDate::currentDate().addDays(7);
+        const auto dateField = [form](const char* label) {
+            return qobject_cast<corvane::CustomDateTimePicker*>(
+                form->form()->field(QString::fromLatin1(label)));
+        };
+        QVERIFY2(dateField("Follow-up Date") != nullptr && dateField("Birth Date") != nullptr,
+                 where());
+        QVERIFY2(typeInto(dateField("Follow-up Date")->editor(),
+                          followUp.toString(QStringLiteral("ddMMyyyy"))),
+                 where());
+        QCOMPARE(dateField("Follow-up Date")->text(),
+                 followUp.toString(QStringLiteral("dd-MM-yyyy")));
+        QVERIFY2(typeInto(dateField("Birth Date")->editor(), QStringLiteral("14031985")), where());
+        QCOMPARE(dateField("Birth Date")->text(), QStringLiteral("14-03-1985"));
 
         QVERIFY2(click(form->submitButton()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::SalesGarageListScreen>() != nullptr, where(),
                                   kStepTimeoutMs);
         QCOMPARE(standinCount("SELECT count(*) FROM salesman_businesses WHERE list = 'lead' AND"
                               " record LIKE '%Shah Auto Care%'"),
+                 1);
+        QCOMPARE(standinCount(qPrintable(
+                     QStringLiteral("SELECT count(*) FROM salesman_businesses WHERE record LIKE"
+                                    " '%Shah Auto Care%' AND record LIKE"
+                                    " '%\"birthday_date\":\"1985-03-14\"%' AND record LIKE"
+                                    " '%\"follow_up_date\":\"%1 00:00:00\"%'")
+                         .arg(followUp.toString(Qt::ISODate)))),
                  1);
         list = current<corvane::SalesGarageListScreen>();
         list->list()->selectTab(2);

@@ -6,6 +6,7 @@
 #include "corvane/screens/salesmen/generic_follow_up_list.h"
 #include "corvane/screens/salesmen/widgets/follow_up_garage_card.h"
 #include "corvane/widget/action_icon_button.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/paged_list_view.h"
@@ -100,6 +101,22 @@ private slots:
         }));
         QCOMPARE(shown(*card, "callStatusChip"), QStringLiteral("CALL BACK"));
         QCOMPARE(shown(*card, "followUpVisitDate"), QStringLiteral("2027-01-05"));
+    }
+
+    // The remark form offers the salesman's call statuses (the lead form's), in their order,
+    // never the garage's job card statuses; none while they are not loaded.
+    void theRemarkFormOffersTheCallStatuses() {
+        Environment env;
+        const auto home = salesman();
+        QVERIFY(FollowUpGarageCard::callStatuses().isEmpty());
+        QList<corvane::TelecallerStatusTelecallerCallStatus> statuses;
+        for (const auto& [id, name] : {std::pair{1, "Interested"}, {6, "Call Back"}, {9, " "}})
+            statuses.append({.id = id, .name = QString::fromLatin1(name)});
+        home->customListController->telecallerStatusList.assignAll(statuses);
+        QStringList offered;
+        for (const auto& entry : FollowUpGarageCard::callStatuses())
+            offered.append(entry.value);
+        QCOMPARE(offered, (QStringList{"Interested", "Call Back"}));
     }
 
     void oneOpenForm() {

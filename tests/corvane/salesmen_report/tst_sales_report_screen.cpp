@@ -97,6 +97,8 @@ private slots:
         QVERIFY(hometest::spinUntil([&] { return list->cardAt(row) != nullptr; }));
         const QStringList card = s.texts(list->cardAt(row));
         QVERIFY2(card.contains(u"Call Status"_qs), qPrintable(card.join(u'|')));
+        QVERIFY2(card.contains(u"All Employees"_qs) && !card.contains(u"No Vehicle Number"_qs),
+                 qPrintable(card.join(u'|')));
         QVERIFY2(card.contains(u"Success"_qs), qPrintable(card.join(u'|')));
         const auto rows = list->cardAt(row)->findChildren<corvane::SalesStatusRow*>();
         QCOMPARE(rows.size(), 4);
@@ -118,6 +120,14 @@ private slots:
         QVERIFY(!s.report->showsPerformance());
         QCOMPARE(s.report->controller()->selectedEmployeeName.get(), u"Rahul Verma"_qs);
         QCOMPARE(s.report->summaryFigures().at(1).second, u"₹300.00"_qs);
+        // His report's row is headed by his name.
+        corvane::PagedListView* list = s.report->list();
+        list->layoutNow();
+        const int row = list->rowCount() - 1;
+        list->ensureRowVisible(row);
+        QVERIFY(hometest::spinUntil([&] { return list->cardAt(row) != nullptr; }));
+        const QStringList card = s.texts(list->cardAt(row));
+        QVERIFY2(card.contains(u"Rahul Verma"_qs), qPrintable(card.join(u'|')));
     }
 
     void failedAnswerShowsTheEmptyTexts() {

@@ -10,7 +10,6 @@
 #include "corvane/widget/paged_list_view.h"
 #include "corvane/widget/screen/commission_report/generic/commission_report_rows.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/number/money.h"
 #include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
@@ -275,9 +274,7 @@ QList<std::pair<QString, QString>> GenericCommissionReportList::summaryFigures()
     // the whole; both to the paisa.
     if (salesman) {
         const auto paise = [&answer](const Figure& get) {
-            const std::optional<double> amount = get ? get(answer) : std::nullopt;
-            return QStringLiteral("₹") +
-                   platform::number::Money::fromNumberOrZero(amount.value_or(0)).toFixed2();
+            return CommissionReportRows::rupeesToThePaisa(get ? get(answer) : std::nullopt);
         };
         return {
             {QStringLiteral("Sales"), shownCount},
