@@ -2174,11 +2174,14 @@ private:
                               " login_type = 'salesman'"),
                  1);
         // As after the other switches back: the switch's dialog left over the new shell is
-        // closed, and the shell's start (its location question) runs.
+        // closed, and the shell's start (its location question, its lists) runs to its end.
+        corvane::FirstScreenSalesmen* back = current<corvane::FirstScreenSalesmen>();
         for (auto* hosts : window_->findChildren<platform::ui::OverlayHost*>())
             for (int i = 0; i < 8 && hosts->closeTop(); ++i) {
             }
-        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(back->home() != nullptr && back->home()->isInitialized &&
+                                      !corvane::AppDialogHelper::isLocked(),
+                                  where(), kStepTimeoutMs);
     }
 
     void salesmanLogsOutFromDashboard() {
