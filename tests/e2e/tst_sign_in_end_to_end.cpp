@@ -56,6 +56,7 @@
 #include "corvane/screens/shells/first_screen_employee.h"
 #include "corvane/screens/shells/first_screen_garage.h"
 #include "corvane/screens/shells/first_screen_shop.h"
+#include "corvane/screens/shells/first_screen_shop_employee.h"
 #include "corvane/screens/shop/shop_home.h"
 #include "corvane/screens/user/account/user_more.h"
 #include "corvane/screens/user/favourites/user_faviourite.h"
@@ -1957,6 +1958,62 @@ private:
     // After the owner's run: the garage's seeded employee signs in with its fixed number and
     // the code printed for it, reaches the employee's shell on Home, opens its Dashboard and
     // logs out; nothing its screens registered stays behind.
+    // The profile dialog of a new employee or salesman, followed: "Add Profile" opens the
+    // profile, whose save without a location names what is missing; the location picked in the
+    // place search, "Update Profile" saves, the profile closes and the home reads step 4.
+    void completesPersonalProfile(const std::function<bool()>& stepIsFour) {
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        QVERIFY2(overlays != nullptr, where());
+        const auto addProfile = [overlays]() -> QPushButton* {
+            QWidget* top = overlays->topModalContent();
+            return top ? top->findChild<QPushButton*>(QStringLiteral("profileCompletionAction"))
+                       : nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(addProfile() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(addProfile()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Profile>() != nullptr, where(), kStepTimeoutMs);
+        corvane::Profile* screen = current<corvane::Profile>();
+        corvane::ProfileDetailController& profile = screen->controller();
+        QTRY_VERIFY2_WITH_TIMEOUT(!profile.isFetchingProfile && !profile.isLoading.get() &&
+                                      screen->bottomButton()->isVisible() &&
+                                      screen->bottomButton()->text() ==
+                                          QStringLiteral("Update Profile"),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(profile.locationController.text().isEmpty(), where());
+        QVERIFY2(click(screen->bottomButton()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(toastText(), QStringLiteral("Please enter location"),
+                                  kStepTimeoutMs);
+        QCOMPARE(current<corvane::Profile>(), screen);
+
+        auto* location =
+            qobject_cast<corvane::BorderTextField*>(screen->field(QStringLiteral("Location")));
+        QVERIFY2(location != nullptr && click(location->editor()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LocationSearchScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QWidget* place = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                for (auto* row : current<corvane::LocationSearchScreen>()->findChildren<QWidget*>(
+                         QStringLiteral("placeRow")))
+                    if (row->isVisible())
+                        return (place = row) != nullptr;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(place), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Profile>() == screen &&
+                                      !profile.locationController.text().isEmpty(),
+                                  where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        QVERIFY2(click(screen->bottomButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Profile>() == nullptr, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(stepIsFour(), where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            window_->findChild<QWidget*>(QStringLiteral("profileCompletionDialog")) == nullptr &&
+                !corvane::AppDialogHelper::isLocked(),
+            where(), kStepTimeoutMs);
+    }
+
     void seededEmployeeSignsInAndLogsOut() {
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
         const int codesBefore = int(codes_->size());
@@ -1985,17 +2042,19 @@ private:
                                   where(), kStepTimeoutMs);
         auto& registry = platform::state::Registry::instance();
         // The seeded employee has not completed its own profile, so its home first asks for it
-        // ("Complete Your Employee Profile"); this test is about the sign-in and logout, so it
-        // closes the request instead of following it, and only then keeps the home from asking
-        // again (kept from asking before, it would never ask).
-        auto* overlays = platform::ui::OverlayHost::of(window_.get());
-        QVERIFY2(overlays != nullptr, where());
-        QTRY_VERIFY2_WITH_TIMEOUT(overlays->topModalContent() != nullptr &&
-                                      overlays->topModalContent()->findChild<QPushButton*>(
-                                          QStringLiteral("profileCompletionAction")) != nullptr,
-                                  where(), kStepTimeoutMs);
-        QVERIFY2(overlays->closeTop(), where());
-        registry.find<corvane::GarageEmpHomeController>()->suppressProfileDialog.set(true);
+        // ("Complete Your Employee Profile"): the employee completes it, and the home asks no
+        // more.
+        completesPersonalProfile([&registry] {
+            const auto home = registry.find<corvane::GarageEmpHomeController>();
+            return home && home->currentStep == std::optional<qint64>(4);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(standinCount(qPrintable(
+                     QStringLiteral("SELECT count(*) FROM completed_personal_profiles WHERE"
+                                    " user_id = %1")
+                         .arg(employeeId))),
+                 1);
         const QString account = corvane::LogoutCleanup::accountTag(employeeId);
         QCOMPARE(registry.account(), account);
 
@@ -2047,20 +2106,84 @@ private:
         const qint64 paise =
             standinCount("SELECT sum(commission_paise) FROM salesman_businesses b JOIN users u ON"
                          " u.id = b.salesman_id WHERE u.phone = '9000000003' AND b.list = 'add'");
+        // His totals are his commissions: the categories' and, with the referral, the whole.
         const QList<QPair<QString, QString>> expected{
             {QStringLiteral("Sales"), QString::number(sales)},
-            {QStringLiteral("Revenue"),
-             QStringLiteral("₹") +
-                 platform::number::Money::fromPaise(paise).toTextWithoutPointZero()},
             {QStringLiteral("Commission"),
-             QStringLiteral("₹") +
-                 platform::number::Money::fromPaise(paise + 15025).toTextWithoutPointZero()}};
+             QStringLiteral("₹") + platform::number::Money::fromPaise(paise).toFixed2()},
+            {QStringLiteral("With Referral"),
+             QStringLiteral("₹") + platform::number::Money::fromPaise(paise + 15025).toFixed2()}};
         QTRY_VERIFY2_WITH_TIMEOUT(report->summaryFigures() == expected, where(), kStepTimeoutMs);
         QVERIFY2(report->showsPerformance(), where());
         openTab(corvane::FirstScreenSalesmen::kHomeIndex);
     }
 
     // Back on the shell, "Dashboard" offers the logout.
+    // Dashboard > "Garage Mode": the salesman works as a garage, whose Dashboard's mode card
+    // reads "Salesmen Mode"; its switch brings him back to his own shell.
+    void salesmanSwitchesToGarageModeAndBack() {
+        navigator()->backUntilNamed(QStringLiteral("/salesmen"));
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenSalesmen* shell = current<corvane::FirstScreenSalesmen>();
+        QVERIFY2(click(shell->navBar()->itemButton(corvane::FirstScreenSalesmen::kDashboardIndex)),
+                 where());
+        corvane::SalesmenMore* menu = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((menu = qobject_cast<corvane::SalesmenMore*>(shell->screenAt(
+                                       corvane::FirstScreenSalesmen::kDashboardIndex))) != nullptr,
+                                  where(), kStepTimeoutMs);
+        const auto switchTitled = [](QWidget* root, const QString& title) -> QAbstractButton* {
+            if (root == nullptr)
+                return nullptr;
+            for (auto* toggle : root->findChildren<corvane::CustomSwitch*>())
+                if (toggle->accessibleName() == title && toggle->isVisible())
+                    return toggle;
+            return nullptr;
+        };
+        QAbstractButton* garageMode = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((garageMode = switchTitled(menu->screen()->headerToggleBlock(),
+                                                             QStringLiteral("Garage Mode"))) !=
+                                      nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(garageMode), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenGarage* garage = current<corvane::FirstScreenGarage>();
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/garage")});
+        QTRY_VERIFY2_WITH_TIMEOUT(garage->initialTabHandled(), where(), kStepTimeoutMs);
+
+        QVERIFY2(click(garage->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(garage->currentIndex() == 4 && garage->screenAt(4) != nullptr,
+                                  where(), kStepTimeoutMs);
+        // The menu is drawn again when its data come: a switch that went before it took the
+        // click is found again.
+        bool switched = false;
+        for (int attempt = 0; attempt < 3 && !switched; ++attempt) {
+            QAbstractButton* back = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                (back = switchTitled(garage->screenAt(4), QStringLiteral("Salesmen Mode"))) !=
+                    nullptr,
+                where(), kStepTimeoutMs);
+            switched = click(back);
+        }
+        QVERIFY2(switched, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/salesmen")});
+        QCOMPARE(standinCount("SELECT count(*) FROM users WHERE phone = '9000000003' AND"
+                              " login_type = 'salesman'"),
+                 1);
+        // As after the other switches back: the switch's dialog left over the new shell is
+        // closed, and the shell's start (its location question, its lists) runs to its end.
+        corvane::FirstScreenSalesmen* back = current<corvane::FirstScreenSalesmen>();
+        for (auto* hosts : window_->findChildren<platform::ui::OverlayHost*>())
+            for (int i = 0; i < 8 && hosts->closeTop(); ++i) {
+            }
+        QTRY_VERIFY2_WITH_TIMEOUT(back->home() != nullptr && back->home()->isInitialized &&
+                                      !corvane::AppDialogHelper::isLocked(),
+                                  where(), kStepTimeoutMs);
+    }
+
     void salesmanLogsOutFromDashboard() {
         navigator()->backUntilNamed(QStringLiteral("/salesmen"));
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() != nullptr, where(),
@@ -2089,7 +2212,9 @@ private:
         QVERIFY2(click(menu->screen()->tile(QStringLiteral("Attendance"))), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::SalesmenAttedence>() != nullptr, where(),
                                   kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(click(current<corvane::SalesmenAttedence>()->findChild<QWidget*>(
+                     QStringLiteral("appBarBack"))),
+                 where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() == shell, where(),
                                   kStepTimeoutMs);
         logOutFrom(menu);
@@ -5922,21 +6047,28 @@ private slots:
                           QStringLiteral("Owner asked for a demo on Monday")),
                  where());
         QVERIFY2(click(thread->sendButton()), where());
-        // After the save the thread lists the business's remarks again from the stand-in.
-        QTRY_VERIFY2_WITH_TIMEOUT(thread->bubbles().size() == 1, where(), kStepTimeoutMs);
+        // After the save the thread lists the business's remarks again from the stand-in: the
+        // seeded visit and the new remark, which the card's last follow-up then shows.
+        QTRY_VERIFY2_WITH_TIMEOUT(thread->bubbles().size() == 2, where(), kStepTimeoutMs);
         QVERIFY(!businessId.isEmpty());
         QCOMPARE(standinCount(qPrintable(QStringLiteral("SELECT count(*) FROM remarks WHERE"
                                                         " family = 'salesman_garage_shop' AND"
                                                         " record_id = '%1'")
                                              .arg(businessId))),
-                 1);
+                 2);
         salesmanAddsALead(*home);
+        if (QTest::currentTestFailed())
+            return;
+        salesmanSwitchesToGarageModeAndBack();
+        if (QTest::currentTestFailed())
+            return;
         corvane::LocationHelper::setPrompts({});
         salesmanLogsOutFromDashboard();
     }
 
     // The second seeded salesman stopped his registration at step 3: a click on "Add" opens the
-    // profile-completion dialog and Home stays; "Dashboard" still opens, and he logs out there.
+    // profile-completion dialog and Home stays. He follows it and completes his profile; then
+    // "Add" opens its tab, and he logs out from "Dashboard".
     void salesmanAtStepThreeIsKeptOutOfHisWorkTabs() {
         QVERIFY(standinLog_.contains(
             QStringLiteral("==> Salesman sign-in (registration at step 3): +91 9000000006")));
@@ -5975,11 +6107,18 @@ private slots:
             where(), kStepTimeoutMs);
         QVERIFY2(shell->screenAt(corvane::FirstScreenSalesmen::kAddIndex) == nullptr, where());
         QCOMPARE(shell->tabs()->currentIndex.get(), corvane::FirstScreenSalesmen::kHomeIndex);
-        // The prompt is closed again, so that the next sign-in finds no dialog held open.
-        for (auto* overlays : window_->findChildren<platform::ui::OverlayHost*>())
-            for (int i = 0; i < 8 && overlays->closeTop(); ++i) {
-            }
-        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        completesPersonalProfile(
+            [shell] { return shell->home()->currentStep == std::optional<int>(4); });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(click(shell->navBar()->itemButton(corvane::FirstScreenSalesmen::kAddIndex)),
+                 where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            shell->screenAt(corvane::FirstScreenSalesmen::kAddIndex) != nullptr &&
+                shell->tabs()->currentIndex.get() == corvane::FirstScreenSalesmen::kAddIndex,
+            where(), kStepTimeoutMs);
+        QVERIFY2(window_->findChild<QWidget*>(QStringLiteral("profileCompletionDialog")) == nullptr,
+                 where());
         corvane::LocationHelper::setPrompts({});
         // "Dashboard" opens whatever the step; he logs out there.
         salesmanLogsOutFromDashboard();
@@ -6055,12 +6194,35 @@ private slots:
             if (statuses.at(i).name == QStringLiteral("Ringing/Busy"))
                 home.toggleTelecallerStatusSelected(i);
         QVERIFY2(!home.selectedCallStatuses.isEmpty(), where());
+        // The follow-up date and the owner's birth date typed as digits: the mask writes the
+        // dashes, and both are sent.
+        const QDate followUp = QDate::currentDate().addDays(7);
+        const auto dateField = [form](const char* label) {
+            return qobject_cast<corvane::CustomDateTimePicker*>(
+                form->form()->field(QString::fromLatin1(label)));
+        };
+        QVERIFY2(dateField("Follow-up Date") != nullptr && dateField("Birth Date") != nullptr,
+                 where());
+        QVERIFY2(typeInto(dateField("Follow-up Date")->editor(),
+                          followUp.toString(QStringLiteral("ddMMyyyy"))),
+                 where());
+        QCOMPARE(dateField("Follow-up Date")->text(),
+                 followUp.toString(QStringLiteral("dd-MM-yyyy")));
+        QVERIFY2(typeInto(dateField("Birth Date")->editor(), QStringLiteral("14031985")), where());
+        QCOMPARE(dateField("Birth Date")->text(), QStringLiteral("14-03-1985"));
 
         QVERIFY2(click(form->submitButton()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::SalesGarageListScreen>() != nullptr, where(),
                                   kStepTimeoutMs);
         QCOMPARE(standinCount("SELECT count(*) FROM salesman_businesses WHERE list = 'lead' AND"
                               " record LIKE '%Shah Auto Care%'"),
+                 1);
+        QCOMPARE(standinCount(qPrintable(
+                     QStringLiteral("SELECT count(*) FROM salesman_businesses WHERE record LIKE"
+                                    " '%Shah Auto Care%' AND record LIKE"
+                                    " '%\"birthday_date\":\"1985-03-14\"%' AND record LIKE"
+                                    " '%\"follow_up_date\":\"%1 00:00:00\"%'")
+                         .arg(followUp.toString(Qt::ISODate)))),
                  1);
         list = current<corvane::SalesGarageListScreen>();
         list->list()->selectTab(2);
@@ -6073,6 +6235,58 @@ private slots:
                 return false;
             }(),
             where(), kStepTimeoutMs);
+    }
+
+    // The shop's seeded employee (+91 9000000004) once a shop has signed up: his home asks for
+    // his profile, he completes it, the prompt stays away, and he logs out from "Dashboard".
+    void seededShopEmployeeCompletesHisProfile() {
+        signUp(QStringLiteral("9876512346"), QStringLiteral("Meera Shah"),
+               QStringLiteral("meera.shah@example.com"), QStringLiteral("Shop"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShop>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenShop* shop = current<corvane::FirstScreenShop>();
+        QTRY_VERIFY2_WITH_TIMEOUT(shop->initialTabHandled() && shop->currentIndex() == 0, where(),
+                                  kStepTimeoutMs);
+        keepProfilePromptAway();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(click(shop->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shop->currentIndex() == 4 && shop->screenAt(4) != nullptr,
+                                  where(), kStepTimeoutMs);
+        logOutFrom(shop->screenAt(4));
+        if (QTest::currentTestFailed())
+            return;
+
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
+        const QString phone = QStringLiteral("9000000004");
+        const int codesBefore = int(codes_->size());
+        QVERIFY2(typeInto(current<corvane::Login>()->mobileField()->editor(), phone), where());
+        QVERIFY2(click(current<corvane::Login>()->sendButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(codes_->size() == codesBefore + 1, where(), kStepTimeoutMs);
+        const QString code = codeFor(codesBefore + 1, QStringLiteral("+91 ") + phone);
+        QVERIFY2(!code.isEmpty(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LoginOtp>() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(typeCode(current<corvane::LoginOtp>()->panel(), code), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShopEmployee>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::FirstScreenShopEmployee* shell = current<corvane::FirstScreenShopEmployee>();
+        QCOMPARE(navigator()->stackNames(), QStringList{QStringLiteral("/shopEmployee")});
+        completesPersonalProfile([] {
+            const auto home =
+                platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+            return home && home->currentStep == std::optional<qint64>(4);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(standinCount("SELECT count(*) FROM completed_personal_profiles c JOIN users u ON"
+                              " u.id = c.user_id WHERE u.phone = '9000000004'"),
+                 1);
+        QVERIFY2(click(shell->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 4 && shell->screenAt(4) != nullptr,
+                                  where(), kStepTimeoutMs);
+        logOutFrom(shell->screenAt(4));
     }
 
     void shopSignsInAndSwitchesTabs() {

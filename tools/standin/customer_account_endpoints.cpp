@@ -25,10 +25,6 @@ using platform::json::toJsonString;
 
 namespace {
 
-bool isCustomerRole(const QString& type) {
-    return type == QLatin1String("customer") || type == QLatin1String("user");
-}
-
 QString textOf(const JsonObject& object, const char* key) {
     const auto* value = object.if_contains(key);
     if (!value || !value->is_string())
@@ -52,15 +48,24 @@ void CustomerAccountEndpoints::install(StandinServer& server, EndpointTable& tab
 // Every handler holds `self`, so the endpoints live as long as the table.
 void CustomerAccountEndpoints::addTo(EndpointTable& table,
                                      const std::shared_ptr<CustomerAccountEndpoints>& self) {
-    // The role switched from is kept for the account menu's switch back.
+    // Each account keeps the chain of roles it switched from: a switch to a role of the chain
+    // goes back to it (the roles after it are dropped), a switch to any other role adds the one
+    // left. "previous_type" is the chain's last role, in every role.
     if (const EndpointTable::Endpoint* found = table.find(QStringLiteral("switch_to_customer"))) {
         const EndpointTable::Handler previous = found->handler;
         table.add(QStringLiteral("switch_to_customer"), [this, self, previous](EndpointCall& c) {
-            JsonObject answer = previous(c);
             ensureTables();
-            m_server.store().exec(QStringLiteral("INSERT OR REPLACE INTO previous_roles (user_id,"
-                                                 " login_type) VALUES (?, ?)"),
-                                  {c.userId(), textOf(answer, "previous_type")});
+            const auto user = m_server.store().row(
+                QStringLiteral("SELECT login_type FROM users WHERE id = ?"), {c.userId()});
+            const QString left =
+                user ? user->value(QStringLiteral("login_type")).toString().toLower() : QString();
+            JsonObject answer = previous(c);
+            const QString reached = textOf(answer, "login_type").toLower();
+            // A switch to the role held already changes nothing and answers it as before.
+            if (reached.isEmpty() || reached == left)
+                return answer;
+            followRole(c.userId(), left, reached);
+            answer["previous_type"] = textOrNull(lastRole(c.userId()));
             return answer;
         });
     }
@@ -68,14 +73,8 @@ void CustomerAccountEndpoints::addTo(EndpointTable& table,
         const EndpointTable::Handler previous = found->handler;
         table.add(QStringLiteral("user_login_type"), [this, self, previous](EndpointCall& c) {
             JsonObject answer = previous(c);
-            if (!isCustomerRole(textOf(answer, "login_type").toLower()))
-                return answer;
             ensureTables();
-            const auto row = m_server.store().row(
-                QStringLiteral("SELECT login_type FROM previous_roles WHERE user_id = ?"),
-                {c.userId()});
-            if (row)
-                answer["previous_type"] = textOrNull(row->value(QStringLiteral("login_type")));
+            answer["previous_type"] = textOrNull(lastRole(c.userId()));
             return answer;
         });
     }
@@ -107,11 +106,39 @@ void CustomerAccountEndpoints::addTo(EndpointTable& table,
 // Made on every call: a refused call rolls its transaction back, table creation included.
 void CustomerAccountEndpoints::ensureTables() {
     StandinStore& store = m_server.store();
-    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS previous_roles (user_id INTEGER"
-                              " PRIMARY KEY, login_type TEXT)"));
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS role_chain (user_id INTEGER NOT NULL,"
+                              " position INTEGER NOT NULL, login_type TEXT NOT NULL,"
+                              " PRIMARY KEY(user_id, position))"));
     store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS favourite_businesses (user_id INTEGER"
                               " NOT NULL, business_id INTEGER NOT NULL, created_at TEXT NOT NULL,"
                               " PRIMARY KEY(user_id, business_id))"));
+}
+
+QString CustomerAccountEndpoints::lastRole(qint64 userId) {
+    const auto row = m_server.store().row(
+        QStringLiteral("SELECT login_type FROM role_chain WHERE user_id = ? ORDER BY position DESC"
+                       " LIMIT 1"),
+        {userId});
+    return row ? row->value(QStringLiteral("login_type")).toString() : QString();
+}
+
+void CustomerAccountEndpoints::followRole(qint64 userId, const QString& left,
+                                          const QString& reached) {
+    StandinStore& store = m_server.store();
+    const auto back = store.row(QStringLiteral("SELECT position FROM role_chain WHERE user_id = ?"
+                                               " AND login_type = ? ORDER BY position LIMIT 1"),
+                                {userId, reached});
+    if (back) {
+        store.exec(QStringLiteral("DELETE FROM role_chain WHERE user_id = ? AND position >= ?"),
+                   {userId, back->value(QStringLiteral("position"))});
+        return;
+    }
+    if (left.isEmpty())
+        return;
+    store.exec(QStringLiteral("INSERT INTO role_chain (user_id, position, login_type) SELECT ?,"
+                              " coalesce(max(position), 0) + 1, ? FROM role_chain WHERE"
+                              " user_id = ?"),
+               {userId, left, userId});
 }
 
 bool CustomerAccountEndpoints::isFavourite(qint64 userId, qint64 businessId) {

@@ -1,5 +1,6 @@
-// The customer's own account: the role a user switched from (kept when "switch_to_customer"
-// succeeds, answered by "user_login_type" as "previous_type" while the user is a customer),
+// The customer's own account: the chain of roles a user switched from (followed when
+// "switch_to_customer" succeeds, its last role answered as "previous_type" by both it and
+// "user_login_type" in every role),
 // the favourite garages and shops ("customer_favourite_garage_list",
 // "customer_favourite_garage_add_remove", one table per user; "user_garage_list" marks them),
 // and the customer's delivery report ("customer_garage_delivery_report": the delivered and
@@ -7,6 +8,8 @@
 #pragma once
 
 #include "platform/json/json.h"
+
+#include <QString>
 
 #include <memory>
 
@@ -31,6 +34,10 @@ private:
     platform::json::JsonObject favourites(EndpointCall& call);
     platform::json::JsonObject toggleFavourite(EndpointCall& call);
     platform::json::JsonObject deliveryReport(EndpointCall& call);
+    // The role switched back to by the next switch back, or the empty text.
+    [[nodiscard]] QString lastRole(qint64 userId);
+    // Records the switch from `left` to `reached` in the user's chain of roles.
+    void followRole(qint64 userId, const QString& left, const QString& reached);
     [[nodiscard]] bool isFavourite(qint64 userId, qint64 businessId);
 
     StandinServer& m_server;

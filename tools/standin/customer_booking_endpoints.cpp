@@ -85,8 +85,8 @@ QVariant nullWhenEmpty(const QString& text) {
 bool isBusiness(StandinStore& store, qint64 id) {
     const bool switched =
         store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND"
-                                    " name = 'previous_roles'")) > 0 &&
-        store.number(QStringLiteral("SELECT count(*) FROM previous_roles WHERE user_id = ? AND"
+                                    " name = 'role_chain'")) > 0 &&
+        store.number(QStringLiteral("SELECT count(*) FROM role_chain WHERE user_id = ? AND"
                                     " login_type IN ('garage', 'shop')"),
                      {id}) > 0;
     return switched || store.number(QStringLiteral("SELECT count(*) FROM users WHERE id = ? AND"

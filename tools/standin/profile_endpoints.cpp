@@ -93,6 +93,8 @@ void ensureTables(StandinStore& store) {
                               " file_name TEXT NOT NULL, created_at TEXT NOT NULL)"));
     store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS business_details (user_id INTEGER"
                               " PRIMARY KEY, json TEXT NOT NULL)"));
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS completed_personal_profiles (user_id"
+                              " INTEGER PRIMARY KEY)"));
     store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS business_images (id INTEGER PRIMARY"
                               " KEY, user_id INTEGER NOT NULL, status TEXT NOT NULL,"
                               " file_name TEXT NOT NULL, created_at TEXT NOT NULL)"));
@@ -122,6 +124,23 @@ JsonObject storedDetails(StandinStore& store, qint64 userId) {
     const auto parsed = platform::json::tryParseJson(
         stored->value(QStringLiteral("json")).toString().toStdString());
     return parsed && parsed->is_object() ? parsed->get_object() : JsonObject();
+}
+
+// Employees and salesmen register with their personal profile, not a business one.
+bool registersWithPersonalProfile(StandinStore& store, qint64 userId) {
+    const auto user =
+        store.row(QStringLiteral("SELECT login_type FROM users WHERE id = ?"), {userId});
+    const QString type = user ? user->value(QStringLiteral("login_type")).toString() : QString();
+    return type == QLatin1String("garage_employee") || type == QLatin1String("shop_employee") ||
+           type == QLatin1String("salesman");
+}
+
+// What the profile form asks of an employee or salesman: the user name and the location.
+bool holdsRequiredPersonalDetails(StandinStore& store, qint64 userId, const JsonObject& details) {
+    const auto user =
+        store.row(QStringLiteral("SELECT username FROM users WHERE id = ?"), {userId});
+    return user && !user->value(QStringLiteral("username")).toString().trimmed().isEmpty() &&
+           !textOf(details, "location").trimmed().isEmpty();
 }
 
 QString newCode() {
@@ -257,6 +276,14 @@ bool ProfileEndpoints::isBusinessProfileComplete(StandinServer& server, qint64 u
                         {userId}) > 0;
 }
 
+bool ProfileEndpoints::hasCompletedPersonalProfile(StandinServer& server, qint64 userId) {
+    StandinStore& store = server.store();
+    ensureTables(store);
+    return store.number(QStringLiteral("SELECT count(*) FROM completed_personal_profiles WHERE"
+                                       " user_id = ?"),
+                        {userId}) > 0;
+}
+
 JsonObject ProfileEndpoints::updateBusinessProfile(EndpointCall& call) {
     StandinStore& store = m_server.store();
     ensureTables(store);
@@ -354,6 +381,12 @@ JsonObject ProfileEndpoints::updateUserProfile(EndpointCall& call) {
     if (!username.isEmpty())
         store.exec(QStringLiteral("UPDATE users SET username = ? WHERE id = ?"),
                    {username, userId});
+    // The save that leaves the form's required details stored completes the registration.
+    if (registersWithPersonalProfile(store, userId) &&
+        holdsRequiredPersonalDetails(store, userId, details))
+        store.exec(QStringLiteral("INSERT OR IGNORE INTO completed_personal_profiles (user_id)"
+                                  " VALUES (?)"),
+                   {userId});
 
     // One status per file, in order.
     const QStringList statuses =
@@ -440,8 +473,8 @@ JsonObject ProfileEndpoints::deleteAccount(EndpointCall& call) {
     const qint64 userId = call.userId();
     StandinStore& store = m_server.store();
     ensureTables(store);
-    for (const char* table :
-         {"profile_details", "profile_images", "business_details", "business_images", "sessions"})
+    for (const char* table : {"profile_details", "profile_images", "business_details",
+                              "business_images", "completed_personal_profiles", "sessions"})
         store.exec(QStringLiteral("DELETE FROM %1 WHERE user_id = ?").arg(QLatin1String(table)),
                    {userId});
     store.exec(QStringLiteral("DELETE FROM users WHERE id = ?"), {userId});

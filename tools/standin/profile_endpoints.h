@@ -4,7 +4,8 @@
 // confirmed by a one-time code printed on the console as sign-in's are; and the deletion of the
 // account ("deletemyaccount") with its sessions. A business whose
 // profile has a name, a location and a "Card/Board" photo has completed its registration: its
-// step reads 4.
+// step reads 4. So has an employee or salesman once a save of the personal profile left a user
+// name and a location stored.
 #pragma once
 
 #include "platform/json/json.h"
@@ -32,6 +33,9 @@ public:
                                  platform::json::JsonObject& profile);
     // The business profile has a name, a location and a "Card/Board" photo.
     [[nodiscard]] static bool isBusinessProfileComplete(StandinServer& server, qint64 userId);
+
+    // An employee's or salesman's save of the personal profile completed the registration.
+    [[nodiscard]] static bool hasCompletedPersonalProfile(StandinServer& server, qint64 userId);
 
 private:
     platform::json::JsonObject updateUserProfile(EndpointCall& call);

@@ -67,7 +67,10 @@ void RemarkEndpoints::addTo(EndpointTable& table) {
 
 // Every call makes sure: a refused request rolls back its transaction, tables made in it too.
 void RemarkEndpoints::ensureTables() {
-    StandinStore& store = m_server.store();
+    ensureTables(m_server.store());
+}
+
+void RemarkEndpoints::ensureTables(StandinStore& store) {
     store.exec(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS remarks (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL,"
         " family TEXT NOT NULL, record_id TEXT NOT NULL, remark TEXT, status TEXT,"

@@ -14,6 +14,7 @@ namespace standin {
 
 class EndpointTable;
 class StandinServer;
+class StandinStore;
 struct EndpointCall;
 
 class RemarkEndpoints final {
@@ -28,6 +29,9 @@ public:
 
     // The rows of one page.
     static constexpr int kPageSize = 10;
+
+    // Makes the remark and activity tables when missing.
+    static void ensureTables(StandinStore& store);
 
     // One kind of remark owner: its request key and the word its activity rows carry.
     struct Family {

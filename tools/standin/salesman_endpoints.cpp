@@ -2,6 +2,7 @@
 
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
+#include "standin/remark_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/salesman_lead_endpoints.h"
 #include "standin/standin_server.h"
@@ -231,7 +232,7 @@ constexpr SeedBusiness kBusinesses[] = {
      "4",
      5,
      4,
-     "Call back",
+     "Call Back",
      -1,
      0,
      "",
@@ -510,7 +511,7 @@ JsonObject recordOf(const SeedBusiness& seed, qint64 id, qint64 partnerId, qint6
     record["category_name"] = text(latin(seed.categoryName));
     record["sub_category_name"] = text(latin(seed.subCategoryName));
     record["vehicle_repair_count"] = text(QString::number(seed.repairs));
-    record["time_ago"] = text(QStringLiteral("%1 days ago").arg(seed.daysAgo));
+    record["time_ago"] = text(SalesmanEndpoints::daysAgoText(seed.daysAgo));
 
     boost::json::array partners;
     JsonObject partner;
@@ -710,8 +711,121 @@ void SalesmanEndpoints::seed() {
                  jsonText(recordOf(seed, businessId, partnerId, salesman, today))});
         }
     }
+    completeSeededRecords(salesman);
     m_server.console(QStringLiteral("==> Salesman sign-in: %1 %2").arg(country, phone));
     seedSecondSalesman();
+}
+
+// Each seeded business's owner has an account under his phone (made once, without a role), which
+// the business's partner entry names: access codes and requests go to it. Its services name
+// the master list's services of its core business, which the edit form picks again.
+void SalesmanEndpoints::completeSeededRecords(qint64 salesman) {
+    StandinStore& store = m_server.store();
+    const qint64 seeded = qint64(std::size(kBusinesses));
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT id, record FROM salesman_businesses WHERE salesman_id"
+                                   " = ? AND id BETWEEN 5001 AND ? ORDER BY id"),
+                    {salesman, 5000 + seeded})) {
+        JsonObject record = objectOf(row.value(QStringLiteral("record")));
+        const QString before = jsonText(record);
+        if (auto* services = record.if_contains("business_service");
+            services && services->is_array())
+            for (auto& service : services->as_array()) {
+                if (!service.is_object())
+                    continue;
+                const qint64 master = store.number(
+                    QStringLiteral("SELECT id FROM register_services WHERE sub_category_id = ? AND"
+                                   " name = ?"),
+                    {record.at("sub_category_id").to_number<qint64>(),
+                     textAt(service.as_object(), "service_name")});
+                if (master != 0)
+                    service.as_object()["service_id"] = text(QString::number(master));
+            }
+        // The seeded last visit is the first remark of the business's thread.
+        if (const auto* last = record.if_contains("last_followup"); last && last->is_object()) {
+            RemarkEndpoints::ensureTables(store);
+            const JsonObject& visit = last->as_object();
+            if (store.number(QStringLiteral("SELECT count(*) FROM remarks WHERE family ="
+                                            " 'salesman_garage_shop' AND record_id = ?"),
+                             {QString::number(row.value(QStringLiteral("id")).toLongLong())}) == 0)
+                addVisitRemark(m_server, salesman, row.value(QStringLiteral("id")).toLongLong(),
+                               textAt(visit, "remark"), textAt(visit, "call_status"),
+                               textAt(visit, "follow_up_date"),
+                               textAt(visit, "last_visit_date") + QStringLiteral(" 10:00:00"));
+        }
+        auto* partners = record.if_contains("partner");
+        if (partners == nullptr || !partners->is_array() || partners->as_array().empty() ||
+            !partners->as_array().at(0).is_object())
+            continue;
+        JsonObject& partner = partners->as_array().at(0).as_object();
+        const QString phone = textAt(partner, "phoneno");
+        const QString country = textAt(partner, "countryCode");
+        qint64 account = store.number(
+            QStringLiteral("SELECT id FROM users WHERE country_code = ? AND phone = ?"),
+            {country, phone});
+        if (account == 0)
+            account = store.insert(
+                QStringLiteral("INSERT INTO users (phone, country_code, username, email,"
+                               " verify_sms, created_at) VALUES (?, ?, ?, ?, 1, ?)"),
+                {phone, country, textAt(partner, "username"), textAt(partner, "email"),
+                 m_server.nowText()});
+        partner["id"] = account;
+        if (jsonText(record) == before)
+            continue;
+        store.exec(QStringLiteral("UPDATE salesman_businesses SET record = ? WHERE id = ?"),
+                   {jsonText(record), row.value(QStringLiteral("id"))});
+    }
+}
+
+void SalesmanEndpoints::addVisitRemark(StandinServer& server, qint64 salesman, qint64 businessId,
+                                       const QString& remark, const QString& status,
+                                       const QString& followUp, const QString& createdAt) {
+    StandinStore& store = server.store();
+    RemarkEndpoints::ensureTables(store);
+    store.insert(QStringLiteral("INSERT INTO remarks (owner_id, family, record_id, remark, status,"
+                                " follow_up, created_at) VALUES (?, 'salesman_garage_shop', ?, ?,"
+                                " ?, ?, ?)"),
+                 {salesman, QString::number(businessId), remark, status,
+                  followUp.isEmpty() ? QVariant() : QVariant(followUp), createdAt});
+}
+
+QString SalesmanEndpoints::daysAgoText(qint64 days) {
+    return days == 1 ? QStringLiteral("1 day ago") : QStringLiteral("%1 days ago").arg(days);
+}
+
+void SalesmanEndpoints::withNewestRemark(JsonObject& record, qint64 salesman) {
+    StandinStore& store = m_server.store();
+    if (store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND"
+                                    " name = 'remarks'")) == 0)
+        return;
+    const auto* id = record.if_contains("id");
+    if (id == nullptr || !id->is_int64())
+        return;
+    const auto newest = store.row(
+        QStringLiteral("SELECT r.remark, r.status, r.follow_up, r.created_at, u.username FROM"
+                       " remarks r LEFT JOIN users u ON u.id = r.owner_id WHERE r.family ="
+                       " 'salesman_garage_shop' AND r.record_id = ? AND r.owner_id = ? ORDER BY"
+                       " r.id DESC LIMIT 1"),
+        {QString::number(id->as_int64()), salesman});
+    if (!newest)
+        return;
+    JsonObject visit;
+    if (const auto* kept = record.if_contains("last_followup"); kept && kept->is_object())
+        visit = kept->as_object();
+    const QDate visited = QDate::fromString(
+        newest->value(QStringLiteral("created_at")).toString().left(10), Qt::ISODate);
+    visit["assigned_employee"] = text(newest->value(QStringLiteral("username")).toString());
+    visit["last_visit_date"] = text(visited.toString(Qt::ISODate));
+    visit["remark"] = text(newest->value(QStringLiteral("remark")).toString());
+    const QString status = newest->value(QStringLiteral("status")).toString();
+    if (!status.isEmpty())
+        visit["call_status"] = text(status);
+    const QString followUp = newest->value(QStringLiteral("follow_up")).toString();
+    if (!followUp.isEmpty())
+        visit["follow_up_date"] = text(followUp);
+    visit["days_since_last_visit"] =
+        visited.isValid() ? std::max<qint64>(0, visited.daysTo(m_server.today())) : 0;
+    record["last_followup"] = std::move(visit);
 }
 
 void SalesmanEndpoints::seedSecondSalesman() {
@@ -757,6 +871,7 @@ JsonObject SalesmanEndpoints::listOf(EndpointCall& call, const QString& where) {
                  where + QStringLiteral(" ORDER BY created_on DESC, id DESC"),
              {call.userId()})) {
         JsonObject record = objectOf(row.value(QStringLiteral("record")));
+        withNewestRemark(record, call.userId());
         if (matches(record, search))
             records.append(std::move(record));
     }
@@ -786,6 +901,7 @@ JsonObject SalesmanEndpoints::nearbyList(EndpointCall& call) {
     for (const QVariantMap& row :
          store.rows(QStringLiteral("SELECT record FROM salesman_businesses ORDER BY id"))) {
         JsonObject record = objectOf(row.value(QStringLiteral("record")));
+        withNewestRemark(record, call.userId());
         if (matches(record, search))
             records.append(std::move(record));
     }
@@ -926,7 +1042,8 @@ JsonObject SalesmanEndpoints::userHistory(EndpointCall& call) {
     boost::json::array visits;
     for (const QVariantMap& row : m_server.store().rows(
              QStringLiteral("SELECT id, record FROM salesman_businesses ORDER BY id"))) {
-        const JsonObject record = objectOf(row.value(QStringLiteral("record")));
+        JsonObject record = objectOf(row.value(QStringLiteral("record")));
+        withNewestRemark(record, call.userId());
         QString ownerPhone = textAt(record, "business_phoneno");
         QString ownerCode = textAt(record, "business_countrycode");
         if (const auto* partners = record.if_contains("partner");
@@ -949,10 +1066,9 @@ JsonObject SalesmanEndpoints::userHistory(EndpointCall& call) {
         visit["callstatus"] = text(textAt(followUp, "call_status"));
         visit["visited_date"] = text(textAt(followUp, "last_visit_date"));
         visit["time_ago"] =
-            text(QStringLiteral("%1 days ago")
-                     .arg(followUp.contains("days_since_last_visit")
-                              ? followUp.at("days_since_last_visit").to_number<qint64>()
-                              : 0));
+            text(daysAgoText(followUp.contains("days_since_last_visit")
+                                 ? followUp.at("days_since_last_visit").to_number<qint64>()
+                                 : 0));
         visits.push_back(std::move(visit));
     }
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("History"));

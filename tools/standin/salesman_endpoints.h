@@ -30,6 +30,12 @@ public:
         : m_server(server) {}
 
     void addTo(EndpointTable& table);
+    // A remark of the business's thread for `salesman`, as a visit leaves it.
+    static void addVisitRemark(StandinServer& server, qint64 salesman, qint64 businessId,
+                               const QString& remark, const QString& status,
+                               const QString& followUp, const QString& createdAt);
+    // "1 day ago", "3 days ago".
+    [[nodiscard]] static QString daysAgoText(qint64 days);
     // Makes the demo salesman and his businesses when they are not there yet, and names the
     // sign-in number on the console. Runs inside the store's transaction.
     void seed();
@@ -39,6 +45,9 @@ public:
 private:
     void ensureTables();
     void seedSecondSalesman();
+    void completeSeededRecords(qint64 salesman);
+    // The record's last follow-up read from the newest remark of its thread, when it has one.
+    void withNewestRemark(platform::json::JsonObject& record, qint64 salesman);
     platform::json::JsonObject addList(EndpointCall& call);
     platform::json::JsonObject nearbyList(EndpointCall& call);
     platform::json::JsonObject leadList(EndpointCall& call);

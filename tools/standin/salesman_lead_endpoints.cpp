@@ -3,6 +3,8 @@
 #include "standin/endpoint_call.h"
 #include "standin/endpoint_table.h"
 #include "standin/notification_endpoints.h"
+#include "standin/request_refused.h"
+#include "standin/salesman_endpoints.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
@@ -237,6 +239,13 @@ JsonObject saveLead(EndpointCall& call, StandinServer& server, bool verified) {
     }
     partner["aadhar_number"] = text(fieldText(call, "aadhar_number"));
     partner["driving_licence_number"] = text(fieldText(call, "driving_licence_number"));
+    // The owner's days, as sent ("yyyy-MM-dd"); an empty one clears the stored day.
+    for (const char* key : {"birthday_date", "anniversary_date"}) {
+        const QString day = fieldText(call, key).trimmed();
+        if (!day.isEmpty() && !QDate::fromString(day, Qt::ISODate).isValid())
+            throw RequestRefused(QStringLiteral("Invalid date: ") + day);
+        partner[key] = text(day);
+    }
     boost::json::array partners;
     partners.push_back(std::move(partner));
     record["partner"] = std::move(partners);
@@ -299,6 +308,13 @@ JsonObject saveLead(EndpointCall& call, StandinServer& server, bool verified) {
                            " category_name = ?, call_status = ?, record = ? WHERE id = ?"),
             {list, followUpDue, categoryName, statusNames(statusIds), recordText, businessId});
     }
+    // The visit is a remark of the business's thread too, which its card and history read.
+    if (!fieldText(call, "remark").trimmed().isEmpty() || !statusIds.trimmed().isEmpty())
+        SalesmanEndpoints::addVisitRemark(
+            server, salesman, businessId, fieldText(call, "remark").trimmed(),
+            statusNames(statusIds),
+            due.isValid() ? due.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString(),
+            server.nowText());
     JsonObject answer =
         StandinServer::envelope(1, isNew ? QStringLiteral("Business added successfully")
                                          : QStringLiteral("Business profile updated successfully"));

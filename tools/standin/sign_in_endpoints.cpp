@@ -2,6 +2,7 @@
 
 #include "standin/catalogue_endpoints.h"
 #include "standin/endpoint_table.h"
+#include "standin/profile_endpoints.h"
 #include "standin/request_refused.h"
 #include "standin/salesman_endpoints.h"
 #include "standin/standin_server.h"
@@ -168,6 +169,11 @@ QString SignInEndpoints::newToken() const {
 }
 
 qint64 SignInEndpoints::registerStep(qint64 userId) {
+    const qint64 step = recordedStep(userId);
+    return step == 3 && ProfileEndpoints::hasCompletedPersonalProfile(m_server, userId) ? 4 : step;
+}
+
+qint64 SignInEndpoints::recordedStep(qint64 userId) {
     if (const auto salesmanStep = m_server.salesmen().registrationStepOf(userId))
         return *salesmanStep;
     const auto user = m_server.store().row(

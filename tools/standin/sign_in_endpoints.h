@@ -31,7 +31,11 @@ private:
 
     [[nodiscard]] QString newCode() const;
     [[nodiscard]] QString newToken() const;
+    // The step answered: the recorded one, with an employee's or salesman's completed
+    // personal profile past step 3.
     [[nodiscard]] qint64 registerStep(qint64 userId);
+    // The step the account's records give.
+    [[nodiscard]] qint64 recordedStep(qint64 userId);
 
     platform::json::JsonObject step1(EndpointCall& call);
     platform::json::JsonObject resendPhoneCode(EndpointCall& call);

@@ -139,6 +139,8 @@ bool StaffEndpoints::isOwnAccountEndpoint(const QString& endpoint) {
         QStringLiteral("user_registration_step"),
         QStringLiteral("user_login_type"),
         QStringLiteral("getprofile"),
+        QStringLiteral("update_user_profile"),
+        QStringLiteral("user_image_delete"),
         QStringLiteral("logout"),
         QStringLiteral("login_multiple_device_list"),
         QStringLiteral("logout_device"),

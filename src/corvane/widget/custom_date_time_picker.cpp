@@ -59,6 +59,37 @@ bool isActivateKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+bool isAsciiDigit(QChar ch) {
+    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+}
+
+// Date-time mode: the date mask over the text up to its eighth digit; what follows (the time,
+// which may be left out) is kept as typed. Deleting is never reformatted.
+class DateTimeMaskInputFormatter final : public TextInputFormatter {
+public:
+    [[nodiscard]] TextEditingValue
+    formatEditUpdate(const TextEditingValue& oldValue,
+                     const TextEditingValue& newValue) const override {
+        if (newValue.text.size() < oldValue.text.size())
+            return newValue;
+        const QString& text = newValue.text;
+        int split = static_cast<int>(text.size());
+        int digits = 0;
+        for (int i = 0; i < text.size(); ++i) {
+            if (isAsciiDigit(text.at(i)) && ++digits == 8) {
+                split = i + 1;
+                break;
+            }
+        }
+        const int end = qBound(0, newValue.selectionEnd(), static_cast<int>(text.size()));
+        const TextEditingValue date = DateMaskInputFormatter().formatEditUpdate(
+            TextEditingValue{}, TextEditingValue::withCaret(text.left(split), qMin(end, split)));
+        const int caret =
+            end <= split ? date.selectionEnd() : static_cast<int>(date.text.size()) + end - split;
+        return TextEditingValue::withCaret(date.text + text.mid(split), caret);
+    }
+};
+
 } // namespace
 
 CustomDateTimePicker::CustomDateTimePicker(QWidget* parent)
@@ -272,34 +303,27 @@ QString CustomDateTimePicker::checkTypedText(const QString& text) {
 std::optional<QDateTime> CustomDateTimePicker::parseTypedText(const QString& text) {
     // The four accepted forms, tried in order; the first that matches the whole text and
     // makes a real date wins.
-    static const QList<QRegularExpression> patterns{
-        QRegularExpression(QStringLiteral("^(\\d{2})-(\\d{2})-(\\d{4})$")),
-        QRegularExpression(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4})$")),
-        QRegularExpression(
-            QStringLiteral("^(\\d{2})-(\\d{2})-(\\d{4}), (\\d{2}):(\\d{2}) (AM|PM)$")),
-        QRegularExpression(
-            QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4}), (\\d{2}):(\\d{2}) (AM|PM)$")),
-    };
-    for (const QRegularExpression& pattern : patterns) {
-        const QRegularExpressionMatch match = pattern.match(text);
-        if (!match.hasMatch())
-            continue;
-        const QDate date(match.captured(3).toInt(), match.captured(2).toInt(),
-                         match.captured(1).toInt());
-        if (!date.isValid())
-            continue;
-        QTime time(0, 0);
-        if (match.lastCapturedIndex() == 6) {
-            const int hour12 = match.captured(4).toInt();
-            const int minute = match.captured(5).toInt();
-            if (hour12 < 1 || hour12 > 12 || minute > 59)
-                continue;
-            const bool pm = match.captured(6) == QLatin1String("PM");
-            time = QTime((hour12 % 12) + (pm ? 12 : 0), minute);
-        }
-        return QDateTime(date, time);
+    // DD-MM-YYYY or DD/MM/YYYY, then optionally a time "hh:mm AM" (the marker in any case)
+    // after a comma or a space.
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(\\d{2})([-/])(\\d{2})\\2(\\d{4})(?:,?\\s*(\\d{2}):(\\d{2})\\s*([AaPp][Mm]))?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(match.captured(4).toInt(), match.captured(3).toInt(),
+                     match.captured(1).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    QTime time(0, 0);
+    if (match.hasCaptured(5)) {
+        const int hour12 = match.captured(5).toInt();
+        const int minute = match.captured(6).toInt();
+        if (hour12 < 1 || hour12 > 12 || minute > 59)
+            return std::nullopt;
+        const bool pm = match.captured(7).toUpper() == QLatin1String("PM");
+        time = QTime((hour12 % 12) + (pm ? 12 : 0), minute);
     }
-    return std::nullopt;
+    return QDateTime(date, time);
 }
 
 void CustomDateTimePicker::handleTextChanged() {
@@ -318,6 +342,13 @@ void CustomDateTimePicker::handleTextChanged() {
         }
     }
     refresh();
+}
+
+void CustomDateTimePicker::checkLeftText() {
+    // Typed text the field cannot read is said so when the user leaves it, not while typing.
+    const QString trimmed = controller_->text().trimmed();
+    if (hasInteracted_ && !trimmed.isEmpty() && errorText_.isEmpty() && !parseTypedText(trimmed))
+        errorText_ = unreadableText;
 }
 
 bool CustomDateTimePicker::handleKey(QKeyEvent* event) {
@@ -407,7 +438,9 @@ QCoro::Task<> CustomDateTimePicker::showDateTimePicker() {
 
 void CustomDateTimePicker::applyFormatters() {
     TextInputFormatterList formatters;
-    if (!includeTime_)
+    if (includeTime_)
+        formatters.append(std::make_shared<DateTimeMaskInputFormatter>());
+    else
         formatters.append(std::make_shared<DateMaskInputFormatter>());
     editor_->setInputFormatters(formatters);
 }
@@ -510,6 +543,8 @@ bool CustomDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             focused_ = event->type() == QEvent::FocusIn;
+            if (!focused_)
+                checkLeftText();
             refresh();
             break;
         case QEvent::KeyPress:

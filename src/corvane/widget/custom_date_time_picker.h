@@ -90,10 +90,12 @@ public:
     [[nodiscard]] static QString dateText(const std::optional<QDateTime>& date, bool includeTime);
     // The message of the typed-text checks for the trimmed `text`, or empty when it passes.
     [[nodiscard]] static QString checkTypedText(const QString& text);
-    // Strict parse of the four accepted patterns, in order: "dd-MM-yyyy", "dd/MM/yyyy",
-    // "dd-MM-yyyy, hh:mm a", "dd/MM/yyyy, hh:mm a". The whole text must match and form a real
-    // date and time.
+    // Strict parse of "dd-MM-yyyy" or "dd/MM/yyyy", optionally followed (after a comma or a
+    // space) by a time "hh:mm a", the marker in any case. The whole text must match and form a
+    // real date and time.
     [[nodiscard]] static std::optional<QDateTime> parseTypedText(const QString& text);
+    // What the field says of a text it cannot read once the user leaves it.
+    static inline const QString unreadableText = QStringLiteral("Enter the date as DD-MM-YYYY");
 
 signals:
     // The picking flow ended (picked, cancelled or refused).
@@ -106,6 +108,8 @@ protected:
 
 private:
     void handleTextChanged();
+    // Marks a typed text that does not parse, as the user leaves the field.
+    void checkLeftText();
     bool handleKey(QKeyEvent* event);
     void openPicker();
     void applyFormatters();

@@ -134,7 +134,7 @@ private slots:
     }
 
     void whatTheRecordShows() {
-        Environment env;
+        Environment env(QStringLiteral("salesman"), 3);
         Window window;
         auto* page = window.open(profiletest::starMotors());
         QCOMPARE(textOf(page, "titleText"), QStringLiteral("Star Motors"));
@@ -164,31 +164,31 @@ private slots:
                                               << " \u2022 "
                                               << "N/A"
                                               << "No Reviews"
-                                              << "Pending";
+                                              << "Not requested";
         QTest::newRow("empty name") << QByteArray(R"json({"id":1,"business_name":""})json") << ""
                                     << " \u2022 "
                                     << "N/A"
                                     << "No Reviews"
-                                    << "Pending";
+                                    << "Not requested";
         QTest::newRow("no name: the first partner")
             << QByteArray(R"json({"id":1,"partner":[{"id":2,"username":"Asha"}]})json") << "Asha"
             << " \u2022 "
             << "N/A"
             << "No Reviews"
-            << "Pending";
+            << "Not requested";
         QTest::newRow("one review")
             << QByteArray(R"json({"id":1,"garage_reviews":[{"id":4,"rating":3}]})json") << "Garage"
             << " \u2022 "
             << "3.0"
             << "1 Reviews"
-            << "Pending";
+            << "Not requested";
         QTest::newRow("reviews averaging 0")
             << QByteArray(R"json({"id":1,"garage_reviews":[{"id":4,"rating":"x"}]})json")
             << "Garage"
             << " \u2022 "
             << "N/A"
             << "1 Reviews"
-            << "Pending";
+            << "Not requested";
     }
     void fallbacks() {
         QFETCH(QByteArray, record);
@@ -197,7 +197,7 @@ private slots:
         QFETCH(QString, rating);
         QFETCH(QString, footer);
         QFETCH(QString, access);
-        Environment env;
+        Environment env(QStringLiteral("salesman"), 3);
         Window window;
         auto* page = window.open(platform::json::parseJsonObject(record));
         QCOMPARE(textOf(page, "titleText"), title);
@@ -207,6 +207,27 @@ private slots:
         QCOMPARE(cardValue(page, "accessCard", "value"), access);
         QVERIFY(!page->findChild<QWidget*>("openedText"));
         QVERIFY(!page->findChild<QWidget*>("distancePill"));
+    }
+
+    // The access tile is the salesman's own: no other viewer sees it, whatever the record holds.
+    void onlyASalesmanSeesTheAccess_data() {
+        QTest::addColumn<QString>("loginType");
+        QTest::addColumn<qint64>("userId");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("salesman") << "salesman" << qint64(3) << true;
+        QTest::newRow("customer") << "customer" << qint64(5) << false;
+        QTest::newRow("garage partner") << "garage" << qint64(7) << false;
+        QTest::newRow("another garage") << "garage" << qint64(8) << false;
+    }
+    void onlyASalesmanSeesTheAccess() {
+        QFETCH(QString, loginType);
+        QFETCH(qint64, userId);
+        QFETCH(bool, shown);
+        Environment env(loginType, userId);
+        Window window;
+        auto* page = window.open(profiletest::starMotors());
+        QCOMPARE(page->findChild<QWidget*>(QStringLiteral("accessCard")) != nullptr, shown);
+        QCOMPARE(cardValue(page, "statusCard", "value"), QStringLiteral("Active"));
     }
 
     void aPartnerWithoutPhoneOrName() {

@@ -1,5 +1,5 @@
-// The square cropper, offscreen: the frame dragged with the mouse and nudged with the keys,
-// Enter writes the framed pixels as a square JPEG, Esc gives nothing and writes nothing.
+// The cropper, offscreen: the frame dragged with the mouse and nudged with the keys, Enter
+// writes the framed pixels as a JPEG of the frame's shape, Esc gives nothing and writes nothing.
 #include "support/test_registry.h"
 
 #include "corvane/utils/imageshandler/square_crop_dialog.h"
@@ -124,6 +124,60 @@ private slots:
                      qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
         }
         QCOMPARE(overlays->modalCount(), 0);
+    }
+
+    // A document photo (a PAN card, 1.58 : 1): the frame starts square with the ratio lock off,
+    // so its corner drags it to the card's shape, and the file written keeps that shape. The
+    // frame is never taller than wide, nor leaves the picture.
+    void aDocumentFrameTakesTheDocumentsShape() {
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock scoped(clock);
+        QImage card(632, 400, QImage::Format_RGB32);
+        card.fill(Qt::darkCyan);
+        const QString cardPath =
+            fakes.desktopPaths->temporaryDirectory() + QStringLiteral("/pan.png");
+        QVERIFY(card.save(cardPath, "PNG"));
+        QMainWindow window;
+        auto* overlays = platform::ui::OverlayHost::install(&window);
+        window.resize(480, 800);
+        window.show();
+        std::optional<std::optional<QString>> outcome;
+        auto driver = cropInto(cardPath, &window, &outcome);
+        settle();
+        auto* dialog = qobject_cast<SquareCropDialog*>(overlays->topModalContent());
+        QVERIFY(dialog != nullptr);
+        QVERIFY(!dialog->isRatioLocked());
+        QCOMPARE(dialog->frameRect(), QRect(116, 0, 400, 400));
+
+        // Moved to the left edge, then the corner dragged right past the picture's edge.
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(dialog, Qt::Key_Left);
+        QCOMPARE(dialog->frameRect().x(), 0);
+        QWidget* canvas = dialog->canvas();
+        const QRectF area = dialog->imageArea();
+        const qreal scale = area.width() / 632.0;
+        const QPoint corner =
+            (area.topLeft() + QPointF(dialog->frameRect().bottomRight()) * scale).toPoint();
+        QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
+        QTest::mouseMove(canvas, corner + QPoint(60, 0));
+        QTest::mouseMove(canvas, corner + QPoint(400, 2));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, corner + QPoint(400, 2));
+        QCOMPARE(dialog->frameRect(), QRect(0, 0, 632, 400));
+
+        // Narrowed with Shift and the arrow, the height follows down to a square, never taller.
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(dialog, Qt::Key_Left, Qt::ShiftModifier);
+        QVERIFY(dialog->frameRect().height() <= dialog->frameRect().width());
+        dialog->setFrameRect(QRect(0, 0, 200, 300));
+        QCOMPARE(dialog->frameRect().size(), QSize(200, 200));
+        dialog->setFrameRect(QRect(0, 0, 632, 400));
+
+        QTest::keyClick(dialog, Qt::Key_Return);
+        settle();
+        QVERIFY(outcome.has_value() && outcome->has_value());
+        const QSize written = QImageReader(**outcome).read().size();
+        QCOMPARE(written, QSize(632, 400));
+        QVERIFY(std::abs(written.width() / double(written.height()) - 1.58) < 0.01);
     }
 
     // The header cropper: the frame keeps the 375:120 shape through resizing and the written

@@ -323,6 +323,35 @@ private slots:
         QVERIFY(c.panNumberSuccess.get());
     }
 
+    // "Website" keeps every key from the first one, typed after the form opened and again
+    // after the nature of business was chosen (which rebuilds its row).
+    void websiteKeepsTheFirstTyping() {
+        Environment env;
+        answerAll(env);
+        OpenForm form = open(env, {{"withoutOtp", true}});
+        letLoad(env);
+        auto& c = form.screen->controller();
+        QLineEdit* website = editOf(*form.screen, QStringLiteral("Website"));
+        QVERIFY(website);
+        QTest::mouseClick(website, Qt::LeftButton);
+        QTest::keyClicks(website, QStringLiteral("shah.example"));
+        settle();
+        QCOMPARE(c.websiteController->text(), QStringLiteral("shah.example"));
+        QCOMPARE(editOf(*form.screen, QStringLiteral("Website"))->text(),
+                 QStringLiteral("shah.example"));
+        QVERIFY(spinUntil([&] { return !lists(c).businessCategoryList.isEmpty(); }));
+        c.toggleCategorySelected(0);
+        settle();
+        website = editOf(*form.screen, QStringLiteral("Website"));
+        QTest::mouseClick(website, Qt::LeftButton);
+        website->end(false);
+        QTest::keyClicks(website, QStringLiteral(".in"));
+        settle();
+        QCOMPARE(c.websiteController->text(), QStringLiteral("shah.example.in"));
+        QCOMPARE(editOf(*form.screen, QStringLiteral("Website"))->text(),
+                 QStringLiteral("shah.example.in"));
+    }
+
     // A cleared place empties the place and the lead's position, never the salesman's.
     void placeCleared() {
         Environment env;

@@ -6,6 +6,7 @@
 #include "corvane/screens/salesmen/generic_follow_up_list.h"
 #include "corvane/screens/salesmen/widgets/follow_up_garage_card.h"
 #include "corvane/widget/action_icon_button.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/paged_list_view.h"
@@ -77,6 +78,47 @@ private slots:
     }
 
     // One thread open at a time across cards, by clicks on the pills.
+    // The open thread's newest remark is the card's last follow-up: its remark, status and
+    // day replace what the list gave, whatever the order of the thread's rows.
+    void theThreadsNewestRemarkIsTheLastFollowUp() {
+        Environment env;
+        env.answer(kRemarks, R"({"status":1,"data":[
+            {"id":7,"remark":"Owner asked for a demo","status":"Call Back",
+             "created_date":"2027-01-05 10:30:00","profile_id":3},
+            {"id":4,"remark":"Spoke with the owner","status":"Interested",
+             "created_date":"2027-01-02 10:00:00","profile_id":3}],"totalPages":1})");
+        QWidget host;
+        auto* column = new QVBoxLayout(&host);
+        auto* card = cardOf(salesmenlists::kFollowUpFull, &host);
+        column->addWidget(card);
+        host.resize(420, 900);
+        host.show();
+        customertest::settle();
+        QTest::mouseClick(card->statusPill(), Qt::LeftButton);
+        QVERIFY(env.waitFor(kRemarks, 1));
+        QVERIFY(customertest::spinUntil([&] {
+            return shown(*card, "followUpRemark") == QLatin1String("Owner asked for a demo");
+        }));
+        QCOMPARE(shown(*card, "callStatusChip"), QStringLiteral("CALL BACK"));
+        QCOMPARE(shown(*card, "followUpVisitDate"), QStringLiteral("2027-01-05"));
+    }
+
+    // The remark form offers the salesman's call statuses (the lead form's), in their order,
+    // never the garage's job card statuses; none while they are not loaded.
+    void theRemarkFormOffersTheCallStatuses() {
+        Environment env;
+        const auto home = salesman();
+        QVERIFY(FollowUpGarageCard::callStatuses().isEmpty());
+        QList<corvane::TelecallerStatusTelecallerCallStatus> statuses;
+        for (const auto& [id, name] : {std::pair{1, "Interested"}, {6, "Call Back"}, {9, " "}})
+            statuses.append({.id = id, .name = QString::fromLatin1(name)});
+        home->customListController->telecallerStatusList.assignAll(statuses);
+        QStringList offered;
+        for (const auto& entry : FollowUpGarageCard::callStatuses())
+            offered.append(entry.value);
+        QCOMPARE(offered, (QStringList{"Interested", "Call Back"}));
+    }
+
     void oneOpenForm() {
         Environment env;
         env.answer(kRemarks, R"({"status":1,"data":[]})");

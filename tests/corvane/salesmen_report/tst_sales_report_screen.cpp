@@ -82,8 +82,8 @@ private slots:
         QCOMPARE(s.f.bodies(kReport).constFirst(), u"{\"page\":1}"_qs);
         QCOMPARE(s.report->summaryFigures(),
                  (QList<QPair<QString, QString>>{{u"Sales"_qs, u"5"_qs},
-                                                 {u"Revenue"_qs, u"₹2050.5"_qs},
-                                                 {u"Commission"_qs, u"₹2200.75"_qs}}));
+                                                 {u"Commission"_qs, u"₹2050.50"_qs},
+                                                 {u"With Referral"_qs, u"₹2200.75"_qs}}));
         QVERIFY(s.report->showsPerformance());
         // The people's cards are built by the list's layout, which may still be on its way.
         corvane::PagedListView* list = s.report->list();
@@ -97,6 +97,8 @@ private slots:
         QVERIFY(hometest::spinUntil([&] { return list->cardAt(row) != nullptr; }));
         const QStringList card = s.texts(list->cardAt(row));
         QVERIFY2(card.contains(u"Call Status"_qs), qPrintable(card.join(u'|')));
+        QVERIFY2(card.contains(u"All Employees"_qs) && !card.contains(u"No Vehicle Number"_qs),
+                 qPrintable(card.join(u'|')));
         QVERIFY2(card.contains(u"Success"_qs), qPrintable(card.join(u'|')));
         const auto rows = list->cardAt(row)->findChildren<corvane::SalesStatusRow*>();
         QCOMPARE(rows.size(), 4);
@@ -117,7 +119,15 @@ private slots:
         QCOMPARE(s.f.bodies(kReport).constLast(), u"{\"employee_id\":\"521\",\"page\":1}"_qs);
         QVERIFY(!s.report->showsPerformance());
         QCOMPARE(s.report->controller()->selectedEmployeeName.get(), u"Rahul Verma"_qs);
-        QCOMPARE(s.report->summaryFigures().at(1).second, u"₹300"_qs);
+        QCOMPARE(s.report->summaryFigures().at(1).second, u"₹300.00"_qs);
+        // His report's row is headed by his name.
+        corvane::PagedListView* list = s.report->list();
+        list->layoutNow();
+        const int row = list->rowCount() - 1;
+        list->ensureRowVisible(row);
+        QVERIFY(hometest::spinUntil([&] { return list->cardAt(row) != nullptr; }));
+        const QStringList card = s.texts(list->cardAt(row));
+        QVERIFY2(card.contains(u"Rahul Verma"_qs), qPrintable(card.join(u'|')));
     }
 
     void failedAnswerShowsTheEmptyTexts() {

@@ -156,26 +156,43 @@ private slots:
         QVERIFY(field->hasInteracted());
     }
 
+    // Date-time mode takes the date mask too; the time after the date is optional and typed as
+    // it comes, spaces included.
     void dateTimeTyped_data() {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("last");
-        QTest::newRow("slash with time") << "12/05/2024, 10:30 AM"
-                                         << "2024-05-12 10:30";
-        QTest::newRow("dash with time") << "12-05-2024, 07:45 PM"
-                                        << "2024-05-12 19:45";
+        QTest::newRow("digits only") << "05012027"
+                                     << "05-01-2027"
+                                     << "2027-01-05 00:00";
+        QTest::newRow("digits, then the time") << "05012027, 10:30 AM"
+                                               << "05-01-2027, 10:30 AM"
+                                               << "2027-01-05 10:30";
+        QTest::newRow("dashes with time") << "05-01-2027, 10:30 AM"
+                                          << "05-01-2027, 10:30 AM"
+                                          << "2027-01-05 10:30";
+        QTest::newRow("slashes become dashes") << "12/05/2024, 10:30 AM"
+                                               << "12-05-2024, 10:30 AM"
+                                               << "2024-05-12 10:30";
+        QTest::newRow("a space, lower-case pm") << "12-05-2024 07:45 pm"
+                                                << "12-05-2024 07:45 pm"
+                                                << "2024-05-12 19:45";
         QTest::newRow("dash without time is midnight") << "12-05-2024"
+                                                       << "12-05-2024"
                                                        << "2024-05-12 00:00";
-        QTest::newRow("slash without time") << "12/05/2024"
-                                            << "2024-05-12 00:00";
         QTest::newRow("12 AM is midnight") << "12-05-2024, 12:05 AM"
+                                           << "12-05-2024, 12:05 AM"
                                            << "2024-05-12 00:05";
         QTest::newRow("12 PM is noon") << "12-05-2024, 12:30 PM"
+                                       << "12-05-2024, 12:30 PM"
                                        << "2024-05-12 12:30";
         QTest::newRow("hour 13 keeps the date") << "12-05-2024, 13:30 PM"
+                                                << "12-05-2024, 13:30 PM"
                                                 << "2024-05-12 00:00";
     }
     void dateTimeTyped() {
         QFETCH(QString, typed);
+        QFETCH(QString, text);
         QFETCH(QString, last);
         TestWindow w;
         auto* field = w.add(new CustomDateTimePicker);
@@ -183,13 +200,53 @@ private slots:
         FieldOwner owner(field);
         w.show();
         field->requestFocus();
-        // No mask in date-time mode: the text is typed freely, spaces included.
         QTest::keyClicks(field->editor(), typed);
         datetest::drain();
-        QCOMPARE(field->text(), typed);
+        QCOMPARE(field->text(), text);
         QCOMPARE(w.overlays->modalCount(), 0);
         QVERIFY(!owner.reports.isEmpty());
         QCOMPARE(shown(owner.reports.last()), last);
+    }
+
+    // A typed text the field cannot read says how to write it once the focus leaves; typing
+    // again clears the message, and a readable or empty text leaves none.
+    void unreadableTextSaysTheForm_data() {
+        QTest::addColumn<bool>("withTime");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString form = CustomDateTimePicker::unreadableText;
+        QTest::newRow("date, incomplete") << false << "120520" << form;
+        QTest::newRow("date, whole") << false << "12052024"
+                                     << "";
+        QTest::newRow("date, checked already") << false << "1513"
+                                               << "Invalid month";
+        QTest::newRow("date-time, half a time") << true << "05012027, 10:3" << form;
+        QTest::newRow("date-time, no marker") << true << "05012027, 10:30" << form;
+        QTest::newRow("date-time, hour 13") << true << "05012027, 13:30 PM" << form;
+        QTest::newRow("date-time, whole") << true << "05012027, 10:30 AM"
+                                          << "";
+        QTest::newRow("date-time, date only") << true << "05012027"
+                                              << "";
+    }
+    void unreadableTextSaysTheForm() {
+        QFETCH(bool, withTime);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        TestWindow w;
+        auto* field = w.add(new CustomDateTimePicker);
+        field->setIncludeTime(withTime);
+        auto* next = w.add(new QLineEdit);
+        w.show();
+        field->requestFocus();
+        QTest::keyClicks(field->editor(), typed);
+        next->setFocus(Qt::TabFocusReason);
+        datetest::drain();
+        QCOMPARE(field->errorText(), message);
+        QCOMPARE(field->errorLabel()->isVisibleTo(field), !message.isEmpty());
+        field->requestFocus();
+        QTest::keyClick(field->editor(), Qt::Key_Backspace);
+        if (message == CustomDateTimePicker::unreadableText)
+            QCOMPARE(field->errorText(), QString());
     }
 
     void spaceInAnEmptyDateTimeFieldOpensTheCalendar() {

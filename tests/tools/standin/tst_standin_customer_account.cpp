@@ -1,6 +1,6 @@
-// The customer's account in the stand-in: the role a user switched from ("previous_type" of
-// "user_login_type" while a customer), and the favourite businesses (added and removed by the
-// one toggle, listed per user, marked in the customer's business list).
+// The customer's account in the stand-in: the chain of roles a user switched from
+// ("previous_type" of "switch_to_customer" and "user_login_type"), and the favourite businesses
+// (added and removed by the one toggle, listed per user, marked in the customer's business list).
 #include "support/test_registry.h"
 
 #include "signed_in_standin.h"
@@ -107,6 +107,45 @@ private slots:
         const JsonObject garage = s.client->post(QStringLiteral("user_login_type"), {});
         QCOMPARE(textAt(garage, "login_type"), QStringLiteral("garage"));
         QCOMPARE(textAt(garage, "previous_type"), QString());
+    }
+
+    // The demo salesman's roles: each switch answers, and "user_login_type" then reads, the role
+    // the next switch back reaches, in every role; switching back drops the roles after it.
+    void roleChain_data() {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QStringList>("previous");
+        QTest::newRow("salesman, garage, customer, garage, salesman")
+            << QStringList{"garage", "customer", "garage", "salesman"}
+            << QStringList{"salesman", "garage", "salesman", ""};
+        QTest::newRow("straight back from the customer side to the salesman")
+            << QStringList{"garage", "customer", "salesman"}
+            << QStringList{"salesman", "garage", ""};
+        QTest::newRow("garage to shop and back")
+            << QStringList{"garage", "shop", "garage", "salesman"}
+            << QStringList{"salesman", "garage", "salesman", ""};
+        QTest::newRow("the role held already changes nothing")
+            << QStringList{"garage", "garage", "salesman"}
+            << QStringList{"salesman", "salesman", ""};
+    }
+    void roleChain() {
+        QFETCH(QStringList, switches);
+        QFETCH(QStringList, previous);
+        SignedInStandin s;
+        s.signIn(QStringLiteral("9000000003"));
+        QCOMPARE(textAt(s.client->post(QStringLiteral("user_login_type"), {}), "previous_type"),
+                 QString());
+        for (qsizetype i = 0; i < switches.size(); ++i) {
+            const QByteArray step = switches.at(i).toUtf8();
+            const JsonObject switched =
+                s.client->post(QStringLiteral("switch_to_customer"), loginTypeBody(step.data()));
+            QCOMPARE(textAt(switched, "status"), QStringLiteral("1"));
+            QCOMPARE(textAt(switched, "login_type"), switches.at(i));
+            if (i == 0 || switches.at(i) != switches.at(i - 1))
+                QCOMPARE(textAt(switched, "previous_type"), previous.at(i));
+            const JsonObject now = s.client->post(QStringLiteral("user_login_type"), {});
+            QCOMPARE(textAt(now, "login_type"), switches.at(i));
+            QCOMPARE(textAt(now, "previous_type"), previous.at(i));
+        }
     }
 
     void favourites() {

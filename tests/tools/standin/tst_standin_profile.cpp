@@ -5,6 +5,7 @@
 
 #include "signed_in_standin.h"
 
+#include "standin/staff_endpoints.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
@@ -13,12 +14,17 @@
 using platform::json::JsonObject;
 using standintest::intAt;
 using standintest::SignedInStandin;
+using standintest::StandinClient;
 using standintest::textAt;
 
 namespace {
 
 JsonObject profileOf(SignedInStandin& s) {
     return s.client->post(QStringLiteral("getprofile")).at("profile").as_object();
+}
+
+QString stepOf(StandinClient& who) {
+    return textAt(who.post(QStringLiteral("user_registration_step")), "registration_step");
 }
 
 } // namespace
@@ -66,6 +72,68 @@ private slots:
         }
         QCOMPARE(statuses, (QStringList{"aadhar", "profile"}));
         QVERIFY(profile.at("bussiness_profile_data").as_object().contains("business_services"));
+    }
+
+    // An employee or salesman at step 3 completes the registration with a save of the personal
+    // profile that leaves the form's required details (user name and location) stored, whether
+    // in one save or across two; the step then reads 4, also at the next sign-in. A save that
+    // leaves the location out keeps step 3.
+    void aPersonalProfileSaveCompletesTheStep_data() {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QStringList>("saves");
+        QTest::addColumn<QString>("step");
+        const QString garageEmployee = QString::fromLatin1(standin::kSeededGarageEmployeePhone);
+        const QString shopEmployee = QString::fromLatin1(standin::kSeededShopEmployeePhone);
+        const QString salesman = QStringLiteral("9000000006");
+        for (const auto& [who, phone] : {std::pair{"garage employee", garageEmployee},
+                                         {"shop employee", shopEmployee},
+                                         {"salesman at step 3", salesman}}) {
+            QTest::addRow("%s, name and location", who)
+                << phone << QStringList{"username=Ramesh K|location=Baner, Pune"} << "4";
+            QTest::addRow("%s, no location", who)
+                << phone << QStringList{"username=Ramesh K|city=Pune"} << "3";
+            QTest::addRow("%s, the location in a second save", who)
+                << phone << QStringList{"city=Pune", "location=Kothrud, Pune"} << "4";
+        }
+    }
+    void aPersonalProfileSaveCompletesTheStep() {
+        QFETCH(QString, phone);
+        QFETCH(QStringList, saves);
+        QFETCH(QString, step);
+        SignedInStandin s;
+        // The employees' businesses: a garage and a shop.
+        s.signInGarage(QStringLiteral("9123456713"));
+        auto shop = s.signedInClient(QStringLiteral("9123456714"));
+        s.server.store().exec(QStringLiteral("UPDATE users SET login_type = 'shop', category_id"
+                                             " = 2, verify_email = 1, business_name = 'Owner"
+                                             " Shop' WHERE phone = '9123456714'"));
+        auto user = s.signedInClient(phone);
+        QVERIFY(!user->token.isEmpty());
+        QCOMPARE(stepOf(*user), QStringLiteral("3"));
+        for (const QString& save : saves) {
+            QList<QPair<QString, QString>> fields;
+            for (const QString& field : save.split(QLatin1Char('|')))
+                fields.append(
+                    {field.section(QLatin1Char('='), 0, 0), field.section(QLatin1Char('='), 1)});
+            const JsonObject saved =
+                user->multipart(QStringLiteral("update_user_profile"), fields, {});
+            QCOMPARE(textAt(saved, "message"), QStringLiteral("Profile updated successfully"));
+        }
+        QCOMPARE(stepOf(*user), step);
+        auto again = s.signedInClient(phone);
+        QCOMPARE(stepOf(*again), step);
+    }
+
+    // An owner's personal profile is not his registration: his step waits for the business.
+    void anOwnersPersonalProfileLeavesTheStep() {
+        SignedInStandin s;
+        s.signInGarage(QStringLiteral("9123456715"));
+        QCOMPARE(stepOf(*s.client), QStringLiteral("3"));
+        s.client->multipart(QStringLiteral("update_user_profile"),
+                            {{QStringLiteral("username"), QStringLiteral("Ravi Kumar")},
+                             {QStringLiteral("location"), QStringLiteral("Baner, Pune")}},
+                            {});
+        QCOMPARE(stepOf(*s.client), QStringLiteral("3"));
     }
 
     void theMobileNumberChangesByCode() {

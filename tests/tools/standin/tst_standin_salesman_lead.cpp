@@ -22,6 +22,17 @@ JsonObject profile(const QString& id) {
     return body;
 }
 
+// The id of the first partner of the salesman's business `businessId`, as the lists send it.
+qint64 partnerIdOf(SignedInStandin& s, qint64 businessId) {
+    const auto row = s.server.store().row(
+        QStringLiteral("SELECT record FROM salesman_businesses WHERE id = ?"), {businessId});
+    if (!row)
+        return 0;
+    const JsonObject record = platform::json::parseJsonObject(
+        row->value(QStringLiteral("record")).toString().toStdString());
+    return intAt(record.at("partner").as_array().at(0).as_object(), "id");
+}
+
 } // namespace
 
 class StandinSalesmanLeadTest : public QObject {
@@ -47,7 +58,7 @@ private slots:
         QTest::newRow("business id, My List endpoint") << "garage_shop_add_list"
                                                        << "5001" << qint64(5001);
         QTest::newRow("owner id, Near me endpoint") << "garage_shop_nearby_list"
-                                                    << "7002" << qint64(5002);
+                                                    << "owner of 5002" << qint64(5002);
         QTest::newRow("unknown id") << "garage_shop_add_list"
                                     << "99999" << qint64(0);
     }
@@ -57,6 +68,8 @@ private slots:
         QFETCH(qint64, expected);
         SignedInStandin s;
         s.signIn(QStringLiteral("9000000003"));
+        if (id.startsWith(QLatin1String("owner of ")))
+            id = QString::number(partnerIdOf(s, id.mid(9).toLongLong()));
         const JsonObject answer = s.client->post(endpoint, profile(id));
         const auto& rows = answer.at("garage").as_array();
         if (expected == 0) {
@@ -94,6 +107,8 @@ private slots:
             {"call_status_id", "1,3"},
             {"remark", "Met the owner"},
             {"follow_up_date", "2030-01-02T10:30:00.000"},
+            {"birthday_date", "1985-03-14"},
+            {"anniversary_date", "2010-11-20"},
             {"bussiness_image_status", "Board"}};
         const JsonObject saved = s.client->multipart(
             QStringLiteral("garage_shop_add_update_with_out_otp"), fields,
@@ -109,6 +124,8 @@ private slots:
         const JsonObject& lead = leads.at("garage").as_array().at(0).as_object();
         const JsonObject& owner = lead.at("partner").as_array().at(0).as_object();
         QCOMPARE(textAt(owner, "phoneno"), QStringLiteral("9811122233"));
+        QCOMPARE(textAt(owner, "birthday_date"), QStringLiteral("1985-03-14"));
+        QCOMPARE(textAt(owner, "anniversary_date"), QStringLiteral("2010-11-20"));
         QCOMPARE(textAt(lead.at("last_followup").as_object(), "call_status"),
                  QStringLiteral("Interested, Demo Given"));
         QStringList statuses;
@@ -131,6 +148,152 @@ private slots:
         const JsonObject mine = s.client->post(QStringLiteral("garage_shop_add_list"), page);
         QCOMPARE(mine.at("garage").as_array().size(), std::size_t(1));
         QCOMPARE(intAt(mine.at("garage").as_array().at(0).as_object(), "id"), intAt(lead, "id"));
+    }
+
+    // Every business of Near me and of the leads has an owner with an account: a code goes to
+    // his phone and is accepted, and a request lands in his "Salesmen Access" list.
+    void accessToEverySeededBusiness_data() {
+        QTest::addColumn<QString>("endpoint");
+        QTest::newRow("Near me") << "garage_shop_nearby_list";
+        QTest::newRow("Lead") << "garage_shop_with_out_otp_list";
+    }
+    void accessToEverySeededBusiness() {
+        QFETCH(QString, endpoint);
+        SignedInStandin s;
+        s.signIn(QStringLiteral("9000000003"));
+        QList<JsonObject> businesses;
+        for (int page = 1;; ++page) {
+            JsonObject body;
+            body["page"] = page;
+            const JsonObject answer = s.client->post(endpoint, body);
+            const auto& rows = answer.at("garage").as_array();
+            for (const auto& row : rows)
+                businesses.append(row.as_object());
+            if (rows.size() < 10)
+                break;
+        }
+        QVERIFY(businesses.size() >= 2);
+        for (const JsonObject& business : businesses) {
+            const QString name = textAt(business, "business_name");
+            const JsonObject& owner = business.at("partner").as_array().at(0).as_object();
+            JsonObject body;
+            body["user_id"] = platform::json::toJsonString(QString::number(intAt(owner, "id")));
+            s.lastCode.clear();
+            QVERIFY2(intAt(s.client->post(QStringLiteral("acccess_otp_send"), body), "status") == 1,
+                     qPrintable(name));
+            QVERIFY2(!s.lastCode.isEmpty(), qPrintable(name));
+            body["otp"] = platform::json::toJsonString(s.lastCode);
+            QVERIFY2(intAt(s.client->post(QStringLiteral("acccess_otp_verify"), body), "status") ==
+                         1,
+                     qPrintable(name));
+            QVERIFY2(intAt(s.client->post(QStringLiteral("send_request_garage"), body), "status") ==
+                         1,
+                     qPrintable(name));
+            QVERIFY2(s.server.store().number(
+                         QStringLiteral("SELECT count(*) FROM salesmen_access WHERE business_id ="
+                                        " ? AND salesman_phone = '9000000003'"),
+                         {intAt(owner, "id")}) == 1,
+                     qPrintable(name));
+        }
+    }
+
+    // A seeded business's services are services of its core business's master list, by id and
+    // name, so the edit form finds them picked.
+    void seededServicesAreMasterServices() {
+        SignedInStandin s;
+        s.signIn(QStringLiteral("9000000003"));
+        JsonObject body;
+        body["page"] = 1;
+        const JsonObject answer = s.client->post(QStringLiteral("garage_shop_add_list"), body);
+        QVERIFY(!answer.at("garage").as_array().empty());
+        for (const auto& row : answer.at("garage").as_array()) {
+            const JsonObject& business = row.as_object();
+            QVERIFY(!business.at("business_service").as_array().empty());
+            for (const auto& service : business.at("business_service").as_array()) {
+                const JsonObject& entry = service.as_object();
+                const QString what = textAt(business, "business_name") + QStringLiteral(": ") +
+                                     textAt(entry, "service_name");
+                QVERIFY2(s.server.store().number(
+                             QStringLiteral("SELECT count(*) FROM register_services WHERE id = ?"
+                                            " AND sub_category_id = ? AND name = ?"),
+                             {textAt(entry, "service_id").toLongLong(),
+                              intAt(business, "sub_category_id"), textAt(entry, "service_name")}) ==
+                             1,
+                         qPrintable(what));
+            }
+        }
+    }
+
+    // A business's card (its last follow-up) and the owner's visit history read the newest
+    // remark of the business's thread: the seeded visit is its first remark, and a remark
+    // written in the thread replaces it on the card and in the history, a day later "1 day ago".
+    void theFollowUpCardIsTheNewestRemark() {
+        SignedInStandin s;
+        s.signIn(QStringLiteral("9000000003"));
+        JsonObject page;
+        page["page"] = 1;
+        const auto first = [&] {
+            return s.client->post(QStringLiteral("garage_shop_follow_up_list"), page)
+                .at("garage")
+                .as_array()
+                .at(0)
+                .as_object();
+        };
+        const JsonObject business = first();
+        const QString id = QString::number(intAt(business, "id"));
+        const JsonObject seeded = business.at("last_followup").as_object();
+        JsonObject thread;
+        thread["profile_id"] = platform::json::toJsonString(id);
+        const auto remarks = [&] {
+            return s.client->post(QStringLiteral("salesman_garage_shop_remark_list"), thread)
+                .at("data")
+                .as_array();
+        };
+        QCOMPARE(remarks().size(), std::size_t(1));
+        QCOMPARE(textAt(remarks().at(0).as_object(), "remark"), textAt(seeded, "remark"));
+
+        JsonObject remark = thread;
+        remark["remark"] = "Owner asked for a demo on Monday";
+        remark["status"] = "Call Back";
+        QCOMPARE(
+            intAt(s.client->post(QStringLiteral("salesman_garage_shop_remark_add_update"), remark),
+                  "status"),
+            1);
+        QCOMPARE(remarks().size(), std::size_t(2));
+        const JsonObject card = first().at("last_followup").as_object();
+        QCOMPARE(textAt(card, "remark"), QStringLiteral("Owner asked for a demo on Monday"));
+        QCOMPARE(textAt(card, "call_status"), QStringLiteral("Call Back"));
+        QCOMPARE(textAt(card, "last_visit_date"), s.clock.now().date().toString(Qt::ISODate));
+
+        const JsonObject& owner = business.at("partner").as_array().at(0).as_object();
+        JsonObject who;
+        who["phoneno"] = platform::json::toJsonString(textAt(owner, "phoneno"));
+        who["country_code"] = platform::json::toJsonString(textAt(owner, "countryCode"));
+        const auto visit = [&] {
+            return s.client->post(QStringLiteral("salesman_user_history"), who)
+                .at("salesman_activities")
+                .as_array()
+                .at(0)
+                .as_object();
+        };
+        QCOMPARE(textAt(visit(), "remark"), QStringLiteral("Owner asked for a demo on Monday"));
+        QCOMPARE(textAt(visit(), "time_ago"), QStringLiteral("0 days ago"));
+        s.clock.advance(24 * 3600 * 1000);
+        QCOMPARE(textAt(visit(), "time_ago"), QStringLiteral("1 day ago"));
+    }
+
+    void aDateThatIsNoDayIsRefused() {
+        SignedInStandin s;
+        s.signIn(QStringLiteral("9000000003"));
+        const JsonObject answer =
+            s.client->multipart(QStringLiteral("garage_shop_add_update_with_out_otp"),
+                                {{"username", "Nilesh Shah"},
+                                 {"business_name", "Shah Care"},
+                                 {"birthday_date", "14-03-1985"}});
+        QCOMPARE(intAt(answer, "status"), 0);
+        QCOMPARE(s.server.store().number(QStringLiteral("SELECT count(*) FROM salesman_businesses"
+                                                        " WHERE record LIKE '%Shah Care%'")),
+                 0);
     }
 
     void missingBusinessNameRefused() {

@@ -175,9 +175,9 @@ private slots:
         const JsonObject answer = f.phoneStep(phone);
         QCOMPARE(intAt(answer, "status"), 0);
         QVERIFY(f.lastCode.isEmpty());
-        // The seeded demo salesman is the only account.
-        QCOMPARE(f.server.store().number(QStringLiteral(
-                     "SELECT count(*) FROM users WHERE login_type IS NOT 'salesman'")),
+        // No account is made for the number.
+        QCOMPARE(f.server.store().number(
+                     QStringLiteral("SELECT count(*) FROM users WHERE phone = ?"), {phone}),
                  0);
     }
 

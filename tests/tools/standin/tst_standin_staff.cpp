@@ -117,9 +117,11 @@ private slots:
         QCOMPARE(intAt(answer, "status"), 0);
         QVERIFY2(textAt(answer, "message").contains(QStringLiteral("sign up a garage first")),
                  qPrintable(textAt(answer, "message")));
-        // The seeded demo salesman is the only account.
+        // The seeded salesmen and their businesses' owners (who have no role) are the only
+        // accounts.
         QCOMPARE(s.server.store().number(QStringLiteral(
-                     "SELECT count(*) FROM users WHERE login_type IS NOT 'salesman'")),
+                     "SELECT count(*) FROM users WHERE login_type IS NOT 'salesman' AND"
+                     " login_type IS NOT NULL")),
                  0);
         QVERIFY(s.lastCode.isEmpty());
     }

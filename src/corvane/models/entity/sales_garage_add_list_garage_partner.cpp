@@ -26,6 +26,8 @@ const ModelSpec& SalesGarageAddListGaragePartner::modelSpec() {
             .field(&M::panNumber, "pan_number", rules::rawValue)
             .field(&M::lightBillNumber, "light_bill_number", rules::rawValue)
             .field(&M::drivingLicenceNumber, "driving_licence_number", rules::rawValue)
+            .field(&M::birthdayDate, "birthday_date", rules::anyAsText)
+            .field(&M::anniversaryDate, "anniversary_date", rules::anyAsText)
             .field(&M::userImages, "user_images", rules::rawListOrNull)
             .build();
     return spec;

@@ -20,6 +20,9 @@ struct SalesGarageAddListGaragePartner final {
     std::optional<::platform::json::Json> panNumber{};
     std::optional<::platform::json::Json> lightBillNumber{};
     std::optional<::platform::json::Json> drivingLicenceNumber{};
+    // "yyyy-MM-dd" texts as the lead form sends them.
+    std::optional<QString> birthdayDate{};
+    std::optional<QString> anniversaryDate{};
     std::optional<QList<::platform::json::Json>> userImages{};
 
     VELKORA_MODEL(SalesGarageAddListGaragePartner);

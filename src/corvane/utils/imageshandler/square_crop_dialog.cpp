@@ -107,8 +107,10 @@ protected:
         m_carry = QPointF(moved.x() - dx, moved.y() - dy);
         if (m_mode == Mode::Move)
             m_dialog->moveFrameBy(dx, dy);
-        else
+        else if (m_dialog->isRatioLocked())
             m_dialog->resizeFrameBy(std::abs(dx) > std::abs(dy) ? dx : dy);
+        else
+            m_dialog->reshapeFrameBy(dx, dy);
     }
 
     void mouseReleaseEvent(QMouseEvent* /*event*/) override { m_mode = Mode::None; }
@@ -156,7 +158,8 @@ SquareCropDialog::SquareCropDialog(QImage image, QSize aspect, const QString& ti
                                    QWidget* parent)
     : QWidget(parent)
     , m_image(std::move(image))
-    , m_aspect(aspect.width() > 0 && aspect.height() > 0 ? aspect : QSize(1, 1)) {
+    , m_aspect(aspect.width() > 0 && aspect.height() > 0 ? aspect : QSize(1, 1))
+    , m_locked(true) {
     build(title);
 }
 
@@ -244,8 +247,17 @@ int SquareCropDialog::step() const {
 }
 
 void SquareCropDialog::setFrameRect(const QRect& frame) {
-    const int width = std::clamp(frame.width(), minimumSide(), maximumWidth());
-    const int height = heightFor(width);
+    int width = 0;
+    int height = 0;
+    if (m_locked) {
+        width = std::clamp(frame.width(), minimumSide(), maximumWidth());
+        height = heightFor(width);
+    } else {
+        // Any shape at least as wide as tall, inside the picture.
+        width = std::clamp(frame.width(), minimumSide(), std::max(1, m_image.width()));
+        height = std::clamp(frame.height(), std::min(minimumSide(), width),
+                            std::max(1, std::min(width, m_image.height())));
+    }
     const int x = std::clamp(frame.x(), 0, m_image.width() - width);
     const int y = std::clamp(frame.y(), 0, std::max(0, m_image.height() - height));
     m_frame = QRect(x, y, width, height);
@@ -257,7 +269,43 @@ void SquareCropDialog::moveFrameBy(int dx, int dy) {
     setFrameRect(m_frame.translated(dx, dy));
 }
 
+void SquareCropDialog::reshapeFrameBy(int dw, int dh) {
+    if (m_locked) {
+        resizeFrameBy(std::abs(dw) > std::abs(dh) ? dw : dh);
+        return;
+    }
+    // From the upper left corner, each side as far as the picture allows.
+    const int width = std::min(m_frame.width() + dw, m_image.width() - m_frame.x());
+    const int height = std::min(m_frame.height() + dh, m_image.height() - m_frame.y());
+    setFrameRect(QRect(m_frame.topLeft(), QSize(width, height)));
+}
+
+void SquareCropDialog::scaleFrameBy(int delta) {
+    // Around its centre, in its shape, as far as the picture allows.
+    const QPoint centre = m_frame.center();
+    int width = 0;
+    int height = 0;
+    if (m_locked) {
+        width = std::clamp(m_frame.width() + delta, minimumSide(), maximumWidth());
+        height = heightFor(width);
+    } else {
+        const double shape = static_cast<double>(m_frame.height()) / std::max(1, m_frame.width());
+        width = std::clamp(m_frame.width() + delta, minimumSide(), m_image.width());
+        height = static_cast<int>(std::lround(width * shape));
+        if (height > m_image.height()) {
+            height = m_image.height();
+            width = static_cast<int>(std::lround(height / shape));
+        }
+    }
+    setFrameRect(QRect(centre.x() - width / 2, centre.y() - height / 2, width, height));
+}
+
 void SquareCropDialog::resizeFrameBy(int delta) {
+    if (!m_locked) {
+        const double shape = static_cast<double>(m_frame.height()) / std::max(1, m_frame.width());
+        reshapeFrameBy(delta, static_cast<int>(std::lround(delta * shape)));
+        return;
+    }
     // From the upper left corner: the frame grows up to what fits right and below.
     int width = std::clamp(m_frame.width() + delta, minimumSide(),
                            std::min(maximumWidth(), m_image.width() - m_frame.x()));
@@ -268,6 +316,19 @@ void SquareCropDialog::resizeFrameBy(int delta) {
 
 void SquareCropDialog::keyPressEvent(QKeyEvent* event) {
     const int s = step();
+    // With Shift, the arrows change the frame's shape while the ratio is not locked.
+    if (!m_locked && (event->modifiers() & Qt::ShiftModifier) != 0) {
+        const QPoint change = event->key() == Qt::Key_Left    ? QPoint(-s, 0)
+                              : event->key() == Qt::Key_Right ? QPoint(s, 0)
+                              : event->key() == Qt::Key_Up    ? QPoint(0, -s)
+                              : event->key() == Qt::Key_Down  ? QPoint(0, s)
+                                                              : QPoint();
+        if (!change.isNull()) {
+            reshapeFrameBy(change.x(), change.y());
+            event->accept();
+            return;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_Left:
         moveFrameBy(-s, 0);
@@ -282,21 +343,12 @@ void SquareCropDialog::keyPressEvent(QKeyEvent* event) {
         moveFrameBy(0, s);
         break;
     case Qt::Key_Plus:
-    case Qt::Key_Equal: {
-        // Grows around its centre, as far as the picture allows.
-        const QPoint centre = m_frame.center();
-        const int width = std::min(m_frame.width() + 2 * s, maximumWidth());
-        const int height = heightFor(width);
-        setFrameRect(QRect(centre.x() - width / 2, centre.y() - height / 2, width, height));
+    case Qt::Key_Equal:
+        scaleFrameBy(2 * s);
         break;
-    }
-    case Qt::Key_Minus: {
-        const QPoint centre = m_frame.center();
-        const int width = std::max(m_frame.width() - 2 * s, minimumSide());
-        const int height = heightFor(width);
-        setFrameRect(QRect(centre.x() - width / 2, centre.y() - height / 2, width, height));
+    case Qt::Key_Minus:
+        scaleFrameBy(-2 * s);
         break;
-    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
         accept();
@@ -343,14 +395,21 @@ void SquareCropDialog::reject() {
 }
 
 QCoro::Task<std::optional<QString>> SquareCropDialog::crop(QString path, QWidget* context) {
-    auto cropping =
-        cropWithAspect(std::move(path), QSize(1, 1), QStringLiteral("Crop Image"), context);
+    auto cropping = cropIn(std::move(path), std::nullopt, QStringLiteral("Crop Image"), context);
     std::optional<QString> cropped = co_await std::move(cropping);
     co_return cropped;
 }
 
 QCoro::Task<std::optional<QString>>
 SquareCropDialog::cropWithAspect(QString path, QSize aspect, QString title, QWidget* context) {
+    auto cropping = cropIn(std::move(path), aspect, std::move(title), context);
+    std::optional<QString> cropped = co_await std::move(cropping);
+    co_return cropped;
+}
+
+QCoro::Task<std::optional<QString>> SquareCropDialog::cropIn(QString path,
+                                                             std::optional<QSize> aspect,
+                                                             QString title, QWidget* context) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     QImage image = reader.read();
@@ -367,7 +426,8 @@ SquareCropDialog::cropWithAspect(QString path, QSize aspect, QString title, QWid
     if (host == nullptr)
         co_return std::nullopt;
 
-    auto* dialog = new SquareCropDialog(std::move(image), aspect, title);
+    auto* dialog = aspect ? new SquareCropDialog(std::move(image), *aspect, title)
+                          : new SquareCropDialog(std::move(image));
     platform::ui::DialogOptions options;
     options.barrierDismissible = false;
     auto pending = host->showDialog(dialog, options);

@@ -13,6 +13,7 @@
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/login_type_helper.h"
 #include "corvane/widget/controllers/version_check_helper.h"
+#include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/guard.h"
 #include "platform/async/next_turn.h"
@@ -144,6 +145,13 @@ void GenericSalesmenHomeController::onInit() {
         LocationHelper::Target{this, &isFetchingLocation, &latitude, &longitude, &currentAddress,
                                [this](const QString& text) { locationTextController.set(text); }});
     currentStep = static_cast<int>(getSavedStep());
+    // A saved profile may have completed the registration: the step is read again, with no
+    // prompt over the profile page that is closing.
+    profileSaves_ = ProfileDetailController::personalProfileSaves().listen([this](const quint64&) {
+        ControllerRequest::startLogged(refreshStepAfterProfileSave(),
+                                       QStringLiteral("Error refreshing registration step: "),
+                                       this);
+    });
     ControllerRequest::startLogged(loadInitialData(),
                                    QStringLiteral("Error loading salesman data: "), this);
     startLoginDataLoad();
@@ -237,6 +245,15 @@ QCoro::Task<> GenericSalesmenHomeController::fetchStep() {
     auto fetching =
         LoginTypeHelper::fetchAndUpdateStep(this, stepLoading_, std::move(callbacks), stepCounter);
     co_await std::move(fetching);
+}
+
+QCoro::Task<> GenericSalesmenHomeController::refreshStepAfterProfileSave() {
+    const QPointer<GenericSalesmenHomeController> self(this);
+    isProfileUpdating.set(true);
+    auto fetching = fetchStep();
+    co_await std::move(fetching);
+    if (self)
+        self->isProfileUpdating.set(false);
 }
 
 void GenericSalesmenHomeController::openProfileDialog() {

@@ -155,6 +155,8 @@ public:
     // Refreshes the registration step: opens the profile-completion dialog for a step of 3 or
     // less (once, and not while the business profile is being saved), closes it above 3.
     QCoro::Task<> fetchStep();
+    // The step read again after a profile save, with the prompt held back meanwhile.
+    QCoro::Task<> refreshStepAfterProfileSave();
     // Opens the profile-completion dialog (not while the business profile is being saved).
     void showCustomDialog();
     // True when a position is known afterwards: already set, restored from the stored one, or
@@ -464,6 +466,8 @@ private:
     platform::async::RequestGeneration dashboardGeneration_;
     // The arguments of the newest follow-up first page (position and search).
     QString followUpKey_;
+    // The listener of the profile saves (the step is read again after each).
+    platform::state::Subscription profileSaves_;
 };
 
 } // namespace corvane

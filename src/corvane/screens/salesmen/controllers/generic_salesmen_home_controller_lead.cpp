@@ -522,6 +522,8 @@ void clearCommon(Home& home) {
           &home.lastRemark, &home.lastFollowUpDate})
         text->set(QString());
     home.followUpDate.set(std::nullopt);
+    home.birthDate.set(std::nullopt);
+    home.anniversaryDate.set(std::nullopt);
     home.lastFollowup.set(std::nullopt);
 
     home.businessPhoneCountry.set(std::nullopt);

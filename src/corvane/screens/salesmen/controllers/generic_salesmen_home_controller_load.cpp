@@ -189,6 +189,13 @@ QCoro::Task<> GenericSalesmenHomeController::fillFromBusiness(Garage garage, QSt
     currentPartnerId().set(userId);
 
     aadharNumberController->setText(partner ? textOf(partner->aadharNumber) : QString());
+    const auto day = [](const std::optional<QString>& text) -> std::optional<QDateTime> {
+        const QDate date = QDate::fromString(text.value_or(QString()).trimmed(), Qt::ISODate);
+        return date.isValid() ? std::optional<QDateTime>(QDateTime(date, QTime(0, 0)))
+                              : std::nullopt;
+    };
+    birthDate.set(partner ? day(partner->birthdayDate) : std::nullopt);
+    anniversaryDate.set(partner ? day(partner->anniversaryDate) : std::nullopt);
     panNumberController->setText(textOf(garage.panNumber));
     drivingLicenceNumberController->setText(partner ? textOf(partner->drivingLicenceNumber)
                                                     : QString());

@@ -348,6 +348,11 @@ boost::json::object GenericSalesmenHomeController::leadFields(bool withOtp, cons
     put("follow_up_date",
         followUpDate.get() ? followUpDate.get()->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
                            : QString());
+    const auto day = [](const std::optional<QDateTime>& date) {
+        return date ? date->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    };
+    put("birthday_date", day(birthDate.get()));
+    put("anniversary_date", day(anniversaryDate.get()));
     put("aadhar_number", text(aadharNumberController));
     put("pan_number", text(panNumberController));
     put("driving_licence_number", text(drivingLicenceNumberController));

@@ -111,6 +111,10 @@ public:
     std::optional<CountryInfo> defaultCountry;
     CountryRx businessPhoneCountry, businessPhone2Country, businessPhone3Country;
 
+    // --- The owner's birth and anniversary dates (days; none while not picked) --------------
+    platform::state::Rx<std::optional<QDateTime>> birthDate;
+    platform::state::Rx<std::optional<QDateTime>> anniversaryDate;
+
     // --- Follow-up --------------------------------------------------------------------------
     // The next follow-up picked in this form (what the save sends), with its display text.
     platform::state::Rx<std::optional<QDateTime>> followUpDate;

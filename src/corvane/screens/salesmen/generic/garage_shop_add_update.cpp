@@ -187,6 +187,8 @@ void GarageShopAddUpdate::buildForm() {
     b.cardBoardError = &c.boardImageError;
     b.busy = &c.isEditProfileLoading;
     b.followUpDate = &c.followUpDate;
+    b.birthDate = &c.birthDate;
+    b.anniversaryDate = &c.anniversaryDate;
     b.lastFollowup = &c.lastFollowup;
     b.city = &c.businessCity;
     b.state = &c.businessState;

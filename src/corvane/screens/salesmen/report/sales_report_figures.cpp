@@ -93,6 +93,10 @@ QString rupees(const std::optional<Money>& amount) {
     return QStringLiteral("₹") + amount->toTextWithoutPointZero();
 }
 
+QString rupeesToThePaisa(const std::optional<Money>& amount) {
+    return QStringLiteral("₹") + amount.value_or(Money()).toFixed2();
+}
+
 QList<QPair<QString, qint64>> callStatusTotals(const Report& report) {
     StatusSums sums;
     if (report.teamLeader && report.teamLeader->teamLeaderSalesman)

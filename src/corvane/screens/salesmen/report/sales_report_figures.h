@@ -28,6 +28,8 @@ using platform::number::Money;
 [[nodiscard]] std::optional<Money> totalCommission(const std::optional<Report>& report);
 // "₹" and the amount without a trailing ".0" ("₹1250.5"); "₹0" for none.
 [[nodiscard]] QString rupees(const std::optional<Money>& amount);
+// "₹" and the amount with two decimals ("₹842.00"); "₹0.00" for none.
+[[nodiscard]] QString rupeesToThePaisa(const std::optional<Money>& amount);
 
 // Every call-status row of the tree (the top team leader's salesmen; the manager; each of his
 // team leaders then their salesmen; his direct salesmen; the direct salesman at the root), summed

@@ -253,8 +253,10 @@ QList<QPair<QString, QString>> SalesReportScreen::summaryFigures() const {
     return {
         {QStringLiteral("Sales"),
          QString::number(count ? *count : qint64(controller_->reportList.size()))},
-        {QStringLiteral("Revenue"), sales_report::rupees(sales_report::totalAmount(report))},
-        {QStringLiteral("Commission"), sales_report::rupees(sales_report::totalCommission(report))},
+        {QStringLiteral("Commission"),
+         sales_report::rupeesToThePaisa(sales_report::totalAmount(report))},
+        {QStringLiteral("With Referral"),
+         sales_report::rupeesToThePaisa(sales_report::totalCommission(report))},
     };
 }
 
@@ -399,6 +401,10 @@ QWidget* SalesReportScreen::buildCard(QWidget* parent, int index) {
     };
     card.hideVehicleInfo = &hidden;
     card.hideMeterInfo = &hidden;
+    // The row is the report of the person shown, not a vehicle's: his name heads it.
+    const QString picked = c->selectedEmployeeName.get();
+    const QString person = picked.isEmpty() ? QStringLiteral("All Employees") : picked;
+    card.getVehicleNumber = [person](const Report&) { return std::optional<QString>(person); };
     card.buildCustomSection = [](const Report& row) { return buildCallStatusWidget(row); };
     return makeAllCustomCard(card, parent, list_->stateFor(QStringLiteral("#%1").arg(index)));
 }

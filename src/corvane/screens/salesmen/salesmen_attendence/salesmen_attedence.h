@@ -1,5 +1,6 @@
 // The salesman's attendance page, opened from his "Dashboard" menu: for now only its title,
-// centred ("Salesmen Attedence", spelt as the product spells it).
+// centred ("Salesmen Attedence", spelt as the product spells it), under an app bar with the
+// back arrow.
 #pragma once
 
 #include <QWidget>

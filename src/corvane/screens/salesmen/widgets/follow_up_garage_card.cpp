@@ -1,15 +1,17 @@
 #include "corvane/screens/salesmen/widgets/follow_up_garage_card.h"
 
 #include "corvane/core/app_logger.h"
+#include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
 #include "corvane/screens/salesmen/widgets/sales_garage_getters.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/action_icon_button.h"
-#include "corvane/widget/chips/status_list_helper.h"
+#include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/custom_network_image.h"
 #include "corvane/widget/screen/remark/generic_remark_screen.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/json/text_forms.h"
+#include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
 
 #include <QHBoxLayout>
@@ -19,6 +21,8 @@
 #include <QPropertyAnimation>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -420,6 +424,19 @@ void FollowUpGarageCard::toggleRemarkForm() {
     openId() = id_;
 }
 
+QList<StatusEntry> FollowUpGarageCard::callStatuses() {
+    // The salesman's call statuses, as the lead form offers them ("sales_telecaller_call_status").
+    QList<StatusEntry> entries;
+    const auto home =
+        platform::state::Registry::instance().tryFind<GenericSalesmenHomeController>();
+    if (!home || !home->customListController)
+        return entries;
+    for (const auto& status : home->customListController->telecallerStatusList.get())
+        if (status.name && !status.name->trimmed().isEmpty())
+            entries.append(StatusEntry{.value = status.name->trimmed()});
+    return entries;
+}
+
 void FollowUpGarageCard::openForm() {
     formOpen_ = true;
     formBox_ = new QWidget(this);
@@ -435,9 +452,21 @@ void FollowUpGarageCard::openForm() {
     form_ = new GenericRemarkScreen(
         std::nullopt, std::nullopt, id_, std::nullopt,
         [](QString, QString) -> QCoro::Task<bool> { co_return true; },
-        [] { return StatusListHelper::getGarageShopStatusList(); },
-        QStringLiteral("profile_") + id_, false, formBox_);
+        [] { return callStatuses(); }, QStringLiteral("profile_") + id_, false, formBox_);
     form_->setMinimumHeight(kFormMinHeight);
+    if (const auto thread = form_->controller()) {
+        const QPointer<FollowUpGarageCard> self(this);
+        remarksWatch_ =
+            thread->remarkList.listen([self](const QList<RemarkGarageCustomerListData>& remarks) {
+                if (!self || remarks.isEmpty())
+                    return;
+                const auto newest = std::max_element(remarks.begin(), remarks.end(),
+                                                     [](const auto& a, const auto& b) {
+                                                         return a.id.value_or(0) < b.id.value_or(0);
+                                                     });
+                self->showLastRemark(*newest);
+            });
+    }
     inside->addWidget(form_);
     formBox_->setMaximumHeight(0);
     column_->addWidget(formBox_);
@@ -451,7 +480,34 @@ void FollowUpGarageCard::openForm() {
     updatePill();
 }
 
+void FollowUpGarageCard::showLastRemark(const RemarkGarageCustomerListData& remark) {
+    SalesGarageAddListGarageLastFollowup last =
+        garage_.lastFollowup.value_or(SalesGarageAddListGarageLastFollowup{});
+    const QString text = remark.remark.value_or(QString()).trimmed();
+    const QString status = remark.status.value_or(QString()).trimmed();
+    const QString day = remark.createdDate.value_or(QString()).left(10);
+    bool changed = false;
+    if (!text.isEmpty() && last.remark.value_or(QString()) != text) {
+        last.remark = text;
+        changed = true;
+    }
+    if (!status.isEmpty() && last.callStatus.value_or(QString()) != status) {
+        last.callStatus = status;
+        changed = true;
+    }
+    if (!day.isEmpty() && jsonText(last.lastVisitDate) != day) {
+        last.lastVisitDate = platform::json::Json(platform::json::toJsonString(day));
+        changed = true;
+    }
+    if (!changed)
+        return;
+    garage_.lastFollowup = std::move(last);
+    rebuild();
+    updatePill();
+}
+
 void FollowUpGarageCard::closeForm() {
+    remarksWatch_.cancel();
     formOpen_ = false;
     if (formBox_ != nullptr) {
         // The thread goes with the box (its remark registration too); a new one starts fresh.

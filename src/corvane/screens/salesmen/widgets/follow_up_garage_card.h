@@ -5,7 +5,10 @@
 // cards; a card whose record has no id takes no part and its pill does nothing.
 #pragma once
 
+#include "corvane/models/entity/remark_garage_customer_list_data.h"
 #include "corvane/models/entity/sales_garage_add_list_garage.h"
+#include "corvane/widget/chips/status_entry.h"
+#include "platform/state/subscription.h"
 
 #include <QHash>
 #include <QPointer>
@@ -46,6 +49,10 @@ public:
 
     FollowUpGarageCard(Garage garage, Actions actions, QWidget* parent = nullptr);
     ~FollowUpGarageCard() override;
+    // The statuses the remark form offers: the salesman's call statuses.
+    [[nodiscard]] static QList<StatusEntry> callStatuses();
+    // Shows `remark` (the thread's newest) as the card's last follow-up.
+    void showLastRemark(const RemarkGarageCustomerListData& remark);
 
     // Shows another record; one of another id closes the thread and takes that id's place.
     void setGarage(Garage garage);
@@ -113,6 +120,8 @@ private:
     QHBoxLayout* actionRow_ = nullptr;
     QWidget* formBox_ = nullptr;
     QPointer<GenericRemarkScreen> form_;
+    // The open thread's remarks: the newest is the card's last follow-up.
+    platform::state::Subscription remarksWatch_;
     QAbstractButton* pill_ = nullptr;
     ActionIconButton* call_ = nullptr;
     ActionIconButton* whatsApp_ = nullptr;

@@ -320,7 +320,7 @@ QWidget* GarageShopProfilePage::buildContent(const Garage& business, QWidget* pa
     const qint64 count = controller_->reviewCount.get();
     auto* grid = new QVBoxLayout;
     grid->setSpacing(10);
-    const QList<QWidget*> cards{
+    QList<QWidget*> cards{
         buildInfoCard(kAmber, QStringLiteral("star"), ratingFooterText(count),
                       QStringLiteral("Rating"), ratingValueText(average),
                       QStringLiteral("ratingCard"), content),
@@ -328,19 +328,26 @@ QWidget* GarageShopProfilePage::buildContent(const Garage& business, QWidget* pa
                       QStringLiteral("Repaired"),
                       Controller::safe(business.vehicleRepairCount, QStringLiteral("0")),
                       QStringLiteral("vehiclesCard"), content),
-        buildInfoCard(kGreen, QStringLiteral("verified_user"), QStringLiteral("Current Status"),
-                      QStringLiteral("Access"),
-                      Controller::safe(business.accessGarage, QStringLiteral("Pending")),
-                      QStringLiteral("accessCard"), content),
-        buildInfoCard(kIndigo, QStringLiteral("store"), QStringLiteral("Live Profile"),
-                      QStringLiteral("Status"), QStringLiteral("Active"),
-                      QStringLiteral("statusCard"), content),
     };
-    for (int row = 0; row < 2; ++row) {
+    // The access a salesman holds to the business: only he has one, and an empty value means he
+    // has asked for none.
+    if (controller_->isSalesman())
+        cards.append(
+            buildInfoCard(kGreen, QStringLiteral("verified_user"), QStringLiteral("Current Status"),
+                          QStringLiteral("Access"),
+                          Controller::safe(business.accessGarage, QStringLiteral("Not requested")),
+                          QStringLiteral("accessCard"), content));
+    cards.append(buildInfoCard(kIndigo, QStringLiteral("store"), QStringLiteral("Live Profile"),
+                               QStringLiteral("Status"), QStringLiteral("Active"),
+                               QStringLiteral("statusCard"), content));
+    for (qsizetype first = 0; first < cards.size(); first += 2) {
         auto* line = new QHBoxLayout;
         line->setSpacing(10);
-        line->addWidget(cards.at(row * 2), 1);
-        line->addWidget(cards.at(row * 2 + 1), 1);
+        line->addWidget(cards.at(first), 1);
+        if (first + 1 < cards.size())
+            line->addWidget(cards.at(first + 1), 1);
+        else
+            line->addStretch(1);
         grid->addLayout(line);
     }
     column->addLayout(grid);

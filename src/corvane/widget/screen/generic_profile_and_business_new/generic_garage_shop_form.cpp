@@ -247,16 +247,8 @@ void GenericGarageShopForm::buildBody(QWidget* content) {
 
     column->addWidget(buildPhoneRows());
 
-    // Drawn without a bound value: what they would feed is not settled, so a pick is dropped.
-    auto* birth = new CustomDateTimePicker;
-    birth->setObjectName(kFieldPrefix + QStringLiteral("Birth Date"));
-    birth->setLabel(QStringLiteral("Birth Date"));
-    birth->setOnDateSelected([](std::optional<QDateTime>) {});
-    auto* anniversary = new CustomDateTimePicker;
-    anniversary->setObjectName(kFieldPrefix + QStringLiteral("Anniversary Date"));
-    anniversary->setLabel(QStringLiteral("Anniversary Date"));
-    anniversary->setOnDateSelected([](std::optional<QDateTime>) {});
-    column->addWidget(row(birth, anniversary));
+    column->addWidget(row(buildDayField(QStringLiteral("Birth Date"), b_.birthDate),
+                          buildDayField(QStringLiteral("Anniversary Date"), b_.anniversaryDate)));
 
     BorderTextField* pan = buildTextField(QStringLiteral("Enter PAN Number"), b_.pan, Rule::Direct);
     pan->setInputFormatters(upperCode());
@@ -556,6 +548,23 @@ QWidget* GenericGarageShopForm::buildCallStatusField() {
     Bindings::Field f{callStatusText_, b_.callStatusError, b_.callStatusValid};
     return buildChoiceField(QStringLiteral("Call Status"), f, Rule::Direct, 200,
                             OptionField::CallStatus);
+}
+
+QWidget* GenericGarageShopForm::buildDayField(const QString& label,
+                                              platform::state::Rx<std::optional<QDateTime>>* day) {
+    auto* picker = new CustomDateTimePicker;
+    picker->setObjectName(kFieldPrefix + label);
+    picker->setLabel(label);
+    if (day == nullptr)
+        return picker;
+    picker->setSelectedDate(day->get());
+    const QPointer<CustomDateTimePicker> guard(picker);
+    watch(day->listen([guard](const std::optional<QDateTime>& value) {
+        if (guard)
+            guard->setSelectedDate(value);
+    }));
+    picker->setOnDateSelected([day](std::optional<QDateTime> value) { day->set(value); });
+    return picker;
 }
 
 QWidget* GenericGarageShopForm::buildFollowUpField() {

@@ -91,6 +91,9 @@ private:
     [[nodiscard]] QWidget* buildOptionRows();
     [[nodiscard]] QWidget* buildPhoneRows();
     [[nodiscard]] QWidget* buildCallStatusField();
+    // A date field bound to `day` (none: drawn unbound).
+    [[nodiscard]] QWidget* buildDayField(const QString& label,
+                                         platform::state::Rx<std::optional<QDateTime>>* day);
     [[nodiscard]] QWidget* buildFollowUpField();
     [[nodiscard]] QWidget* buildFollowUpCard();
     [[nodiscard]] QWidget* buildPhotoSection();

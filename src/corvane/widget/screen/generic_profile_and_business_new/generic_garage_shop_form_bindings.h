@@ -103,6 +103,9 @@ struct GenericGarageShopFormBindings {
 
     // --- Other observables ---
     platform::state::Rx<std::optional<QDateTime>>* followUpDate = nullptr;
+    // The owner's dates: a pick or a typed date is stored here, an emptied field empties it.
+    platform::state::Rx<std::optional<QDateTime>>* birthDate = nullptr;
+    platform::state::Rx<std::optional<QDateTime>>* anniversaryDate = nullptr;
     platform::state::Rx<std::optional<SalesGarageAddListGarageLastFollowup>>* lastFollowup =
         nullptr;
     TextRx* city = nullptr;

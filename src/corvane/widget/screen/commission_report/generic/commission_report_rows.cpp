@@ -2,6 +2,7 @@
 
 #include "corvane/utils/helper/core_business_flow_helper.h"
 #include "platform/json/text_forms.h"
+#include "platform/number/amount.h"
 
 #include <QStringList>
 
@@ -164,6 +165,13 @@ QString CommissionReportRows::rupees(const std::optional<double>& amount) {
     if (!amount)
         return QStringLiteral("₹0");
     return QStringLiteral("₹") + Money::fromNumberOrZero(*amount).toTextWithoutPointZero();
+}
+
+QString CommissionReportRows::rupeesToThePaisa(const std::optional<double>& amount) {
+    if (!amount)
+        return QStringLiteral("₹0.00");
+    const std::optional<Money> read = Money::fromNumber(*amount);
+    return read ? QStringLiteral("₹") + read->toFixed2() : platform::number::unreadableAmountText();
 }
 
 QString CommissionReportRows::detailAmount(const QString& text) {

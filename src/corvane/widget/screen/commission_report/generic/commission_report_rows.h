@@ -84,6 +84,9 @@ public:
     [[nodiscard]] static QString countText(const std::optional<Answer>& answer, qsizetype rows);
     // "₹" and the amount without a trailing ".0"; "₹0" when absent.
     [[nodiscard]] static QString rupees(const std::optional<double>& amount);
+    // "₹" and the amount with two decimals ("₹842.00"), "₹0.00" for none, the unreadable
+    // amount's text for one that does not read: a salesman's totals.
+    [[nodiscard]] static QString rupeesToThePaisa(const std::optional<double>& amount);
 
     // --- The commission details ---
     // Empty text gives "0"; otherwise the decimal (0 when it does not read) with two decimals

@@ -268,11 +268,23 @@ QList<std::pair<QString, QString>> GenericCommissionReportList::summaryFigures()
     const auto figure = [&answer](const Figure& get) {
         return CommissionReportRows::rupees(get ? get(answer) : std::nullopt);
     };
+    const QString shownCount =
+        count ? QString::number(*count) : QString::number(controller_->reportList.size());
+    // A salesman's totals are his commissions: the categories' and, with the referrals added,
+    // the whole; both to the paisa.
+    if (salesman) {
+        const auto paise = [&answer](const Figure& get) {
+            return CommissionReportRows::rupeesToThePaisa(get ? get(answer) : std::nullopt);
+        };
+        return {
+            {QStringLiteral("Sales"), shownCount},
+            {QStringLiteral("Commission"), paise(inputs_.getTotalAmount)},
+            {QStringLiteral("With Referral"), paise(inputs_.getTotalCommission)},
+        };
+    }
     return {
-        {salesman ? QStringLiteral("Sales") : QStringLiteral("Vehicle"),
-         count ? QString::number(*count) : QString::number(controller_->reportList.size())},
-        {salesman ? QStringLiteral("Revenue") : QStringLiteral("Billing"),
-         figure(inputs_.getTotalAmount)},
+        {QStringLiteral("Vehicle"), shownCount},
+        {QStringLiteral("Billing"), figure(inputs_.getTotalAmount)},
         {QStringLiteral("Commission"), figure(inputs_.getTotalCommission)},
     };
 }

@@ -1079,6 +1079,7 @@ QCoro::Task<> ProfileDetailController::updateUserProfile(QString documentNames,
             co_await std::move(refreshing);
             if (!self)
                 co_return;
+            personalProfileSaves().set(personalProfileSaves().get() + 1);
             auto leaving = leaveAfterSave(page);
             co_await std::move(leaving);
             if (!self)
@@ -1089,6 +1090,11 @@ QCoro::Task<> ProfileDetailController::updateUserProfile(QString documentNames,
         }
     }
     isLoading.set(false);
+}
+
+platform::state::Rx<quint64>& ProfileDetailController::personalProfileSaves() {
+    static platform::state::Rx<quint64> saves{0};
+    return saves;
 }
 
 QCoro::Task<> ProfileDetailController::refreshRegistrationStep() {

@@ -78,6 +78,10 @@ public:
     static constexpr int resendSeconds = 30;
     static constexpr int resendTickMs = 1000;
 
+    // Counts the accepted saves of the user's own profile in this process. The business homes
+    // read their step again at once; other homes listen to this and read theirs.
+    [[nodiscard]] static platform::state::Rx<quint64>& personalProfileSaves();
+
     // Finds the registered CustomListController or registers one permanently; sends nothing.
     explicit ProfileDetailController(QObject* parent = nullptr);
     ~ProfileDetailController() override;
