@@ -9,6 +9,7 @@
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
 #include "corvane/utils/form_validation_ux.h"
+#include "corvane/widget/border_text_field.h"
 #include "corvane/widget/controllers/generic_user_home_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -316,6 +317,29 @@ private slots:
     // keeps the form as typed. The form starts with the business, as the booking does: a
     // business chosen there gives the draft its category and sub-category (whose name sets the
     // flow) and the create names it.
+    // A customer's draft shows his sections only: the meter reading and the insurance, no fuel
+    // and no job card type; a reading typed after the first check is valid, not red.
+    void draftShowsTheCustomersSectionsOnly() {
+        Screens f;
+        UserJobSheetForm* form = f.open(f.make());
+        QVERIFY(hometest::spinUntil([&] { return form->isInitialized(); }));
+        QVERIFY(hometest::spinUntil([&] {
+            return form->findChild<QWidget*>(QStringLiteral("vehicleConditionSection")) != nullptr;
+        }));
+        for (const char* absent : {"fuelRangeField", "fuelLevelBlock", "jobCardTypeField"})
+            QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(absent)) == nullptr, absent);
+        f.c->triggerInitialValidation();
+        bookingtest::settle();
+        QVERIFY(f.c->meterReadingError.get());
+        auto* meter = form->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
+        QVERIFY(meter);
+        meter->editor()->setFocus();
+        QTest::keyClicks(meter->editor(), QStringLiteral("1200"));
+        bookingtest::settle();
+        QVERIFY(!f.c->meterReadingError.get());
+        QVERIFY(f.c->meterReadingSuccess.get());
+    }
+
     void draftSavedFromTheScreen_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("saved");

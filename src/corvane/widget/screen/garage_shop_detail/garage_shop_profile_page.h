@@ -77,6 +77,9 @@ public:
     QCoro::Task<> openLeadFormAfterAccess(QString partnerId);
     void bookAppointment();
     void showActivitiesDialog();
+    // The heart: the business joins the viewer's favourites, or leaves them; the heart follows
+    // what the server took.
+    QCoro::Task<> toggleFavourite();
 
     // The review sheet's submit: true when the review was stored (the sheet then closes).
     QCoro::Task<bool> submitReview(double rating, QString message, bool editMode,
@@ -108,6 +111,8 @@ private:
     std::shared_ptr<GarageShopProfileController> controller_;
     std::shared_ptr<GarageAccessController> access_;
     platform::ui::RxRebuilder* page_ = nullptr;
+    // A click of the heart waits for its answer: the heart takes no second one meanwhile.
+    bool favouriteToggling_ = false;
 };
 
 } // namespace corvane
