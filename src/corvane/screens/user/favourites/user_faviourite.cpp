@@ -64,8 +64,8 @@ UserFaviourite::UserFaviourite(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // A page pushed over the customer's shell: the app bar's back arrow returns to it.
     AppBarOptions bar;
-    bar.showBackButton = false;
     const QPointer<UserFaviourite> self(this);
     bar.actions.append(appBarRefreshButton(this, [self] {
         if (self)

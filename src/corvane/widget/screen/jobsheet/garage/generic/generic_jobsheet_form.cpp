@@ -258,9 +258,10 @@ bool GenericJobsheetForm::isGarageFlow() const {
 QWidget* GenericJobsheetForm::buildAppBar() {
     GenericJobsheetController* c = c_;
     const QString title = options_.title;
-    auto* bar = new platform::ui::RxRebuilder([c, title]() -> QWidget* {
+    const bool pushed = options_.isPushedPage;
+    auto* bar = new platform::ui::RxRebuilder([c, title, pushed]() -> QWidget* {
         AppBarOptions o;
-        o.showBackButton = c->isEditMode.get();
+        o.showBackButton = pushed || c->isEditMode.get();
         const QString business = c->coreBusiness.get();
         if (c->isShopUserSync() && !business.isEmpty()) {
             auto* holder = new QWidget;
