@@ -410,10 +410,13 @@ QCoro::Task<> CompactStatusChip::_showStatusSheet() {
     // A cancel cannot be taken back: the customer confirms it first.
     if (status == QLatin1String("Cancel")) {
         updating_ = true;
-        // The dialog lock is free again a moment after the sheet closed.
-        co_await platform::async::delay(AppDialogHelper::releaseDelayMs + 1);
-        if (!self)
-            co_return;
+        // The dialog lock is free again a moment after the sheet closed; a confirmation
+        // refused by the lock would drop the cancel without a word.
+        for (int wait = 0; wait < 20 && (wait == 0 || AppDialogHelper::isLocked()); ++wait) {
+            co_await platform::async::delay(AppDialogHelper::releaseDelayMs + 1);
+            if (!self)
+                co_return;
+        }
         auto* dialog = new YesNoDialog(QStringLiteral("Cancel Appointment"),
                                        QStringLiteral("Cancel this appointment?"),
                                        QStringLiteral("Yes"), QStringLiteral("No"));
