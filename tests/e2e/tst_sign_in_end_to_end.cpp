@@ -1955,6 +1955,94 @@ private:
                  1);
     }
 
+    // The seeded employee of `phone` signs in with the printed code; the employee's shell with
+    // the profile prompt kept away, or null.
+    corvane::FirstScreenEmployee* signInSeededEmployee(const QString& phone) {
+        if (!QTest::qWaitFor([this] { return current<corvane::Login>() != nullptr; },
+                             kStepTimeoutMs))
+            return nullptr;
+        const int codesBefore = int(codes_->size());
+        if (!typeInto(current<corvane::Login>()->mobileField()->editor(), phone) ||
+            !click(current<corvane::Login>()->sendButton()) ||
+            !QTest::qWaitFor([&] { return codes_->size() == codesBefore + 1; }, kStepTimeoutMs))
+            return nullptr;
+        const QString code = codeFor(codesBefore + 1, QStringLiteral("+91 ") + phone);
+        if (code.isEmpty() ||
+            !QTest::qWaitFor([this] { return current<corvane::LoginOtp>() != nullptr; },
+                             kStepTimeoutMs) ||
+            !typeCode(current<corvane::LoginOtp>()->panel(), code) ||
+            !QTest::qWaitFor([this] { return current<corvane::FirstScreenEmployee>() != nullptr; },
+                             kStepTimeoutMs))
+            return nullptr;
+        corvane::FirstScreenEmployee* shell = current<corvane::FirstScreenEmployee>();
+        if (!QTest::qWaitFor(
+                [shell] {
+                    return shell->initialTabHandled() && shell->currentIndex() == 0 &&
+                           shell->screenAt(0) != nullptr &&
+                           platform::state::Registry::instance()
+                                   .tryFind<corvane::GarageEmpHomeController>() != nullptr;
+                },
+                kStepTimeoutMs))
+            return nullptr;
+        return shell;
+    }
+
+    // The Attendance tab after a check-in: "Check Out" ends the session ("OFF DUTY"); the app
+    // bar's "Leave Management" files a leave for tomorrow with a reason, listed as "Pending".
+    void employeeChecksOutAndFilesLeave(corvane::FirstScreenEmployee* shell, const QString& phone) {
+        auto* own = shell->screenAt(1)->findChild<corvane::EmployeeAttendanceMarkScreen*>();
+        QVERIFY2(own != nullptr, where());
+        auto* button =
+            own->findChild<corvane::NormalButton*>(QStringLiteral("attendanceCheckButton"));
+        QVERIFY2(button != nullptr && button->text() == QStringLiteral("Check Out"), where());
+        QVERIFY2(click(button), where());
+        QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("Check In"), kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM attendance_sessions WHERE check_out IS NULL"), 0,
+            kStepTimeoutMs);
+
+        QVERIFY2(
+            click(own->window()->findChild<QToolButton*>(QStringLiteral("attendanceLeaveButton"))),
+            where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LeaveManagementScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* leaves = current<corvane::LeaveManagementScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        QVERIFY2(click(leaves->findChild<QWidget*>(QStringLiteral("addLeaveButton"))), where());
+        corvane::AddLeaveSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((sheet = window_->findChild<corvane::AddLeaveSheet*>()) !=
+                                          nullptr &&
+                                      sheet->isVisible(),
+                                  where(), kStepTimeoutMs);
+        // Tomorrow, as the app's clock has it, typed into both date fields.
+        const QString tomorrow =
+            platform::async::Clock::instance().now().date().addDays(1).toString(
+                QStringLiteral("ddMMyyyy"));
+        for (const char* name : {"leaveStartField", "leaveEndField"}) {
+            auto* field =
+                sheet->findChild<corvane::CustomDateTimePicker*>(QString::fromLatin1(name));
+            QVERIFY2(field != nullptr && typeInto(field->editor(), tomorrow), name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        auto* reason =
+            sheet->findChild<corvane::BorderTextField*>(QStringLiteral("leaveReasonField"));
+        QVERIFY2(reason != nullptr, where());
+        QVERIFY2(typeInto(reason->editor(), QStringLiteral("Sister's wedding: back on Monday?")),
+                 where());
+        QVERIFY2(click(sheet->findChild<QWidget*>(QStringLiteral("submitLeaveButton"))), where());
+        const QString filed =
+            QStringLiteral("SELECT count(*) FROM leave_requests l JOIN employees e ON e.id ="
+                           " l.employee_id WHERE e.phone = '%1' AND l.status = 'Pending' AND"
+                           " l.reason = 'Sister''s wedding: back on Monday?'")
+                .arg(phone);
+        QTRY_VERIFY2_WITH_TIMEOUT(standinCount(qPrintable(filed)) == 1, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(window_->findChild<corvane::AddLeaveSheet*>() == nullptr, where(),
+                                  kStepTimeoutMs);
+        navigator()->back();
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenEmployee>() == shell, where(),
+                                  kStepTimeoutMs);
+    }
+
     // After the owner's run: the garage's seeded employee signs in with its fixed number and
     // the code printed for it, reaches the employee's shell on Home, opens its Dashboard and
     // logs out; nothing its screens registered stays behind.
@@ -7228,6 +7316,33 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(menu->headerInputs().name.has_value(), where(), kStepTimeoutMs);
         QVERIFY2(menu->findChild<QWidget*>(QStringLiteral("moreCustomerModeCard")) == nullptr,
                  where());
+        logOutFrom(shell->screenAt(4));
+    }
+
+    // The garage's seeded employee's day, through the UI: he checks in and out, files a leave
+    // for tomorrow, and logs out.
+    void seededGarageEmployeesDay() {
+        QString error;
+        QVERIFY2(standin_->seedJobCards(6, &error), qPrintable(error));
+        const qint64 employeeUser = standinCount(
+            "SELECT id FROM users WHERE phone = '9000000002' AND login_type = 'garage_employee'");
+        QVERIFY2(employeeUser > 0, where());
+        startOnSignIn();
+        if (QTest::currentTestFailed())
+            return;
+        corvane::FirstScreenEmployee* shell = signInSeededEmployee(kSeededGarageEmployeePhone);
+        QVERIFY2(shell != nullptr, where());
+        keepProfilePromptAway();
+        employeeChecksIn(shell);
+        if (QTest::currentTestFailed())
+            return;
+        employeeChecksOutAndFilesLeave(shell, kSeededGarageEmployeePhone);
+        if (QTest::currentTestFailed())
+            return;
+        shell = current<corvane::FirstScreenEmployee>();
+        QVERIFY2(shell != nullptr && click(shell->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 4 && shell->screenAt(4) != nullptr,
+                                  where(), kStepTimeoutMs);
         logOutFrom(shell->screenAt(4));
     }
 
