@@ -6,6 +6,7 @@
 
 #include "profile_fixture.h"
 
+#include "corvane/screens/user/favourites/user_faviourite.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -157,6 +158,7 @@ private slots:
     // toggle leaves the heart as it was; a salesman's heart only shows.
     void heartToggles() {
         Environment env;
+        corvane::UserFaviourite::installFavouriteToggle();
         const QString toggle = QStringLiteral("/api/customer_favourite_garage_add_remove");
         env.server->setAnswer(toggle, FakeAnswer::json(R"({"status":1})"));
         env.server->setAnswer(QStringLiteral("/api/customer_favourite_garage_list"),
@@ -186,6 +188,7 @@ private slots:
 
     void heartOfASalesmanOnlyShows() {
         Environment env(QStringLiteral("salesman"), 3);
+        corvane::UserFaviourite::installFavouriteToggle();
         Window window;
         auto* page = window.open(profiletest::starMotors(), 1);
         auto* heart = page->findChild<QToolButton*>(QStringLiteral("favouriteMark"));

@@ -1,6 +1,5 @@
 #include "corvane/widget/screen/garage_shop_detail/garage_shop_profile_page.h"
 
-#include "corvane/screens/user/favourites/controller/user_faviourite_controller.h"
 #include "corvane/utils/app_colors.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
@@ -52,6 +51,11 @@ const QString kNoPartners = QStringLiteral("No partners available for this garag
 GarageShopProfilePage::BookAppointment& bookAppointmentSlot() {
     static GarageShopProfilePage::BookAppointment open;
     return open;
+}
+
+GarageShopProfilePage::FavouriteToggle& favouriteToggleSlot() {
+    static GarageShopProfilePage::FavouriteToggle toggle;
+    return toggle;
 }
 
 QLabel* textLabel(const QString& text, int pixelSize, int weight, const QColor& color,
@@ -139,6 +143,10 @@ private:
 
 void GarageShopProfilePage::bindBookAppointment(BookAppointment open) {
     bookAppointmentSlot() = std::move(open);
+}
+
+void GarageShopProfilePage::bindFavouriteToggle(FavouriteToggle toggle) {
+    favouriteToggleSlot() = std::move(toggle);
 }
 
 GarageShopProfilePage::GarageShopProfilePage(QWidget* parent)
@@ -245,14 +253,14 @@ QWidget* GarageShopProfilePage::buildPhotos(const Garage& business, QWidget* par
     // The heart shows whether the business is one of the viewer's favourites; a customer's
     // click adds it to them or takes it out.
     const bool favourite = business.isFavourite.value_or(QString()) == QLatin1String("1");
-    QToolButton* heart =
-        roundButton(QStringLiteral("favouriteMark"),
-                    favourite ? QStringLiteral("Remove from favourites")
-                              : QStringLiteral("Add to favourites"),
-                    favourite ? QStringLiteral("favorite") : QStringLiteral("favorite_border"),
-                    favourite ? kRed : kDark, nullptr);
+    QToolButton* heart = roundButton(
+        QStringLiteral("favouriteMark"),
+        favourite ? QStringLiteral("Remove from favourites") : QStringLiteral("Add to favourites"),
+        favourite ? QStringLiteral("favorite") : QStringLiteral("favorite_border"),
+        favourite ? kRed : kDark, nullptr);
     heart->setProperty("favourite", favourite);
-    const bool mayToggle = !controller_->isOwner() && !controller_->isSalesman();
+    const bool mayToggle =
+        favouriteToggleSlot() && !controller_->isOwner() && !controller_->isSalesman();
     heart->setEnabled(mayToggle && !favouriteToggling_);
     if (mayToggle)
         connect(heart, &QToolButton::clicked, this,
@@ -269,14 +277,13 @@ QWidget* GarageShopProfilePage::buildPhotos(const Garage& business, QWidget* par
 
 QCoro::Task<> GarageShopProfilePage::toggleFavourite() {
     const auto business = controller_->garage.get();
-    if (!business || !business->id || favouriteToggling_)
+    const FavouriteToggle toggle = favouriteToggleSlot();
+    if (!business || !business->id || favouriteToggling_ || !toggle)
         co_return;
     const platform::async::Guard alive(this);
     const bool favourite = business->isFavourite.value_or(QString()) == QLatin1String("1");
-    const auto favourites = platform::state::Registry::instance().put<UserFaviouriteController>(
-        [] { return std::make_shared<UserFaviouriteController>(); });
     favouriteToggling_ = true;
-    auto toggling = favourites->garageFaviourite(QString::number(*business->id), favourite);
+    auto toggling = toggle(QString::number(*business->id), favourite);
     const bool changed = co_await std::move(toggling);
     if (!alive)
         co_return;

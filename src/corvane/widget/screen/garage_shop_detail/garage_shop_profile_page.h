@@ -41,6 +41,11 @@ public:
     // business. Unbound, the button does nothing.
     using BookAppointment = std::function<void(QWidget* context, const Garage& business)>;
     static void bindBookAppointment(BookAppointment open);
+    // The viewer's favourites live in a higher layer too; it binds how the heart adds the
+    // business (`isFavourite` false) or takes it out, true when the server took the change.
+    // Unbound, the heart only shows.
+    using FavouriteToggle = std::function<QCoro::Task<bool>(QString garageId, bool isFavourite)>;
+    static void bindFavouriteToggle(FavouriteToggle toggle);
 
     explicit GarageShopProfilePage(QWidget* parent = nullptr);
     ~GarageShopProfilePage() override;
