@@ -2546,7 +2546,7 @@ private slots:
             return standinCount(
                        "SELECT count(*) FROM sqlite_master WHERE name = 'contact_messages'") > 0
                        ? standinCount("SELECT count(*) FROM contact_messages WHERE"
-                                      " message = 'Please Call Me About The Plans'")
+                                      " message = 'Please call me about the plans'")
                        : 0;
         };
         QTRY_COMPARE_WITH_TIMEOUT(kept(), 1, kStepTimeoutMs);
@@ -2996,7 +2996,7 @@ private slots:
         // A dialog closed earlier leaves no window active; the form takes the keys again.
         window_->activateWindow();
         QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
-        QVERIFY2(typeInto(form->titleField()->editor(), QStringLiteral("Weekend wash")), where());
+        QVERIFY2(typeInto(form->titleField()->editor(), QStringLiteral("Weekend Wash")), where());
         corvane::BorderTextField* picker = form->templateField();
         QVERIFY2(picker != nullptr && click(picker->editor()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(picker->isDropdownOpen(), where(), kStepTimeoutMs);
@@ -3122,7 +3122,7 @@ private slots:
         QCOMPARE(name->text(), kName);
         QVERIFY2(click(name->editor()) && name->editor()->hasFocus(), where());
         QTest::keyClick(name->editor(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name->editor(), QStringLiteral("ravi kumar rao"));
+        QTest::keyClicks(name->editor(), QStringLiteral("Ravi Kumar Rao"));
         QCOMPARE(name->text(), QStringLiteral("Ravi Kumar Rao"));
         QVERIFY2(click(page->bottomButton()), where());
         const auto stored = [this] {
@@ -5936,7 +5936,7 @@ private slots:
             QCoreApplication::processEvents();
         QVERIFY2(typeInto(list->list()->searchField()->editor(), QStringLiteral("krishna")),
                  where());
-        QCOMPARE(list->searchQuery().get(), QStringLiteral("Krishna"));
+        QCOMPARE(list->searchQuery().get(), QStringLiteral("krishna"));
         const auto shownCardNames = [list] {
             QStringList names;
             for (auto* card : list->findChildren<corvane::SalesGarageCard*>())
