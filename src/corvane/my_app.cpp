@@ -3,6 +3,7 @@
 #include "corvane/core/app_logger.h"
 #include "corvane/pages/app_pages.h"
 #include "corvane/screens/garage/garage_job_card_item.h"
+#include "corvane/screens/user/favourites/user_faviourite.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/utils/app_theme.h"
 #include "corvane/utils/overlay_focus_helper.h"
@@ -63,6 +64,7 @@ void MyApp::installEmployeeFormOpeners() {
     EmployeeForm::installOpener();
     GarageJobCardItem::setEmployeeFormOpener([] { return EmployeeForm::open(); });
     UserJobSheetForm::installBookAppointment();
+    UserFaviourite::installFavouriteToggle();
 }
 
 void MyApp::build(const RootPageInstaller& installRootPage) {

@@ -320,6 +320,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -1955,6 +1956,94 @@ private:
                  1);
     }
 
+    // The seeded employee of `phone` signs in with the printed code; the employee's shell with
+    // the profile prompt kept away, or null.
+    corvane::FirstScreenEmployee* signInSeededEmployee(const QString& phone) {
+        if (!QTest::qWaitFor([this] { return current<corvane::Login>() != nullptr; },
+                             kStepTimeoutMs))
+            return nullptr;
+        const int codesBefore = int(codes_->size());
+        if (!typeInto(current<corvane::Login>()->mobileField()->editor(), phone) ||
+            !click(current<corvane::Login>()->sendButton()) ||
+            !QTest::qWaitFor([&] { return codes_->size() == codesBefore + 1; }, kStepTimeoutMs))
+            return nullptr;
+        const QString code = codeFor(codesBefore + 1, QStringLiteral("+91 ") + phone);
+        if (code.isEmpty() ||
+            !QTest::qWaitFor([this] { return current<corvane::LoginOtp>() != nullptr; },
+                             kStepTimeoutMs) ||
+            !typeCode(current<corvane::LoginOtp>()->panel(), code) ||
+            !QTest::qWaitFor([this] { return current<corvane::FirstScreenEmployee>() != nullptr; },
+                             kStepTimeoutMs))
+            return nullptr;
+        corvane::FirstScreenEmployee* shell = current<corvane::FirstScreenEmployee>();
+        if (!QTest::qWaitFor(
+                [shell] {
+                    return shell->initialTabHandled() && shell->currentIndex() == 0 &&
+                           shell->screenAt(0) != nullptr &&
+                           platform::state::Registry::instance()
+                                   .tryFind<corvane::GarageEmpHomeController>() != nullptr;
+                },
+                kStepTimeoutMs))
+            return nullptr;
+        return shell;
+    }
+
+    // The Attendance tab after a check-in: "Check Out" ends the session ("OFF DUTY"); the app
+    // bar's "Leave Management" files a leave for tomorrow with a reason, listed as "Pending".
+    void employeeChecksOutAndFilesLeave(corvane::FirstScreenEmployee* shell, const QString& phone) {
+        auto* own = shell->screenAt(1)->findChild<corvane::EmployeeAttendanceMarkScreen*>();
+        QVERIFY2(own != nullptr, where());
+        auto* button =
+            own->findChild<corvane::NormalButton*>(QStringLiteral("attendanceCheckButton"));
+        QVERIFY2(button != nullptr && button->text() == QStringLiteral("Check Out"), where());
+        QVERIFY2(click(button), where());
+        QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("Check In"), kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            standinCount("SELECT count(*) FROM attendance_sessions WHERE check_out IS NULL"), 0,
+            kStepTimeoutMs);
+
+        QVERIFY2(
+            click(own->window()->findChild<QToolButton*>(QStringLiteral("attendanceLeaveButton"))),
+            where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::LeaveManagementScreen>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        auto* leaves = current<corvane::LeaveManagementScreen>();
+        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        QVERIFY2(click(leaves->findChild<QWidget*>(QStringLiteral("addLeaveButton"))), where());
+        corvane::AddLeaveSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((sheet = window_->findChild<corvane::AddLeaveSheet*>()) !=
+                                          nullptr &&
+                                      sheet->isVisible(),
+                                  where(), kStepTimeoutMs);
+        // Tomorrow, as the app's clock has it, typed into both date fields.
+        const QString tomorrow =
+            platform::async::Clock::instance().now().date().addDays(1).toString(
+                QStringLiteral("ddMMyyyy"));
+        for (const char* name : {"leaveStartField", "leaveEndField"}) {
+            auto* field =
+                sheet->findChild<corvane::CustomDateTimePicker*>(QString::fromLatin1(name));
+            QVERIFY2(field != nullptr && typeInto(field->editor(), tomorrow), name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        auto* reason =
+            sheet->findChild<corvane::BorderTextField*>(QStringLiteral("leaveReasonField"));
+        QVERIFY2(reason != nullptr, where());
+        QVERIFY2(typeInto(reason->editor(), QStringLiteral("Sister's wedding: back on Monday?")),
+                 where());
+        QVERIFY2(click(sheet->findChild<QWidget*>(QStringLiteral("submitLeaveButton"))), where());
+        const QString filed =
+            QStringLiteral("SELECT count(*) FROM leave_requests l JOIN employees e ON e.id ="
+                           " l.employee_id WHERE e.phone = '%1' AND l.status = 'Pending' AND"
+                           " l.reason = 'Sister''s wedding: back on Monday?'")
+                .arg(phone);
+        QTRY_VERIFY2_WITH_TIMEOUT(standinCount(qPrintable(filed)) == 1, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(window_->findChild<corvane::AddLeaveSheet*>() == nullptr, where(),
+                                  kStepTimeoutMs);
+        navigator()->back();
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenEmployee>() == shell, where(),
+                                  kStepTimeoutMs);
+    }
+
     // After the owner's run: the garage's seeded employee signs in with its fixed number and
     // the code printed for it, reaches the employee's shell on Home, opens its Dashboard and
     // logs out; nothing its screens registered stays behind.
@@ -2582,7 +2671,7 @@ private slots:
             return standinCount(
                        "SELECT count(*) FROM sqlite_master WHERE name = 'contact_messages'") > 0
                        ? standinCount("SELECT count(*) FROM contact_messages WHERE"
-                                      " message = 'Please Call Me About The Plans'")
+                                      " message = 'Please call me about the plans'")
                        : 0;
         };
         QTRY_COMPARE_WITH_TIMEOUT(kept(), 1, kStepTimeoutMs);
@@ -3032,7 +3121,7 @@ private slots:
         // A dialog closed earlier leaves no window active; the form takes the keys again.
         window_->activateWindow();
         QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
-        QVERIFY2(typeInto(form->titleField()->editor(), QStringLiteral("Weekend wash")), where());
+        QVERIFY2(typeInto(form->titleField()->editor(), QStringLiteral("Weekend Wash")), where());
         corvane::BorderTextField* picker = form->templateField();
         QVERIFY2(picker != nullptr && click(picker->editor()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(picker->isDropdownOpen(), where(), kStepTimeoutMs);
@@ -3158,7 +3247,7 @@ private slots:
         QCOMPARE(name->text(), kName);
         QVERIFY2(click(name->editor()) && name->editor()->hasFocus(), where());
         QTest::keyClick(name->editor(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name->editor(), QStringLiteral("ravi kumar rao"));
+        QTest::keyClicks(name->editor(), QStringLiteral("Ravi Kumar Rao"));
         QCOMPARE(name->text(), QStringLiteral("Ravi Kumar Rao"));
         QVERIFY2(click(page->bottomButton()), where());
         const auto stored = [this] {
@@ -5997,7 +6086,7 @@ private slots:
             QCoreApplication::processEvents();
         QVERIFY2(typeInto(list->list()->searchField()->editor(), QStringLiteral("krishna")),
                  where());
-        QCOMPARE(list->searchQuery().get(), QStringLiteral("Krishna"));
+        QCOMPARE(list->searchQuery().get(), QStringLiteral("krishna"));
         const auto shownCardNames = [list] {
             QStringList names;
             for (auto* card : list->findChildren<corvane::SalesGarageCard*>())
@@ -7682,6 +7771,76 @@ private slots:
             where(), kStepTimeoutMs);
     }
 
+    // The demo customer's first day, through the UI: he adds his scooter, writes a draft for it
+    // with a complaint, makes the seeded garage a favourite from its page and books it with that
+    // draft, cancels the booking, and logs out.
+    void demoCustomersDay() {
+        QString error;
+        QVERIFY2(standin_->seedJobCards(6, &error), qPrintable(error));
+        const QString phone = QStringLiteral("9000000005");
+        corvane::LocationHelper::setPrompts({
+            []() -> QCoro::Task<bool> { co_return false; },
+            []() -> QCoro::Task<> { co_return; },
+            []() -> QCoro::Task<> { co_return; },
+        });
+        struct RestorePrompts {
+            ~RestorePrompts() { corvane::LocationHelper::setPrompts({}); }
+        } restorePrompts;
+        corvane::FirstScreenUser* shell = signInDemoCustomer(phone);
+        QVERIFY2(shell != nullptr, where());
+        const qint64 me = standinCount(
+            qPrintable(QStringLiteral("SELECT id FROM users WHERE phone = '%1'").arg(phone)));
+        QVERIFY2(me > 0, where());
+        customerAddsHisVehicle(shell, me);
+        if (QTest::currentTestFailed())
+            return;
+        customerWritesADraftWithAComplaint(shell, me);
+        if (QTest::currentTestFailed())
+            return;
+        customerFavouritesAndBooksTheGarage(me);
+        if (QTest::currentTestFailed())
+            return;
+        // Dashboard: no mode switch for a customer without another role; he logs out.
+        shell = current<corvane::FirstScreenUser>();
+        QVERIFY2(shell != nullptr && click(shell->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 4 && shell->screenAt(4) != nullptr &&
+                                      shell->screenAt(4)->findChild<corvane::UserMore*>() !=
+                                          nullptr,
+                                  where(), kStepTimeoutMs);
+        auto* menu = shell->screenAt(4)->findChild<corvane::UserMore*>();
+        QTRY_VERIFY2_WITH_TIMEOUT(menu->headerInputs().name.has_value(), where(), kStepTimeoutMs);
+        QVERIFY2(menu->findChild<QWidget*>(QStringLiteral("moreCustomerModeCard")) == nullptr,
+                 where());
+        logOutFrom(shell->screenAt(4));
+    }
+
+    // The garage's seeded employee's day, through the UI: he checks in and out, files a leave
+    // for tomorrow, and logs out.
+    void seededGarageEmployeesDay() {
+        QString error;
+        QVERIFY2(standin_->seedJobCards(6, &error), qPrintable(error));
+        const qint64 employeeUser = standinCount(
+            "SELECT id FROM users WHERE phone = '9000000002' AND login_type = 'garage_employee'");
+        QVERIFY2(employeeUser > 0, where());
+        startOnSignIn();
+        if (QTest::currentTestFailed())
+            return;
+        corvane::FirstScreenEmployee* shell = signInSeededEmployee(kSeededGarageEmployeePhone);
+        QVERIFY2(shell != nullptr, where());
+        keepProfilePromptAway();
+        employeeChecksIn(shell);
+        if (QTest::currentTestFailed())
+            return;
+        employeeChecksOutAndFilesLeave(shell, kSeededGarageEmployeePhone);
+        if (QTest::currentTestFailed())
+            return;
+        shell = current<corvane::FirstScreenEmployee>();
+        QVERIFY2(shell != nullptr && click(shell->navBar()->itemButton(4)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 4 && shell->screenAt(4) != nullptr,
+                                  where(), kStepTimeoutMs);
+        logOutFrom(shell->screenAt(4));
+    }
+
     void garageOwnerSwitchesToCustomerMode() {
         corvane::LocationHelper::setPrompts({
             []() -> QCoro::Task<bool> { co_return false; },
@@ -7851,6 +8010,345 @@ private:
         QVERIFY2(page != nullptr, where());
         QCOMPARE(page->sectionSwitch(Page::DuePayment)->value(), !before);
         QVERIFY2(leave(), where());
+    }
+
+    // "Cancel this appointment?" answered "Yes"; false when it never asked.
+    [[nodiscard]] bool confirmsTheCancel() const {
+        auto* overlays = platform::ui::OverlayHost::of(window_.get());
+        corvane::YesNoDialog* asked = nullptr;
+        const auto shown = [overlays, &asked] {
+            QWidget* top = overlays->topModalContent();
+            asked = top ? qobject_cast<corvane::YesNoDialog*>(top) : nullptr;
+            if (asked == nullptr && top != nullptr)
+                asked = top->findChild<corvane::YesNoDialog*>();
+            return asked != nullptr;
+        };
+        return QTest::qWaitFor(shown, kStepTimeoutMs) && click(asked->dialog()->confirmButton());
+    }
+
+    // The demo customer of the seeded stand-in signs in with the printed code; the customer's
+    // shell on Home, or null.
+    corvane::FirstScreenUser* signInDemoCustomer(const QString& phone) {
+        startOnSignIn();
+        if (QTest::currentTestFailed())
+            return nullptr;
+        if (!QTest::qWaitFor([this] { return current<corvane::Login>() != nullptr; },
+                             kStepTimeoutMs))
+            return nullptr;
+        const int codesBefore = int(codes_->size());
+        if (!typeInto(current<corvane::Login>()->mobileField()->editor(), phone) ||
+            !click(current<corvane::Login>()->sendButton()) ||
+            !QTest::qWaitFor([&] { return codes_->size() == codesBefore + 1; }, kStepTimeoutMs))
+            return nullptr;
+        const QString code = codeFor(codesBefore + 1, QStringLiteral("+91 ") + phone);
+        if (code.isEmpty() ||
+            !QTest::qWaitFor([this] { return current<corvane::LoginOtp>() != nullptr; },
+                             kStepTimeoutMs) ||
+            !typeCode(current<corvane::LoginOtp>()->panel(), code) ||
+            !QTest::qWaitFor([this] { return current<corvane::FirstScreenUser>() != nullptr; },
+                             kStepTimeoutMs))
+            return nullptr;
+        corvane::FirstScreenUser* shell = current<corvane::FirstScreenUser>();
+        if (!QTest::qWaitFor(
+                [shell] { return shell->initialTabHandled() && shell->currentIndex() == 0; },
+                kStepTimeoutMs))
+            return nullptr;
+        return shell;
+    }
+
+    // Opens the drop-down `name` of `root` with a click and picks the entry captioned
+    // `caption` with a click. A field built again while its list came in is clicked again, as
+    // a user does. False when the field or the entry never showed.
+    [[nodiscard]] static bool pickFromDropdown(QWidget* root, const QString& name,
+                                               const QString& caption) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QPointer<corvane::BorderTextField> field;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        field = root->findChild<corvane::BorderTextField*>(name);
+                        return field && field->isVisible();
+                    },
+                    kStepTimeoutMs) ||
+                !click(field->editor()))
+                return false;
+            QAbstractItemView* view = nullptr;
+            int row = -1;
+            const auto listed = [&field, &view, &row, &caption] {
+                if (!field)
+                    return true;
+                QWidget* popup = field->dropdownPopup();
+                view =
+                    popup && popup->isVisible() ? popup->findChild<QAbstractItemView*>() : nullptr;
+                if (view == nullptr)
+                    return false;
+                for (int i = 0; i < view->model()->rowCount(); ++i)
+                    if (view->model()->index(i, 0).data().toString() == caption)
+                        row = i;
+                return row >= 0;
+            };
+            if (!QTest::qWaitFor(listed, kStepTimeoutMs))
+                return false;
+            if (!field || row < 0)
+                continue;
+            const QRect cell = view->visualRect(view->model()->index(row, 0));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            return true;
+        }
+        return false;
+    }
+
+    // Dashboard, "Vehicle", "Add Vehicle": the customer registers his scooter with no owner
+    // asked, the category "Bike" offering its types, the typed variant kept; his own vehicles
+    // list the garage's car on the form, and his list the new vehicle after the save.
+    void customerAddsHisVehicle(corvane::FirstScreenUser* shell, qint64 me) {
+        QVERIFY2(openFromDashboard(shell, QStringLiteral("Vehicle")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerVehicleList>() != nullptr, where(),
+                                  kStepTimeoutMs);
+        corvane::CustomerVehicleList* vehicles = current<corvane::CustomerVehicleList>();
+        QTRY_VERIFY2_WITH_TIMEOUT(vehicles->home()->vehicles.hasFetched.get() &&
+                                      !vehicles->home()->vehicles.loading.get(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(vehicles->list()->addButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleForm>() != nullptr &&
+                                      current<corvane::VehicleForm>()->isOpened(),
+                                  where(), kStepTimeoutMs);
+        corvane::VehicleForm* form = current<corvane::VehicleForm>();
+        // His own vehicles in the owner's block: the garage's car of his number.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [form] {
+                for (auto* row : form->findChildren<QWidget*>(QStringLiteral("vehicleRow")))
+                    for (auto* label : row->findChildren<QLabel*>())
+                        if (label->text().contains(QStringLiteral("GJ01 KL 4455")))
+                            return true;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        const auto editorOf = [form](const char* name) -> QWidget* {
+            auto* field = form->findChild<QWidget*>(QString::fromLatin1(name));
+            return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
+        };
+        QVERIFY2(typeInto(editorOf("vehicleNumberField"), QStringLiteral("gj01ab1234")), where());
+        QVERIFY2(typeInto(editorOf("vehicle_name_field"), QStringLiteral("Activa")), where());
+        QVERIFY2(typeInto(editorOf("vehicleVariantField"), QStringLiteral("6G")), where());
+        QVERIFY2(
+            pickFromDropdown(form, QStringLiteral("vehicleCategoryField"), QStringLiteral("Bike")),
+            where());
+        QVERIFY2(
+            pickFromDropdown(form, QStringLiteral("vehicleTypeField"), QStringLiteral("Scooter")),
+            where());
+        auto* save = form->findChild<corvane::NormalButton*>(QStringLiteral("saveVehicleButton"));
+        QVERIFY2(click(save), where());
+        const QString saved =
+            QStringLiteral("SELECT count(*) FROM vehicles WHERE owner_id = %1 AND vehicle_number ="
+                           " 'GJ01AB1234' AND vehicle_variant = '6G' AND vehicle_type = 5")
+                .arg(me);
+        QTRY_VERIFY2_WITH_TIMEOUT(standinCount(qPrintable(saved)) == 1, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleForm>() == nullptr, where(),
+                                  kStepTimeoutMs);
+        navigator()->back();
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() == shell, where(),
+                                  kStepTimeoutMs);
+    }
+
+    // The shell's "Job Card" tab: the scooter found by its number, a meter reading typed (valid
+    // once typed) and a complaint ticked on the selection page of complaints only (no GST
+    // switch, no AMC plans); no fuel and no job card type on the form. "Draft Job Card" saves
+    // the draft with the complaint.
+    void customerWritesADraftWithAComplaint(corvane::FirstScreenUser* shell, qint64 me) {
+        QVERIFY2(click(shell->navBar()->itemButton(2)), where());
+        corvane::UserJobSheetForm* form = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            shell->currentIndex() == 2 &&
+                (form = qobject_cast<corvane::UserJobSheetForm*>(shell->screenAt(2))) != nullptr &&
+                form->isInitialized(),
+            where(), kStepTimeoutMs);
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        (void)QTest::qWaitForWindowActive(window_.get(), 1000);
+        QVERIFY2(pickVehicle(form, QStringLiteral("GJ01AB"), QStringLiteral("GJ01AB1234")),
+                 where());
+        for (const char* absent : {"fuelRangeField", "fuelLevelBlock", "jobCardTypeField"})
+            QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(absent)) == nullptr, absent);
+        auto* meter =
+            form->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
+        QVERIFY2(meter != nullptr, where());
+        QVERIFY2(typeInto(meter->editor(), QStringLiteral("1500")), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->booking()->meterReadingSuccess.get() &&
+                                      !shell->booking()->meterReadingError.get(),
+                                  where(), kStepTimeoutMs);
+        corvane::GenericServiceSelectionScreen* page = opensSelectionPage(form);
+        QVERIFY2(page != nullptr, where());
+        QCOMPARE(page->tabLabels(), QStringList{QStringLiteral("Complaints")});
+        QVERIFY2(page->findChild<QLabel*>(QStringLiteral("gstSwitchLabel")) == nullptr, where());
+        corvane::SelectionItemRow* row = nullptr;
+        const auto firstComplaint = [page, &row] {
+            auto* body = qobject_cast<corvane::SelectionListTab*>(
+                page->tabBody(QStringLiteral("Complaints")));
+            if (body == nullptr)
+                return false;
+            body->list()->layoutNow();
+            for (auto* each : body->list()->findChildren<corvane::SelectionItemRow*>())
+                if (each->isVisible() && each->key().startsWith(QLatin1String("complaint_"))) {
+                    row = each;
+                    return true;
+                }
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(firstComplaint(), where(), kStepTimeoutMs);
+        const QString complaintId = row->key().mid(int(qstrlen("complaint_")));
+        QVERIFY2(click(row->middle()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(firstComplaint() && row->isPicked(), where(), kStepTimeoutMs);
+        QVERIFY2(click(page->saveButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
+                                  where(), kStepTimeoutMs);
+        const QPointer<corvane::FirstScreenUser> before(shell);
+        QVERIFY2(click(form->form()->submitButton()), where());
+        const QString written =
+            QStringLiteral("SELECT count(*) FROM customer_drafts d JOIN vehicles v ON v.id ="
+                           " d.vehicle_id WHERE d.user_id = %1 AND d.meter_reading = '1500' AND"
+                           " v.vehicle_number = 'GJ01AB1234' AND ',' || d.complaint_ids || ','"
+                           " LIKE '%,%2,%'")
+                .arg(me)
+                .arg(complaintId);
+        QTRY_VERIFY2_WITH_TIMEOUT(standinCount(qPrintable(written)) == 1, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() != nullptr &&
+                                      current<corvane::FirstScreenUser>() != before.data(),
+                                  where(), kStepTimeoutMs);
+    }
+
+    // Home, "Near Me": the seeded garage's card opens its page; the heart adds it to the
+    // customer's favourites ("My Favourites" lists it). "Book Appointment" on the page books it
+    // with the draft just written, the form saying the business sets the date; the card on
+    // "Appointments" is cancelled through its chip, "Cancel this appointment?" confirmed.
+    void customerFavouritesAndBooksTheGarage(qint64 me) {
+        QTRY_VERIFY2_WITH_TIMEOUT(corvane::UserHome::current() != nullptr &&
+                                      corvane::UserHome::current()->homeKey() != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::UserHome* home = corvane::UserHome::current();
+        corvane::UserHome::changeSubTab(0);
+        corvane::HomeTabPage* nearMe = home->homeKey()->page(0);
+        corvane::SalesGarageCard* card = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                card = nullptr;
+                for (auto* each : nearMe->findChildren<corvane::SalesGarageCard*>())
+                    if (each->isVisible() && each->values().name == QStringLiteral("Demo Garage"))
+                        card = each;
+                return card != nullptr;
+            }(),
+            where(), kStepTimeoutMs);
+        const qint64 garageId = card->values().id.toLongLong();
+        QVERIFY2(garageId > 0, where());
+        QVERIFY2(click(card), where());
+        corvane::GarageShopProfilePage* profile = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((profile = current<corvane::GarageShopProfilePage>()) != nullptr,
+                                  where(), kStepTimeoutMs);
+        const auto heart = [&profile] {
+            return profile->findChild<QToolButton*>(QStringLiteral("favouriteMark"));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(heart() != nullptr && heart()->isVisible(), where(),
+                                  kStepTimeoutMs);
+        const bool wasFavourite = heart()->property("favourite").toBool();
+        const QString favourites =
+            QStringLiteral("SELECT count(*) FROM favourite_businesses WHERE user_id = %1 AND"
+                           " business_id = %2")
+                .arg(me)
+                .arg(garageId);
+        if (wasFavourite) {
+            QVERIFY2(click(heart()), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(heart() && !heart()->property("favourite").toBool() &&
+                                          heart()->isEnabled(),
+                                      where(), kStepTimeoutMs);
+        }
+        QVERIFY2(click(heart()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(heart() && heart()->property("favourite").toBool(), where(),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(standinCount(qPrintable(favourites)) == 1, where(),
+                                  kStepTimeoutMs);
+
+        // "Book Appointment": the form for this business, with the customer's drafts.
+        QPushButton* book = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                book = nullptr;
+                for (auto* button : profile->findChildren<QPushButton*>())
+                    if (button->isVisible() && button->text() == QStringLiteral("Book Appointment"))
+                        book = button;
+                return book != nullptr && !corvane::AppDialogHelper::isLocked();
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(book), where());
+        corvane::UserJobSheetForm* form = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((form = current<corvane::UserJobSheetForm>()) != nullptr &&
+                                      form->isAppointment() && form->isInitialized(),
+                                  where(), kStepTimeoutMs);
+        auto* note = form->findChild<QLabel*>(QStringLiteral("bookingDateNote"));
+        QVERIFY2(note != nullptr &&
+                     note->text() == QStringLiteral("The business will confirm the date and time"),
+                 where());
+        QVERIFY2(form->findChild<QToolButton*>(QStringLiteral("appBarBack")) != nullptr, where());
+        QPushButton* draft = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                draft = nullptr;
+                for (auto* each : form->findChildren<QPushButton*>(QStringLiteral("draftCard")))
+                    if (each->isVisible() &&
+                        each->accessibleName().contains(QStringLiteral("GJ01AB1234")))
+                        draft = each;
+                return draft != nullptr;
+            }(),
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(draft), where());
+        const auto booking =
+            platform::state::Registry::instance().find<corvane::UserJobSheetController>();
+        QTRY_VERIFY2_WITH_TIMEOUT(booking->selectedDraftJobId.get().has_value() &&
+                                      booking->selectedGarage.get().has_value(),
+                                  where(), kStepTimeoutMs);
+        const QPointer<corvane::UserHome> homeBefore = corvane::UserHome::current();
+        QVERIFY2(click(form->form()->submitButton()), where());
+        const QString booked =
+            QStringLiteral("SELECT max(id) FROM appointments WHERE business_id = %1").arg(garageId);
+        const qint64 before = standinCount(qPrintable(booked));
+        QTRY_VERIFY2_WITH_TIMEOUT(standinCount(qPrintable(booked)) > before, where(),
+                                  kStepTimeoutMs);
+        const qint64 appointmentId = standinCount(qPrintable(booked));
+
+        // The shell opens again on Home; "Appointments" shows the booking, cancelled there.
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() != nullptr &&
+                                      corvane::UserHome::current() != nullptr &&
+                                      corvane::UserHome::current() != homeBefore.data() &&
+                                      corvane::UserHome::current()->homeKey() != nullptr,
+                                  where(), kStepTimeoutMs);
+        constexpr int kAppointments = 2;
+        corvane::UserHome::changeSubTab(kAppointments);
+        const auto cardOf = [appointmentId]() -> corvane::userhome::AppointmentCard* {
+            corvane::UserHome* shown = corvane::UserHome::current();
+            if (!shown || !shown->homeKey())
+                return nullptr;
+            for (auto* each : shown->homeKey()
+                                  ->page(kAppointments)
+                                  ->findChildren<corvane::userhome::AppointmentCard*>())
+                if (each->appointment().id == std::optional<qint64>(appointmentId))
+                    return each;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr && cardOf()->isVisible(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(click(cardOf()->chip()), where());
+        corvane::userhome::AppointmentStatusSheet* sheet = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (sheet = window_->findChild<corvane::userhome::AppointmentStatusSheet*>()) != nullptr,
+            where(), kStepTimeoutMs);
+        QVERIFY2(click(sheet->rowFor(QStringLiteral("Cancel"))), where());
+        QVERIFY2(confirmsTheCancel(), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            standinCount(qPrintable(QStringLiteral("SELECT count(*) FROM appointments WHERE id ="
+                                                   " %1 AND status = 'Cancel'")
+                                        .arg(appointmentId))) == 1,
+            where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr &&
+                                      cardOf()->status() == QStringLiteral("Cancel"),
+                                  where(), kStepTimeoutMs);
     }
 
     // The customer's "Vehicle" list finds the car by a search; "My Favourites" shows the garage
@@ -8186,6 +8684,7 @@ private:
             where(), kStepTimeoutMs);
         QVERIFY2(sheet->rowFor(QStringLiteral("Cancel"))->isEnabled(), where());
         QVERIFY2(click(sheet->rowFor(QStringLiteral("Cancel"))), where());
+        QVERIFY2(confirmsTheCancel(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(
             standinCount(qPrintable(QStringLiteral("SELECT count(*) FROM appointments WHERE id ="
                                                    " %1 AND status = 'Cancel'")

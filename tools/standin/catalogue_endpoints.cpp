@@ -33,6 +33,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace standin {
 
@@ -50,7 +52,7 @@ struct SeedMaster {
 // Every master list, its rows numbered from 1 in this order.
 constexpr SeedMaster kMasters[] = {
     {"vehicle_category", "Car,Bike,Commercial"},
-    {"vehicle_type", "Hatchback,Sedan,SUV,MUV,Scooter,Motorcycle"},
+    {"vehicle_type", "Hatchback,Sedan,SUV,MUV,Scooter,Motorcycle,Truck,Pickup"},
     {"fuel", "Petrol,Diesel,CNG,Electric"},
     {"gear", "Manual,Automatic"},
     {"color", "White,Black,Silver,Grey,Red,Blue"},
@@ -64,6 +66,26 @@ constexpr SeedMaster kMasters[] = {
     {"product_category", "Two Wheeler,Four Wheeler,Commercial Vehicle"},
     {"brand", "Amaron,Apollo,Bosch,Castrol,CEAT,Exide,MRF"},
 };
+
+// The vehicle types of each vehicle category (by the masters' ids): Car, Bike, Commercial.
+constexpr std::pair<qint64, const char*> kTypesOfCategory[] = {
+    {1, "Hatchback"}, {1, "Sedan"},      {1, "SUV"},   {1, "MUV"},
+    {2, "Scooter"},   {2, "Motorcycle"}, {3, "Truck"}, {3, "Pickup"},
+};
+
+// The rows of `types` of the category `categoryId`; all of them without a category.
+JsonArray typesOfCategory(const JsonArray& types, std::optional<qint64> categoryId) {
+    if (!categoryId)
+        return types;
+    JsonArray rows;
+    for (const auto& type : types) {
+        const QString name = platform::json::toQString(type.as_object().at("name").as_string());
+        for (const auto& [category, typeName] : kTypesOfCategory)
+            if (category == *categoryId && name == QLatin1String(typeName))
+                rows.push_back(type);
+    }
+    return rows;
+}
 
 struct SeedHsn {
     const char* code;
@@ -223,9 +245,10 @@ void CatalogueEndpoints::addTo(EndpointTable& table) {
         return shapedAs<corvane::VehicleCategoryEntity>(
             listAnswer("vehicle_category", master("vehicle_category")));
     });
-    table.add(QStringLiteral("vehicle_typelist"), [this](EndpointCall&) {
+    table.add(QStringLiteral("vehicle_typelist"), [this](EndpointCall& c) {
         return shapedAs<corvane::VehicleTypeEntity>(
-            listAnswer("vehicle_type", master("vehicle_type")));
+            listAnswer("vehicle_type", typesOfCategory(master("vehicle_type"),
+                                                       c.fields.integer("vehicle_categorie_id"))));
     });
     table.add(QStringLiteral("fuel_typelist"), [this](EndpointCall&) {
         return shapedAs<corvane::FuelTypeEntity>(listAnswer("fuel_type", master("fuel")));

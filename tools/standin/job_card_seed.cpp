@@ -335,7 +335,8 @@ void JobCardSeed::run(int count) {
         const QString status =
             garageStatuses().at(random.bounded(qsizetype(garageStatuses().size())));
         const int meter = random.bounded(5000, 120000);
-        const int fuel = random.bounded(0, 5);
+        // The app reads the fuel level as a percentage: a quarter step of the tank.
+        const int fuel = 25 * random.bounded(0, 5);
 
         JsonObject fields;
         fields["vehicle_id"] = toJsonString(idText(vehicle));

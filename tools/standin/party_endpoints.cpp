@@ -320,6 +320,28 @@ qint64 PartyEndpoints::ownerOfVehicle(EndpointCall& call) {
             throw RequestRefused(QStringLiteral("Unknown customer: %1").arg(*id));
         return *id;
     }
+    // A customer's vehicle is his own: it goes under his customer row of his own number (one
+    // of the rows his vehicle list reads), made with his name the first time; no name is asked.
+    if (m_server.isCustomer(call.userId())) {
+        const auto user =
+            store.row(QStringLiteral("SELECT phone, country_code, username, email FROM users"
+                                     " WHERE id = ?"),
+                      {call.userId()});
+        if (!user)
+            throw RequestRefused(QStringLiteral("Unknown user"));
+        const QVariantList mine{call.userId(), user->value(QStringLiteral("country_code")),
+                                user->value(QStringLiteral("phone"))};
+        if (const qint64 known = store.number(
+                QStringLiteral("SELECT id FROM customers WHERE owner_id = ? AND country_code = ?"
+                               " AND phone = ?"),
+                mine))
+            return known;
+        return store.insert(
+            QStringLiteral("INSERT INTO customers (owner_id, country_code, phone, name, email,"
+                           " created_at) VALUES (?, ?, ?, ?, ?, ?)"),
+            QVariantList(mine) << user->value(QStringLiteral("username"))
+                               << user->value(QStringLiteral("email")) << m_server.nowText());
+    }
     const QString phone = f.text("mobile_number");
     if (!phone.isEmpty()) {
         if (const qint64 known = store.number(

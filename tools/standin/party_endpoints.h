@@ -28,7 +28,8 @@ private:
     platform::json::JsonObject vehicles(EndpointCall& call);
     platform::json::JsonObject saveVehicle(EndpointCall& call, bool update);
 
-    // Adds the customer of a vehicle form (by its id, else by its mobile number, else new).
+    // Adds the customer of a vehicle form (by its id, else by its mobile number, else new); a
+    // customer's own vehicle goes under his customer row of his own number.
     qint64 ownerOfVehicle(EndpointCall& call);
     [[nodiscard]] platform::json::JsonObject vehicleJson(const QVariantMap& row);
 

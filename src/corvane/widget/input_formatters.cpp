@@ -2,7 +2,6 @@
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QStringList>
 
 Q_LOGGING_CATEGORY(lcMobileSuggestions, "MobileSuggestions")
 
@@ -33,24 +32,29 @@ int removedBefore(const QString& text, int count, const QRegularExpression& kept
     return removed;
 }
 
-QString capitalizeWords(const QString& text) {
-    QStringList pieces = text.split(QLatin1Char(' '));
-    for (QString& piece : pieces)
-        piece = capitalizeWord(piece);
-    return pieces.join(QLatin1Char(' '));
-}
-
-// Steps shared by the two capitalising formatters: capitalise, filter, move the caret back
-// by the number of characters removed.
-TextEditingValue capitalizeAndFilter(const TextEditingValue& newValue,
-                                     const QRegularExpression& removal, bool keepComposing) {
+// Free text as typed: only control characters go (line breaks too, unless `keepLineBreaks`);
+// the caret moves back by the characters removed before it. The composing range survives an
+// edit that removed nothing.
+TextEditingValue keepTypedText(const TextEditingValue& newValue, bool keepLineBreaks) {
+    const auto dropped = [keepLineBreaks](QChar ch) {
+        if (keepLineBreaks && (ch == QLatin1Char('\n') || ch == QLatin1Char('\r')))
+            return false;
+        return ch.category() == QChar::Other_Control;
+    };
+    QString result;
+    result.reserve(newValue.text.size());
     const int caret = newValue.selectionBase;
-    const QString capitalized = capitalizeWords(newValue.text);
-    const QString result = removeMatches(capitalized, removal);
-    const int newCaret = clampInt(caret + static_cast<int>(result.size() - capitalized.size()), 0,
-                                  static_cast<int>(result.size()));
+    int removedBeforeCaret = 0;
+    for (int i = 0; i < newValue.text.size(); ++i) {
+        const QChar ch = newValue.text.at(i);
+        if (!dropped(ch))
+            result.append(ch);
+        else if (i < caret)
+            ++removedBeforeCaret;
+    }
+    const int newCaret = clampInt(caret - removedBeforeCaret, 0, static_cast<int>(result.size()));
     TextRange composing;
-    if (keepComposing && result == newValue.text && newValue.composing.isValid())
+    if (result.size() == newValue.text.size() && newValue.composing.isValid())
         composing = newValue.composing;
     return TextEditingValue::withCaret(result, newCaret, composing);
 }
@@ -82,24 +86,16 @@ QString rangeText(const TextRange& range) {
 
 } // namespace
 
-QString capitalizeWord(const QString& word) {
-    if (word.isEmpty())
-        return word;
-    return word.left(1).toUpper() + word.mid(1);
-}
-
 TextEditingValue
 CapitalizingTextInputFormatter::formatEditUpdate(const TextEditingValue& /*oldValue*/,
                                                  const TextEditingValue& newValue) const {
-    static const QRegularExpression removal(QStringLiteral("[^a-zA-Z0-9 .,&@/-]"));
-    return capitalizeAndFilter(newValue, removal, true);
+    return keepTypedText(newValue, false);
 }
 
 TextEditingValue
 AddressTextInputFormatter::formatEditUpdate(const TextEditingValue& /*oldValue*/,
                                             const TextEditingValue& newValue) const {
-    static const QRegularExpression removal(QStringLiteral("[^a-zA-Z0-9., /\\-\\n\\r]"));
-    return capitalizeAndFilter(newValue, removal, false);
+    return keepTypedText(newValue, true);
 }
 
 TextEditingValue

@@ -8,12 +8,8 @@
 
 namespace corvane {
 
-// The word rule of the capitalising formatters: an empty word stays empty; otherwise the first
-// character becomes its capital form and the rest is kept.
-[[nodiscard]] QString capitalizeWord(const QString& word);
-
-// Names, business names, locations: capitalises each word (between single spaces) and keeps
-// letters, digits, space and . , & @ / -
+// Names, business names, locations: the text as typed; only control characters are removed
+// (on a desktop the case and the punctuation are the user's, not a keyboard's).
 class CapitalizingTextInputFormatter final : public TextInputFormatter {
 public:
     [[nodiscard]] TextEditingValue
@@ -46,8 +42,8 @@ public:
                      const TextEditingValue& newValue) const override;
 };
 
-// Addresses and remarks: capitalises each word; keeps letters, digits . , space / - and line
-// breaks.
+// Addresses and remarks: the text as typed, line breaks included; only the other control
+// characters are removed.
 class AddressTextInputFormatter final : public TextInputFormatter {
 public:
     [[nodiscard]] TextEditingValue

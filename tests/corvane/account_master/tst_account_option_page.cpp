@@ -131,7 +131,7 @@ private slots:
         settle();
         QVERIFY(env->server.waitForRequestsTo(kList, opened + 1));
         auto sent = lastList();
-        QCOMPARE(textOf(sent, "search"), u"Shree"_qs);
+        QCOMPARE(textOf(sent, "search"), u"shree"_qs);
         env->clock.advance(3000);
         const int before = int(env->requestsTo(u"customer_list"_qs).size());
         QTest::keyClick(body(), Qt::Key_F5);
@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(textOf(sent, "type"), u"account_customer"_qs);
         QCOMPARE(textOf(sent, "page"), u"1"_qs);
         QCOMPARE(textOf(sent, "search"), u"<none>"_qs);
-        QCOMPARE(search->text(), u"Shree"_qs);
-        QCOMPARE(page()->searchText(), u"Shree"_qs);
+        QCOMPARE(search->text(), u"shree"_qs);
+        QCOMPARE(page()->searchText(), u"shree"_qs);
     }
 
     void aRowOpensTheFormOnACopy() {

@@ -212,7 +212,7 @@ private slots:
         sales->remarkController->clear();
         field->editor()->setFocus();
         QTest::keyClicks(field->editor(), QStringLiteral("ok done"));
-        QCOMPARE(sales->remarkController->text(), QStringLiteral("Ok Done"));
+        QCOMPARE(sales->remarkController->text(), QStringLiteral("ok done"));
         QVERIFY(field->validLook());
     }
 };

@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(host.f.env.countOf(QStringLiteral("sale_list")), 2);
         QCOMPARE(customertest::valueOf(host.f.env.requestsTo(QStringLiteral("sale_list")).at(1),
                                        "search"),
-                 QString("Ravi"));
+                 QString("ravi"));
     }
 
     // "Last Month" reloads at once with both dates; a cancelled custom range sends nothing; the

@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(f.result->value(), QVariant(true));
         const auto sent = f.env.requestsTo(kCreate);
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(hometest::textOf(sent.at(0), "name"), QStringLiteral("Gold Care"));
+        QCOMPARE(hometest::textOf(sent.at(0), "name"), QStringLiteral("gold care"));
         QCOMPARE(hometest::textOf(sent.at(0), "price_inr"), QStringLiteral("1500.5"));
         QCOMPARE(hometest::textOf(sent.at(0), "offer_price_inr"), QStringLiteral("999"));
         QCOMPARE(hometest::textOf(sent.at(0), "offer_start_date"), QStringLiteral("2026-06-01"));

@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(count(kProducts), 1);
         env->clock.advance(1);
         QVERIFY(env->server.waitForRequestsTo(u"/api/"_qs + kProducts, 2));
-        QCOMPARE(textOf(lastBody(kProducts), "search"), u"Br"_qs);
+        QCOMPARE(textOf(lastBody(kProducts), "search"), u"br"_qs);
         env->clock.advance(1000);
         QCOMPARE(count(kProducts), 2);
 

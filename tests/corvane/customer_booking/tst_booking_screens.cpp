@@ -6,9 +6,11 @@
 
 #include "booking_fixture.h"
 
+#include "corvane/screens/user/favourites/user_faviourite.h"
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 #include "corvane/screens/user/user_home/jobsheet/user_jobsheet_list.h"
 #include "corvane/utils/form_validation_ux.h"
+#include "corvane/widget/border_text_field.h"
 #include "corvane/widget/controllers/generic_user_home_controller.h"
 #include "corvane/widget/custom_search_field.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -22,7 +24,9 @@
 #include "platform/json/json.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 using bookingtest::Booking;
 using bookingtest::kDrafts;
@@ -316,6 +320,77 @@ private slots:
     // keeps the form as typed. The form starts with the business, as the booking does: a
     // business chosen there gives the draft its category and sub-category (whose name sets the
     // flow) and the create names it.
+    // A customer's draft shows his sections only: the meter reading and the insurance, no fuel
+    // and no job card type; a reading typed after the first check is valid, not red.
+    void draftShowsTheCustomersSectionsOnly() {
+        Screens f;
+        UserJobSheetForm* form = f.open(f.make());
+        QVERIFY(hometest::spinUntil([&] { return form->isInitialized(); }));
+        QVERIFY(hometest::spinUntil([&] {
+            return form->findChild<QWidget*>(QStringLiteral("vehicleConditionSection")) != nullptr;
+        }));
+        for (const char* absent : {"fuelRangeField", "fuelLevelBlock", "jobCardTypeField"})
+            QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(absent)) == nullptr, absent);
+        f.c->triggerInitialValidation();
+        bookingtest::settle();
+        QVERIFY(f.c->meterReadingError.get());
+        auto* meter =
+            form->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
+        QVERIFY(meter);
+        meter->editor()->setFocus();
+        QTest::keyClicks(meter->editor(), QStringLiteral("1200"));
+        bookingtest::settle();
+        QVERIFY(!f.c->meterReadingError.get());
+        QVERIFY(f.c->meterReadingSuccess.get());
+    }
+
+    // Each page pushed over the customer's shell shows the app bar's back arrow, and the arrow
+    // goes back; the shell's own "Job Card" tab has none.
+    void pushedPagesHaveABackArrow_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("arrow");
+        QTest::newRow("Book Appointment") << "appointment" << true;
+        QTest::newRow("a draft from the list") << "draft" << true;
+        QTest::newRow("Draft Job Card List") << "drafts" << true;
+        QTest::newRow("My Favourites") << "favourites" << true;
+        QTest::newRow("the shell's Job Card tab") << "tab" << false;
+    }
+    void pushedPagesHaveABackArrow() {
+        QFETCH(QString, page);
+        QFETCH(bool, arrow);
+        Screens f;
+        f.answer(QStringLiteral("customer_favourite_garage_list"), R"({"status":1,"data":[]})");
+        f.window.navigator.push([](const platform::nav::RouteSettings&) { return new QWidget; },
+                                QStringLiteral("shell"));
+        bookingtest::settle();
+        const QStringList under = f.window.navigator.stackNames();
+        QWidget* shown = nullptr;
+        if (page == QLatin1String("drafts") || page == QLatin1String("favourites")) {
+            shown = page == QLatin1String("drafts") ? static_cast<QWidget*>(new UserJobsheetList)
+                                                    : new corvane::UserFaviourite;
+            f.window.navigator.push([shown](const platform::nav::RouteSettings&) { return shown; },
+                                    page);
+            bookingtest::settle();
+        } else {
+            shown = f.open(page == QLatin1String("tab")
+                               ? new UserJobSheetForm(f.b, {}, f.vehicles, false, true)
+                               : f.make(page == QLatin1String("appointment")));
+        }
+        if (page == QLatin1String("appointment")) {
+            auto* note = shown->findChild<QLabel*>(QStringLiteral("bookingDateNote"));
+            QVERIFY(note &&
+                    note->text() == QStringLiteral("The business will confirm the date and time"));
+        }
+        auto* back = shown->findChild<QToolButton*>(QStringLiteral("appBarBack"));
+        QCOMPARE(back != nullptr && back->isVisibleTo(shown), arrow);
+        if (!arrow)
+            return;
+        QTest::mouseClick(back, Qt::LeftButton);
+        QVERIFY2(hometest::spinUntil([&] { return f.window.navigator.stackNames() == under; }),
+                 qPrintable(f.window.navigator.stackNames().join(QLatin1Char('|')) + " after " +
+                            under.join(QLatin1Char('|'))));
+    }
+
     void draftSavedFromTheScreen_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("saved");

@@ -6,6 +6,7 @@
 
 #include "profile_fixture.h"
 
+#include "corvane/screens/user/favourites/user_faviourite.h"
 #include "corvane/widget/border_text_field.h"
 #include "corvane/widget/custom_logout_dialog.h"
 #include "corvane/widget/formatted_line_edit.h"
@@ -151,6 +152,47 @@ private slots:
         QCOMPARE(textOf(page, "aboutText"), QStringLiteral("Engines and brakes."));
         QCOMPARE(textOf(page, "partnerName"), QStringLiteral("Ravi"));
         QVERIFY(page->findChild<QToolButton*>("phoneButton"));
+    }
+
+    // A customer's heart adds the business to his favourites and takes it out again; a refused
+    // toggle leaves the heart as it was; a salesman's heart only shows.
+    void heartToggles() {
+        Environment env;
+        corvane::UserFaviourite::installFavouriteToggle();
+        const QString toggle = QStringLiteral("/api/customer_favourite_garage_add_remove");
+        env.server->setAnswer(toggle, FakeAnswer::json(R"({"status":1})"));
+        env.server->setAnswer(QStringLiteral("/api/customer_favourite_garage_list"),
+                              FakeAnswer::json(R"({"status":1,"data":[]})"));
+        Window window;
+        boost::json::object record = profiletest::starMotors();
+        record["is_favourite"] = "0";
+        auto* page = window.open(record);
+        const auto heart = [&page] {
+            return page->findChild<QToolButton*>(QStringLiteral("favouriteMark"));
+        };
+        const auto marked = [&heart] { return heart() && heart()->property("favourite").toBool(); };
+        QVERIFY(heart() && heart()->isEnabled() && !marked());
+        QTest::mouseClick(heart(), Qt::LeftButton);
+        QTRY_VERIFY(marked());
+        QCOMPARE(env.server->requestsTo(toggle).size(), 1);
+        QCOMPARE(heart()->accessibleName(), QStringLiteral("Remove from favourites"));
+        QTest::mouseClick(heart(), Qt::LeftButton);
+        QTRY_VERIFY(heart() && !marked() && env.server->requestsTo(toggle).size() == 2);
+        env.server->setAnswer(toggle, FakeAnswer::json(R"({"status":0,"message":"No"})"));
+        QTest::mouseClick(heart(), Qt::LeftButton);
+        QVERIFY(env.server->waitForRequestsTo(toggle, 3));
+        logouttest::drainEvents();
+        QTRY_VERIFY(heart() && heart()->isEnabled());
+        QVERIFY(!marked());
+    }
+
+    void heartOfASalesmanOnlyShows() {
+        Environment env(QStringLiteral("salesman"), 3);
+        corvane::UserFaviourite::installFavouriteToggle();
+        Window window;
+        auto* page = window.open(profiletest::starMotors(), 1);
+        auto* heart = page->findChild<QToolButton*>(QStringLiteral("favouriteMark"));
+        QVERIFY(heart && !heart->isEnabled());
     }
 
     void fallbacks_data() {

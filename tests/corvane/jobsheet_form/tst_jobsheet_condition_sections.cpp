@@ -107,7 +107,8 @@ private slots:
             shown);
     }
 
-    // The customer app's draft form for a garage: meter, fuel and job card type, no chip.
+    // The customer app's draft form for a garage: the meter reading and the insurance; no fuel,
+    // no job card type, no employee chip.
     void customerDraftOfAGarage() {
         jobsheettest::Fixture fx;
         hometest::AppWindow window;
@@ -126,10 +127,9 @@ private slots:
         settle();
         QVERIFY(shown<QWidget>(form, QStringLiteral("vehicleConditionSection")));
         QVERIFY(shown<QWidget>(form, QStringLiteral("meterReadingField")));
-        QVERIFY(shown<QWidget>(form, QStringLiteral("fuelRangeField")));
-        QVERIFY(shown<QWidget>(form, QStringLiteral("fuelLevelSlider")));
-        QVERIFY(shown<QWidget>(form, QStringLiteral("jobCardTypeField")));
-        QVERIFY(shown<QWidget>(form, QStringLiteral("employeePlaceholder")));
+        for (const char* absent : {"fuelRangeField", "fuelLevelSlider", "jobCardTypeField",
+                                   "employeePlaceholder", "employeeChip"})
+            QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(absent)) == nullptr, absent);
         QVERIFY(!shown<QWidget>(form, QStringLiteral("employeeChip")));
         delete form.data();
     }

@@ -216,7 +216,7 @@ private slots:
         QTest::keyClicks(box->editor(), QStringLiteral("z"));
         QVERIFY(b.f.env.server.waitForHeld(path, 1));
         settle();
-        QCOMPARE(b.searches.last(), std::optional<QString>(QStringLiteral("Z")));
+        QCOMPARE(b.searches.last(), std::optional<QString>(QStringLiteral("z")));
         QCOMPARE(b.garagePageIndex.get(), 0);
         QVERIFY(one<QWidget>(b.widget, QStringLiteral("garageLoadingSpinner")));
         QVERIFY(b.f.env.server.releaseHeld(path));

@@ -369,13 +369,13 @@ private slots:
         }
         settle();
         // Capitalised as typed.
-        QCOMPARE(t.c->productNameController().text(), QStringLiteral("Sams"));
+        QCOMPARE(t.c->productNameController().text(), QStringLiteral("sams"));
         t.f.env.clock.advance(299);
         settle();
         QCOMPARE(t.c->namesTyped, QStringList{});
         t.f.env.clock.advance(1);
         settle();
-        QCOMPARE(t.c->namesTyped, QStringList{"Sams"});
+        QCOMPARE(t.c->namesTyped, QStringList{"sams"});
         // The handler's marks reach the field, which stays the same widget.
         QVERIFY(t.c->productNameSuccess().get());
         QCOMPARE(one<corvane::SuggestionFieldCore>(t.card, QStringLiteral("productNameField")),

@@ -255,7 +255,7 @@ private slots:
         t.clickSubmit();
         QVERIFY(t.f.env.waitFor(QStringLiteral("service_create"), 1));
         QCOMPARE(t.f.sent(QStringLiteral("service_create"), "name"),
-                 QStringLiteral("Wheel Alignment"));
+                 QStringLiteral("wheel alignment"));
         QCOMPARE(t.f.sent(QStringLiteral("service_create"), "selling_price"),
                  QStringLiteral("350.50"));
         QCOMPARE(t.f.sent(QStringLiteral("service_create"), "unit_of_measure"),

@@ -206,7 +206,7 @@ private slots:
         env.clock->advance(GenericFollowUpList::kSearchPauseMs);
         QVERIFY(env.waitFor(kFollowUps, 2));
         QCOMPARE(customertest::valueOf(env.requestsTo(kFollowUps).at(1), "search"),
-                 QStringLiteral("Kr"));
+                 QStringLiteral("kr"));
         QVERIFY(customertest::spinUntil([&] { return home->followUpList.size() == 1; }));
         QVERIFY(env.release(kFollowUps));
         QVERIFY(env.waitUntilAnswered());

@@ -116,7 +116,7 @@ private slots:
             QVERIFY(env.waitFor(endpoint, 1));
             // The search box capitalises the first letter.
             QCOMPARE(valueOf(env.requestsTo(endpoint).constFirst(), "search"),
-                     QStringLiteral("Abc"));
+                     QStringLiteral("abc"));
             QCOMPARE(valueOf(env.requestsTo(endpoint).constFirst(), "latitude"),
                      QStringLiteral("23.02"));
         }
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(customertest::spinUntil([&] { return built && built->isVisible(); }));
         customertest::settle();
         QTest::keyClicks(built->list()->searchField()->editor(), QStringLiteral("abc"));
-        QCOMPARE(built->searchQuery().get(), QStringLiteral("Abc"));
+        QCOMPARE(built->searchQuery().get(), QStringLiteral("abc"));
         env.app->navigator.pushNamed(QStringLiteral("/garageShopProfile"));
         customertest::settle();
         env.app->navigator.back();

@@ -98,8 +98,8 @@ private slots:
             << "123456789012345678";
         QTest::newRow("IFSC: capitals, no blanks") << QByteArray("ifscField") << "hdfc 0001 234"
                                                    << "HDFC0001234";
-        QTest::newRow("branch: capitalised") << QByteArray("branchField") << "andheri east"
-                                             << "Andheri East";
+        QTest::newRow("branch: as typed") << QByteArray("branchField") << "andheri east: 2"
+                                          << "andheri east: 2";
     }
     void whatTheFieldsAccept() {
         QFETCH(QByteArray, fieldName);

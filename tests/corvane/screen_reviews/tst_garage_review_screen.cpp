@@ -169,7 +169,7 @@ private slots:
         QVERIFY(send->isEnabled());
         saveGallery(app, QStringLiteral("reviews_reply_sheet"));
         const QString expected = field->text().trimmed();
-        QCOMPARE(expected, QStringLiteral("Thanks For Visiting"));
+        QCOMPARE(expected, QStringLiteral("thanks for visiting"));
 
         env.server->setAnswer(reviewtest::kAdd, FakeAnswer::json(R"({"status":1})").heldBack());
         QTest::mouseClick(send, Qt::LeftButton);

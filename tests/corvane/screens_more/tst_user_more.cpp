@@ -218,11 +218,11 @@ private slots:
                                                 << "Switch back to salesmen mode" << O("salesman");
         QTest::newRow("Customer from Garage (any case)")
             << O("Customer") << O("Garage") << true << "Switch back to garage mode" << O("garage");
-        QTest::newRow("customer from garage_employee")
-            << O("customer") << O("garage_employee") << true << "You are in customer experience"
-            << O();
-        QTest::newRow("user, no previous")
-            << O("user") << O() << true << "You are in customer experience" << O();
+        // No role to switch back to: no switch.
+        QTest::newRow("customer from garage_employee: no switch")
+            << O("customer") << O("garage_employee") << false << QString() << O();
+        QTest::newRow("user, no previous: no switch")
+            << O("user") << O() << false << QString() << O();
         QTest::newRow("garage from shop: no switch")
             << O("garage") << O("shop") << false << QString() << O();
         QTest::newRow("no login type: no switch")
@@ -256,6 +256,9 @@ private slots:
         QVERIFY2(texts.contains(QStringLiteral("Switch back to garage mode")),
                  qPrintable(texts.join(QLatin1Char('|'))));
         f.holdRecord("garage", "shop");
+        QVERIFY(f.modeCard() == nullptr);
+        // A pure customer has no role to switch back to.
+        f.holdRecord("customer", nullptr);
         QVERIFY(f.modeCard() == nullptr);
     }
 

@@ -3,6 +3,8 @@
 #include "user_home_fixture.h"
 
 #include "corvane/screens/user/user_home/appointment_card.h"
+#include "corvane/widget/custom_logout_dialog.h"
+#include "corvane/widget/yes_no_dialog.h"
 #include "platform/json/json.h"
 #include "support/test_registry.h"
 
@@ -41,6 +43,17 @@ const QByteArray kCreated = R"({"id":81,"status":"Created","time_ago":"2 hours a
 "company_brand":"Maruti"}})";
 
 } // namespace
+
+// The "Cancel this appointment?" confirmation on top, or null.
+template <typename Window>
+corvane::YesNoDialog* confirmation(Window& w) {
+    QWidget* top = w.top();
+    if (top == nullptr)
+        return nullptr;
+    if (auto* dialog = qobject_cast<corvane::YesNoDialog*>(top))
+        return dialog;
+    return top->findChild<corvane::YesNoDialog*>(QStringLiteral("cancelAppointmentDialog"));
+}
 
 class CustomerAppointmentCardTest : public QObject {
     Q_OBJECT
@@ -173,8 +186,9 @@ private slots:
         QCOMPARE(AppointmentCard::ageText(timeAgo), shown);
     }
 
-    // Cancel through the sheet: the keys reach the row, the sheet closes, the update is posted
-    // once (a second click meanwhile does nothing), the list reloads on an accepted answer.
+    // Cancel through the sheet: the keys reach the row, the sheet closes, "Cancel this
+    // appointment?" is confirmed, the update is posted once (a second click meanwhile does
+    // nothing), the list reloads on an accepted answer.
     void cancelFlow_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("toast");
@@ -205,6 +219,14 @@ private slots:
         QTest::keyClick(sheet, Qt::Key_Down);
         QVERIFY(sheet->rowFor(QStringLiteral("Cancel"))->hasFocus());
         QTest::keyClick(sheet, Qt::Key_Return);
+        corvane::YesNoDialog* confirm = nullptr;
+        QVERIFY(spinUntil([&] {
+            w.settle();
+            w.env.clock.advance(corvane::AppDialogHelper::releaseDelayMs + 1);
+            return (confirm = confirmation(w)) != nullptr;
+        }));
+        QVERIFY(confirm->findChild<QLabel*>() != nullptr);
+        QTest::mouseClick(confirm->dialog()->confirmButton(), Qt::LeftButton);
         QVERIFY(w.env.server.waitForHeld(
             QStringLiteral("/api/customer_book_appointment_status_update"), 1));
         QVERIFY(w.top() == nullptr);
@@ -228,6 +250,36 @@ private slots:
         QCOMPARE(hometest::textOf(sent.first(), "appointment_id"), QStringLiteral("81"));
         QCOMPARE(hometest::textOf(sent.first(), "status"), QStringLiteral("Cancel"));
         QVERIFY(!card->chip()->isUpdating());
+    }
+
+    // "No" to "Cancel this appointment?" sends nothing and leaves the chip as it was.
+    void cancelDeclined() {
+        HomeWindow w;
+        w.env.answer("customer_garage_book_appointment_list",
+                     R"json({"status":1,"appointment_lists":[]})json");
+        QVERIFY(w.loaded());
+        AppointmentCard* card = place(w, kCreated);
+        AppointmentStatusSheet* sheet = openSheet(w, card);
+        QVERIFY(sheet != nullptr);
+        QTest::mouseClick(sheet->rowFor(QStringLiteral("Cancel")), Qt::LeftButton);
+        corvane::YesNoDialog* confirm = nullptr;
+        QVERIFY(spinUntil([&] {
+            w.settle();
+            w.env.clock.advance(corvane::AppDialogHelper::releaseDelayMs + 1);
+            return (confirm = confirmation(w)) != nullptr;
+        }));
+        QStringList texts;
+        for (const QLabel* label : confirm->findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.contains(QStringLiteral("Cancel this appointment?")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        QTest::mouseClick(confirm->dialog()->cancelButton(), Qt::LeftButton);
+        QVERIFY(spinUntil([&] {
+            w.settle();
+            return w.top() == nullptr && !card->chip()->isUpdating();
+        }));
+        QCOMPARE(w.requests("customer_book_appointment_status_update"), 0);
+        QCOMPARE(card->status(), QStringLiteral("Created"));
     }
 
     // A second WhatsApp click while the first message is on its way sends nothing more; the call

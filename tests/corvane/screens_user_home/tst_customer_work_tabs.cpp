@@ -306,12 +306,12 @@ private slots:
         w.settle();
         QCOMPARE(w.requests("lead_list"), before);
 
-        // (The search box writes its first letter in capitals.)
+        // (The search box keeps what was typed.)
         QTest::keyClicks(field, QStringLiteral("ab"));
         QVERIFY(spinUntil([&] {
             w.settle();
             return w.requests("lead_list") > before &&
-                   hometest::textOf(w.last("lead_list"), "search") == QStringLiteral("Ab");
+                   hometest::textOf(w.last("lead_list"), "search") == QStringLiteral("ab");
         }));
         before = w.requests("lead_list");
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);

@@ -399,7 +399,7 @@ private slots:
             return w.requests("user_garage_list") == before + 1;
         }));
         // The search field starts the text with a capital.
-        QCOMPARE(hometest::textOf(w.last("user_garage_list"), "search"), QStringLiteral("Zzq"));
+        QCOMPARE(hometest::textOf(w.last("user_garage_list"), "search"), QStringLiteral("zzq"));
         QVERIFY(userhometest::spinUntil([&] {
             w.settle();
             return w.page(0)->emptyText() == NearMeTab::kSearchEmptyText;

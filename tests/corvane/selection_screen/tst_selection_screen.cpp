@@ -333,6 +333,17 @@ private slots:
         QVERIFY(!screen->findChild<QLabel*>(QStringLiteral("gstSwitchLabel")));
     }
 
+    // A page of complaints only (the customer's draft) has no GST to switch, GST on or not.
+    void gstSwitchHiddenForComplaintsOnly() {
+        auto settings = platform::state::Registry::instance().find<AccountSettingController>();
+        settings->hasFetched = true;
+        settings->isGst.set(1);
+        settings->isSubGst.set(1);
+        auto* screen = open(true, false, false);
+        QCOMPARE(screen->tabLabels(), QStringList{"Complaints"});
+        QVERIFY(!screen->findChild<QLabel*>(QStringLiteral("gstSwitchLabel")));
+    }
+
     // The launcher's flags come as complaints, spare parts, services (AMC is asked for by
     // default); it reloads the lists.
     void launcher() {

@@ -192,10 +192,10 @@ private slots:
         env->clock.advance(300); // 500 ms after the last edit
         QTRY_COMPARE(count(kMarket), before + 1);
         auto sent = lastBody(kMarket);
-        QCOMPARE(textOf(sent, "search"), u"Abc"_qs); // the search box capitalises
+        QCOMPARE(textOf(sent, "search"), u"abc"_qs); // the search box capitalises
         QCOMPARE(textOf(sent, "page"), u"#1"_qs);
         QCOMPARE(textOf(sent, "owner_tag"), u"All"_qs);
-        QCOMPARE(lists->productServiceSearch.get(), u"Abc"_qs);
+        QCOMPARE(lists->productServiceSearch.get(), u"abc"_qs);
 
         QLineEdit* editor = screen()->searchField()->editor();
         for (int i = 0; i < 3; ++i) {

@@ -224,21 +224,46 @@ private slots:
         QCOMPARE(f.count(kRegister), 0);
     }
 
+    // A customer's form: his own vehicles in the owner's block (his own list, loaded by the
+    // form), no owner asked, and a variant typed before the type is picked is what is sent.
     void customerLoginSavesWithoutOwner() {
         ScreenHost f(QStringLiteral("customer"));
-        f.answer(QStringLiteral("customer_vehicle_list"), kNoVehicles);
+        f.answer(
+            QStringLiteral("customer_vehicle_list"),
+            R"({"status":1,"vehicle":[{"id":7,"user_id":3,"vehicle_number":"GJ01 KL 4455"}]})");
         f.answer(kRegister, R"({"status":1,"message":"Vehicle registered"})");
+        f.answer(kTypes, R"({"status":1,"vehicle_type":[{"id":5,"name":"Scooter"}]})");
+        f.lists().vehicleCategoryList.assignAll(
+            {master<VehicleCategoryVehicleCategory>(2, QStringLiteral("BIKE"))});
         f.open(true, QString());
         QVERIFY(f.c->isCustomerLogin.get());
         QVERIFY(!f.find(QStringLiteral("customerSelectionCard")));
         QVERIFY(f.vehicleList());
+        QVERIFY(QTest::qWaitFor(
+            [&f] {
+                return f.vehicleList() &&
+                       f.vehicleList()
+                               ->findChildren<QWidget*>(QStringLiteral("vehicleRow"))
+                               .size() == 1;
+            },
+            5000));
         f.type(QStringLiteral("vehicleNumberField"), QStringLiteral("mh12ab1234"));
-        f.type(QStringLiteral("vehicle_name_field"), QStringLiteral("swift"));
+        f.type(QStringLiteral("vehicle_name_field"), QStringLiteral("activa"));
+        f.type(QStringLiteral("vehicleVariantField"), QStringLiteral("6g"));
+        f.pick(QStringLiteral("vehicleCategoryField"), 0);
+        QVERIFY(QTest::qWaitFor([&f] { return !f.lists().vehicleTypeList.get().isEmpty(); }, 5000));
+        f.pick(QStringLiteral("vehicleTypeField"), 0);
+        QVERIFY(f.lists().selectedVehicleType.get().has_value());
+        QCOMPARE(f.c->variantController.text(), QStringLiteral("6G"));
         QTest::mouseClick(f.saveButton(), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&f] { return f.count(kRegister) == 1; }, 5000));
         const auto body = f.lastBody(kRegister);
-        QCOMPARE(QString::fromStdString(std::string(body.at("vehicle_number").as_string())),
-                 QStringLiteral("MH12AB1234"));
+        const auto textOf = [&body](const char* key) {
+            return QString::fromStdString(std::string(body.at(key).as_string()));
+        };
+        QCOMPARE(textOf("vehicle_number"), QStringLiteral("MH12AB1234"));
+        QCOMPARE(textOf("vehicle_variant"), QStringLiteral("6G"));
+        QCOMPARE(textOf("vehicle_type"), QStringLiteral("5"));
     }
 
     // Escape on the form: an open suggestion list (also "No Data Found") closes first and the

@@ -145,7 +145,7 @@ private slots:
         f.pass(300);
         QCOMPARE(f.requestsTo(kCreate), 1);
         const auto request = f.env.requestsTo(kCreate).first();
-        QCOMPARE(hometest::textOf(request, "campaign_title"), QStringLiteral("Diwali Offer"));
+        QCOMPARE(hometest::textOf(request, "campaign_title"), QStringLiteral("Diwali offer"));
         QCOMPARE(hometest::textOf(request, "template_id"), QStringLiteral("7"));
         QCOMPARE(hometest::textOf(request, "direct_contact"), QStringLiteral("21,22"));
         QCOMPARE(hometest::textOf(request, "schedule_type"), QStringLiteral("now"));

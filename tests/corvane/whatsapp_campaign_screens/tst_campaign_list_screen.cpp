@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(screen->emptyState()->shownText(),
                  QStringLiteral("No campaigns match your search."));
         QVERIFY(screen->summaryStrip()->isVisibleTo(screen));
-        QCOMPARE(hometest::textOf(f.env.requestsTo(kList).last(), "search"), QStringLiteral("Zz"));
+        QCOMPARE(hometest::textOf(f.env.requestsTo(kList).last(), "search"), QStringLiteral("zz"));
         // Cleared: every campaign of none is "No Campaigns Found".
         screen->searchField()->clear();
         f.pass(int(corvane::WhatsAppCampaignController::kSearchDelayMs) + 100);

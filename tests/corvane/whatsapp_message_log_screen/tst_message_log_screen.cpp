@@ -239,14 +239,14 @@ private slots:
         QTRY_VERIFY(f.screen->showsSpinner());
         QVERIFY(f.screen->searchField()->isVisible());
         QVERIFY(editor->hasFocus());
-        QCOMPARE(editor->text(), QStringLiteral("Abc"));
+        QCOMPARE(editor->text(), QStringLiteral("abc"));
         // Every key asked at once; the newest answer is the one shown.
         QTRY_COMPARE(f.logRequests(), before + 3);
         QTRY_VERIFY((f.env.server.releaseHeld(), !f.screen->controller()->isLoading.get()));
         f.settle();
         QVERIFY(f.screen->emptyState());
         QCOMPARE(f.screen->emptyState()->shownText(), QStringLiteral("No Data found"));
-        QCOMPARE(hometest::textOf(f.env.requestsTo(kLogs).last(), "search"), QStringLiteral("Abc"));
+        QCOMPARE(hometest::textOf(f.env.requestsTo(kLogs).last(), "search"), QStringLiteral("abc"));
     }
 
     void filterSheetApplySendsOnce() {

@@ -142,12 +142,12 @@ private slots:
         QCOMPARE(c->bodyController.text(), QStringLiteral("Hi {{1}}! Big SALE today only"));
         // Braces pass in the body, and are dropped in the header, the footer and a sample.
         type(screen->headerField(), QStringLiteral("a{b}"));
-        QCOMPARE(c->headerController.text(), QStringLiteral("Ab"));
+        QCOMPARE(c->headerController.text(), QStringLiteral("ab"));
         type(screen->footerField(), QStringLiteral("x{{1}}"));
-        QCOMPARE(c->footerController.text(), QStringLiteral("X1"));
+        QCOMPARE(c->footerController.text(), QStringLiteral("x1"));
         QCOMPARE(screen->sampleFields().size(), 1);
         type(screen->sampleFields().first(), QStringLiteral("{r}"));
-        QCOMPARE(c->bodySampleControllers.at(0)->text(), QStringLiteral("R"));
+        QCOMPARE(c->bodySampleControllers.at(0)->text(), QStringLiteral("r"));
     }
 
     void theCounterTurnsRedAboveTheLimit() {
@@ -195,16 +195,16 @@ private slots:
         QTest::addColumn<QStringList>("typed");    // text, url, phone, example
         QTest::addColumn<QStringList>("expected"); // text, url, phone, example; "-" for none
         QTest::newRow("quick reply") << WpButtonType::quickReply << QStringList{"yes ", "", "", ""}
-                                     << QStringList{"Yes", "-", "-", "-"};
+                                     << QStringList{"yes", "-", "-", "-"};
         QTest::newRow("url") << WpButtonType::urlButton
                              << QStringList{"site", " https://a.in ", "", ""}
-                             << QStringList{"Site", "https://a.in", "-", "-"};
+                             << QStringList{"site", "https://a.in", "-", "-"};
         QTest::newRow("phone") << WpButtonType::phoneNumber
                                << QStringList{"call", "", "+91 98-76", ""}
-                               << QStringList{"Call", "-", "+919876", "-"};
+                               << QStringList{"call", "-", "+919876", "-"};
         QTest::newRow("dynamic url")
             << WpButtonType::dynamicUrl << QStringList{"track", "https://a.in/t/{{1}}", "", "abc"}
-            << QStringList{"Track", "https://a.in/t/{{1}}", "-", "abc"};
+            << QStringList{"track", "https://a.in/t/{{1}}", "-", "abc"};
         QTest::newRow("copy code") << WpButtonType::copyCode << QStringList{"", "", "", "save 10"}
                                    << QStringList{"", "-", "-", "SAVE10"};
     }

@@ -55,24 +55,30 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("expectedCaret");
 
-        QTest::newRow("cap: two words, two spaces") << "capitalizing"
-                                                    << ""
-                                                    << "hello  world" << 12 << "Hello  World" << 12;
-        QTest::newRow("cap: hash at end removed") << "capitalizing"
-                                                  << "abc"
-                                                  << "abc#" << 4 << "Abc" << 3;
-        QTest::newRow("cap: paste with two hashes") << "capitalizing"
-                                                    << ""
-                                                    << "a#b#c" << 5 << "Abc" << 3;
-        QTest::newRow("cap: mG becomes MG") << "capitalizing"
+        // Free text is kept as typed: case, punctuation and spaces; only control characters go.
+        QTest::newRow("cap: question kept") << "capitalizing"
                                             << ""
-                                            << "mG road" << 7 << "MG Road" << 7;
-        QTest::newRow("cap: digit start unchanged") << "capitalizing"
-                                                    << ""
-                                                    << "12th cross" << 10 << "12th Cross" << 10;
+                                            << "Customer asks: when will it be ready?" << 37
+                                            << "Customer asks: when will it be ready?" << 37;
+        QTest::newRow("cap: apostrophe kept") << "capitalizing"
+                                              << ""
+                                              << "D'Souza" << 7 << "D'Souza" << 7;
+        QTest::newRow("cap: semicolon kept") << "capitalizing"
+                                             << ""
+                                             << "met at 5; ok?" << 13 << "met at 5; ok?" << 13;
+        QTest::newRow("cap: two spaces, lower case")
+            << "capitalizing"
+            << ""
+            << "hello  world" << 12 << "hello  world" << 12;
+        QTest::newRow("cap: tab before caret removed") << "capitalizing"
+                                                       << "ab"
+                                                       << "a\tb" << 2 << "ab" << 1;
+        QTest::newRow("cap: line break removed") << "capitalizing"
+                                                 << ""
+                                                 << "a\nb" << 3 << "ab" << 2;
         QTest::newRow("cap: no caret") << "capitalizing"
                                        << ""
-                                       << "abc" << -1 << "Abc" << 0;
+                                       << "abc" << -1 << "abc" << 0;
         QTest::newRow("nospace: gst-like") << "capsNoSpace"
                                            << ""
                                            << "24ab cde" << 8 << "24ABCDE" << 7;
@@ -100,10 +106,22 @@ private slots:
         QTest::newRow("address: line break stays")
             << "address"
             << ""
-            << "12 main st\nnear park" << 20 << "12 Main St\nnear Park" << 20;
-        QTest::newRow("address: hash removed") << "address"
-                                               << ""
-                                               << "flat #4" << 7 << "Flat 4" << 6;
+            << "12 main st\nnear park" << 20 << "12 main st\nnear park" << 20;
+        QTest::newRow("address: hash and colon kept")
+            << "address"
+            << ""
+            << "flat #4: D'Souza" << 16 << "flat #4: D'Souza" << 16;
+        QTest::newRow("address: escape removed") << "address"
+                                                 << ""
+                                                 << "a\x1b;b" << 4 << "a;b" << 3;
+        // Values with a fixed form keep their formatters.
+        QTest::newRow("nospace: gstin upper-cased")
+            << "capsNoSpace"
+            << ""
+            << "24aaacb1234f1z5" << 15 << "24AAACB1234F1Z5" << 15;
+        QTest::newRow("nospace: pan upper-cased") << "capsNoSpace"
+                                                  << ""
+                                                  << "abcde1234f" << 10 << "ABCDE1234F" << 10;
         QTest::newRow("digits: plus, space removed") << "digits"
                                                      << ""
                                                      << "+12 34" << 6 << "1234" << 4;
@@ -179,18 +197,18 @@ private slots:
         QTest::addColumn<bool>("kept");
         QTest::newRow("cap: already capitalised") << "capitalizing"
                                                   << "Hello" << true;
-        QTest::newRow("cap: adds a capital") << "capitalizing"
-                                             << "hello" << false;
-        QTest::newRow("cap: removes a sign") << "capitalizing"
-                                             << "Hel#lo" << false;
+        QTest::newRow("cap: lower case kept") << "capitalizing"
+                                              << "hello" << true;
+        QTest::newRow("cap: removes a control character") << "capitalizing"
+                                                          << "Hel\tlo" << false;
         QTest::newRow("digits: all kept") << "digits"
                                           << "98765" << true;
         QTest::newRow("digits: one removed") << "digits"
                                              << "987-65" << false;
         QTest::newRow("caps: never kept") << "capsWithSpace"
                                           << "ABC" << false;
-        QTest::newRow("address: never kept") << "address"
-                                             << "Abc" << false;
+        QTest::newRow("address: kept as typed") << "address"
+                                                << "a;c" << true;
     }
     void composingRange() {
         QFETCH(QString, formatter);
@@ -278,6 +296,21 @@ private slots:
         controller.setText(QStringLiteral("abc"));
         QCOMPARE(edit.text(), QStringLiteral("abc"));
         QCOMPARE(edited.count(), 9);
+    }
+
+    // Typed key by key, free text stays as typed in a field with either free-text formatter.
+    void lineEditKeepsTypedFreeText() {
+        const QString typed = QStringLiteral("Customer asks: when will it be ready?");
+        for (const auto& formatter : {formatterNamed(QStringLiteral("capitalizing")),
+                                      formatterNamed(QStringLiteral("address"))}) {
+            corvane::TextEditingController controller;
+            corvane::FormattedLineEdit edit;
+            edit.setInputFormatters({formatter});
+            edit.setController(&controller);
+            QTest::keyClicks(&edit, typed);
+            QCOMPARE(edit.text(), typed);
+            QCOMPARE(controller.text(), typed);
+        }
     }
 };
 

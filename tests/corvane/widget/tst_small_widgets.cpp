@@ -282,8 +282,8 @@ private slots:
         QApplication::setActiveWindow(field);
         field->editor()->setFocus();
         QTest::keyClicks(field->editor(), QStringLiteral("ab"));
-        QCOMPARE(query.get(), QStringLiteral("Ab"));
-        QCOMPARE(changes.last(), QStringLiteral("Ab"));
+        QCOMPARE(query.get(), QStringLiteral("ab"));
+        QCOMPARE(changes.last(), QStringLiteral("ab"));
         query.set(QStringLiteral("xy"));
         QCOMPARE(field->editor()->text(), QStringLiteral("xy"));
         QCOMPARE(field->editor()->cursorPosition(), 2);

@@ -376,7 +376,7 @@ private slots:
         auto* selector = f.card->findChild<TagSelectorWidget*>();
         // An existing tag in another case: no add row.
         f.typeInto("tagField", QStringLiteral("vip"));
-        QVERIFY(QTest::qWaitFor([&] { return selector->typedText() == QStringLiteral("Vip"); }));
+        QVERIFY(QTest::qWaitFor([&] { return selector->typedText() == QStringLiteral("vip"); }));
         f.settle();
         QVERIFY(!f.visible("tagAddRow"));
 

@@ -259,6 +259,13 @@ private slots:
         QTest::newRow("both") << text("5") << std::optional<qint64>(1500)
                               << "Due Days: 5 • KM: 1500";
         QTest::newRow("negative km") << text("3") << std::optional<qint64>(-1) << "Due Days: 3";
+        // A reminder past its day reads as overdue, by how many days.
+        QTest::newRow("days -34") << text("-34") << noKm << "Overdue: 34 days";
+        QTest::newRow("days -1") << text("-1") << noKm << "Overdue: 1 day";
+        QTest::newRow("days 0") << text("0") << noKm << "Due Days: 0";
+        QTest::newRow("days -34, km")
+            << text(" -34 ") << std::optional<qint64>(1500) << "Overdue: 34 days • KM: 1500";
+        QTest::newRow("days not a number") << text("-soon") << noKm << "Due Days: -soon";
     }
 
     void reminder() {

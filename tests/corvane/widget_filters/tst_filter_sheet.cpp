@@ -513,8 +513,8 @@ private slots:
         QApplication::setActiveWindow(&row);
         row.searchField()->editor()->setFocus();
         QTest::keyClicks(row.searchField()->editor(), QStringLiteral("ka"));
-        QCOMPARE(f.search->get(), QStringLiteral("Ka"));
-        QCOMPARE(changes, (QStringList{"K", "Ka"}));
+        QCOMPARE(f.search->get(), QStringLiteral("ka"));
+        QCOMPARE(changes, (QStringList{"k", "ka"}));
         changes.clear();
         QTest::mouseClick(row.searchField()->clearButton(), Qt::LeftButton);
         QCOMPARE(changes, QStringList{QString()});

@@ -484,11 +484,11 @@ private slots:
         QVERIFY(shown(opened.screen, "currentLocationTile"));
 
         typeInto(opened.screen, QStringLiteral("koregaon"));
-        QCOMPARE(opened.screen->query(), QStringLiteral("Koregaon")); // the box capitalises
+        QCOMPARE(opened.screen->query(), QStringLiteral("koregaon")); // the box capitalises
         env.clock->advance(500);
         QVERIFY(spinUntil([&] { return listedNames(opened.screen).size() == 2; }));
         QCOMPARE(listedNames(opened.screen), (QStringList{"Koregaon Park", "Koramangala"}));
-        QCOMPARE(env.queries(), QStringList{"Koregaon"});
+        QCOMPARE(env.queries(), QStringList{"koregaon"});
         QVERIFY(!shown(opened.screen, "popularHeader"));
 
         QTest::mouseClick(rowNamed(opened.screen, QStringLiteral("Koregaon Park")), Qt::LeftButton);

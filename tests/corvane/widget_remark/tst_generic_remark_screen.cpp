@@ -354,7 +354,7 @@ private slots:
         QVERIFY(env.server->waitForRequestsTo(remarktest::kJobList, 1));
         QVERIFY(!screen->sendButton()->isEnabled());
         QTest::keyClicks(screen->remarkField()->editor(), QStringLiteral("engine noise"));
-        QCOMPARE(screen->remarkField()->text(), QStringLiteral("Engine Noise"));
+        QCOMPARE(screen->remarkField()->text(), QStringLiteral("engine noise"));
         QVERIFY(screen->sendButton()->isEnabled());
         QTest::mouseClick(screen->sendButton(), Qt::LeftButton);
         QVERIFY(env.server->waitForHeld(remarktest::kJobSave, 1));
@@ -364,7 +364,7 @@ private slots:
         QVERIFY(env.server->roundTrip());
         QCOMPARE(env.server->requestsTo(remarktest::kJobSave).size(), 1);
         QCOMPARE(env.server->lastRequest().body,
-                 QByteArray(R"({"jobsheet_id":"55","remark":"Engine Noise"})"));
+                 QByteArray(R"({"jobsheet_id":"55","remark":"engine noise"})"));
         env.server->setAnswer(
             remarktest::kJobList,
             FakeAnswer::json(R"({"status":1,"data":[{"id":9,"remark":"Engine Noise",)"

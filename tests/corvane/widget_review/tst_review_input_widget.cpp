@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(sheet.title(), QStringLiteral("Write a Review"));
         QCOMPARE(sheet.submitButton()->text(), QStringLiteral("Submit Review"));
         typeText(sheet, QStringLiteral("great service"));
-        QCOMPARE(sheet.message(), QStringLiteral("Great Service"));
+        QCOMPARE(sheet.message(), QStringLiteral("great service"));
         QVERIFY(!sheet.submitButton()->isEnabled());
         QTest::mouseClick(sheet.submitButton(), Qt::LeftButton);
         QVERIFY(calls.ratings.isEmpty());

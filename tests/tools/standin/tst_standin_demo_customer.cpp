@@ -178,6 +178,40 @@ private slots:
                                         " j.customer_id WHERE c.phone = '9000000005'")),
                  paymentsBefore);
     }
+
+    // The customer's own vehicle: saved without a name, under his customer row of his number,
+    // with the variant he typed; it is among his vehicles next to the garage's car; a second
+    // one goes under the same row.
+    void savesHisOwnVehicle() {
+        SeededStandin s;
+        s.verify();
+        const auto save = [&s](const char* number) {
+            JsonObject vehicle;
+            vehicle["vehicle_number"] = number;
+            vehicle["vehicle_name"] = "Activa";
+            vehicle["vehicle_variant"] = "6G";
+            vehicle["vehicle_category"] = "2";
+            vehicle["vehicle_type"] = "5";
+            return s.client->post(QStringLiteral("vehicle_registration"), vehicle);
+        };
+        const JsonObject saved = save("GJ01 AB 1234");
+        QCOMPARE(standintest::intAt(saved, "status"), 1);
+        QCOMPARE(textAt(saved.at("vehicle").as_object(), "vehicle_variant"), QStringLiteral("6G"));
+        QCOMPARE(standintest::intAt(save("GJ01 AB 5678"), "status"), 1);
+        const JsonObject vehicles = s.client->post(QStringLiteral("customer_vehicle_list"), {});
+        QStringList numbers;
+        for (const auto& v : vehicles.at("vehicle").as_array())
+            numbers << textAt(v.as_object(), "vehicle_number");
+        numbers.sort();
+        QCOMPARE(numbers, (QStringList{QStringLiteral("GJ01 AB 1234"), QStringLiteral("GJ01 AB 5678"),
+                                       QString::fromLatin1(standin::DemoCustomerSeed::kCarNumber)}));
+        const qint64 me = s.count(QStringLiteral("SELECT id FROM users WHERE phone = '%1'")
+                                      .arg(QLatin1String(standin::DemoCustomerSeed::kPhone)));
+        QCOMPARE(s.count(QStringLiteral("SELECT count(DISTINCT customer_id) FROM vehicles WHERE"
+                                        " owner_id = %1")
+                             .arg(me)),
+                 1);
+    }
 };
 
 VELKORA_TEST(StandinDemoCustomerTest)

@@ -23,6 +23,7 @@
 #include "support/run_task.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -145,6 +146,23 @@ private slots:
                   same("final total", c.finalTotalAmount.get(), row.finalTotalAmount)})
                 QVERIFY2(ok, qPrintable(note));
         }
+    }
+
+    // The app reads a job card's fuel level as a percentage of the tank: every seeded card has a
+    // quarter step from 0 to 100, and the seed uses more than one of them.
+    void seededFuelLevelsArePercentages() {
+        SeededGarage garage;
+        const QList<QVariantMap> rows = garage.server.store().rows(
+            QStringLiteral("SELECT fuel_level FROM job_cards ORDER BY id"));
+        QCOMPARE(rows.size(), qsizetype(kCards));
+        QSet<int> levels;
+        for (const QVariantMap& row : rows) {
+            const int level = row.value(QStringLiteral("fuel_level")).toInt();
+            QVERIFY2(level >= 0 && level <= 100 && level % 25 == 0,
+                     qPrintable(QStringLiteral("fuel level %1").arg(level)));
+            levels.insert(level);
+        }
+        QVERIFY(levels.size() > 1);
     }
 
     // A line's HSN code and GST rate ("gst_tax", in percent) are its catalogue row's; every

@@ -132,6 +132,26 @@ private slots:
         QCOMPARE(intAt(refused, "status"), 0);
         QCOMPARE(f.vehicleCount(), std::size_t(2));
     }
+
+    // The types of the category asked for; all of them without one.
+    void typesOfTheCategoryAskedFor_data() {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("types");
+        QTest::newRow("car") << "1" << QStringList{"Hatchback", "Sedan", "SUV", "MUV"};
+        QTest::newRow("bike") << "2" << QStringList{"Scooter", "Motorcycle"};
+        QTest::newRow("commercial") << "3" << QStringList{"Truck", "Pickup"};
+        QTest::newRow("none") << "" << QStringList{"Hatchback", "Sedan", "SUV", "MUV", "Scooter",
+                                                   "Motorcycle", "Truck", "Pickup"};
+    }
+    void typesOfTheCategoryAskedFor() {
+        QFETCH(QString, category);
+        QFETCH(QStringList, types);
+        VehiclesFixture f;
+        JsonObject body;
+        if (!category.isEmpty())
+            body["vehicle_categorie_id"] = platform::json::toJsonString(category);
+        QCOMPARE(namesOf(f.post("vehicle_typelist", body), "vehicle_type"), types);
+    }
 };
 
 VELKORA_TEST(StandinVehiclesTest)

@@ -132,8 +132,10 @@ UserMore::describeModeSwitch(const std::optional<QString>& loginType,
     const QString previous = previousType.value_or(QString()).toLower();
     const bool counts = previous == QLatin1String("salesman") ||
                         previous == QLatin1String("garage") || previous == QLatin1String("shop");
+    // Without a role to switch back to there is nothing to switch: a pure customer gets no
+    // switch (turning it only reloaded his Home).
     if (!counts)
-        return ModeSwitch{QStringLiteral("You are in customer experience"), std::nullopt};
+        return std::nullopt;
     const QString shown =
         previous == QLatin1String("salesman") ? QStringLiteral("salesmen") : previous;
     return ModeSwitch{QStringLiteral("Switch back to ") + shown + QStringLiteral(" mode"),

@@ -56,7 +56,7 @@ public:
     static QCoro::Task<> refresh();
 
     // The switch entry for a login type record's two roles; nothing outside the customer view
-    // ("user" or "customer").
+    // ("user" or "customer"), nor without a business or salesman role to switch back to.
     [[nodiscard]] static std::optional<ModeSwitch>
     describeModeSwitch(const std::optional<QString>& loginType,
                        const std::optional<QString>& previousType);

@@ -1,5 +1,7 @@
 #include "corvane/screens/user/favourites/user_faviourite.h"
 
+#include "corvane/widget/screen/garage_shop_detail/garage_shop_profile_page.h"
+
 #include "corvane/screens/user/favourites/controller/user_faviourite_controller.h"
 #include "corvane/screens/user/favourites/user_garage_faviourite_card.h"
 #include "corvane/utils/theme_colors.h"
@@ -56,6 +58,16 @@ QWidget* emptyBlock(QWidget* parent) {
 
 } // namespace
 
+void UserFaviourite::installFavouriteToggle() {
+    GarageShopProfilePage::bindFavouriteToggle([](QString garageId,
+                                                  bool isFavourite) -> QCoro::Task<bool> {
+        const auto favourites = platform::state::Registry::instance().put<UserFaviouriteController>(
+            [] { return std::make_shared<UserFaviouriteController>(); });
+        auto toggling = favourites->garageFaviourite(std::move(garageId), isFavourite);
+        co_return co_await std::move(toggling);
+    });
+}
+
 UserFaviourite::UserFaviourite(QWidget* parent)
     : QWidget(parent)
     , controller_(platform::state::Registry::instance().put<UserFaviouriteController>(
@@ -64,8 +76,8 @@ UserFaviourite::UserFaviourite(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // A page pushed over the customer's shell: the app bar's back arrow returns to it.
     AppBarOptions bar;
-    bar.showBackButton = false;
     const QPointer<UserFaviourite> self(this);
     bar.actions.append(appBarRefreshButton(this, [self] {
         if (self)

@@ -26,6 +26,10 @@ class UserFaviourite final : public QWidget {
     Q_OBJECT
 
 public:
+    // Binds the business page's heart to the customer's favourites (the shared controller of
+    // this page), once at start-up.
+    static void installFavouriteToggle();
+
     explicit UserFaviourite(QWidget* parent = nullptr);
     ~UserFaviourite() override;
 

@@ -10,6 +10,8 @@
 #include "corvane/utils/theme_colors.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/controllers/generic_user_home_controller.h"
+#include "corvane/widget/yes_no_dialog.h"
+#include "platform/async/delay.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/state/registry.h"
 #include "platform/ui/material_icon.h"
@@ -405,6 +407,28 @@ QCoro::Task<> CompactStatusChip::_showStatusSheet() {
     const QString status = chosen.toString();
     if (status.isEmpty() || !isRowEnabled(status, current, id))
         co_return;
+    // A cancel cannot be taken back: the customer confirms it first.
+    if (status == QLatin1String("Cancel")) {
+        updating_ = true;
+        // The dialog lock is free again a moment after the sheet closed; a confirmation
+        // refused by the lock would drop the cancel without a word.
+        for (int wait = 0; wait < 20 && (wait == 0 || AppDialogHelper::isLocked()); ++wait) {
+            co_await platform::async::delay(AppDialogHelper::releaseDelayMs + 1);
+            if (!self)
+                co_return;
+        }
+        auto* dialog = new YesNoDialog(QStringLiteral("Cancel Appointment"),
+                                       QStringLiteral("Cancel this appointment?"),
+                                       QStringLiteral("Yes"), QStringLiteral("No"));
+        dialog->setObjectName(QStringLiteral("cancelAppointmentDialog"));
+        auto asking = AppDialogHelper::getDialog(dialog, true, this);
+        const QVariant answer = co_await std::move(asking);
+        if (!self)
+            co_return;
+        updating_ = false;
+        if (answer != QVariant(true))
+            co_return;
+    }
     const std::shared_ptr<GenericUserHomeController> home =
         platform::state::Registry::instance().tryFind<GenericUserHomeController>();
     if (!home)

@@ -59,6 +59,13 @@ TextEditingValue TemplateNameFilter::formatEditUpdate(const TextEditingValue&,
     });
 }
 
+TextEditingValue TemplateTextFilter::formatEditUpdate(const TextEditingValue&,
+                                                      const TextEditingValue& newValue) const {
+    return keepOnly(newValue, [](QChar c) {
+        return c != u'{' && c != u'}' && c.category() != QChar::Other_Control;
+    });
+}
+
 TextEditingValue ButtonPhoneFilter::formatEditUpdate(const TextEditingValue&,
                                                      const TextEditingValue& newValue) const {
     return keepOnly(newValue, [](QChar c) { return c.isDigit() || c == u'+'; });

@@ -24,6 +24,15 @@ public:
                      const TextEditingValue& newValue) const override;
 };
 
+// The template's texts outside the body (header, footer, samples, button texts): as typed, but
+// without "{" and "}" — only the body carries variables.
+class TemplateTextFilter final : public TextInputFormatter {
+public:
+    [[nodiscard]] TextEditingValue
+    formatEditUpdate(const TextEditingValue& oldValue,
+                     const TextEditingValue& newValue) const override;
+};
+
 // A phone number of a button: only digits and "+" pass.
 class ButtonPhoneFilter final : public TextInputFormatter {
 public:

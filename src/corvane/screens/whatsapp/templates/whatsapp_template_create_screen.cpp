@@ -36,8 +36,8 @@ const QList<WpButtonType> kKinds{WpButtonType::quickReply, WpButtonType::urlButt
                                  WpButtonType::phoneNumber, WpButtonType::dynamicUrl,
                                  WpButtonType::copyCode};
 
-TextInputFormatterList capitalising() {
-    return {std::make_shared<CapitalizingTextInputFormatter>()};
+TextInputFormatterList templateText() {
+    return {std::make_shared<TemplateTextFilter>()};
 }
 
 BorderTextField* textField(const QString& label, const QString& hint) {
@@ -200,7 +200,7 @@ WhatsAppTemplateCreateScreen::WhatsAppTemplateCreateScreen(QWidget* parent)
     // Header.
     header_ = textField(QStringLiteral("Header Text"), QStringLiteral("e.g. Exciting News!"));
     header_->setObjectName(QStringLiteral("templateHeaderField"));
-    header_->setInputFormatters(capitalising());
+    header_->setInputFormatters(templateText());
     bindText(header_, c->headerController, [this] { rebuildPreview(); });
     section(QStringLiteral("HEADER (OPTIONAL)"), FormUIHelper::buildRedesignCard({header_}));
 
@@ -253,7 +253,7 @@ WhatsAppTemplateCreateScreen::WhatsAppTemplateCreateScreen(QWidget* parent)
     footer_ = textField(QStringLiteral("Footer Text"),
                         QStringLiteral("e.g. Please reach out if you have questions."));
     footer_->setObjectName(QStringLiteral("templateFooterField"));
-    footer_->setInputFormatters(capitalising());
+    footer_->setInputFormatters(templateText());
     bindText(footer_, c->footerController, [this] { rebuildPreview(); });
     section(QStringLiteral("FOOTER (OPTIONAL)"), FormUIHelper::buildRedesignCard({footer_}));
 
@@ -443,7 +443,7 @@ void WhatsAppTemplateCreateScreen::rebuildPlaceholders() {
         auto* sample = textField(QStringLiteral("Sample Value"),
                                  QStringLiteral("Example value for placeholder"));
         sample->setObjectName(QStringLiteral("templateSample%1").arg(i + 1));
-        sample->setInputFormatters(capitalising());
+        sample->setInputFormatters(templateText());
         std::shared_ptr<ObservableText> text = c->bodySampleControllers.at(i);
         sample->controller()->setText(text->text());
         sample->setOnChanged([text, this](const QString& value) {
@@ -615,7 +615,7 @@ QCoro::Task<> WhatsAppTemplateCreateScreen::runAddDialog(WpButtonType type) {
     if (type != WpButtonType::copyCode) {
         text = textField(QStringLiteral("Button Text"), QStringLiteral("e.g. Yes, I'm interested"));
         text->setObjectName(QStringLiteral("buttonTextField"));
-        text->setInputFormatters(capitalising());
+        text->setInputFormatters(templateText());
         column->addWidget(text);
     }
     if (type == WpButtonType::urlButton) {

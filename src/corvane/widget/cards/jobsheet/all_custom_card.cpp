@@ -359,8 +359,16 @@ QString AllCustomCard::reminderText(const std::optional<QString>& days,
     const bool showDays = hasText(days);
     const bool showKm = km && *km > 0;
     QStringList parts;
-    if (showDays)
-        parts.append(QStringLiteral("Due Days: ") + *days);
+    if (showDays) {
+        // The server counts the days left; a day already past comes as a negative count.
+        bool number = false;
+        const qint64 left = days->trimmed().toLongLong(&number);
+        if (number && left < 0)
+            parts.append(left == -1 ? QStringLiteral("Overdue: 1 day")
+                                    : QStringLiteral("Overdue: %1 days").arg(-left));
+        else
+            parts.append(QStringLiteral("Due Days: ") + *days);
+    }
     if (showKm)
         parts.append(QStringLiteral("KM: ") + QString::number(*km));
     return parts.join(QStringLiteral(" • "));

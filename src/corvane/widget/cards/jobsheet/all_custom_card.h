@@ -101,7 +101,8 @@ public:
     // A dd-MM-yyyy text as a date, out-of-range months and days carried into the next month or
     // year (31-04-2025 is 1 May 2025); none unless it is three whole numbers joined by "-".
     [[nodiscard]] static std::optional<QDate> expiryDate(const QString& text);
-    // "Due Days: 5 • KM: 1500" and its parts; empty when neither part is there.
+    // "Due Days: 5 • KM: 1500" and its parts ("Overdue: 34 days" for a negative count of days);
+    // empty when neither part is there.
     [[nodiscard]] static QString reminderText(const std::optional<QString>& days,
                                               const std::optional<qint64>& km);
     // Each word's first character upper case, the rest lower case ("IN PROGRESS" gives

@@ -53,6 +53,11 @@ GarageShopProfilePage::BookAppointment& bookAppointmentSlot() {
     return open;
 }
 
+GarageShopProfilePage::FavouriteToggle& favouriteToggleSlot() {
+    static GarageShopProfilePage::FavouriteToggle toggle;
+    return toggle;
+}
+
 QLabel* textLabel(const QString& text, int pixelSize, int weight, const QColor& color,
                   QWidget* parent, const QString& name = {}) {
     auto* label = new QLabel(text, parent);
@@ -138,6 +143,10 @@ private:
 
 void GarageShopProfilePage::bindBookAppointment(BookAppointment open) {
     bookAppointmentSlot() = std::move(open);
+}
+
+void GarageShopProfilePage::bindFavouriteToggle(FavouriteToggle toggle) {
+    favouriteToggleSlot() = std::move(toggle);
 }
 
 GarageShopProfilePage::GarageShopProfilePage(QWidget* parent)
@@ -241,19 +250,21 @@ QWidget* GarageShopProfilePage::buildPhotos(const Garage& business, QWidget* par
     QToolButton* back = roundButton(QStringLiteral("backButton"), QStringLiteral("Back"),
                                     QStringLiteral("arrow_back"), kDark, nullptr);
     connect(back, &QToolButton::clicked, this, [] { AppNavigation::back(); });
-    // The heart only shows whether the business is one of the viewer's favourites.
+    // The heart shows whether the business is one of the viewer's favourites; a customer's
+    // click adds it to them or takes it out.
     const bool favourite = business.isFavourite.value_or(QString()) == QLatin1String("1");
-    auto* heart = new ProductCardChip(ThemeColors::surface(), 18, kBorder, nullptr);
-    heart->setObjectName(QStringLiteral("favouriteMark"));
+    QToolButton* heart = roundButton(
+        QStringLiteral("favouriteMark"),
+        favourite ? QStringLiteral("Remove from favourites") : QStringLiteral("Add to favourites"),
+        favourite ? QStringLiteral("favorite") : QStringLiteral("favorite_border"),
+        favourite ? kRed : kDark, nullptr);
     heart->setProperty("favourite", favourite);
-    heart->setFixedSize(36, 36);
-    auto* heartIcon = new QHBoxLayout(heart);
-    heartIcon->setContentsMargins(0, 0, 0, 0);
-    heartIcon->addWidget(platform::ui::makeMaterialIcon(favourite
-                                                            ? QStringLiteral("favorite")
-                                                            : QStringLiteral("favorite_border"),
-                                                        20, favourite ? kRed : kDark, heart),
-                         0, Qt::AlignCenter);
+    const bool mayToggle =
+        favouriteToggleSlot() && !controller_->isOwner() && !controller_->isSalesman();
+    heart->setEnabled(mayToggle && !favouriteToggling_);
+    if (mayToggle)
+        connect(heart, &QToolButton::clicked, this,
+                [this] { platform::async::fireAndForget(toggleFavourite(), this); });
     QWidget* pill = nullptr;
     if (Controller::hasText(business.distanceKm)) {
         pill = buildPillTag(Controller::safe(business.distanceKm) + QStringLiteral(" AWAY"),
@@ -262,6 +273,29 @@ QWidget* GarageShopProfilePage::buildPhotos(const Garage& business, QWidget* par
         pill->setObjectName(QStringLiteral("distancePill"));
     }
     return new PhotoArea(slider, back, heart, pill, parent);
+}
+
+QCoro::Task<> GarageShopProfilePage::toggleFavourite() {
+    const auto business = controller_->garage.get();
+    const FavouriteToggle toggle = favouriteToggleSlot();
+    if (!business || !business->id || favouriteToggling_ || !toggle)
+        co_return;
+    const platform::async::Guard alive(this);
+    const bool favourite = business->isFavourite.value_or(QString()) == QLatin1String("1");
+    favouriteToggling_ = true;
+    auto toggling = toggle(QString::number(*business->id), favourite);
+    const bool changed = co_await std::move(toggling);
+    if (!alive)
+        co_return;
+    favouriteToggling_ = false;
+    const auto now = controller_->garage.get();
+    if (!changed || !now || now->id != business->id) {
+        page_->rebuild();
+        co_return;
+    }
+    Garage toggled = *now;
+    toggled.isFavourite = favourite ? QStringLiteral("0") : QStringLiteral("1");
+    controller_->garage.set(toggled);
 }
 
 QWidget* GarageShopProfilePage::buildInfoCard(const QColor& accent, const QString& icon,

@@ -41,6 +41,11 @@ public:
     // business. Unbound, the button does nothing.
     using BookAppointment = std::function<void(QWidget* context, const Garage& business)>;
     static void bindBookAppointment(BookAppointment open);
+    // The viewer's favourites live in a higher layer too; it binds how the heart adds the
+    // business (`isFavourite` false) or takes it out, true when the server took the change.
+    // Unbound, the heart only shows.
+    using FavouriteToggle = std::function<QCoro::Task<bool>(QString garageId, bool isFavourite)>;
+    static void bindFavouriteToggle(FavouriteToggle toggle);
 
     explicit GarageShopProfilePage(QWidget* parent = nullptr);
     ~GarageShopProfilePage() override;
@@ -77,6 +82,9 @@ public:
     QCoro::Task<> openLeadFormAfterAccess(QString partnerId);
     void bookAppointment();
     void showActivitiesDialog();
+    // The heart: the business joins the viewer's favourites, or leaves them; the heart follows
+    // what the server took.
+    QCoro::Task<> toggleFavourite();
 
     // The review sheet's submit: true when the review was stored (the sheet then closes).
     QCoro::Task<bool> submitReview(double rating, QString message, bool editMode,
@@ -108,6 +116,8 @@ private:
     std::shared_ptr<GarageShopProfileController> controller_;
     std::shared_ptr<GarageAccessController> access_;
     platform::ui::RxRebuilder* page_ = nullptr;
+    // A click of the heart waits for its answer: the heart takes no second one meanwhile.
+    bool favouriteToggling_ = false;
 };
 
 } // namespace corvane

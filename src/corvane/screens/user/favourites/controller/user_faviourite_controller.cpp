@@ -60,9 +60,9 @@ QCoro::Task<> UserFaviouriteController::fetchGarageFaviouriteList() {
     isLoadingFavourites.set(false);
 }
 
-QCoro::Task<> UserFaviouriteController::garageFaviourite(QString garageId, bool isMarkedFavourite) {
+QCoro::Task<bool> UserFaviouriteController::garageFaviourite(QString garageId, bool isMarkedFavourite) {
     if (togglesInFlight.contains(garageId))
-        co_return;
+        co_return false;
     const QPointer<UserFaviouriteController> self(this);
     togglesInFlight.add(garageId);
     boost::json::object body;
@@ -70,7 +70,7 @@ QCoro::Task<> UserFaviouriteController::garageFaviourite(QString garageId, bool 
     auto sending = ControllerRequest::post(this, kToggleEndpoint, std::move(body));
     const ApiResult result = co_await std::move(sending);
     if (result.ownerGone() || !self)
-        co_return;
+        co_return false;
     togglesInFlight.remove(garageId);
     if (result.failed() || !result.isHttpOk()) {
         if (result.failed())
@@ -78,11 +78,11 @@ QCoro::Task<> UserFaviouriteController::garageFaviourite(QString garageId, bool 
         else
             AppLogger::e(QStringLiteral("Error: HTTP %1").arg(result.httpStatus()));
         ModernToast::showError(kSomethingWrong);
-        co_return;
+        co_return false;
     }
     if (!isStatusOne(result)) {
         ModernToast::showError(result.messageOr(kSomethingWrong));
-        co_return;
+        co_return false;
     }
     ModernToast::showSuccess(result.messageOr(isMarkedFavourite
                                                   ? QStringLiteral("Removed from favourites")
@@ -90,10 +90,11 @@ QCoro::Task<> UserFaviouriteController::garageFaviourite(QString garageId, bool 
     auto reloading = fetchGarageFaviouriteList();
     co_await std::move(reloading);
     if (!self)
-        co_return;
+        co_return true;
     const std::shared_ptr<GenericUserHomeController> home = homeController;
     auto refreshing = home->refreshHome();
     co_await std::move(refreshing);
+    co_return true;
 }
 
 } // namespace corvane

@@ -43,8 +43,9 @@ public:
     // Reloads the list; a failed load keeps the list and sets the error flags.
     QCoro::Task<> fetchGarageFaviouriteList();
     // Adds or removes a favourite; `isMarkedFavourite` picks the toast when the answer has no
-    // message. Nothing is sent while the same business's toggle is on its way.
-    QCoro::Task<> garageFaviourite(QString garageId, bool isMarkedFavourite = true);
+    // message. Nothing is sent while the same business's toggle is on its way. True when the
+    // server took the change.
+    QCoro::Task<bool> garageFaviourite(QString garageId, bool isMarkedFavourite = true);
 
 protected:
     void onInit() override;

@@ -1,6 +1,7 @@
 #include "corvane/screens/user/user_home/jobsheet/user_job_sheet_form.h"
 
 #include "corvane/screens/user/user_home/jobsheet/controller/user_job_sheet_controller.h"
+#include "corvane/utils/theme_colors.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/screen/garage_shop_detail/garage_shop_profile_page.h"
 #include "corvane/widget/screen/jobsheet/draft_jobsheet_selection_widget.h"
@@ -18,6 +19,7 @@
 #include "platform/state/registry.h"
 #include "platform/ui/rx_rebuilder.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -144,6 +146,8 @@ UserJobSheetForm::UserJobSheetForm(std::shared_ptr<UserJobSheetController> contr
         o.hideReminderSection = true;
     }
     o.isNestedInTabBar = isNestedInTabBar_;
+    // Only the shell's "Job Card" tab is no page of its own.
+    o.isPushedPage = !isNestedInTabBar_;
     form_ = new GenericJobsheetForm(std::move(o));
 
     auto* column = new QVBoxLayout(this);
@@ -221,6 +225,14 @@ QWidget* UserJobSheetForm::buildHeader() {
         });
         draftPicker->setObjectName(QStringLiteral("bookingDraftPicker"));
         column->addWidget(draftPicker);
+        // A booking asks for no date or time: the business sets them when it accepts.
+        auto* note = new QLabel(QStringLiteral("The business will confirm the date and time"));
+        note->setObjectName(QStringLiteral("bookingDateNote"));
+        note->setWordWrap(true);
+        note->setStyleSheet(
+            themed(QStringLiteral("QLabel { color: @secondaryText; font-size: 12px; }")));
+        column->addSpacing(8);
+        column->addWidget(note);
     }
     column->addSpacing(kHeaderGap);
     return header;

@@ -185,8 +185,8 @@ UserJobsheetList::UserJobsheetList(Controllers controllers, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     const QPointer<UserJobsheetList> self(this);
+    // A page pushed over the customer's shell: the app bar's back arrow returns to it.
     AppBarOptions bar;
-    bar.showBackButton = false;
     bar.actions.append(appBarRefreshButton(this, [self] {
         if (self)
             fireAndForget(self->refresh(), self.data());

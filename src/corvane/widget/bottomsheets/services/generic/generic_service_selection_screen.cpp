@@ -410,7 +410,8 @@ QWidget* GenericServiceSelectionScreen::buildGstSwitch() {
     auto* row = new QHBoxLayout(slot);
     row->setContentsMargins(0, 0, 8, 0);
     row->setSpacing(6);
-    if (!settings_->isGstEnabled()) {
+    // Complaints carry no price: a page of complaints only has no GST to switch.
+    if (!settings_->isGstEnabled() || (!showServices_ && !showSpareParts_ && !showAmc_)) {
         slot->setFixedSize(0, 0);
         return slot;
     }

@@ -249,11 +249,10 @@ void VehicleForm::wireForm() {
         l.selectedVehicleType.set(type);
         l.vehicleTypeError.set(false);
         l.vehicleTypeValid.set(true);
-        // The variants belong to the type.
+        // The variant suggestions belong to the type; a variant already typed or picked stays,
+        // as the field shows it, and is what the save sends.
         v->variantSuggestions.clear();
         l.vehicleVariantList.clear();
-        v->variantController.clear();
-        v->variantSuccess.set(false);
         if (type.id)
             platform::async::fireAndForget(l.fetchVehicleVariants(QString::number(*type.id)),
                                            v.get());
@@ -636,6 +635,10 @@ QCoro::Task<> VehicleForm::open() {
         pendingLists.push_back(lists.fetchReminderMonths());
     if (lists.reminderKmList.get().isEmpty())
         pendingLists.push_back(lists.fetchReminderKm());
+    // A customer owns the vehicles of his block: his own list, which no other screen of his
+    // loads into the shared one.
+    if (c->isCustomerLogin.get())
+        pendingLists.push_back(lists.fetchVehicleList(true, {.page = 1}));
     for (QCoro::Task<>& task : pendingDetail) {
         co_await std::move(task);
         if (!alive)

@@ -354,8 +354,12 @@ void ServicesPartsCard::handleAddItemsTap() {
         AppLogger::w(QStringLiteral("Services card: no selection to add items to"));
         return;
     }
+    // AMC plans are priced items like services and parts: a card of complaints only (the
+    // customer's) offers none.
+    ServiceSheetOptions sheet;
+    sheet.showAmc = options_.showServices || options_.showSpareParts;
     showServiceBottomSheet(this, selection_, options_.showComplaints, options_.showSpareParts,
-                           options_.showServices);
+                           options_.showServices, sheet);
 }
 
 // --- Build -------------------------------------------------------------------------------

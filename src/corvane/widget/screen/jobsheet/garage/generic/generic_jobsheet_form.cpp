@@ -260,9 +260,10 @@ QWidget* GenericJobsheetForm::buildAppBar() {
     GenericJobsheetController* c = c_;
     const QString title = options_.title;
     const bool ownPage = !options_.isNestedInTabBar;
-    auto* bar = new platform::ui::RxRebuilder([c, title, ownPage]() -> QWidget* {
+    const bool pushed = options_.isPushedPage;
+    auto* bar = new platform::ui::RxRebuilder([c, title, ownPage, pushed]() -> QWidget* {
         AppBarOptions o;
-        o.showBackButton = c->isEditMode.get();
+        o.showBackButton = pushed || c->isEditMode.get();
         // On a page of its own the arrow is the user's back, as Esc is: typed input asks first.
         if (ownPage)
             o.onBackPressed = [] { AppNavigation::requestBack(); };

@@ -85,6 +85,8 @@ struct GenericJobsheetFormOptions {
     bool hideServicesAndBill = false;
     // A tab of a shell with a bottom bar: the submit bar is lifted clear of it.
     bool isNestedInTabBar = false;
+    // The app bar's back arrow also outside edit mode: the form was pushed over another page.
+    bool isPushedPage = false;
 };
 
 class GenericJobsheetForm final : public QWidget {

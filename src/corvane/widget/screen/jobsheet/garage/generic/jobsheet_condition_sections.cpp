@@ -197,12 +197,18 @@ QWidget* JobsheetConditionSections::buildVehicleConditionSection(GenericJobsheet
 QWidget* JobsheetConditionSections::buildConditionCard(GenericJobsheetController* c,
                                                        const ConditionOptions& options) {
     const bool disabled = c->shouldDisableFields.get();
+    // A customer's draft holds the meter reading and the insurance: the fuel is the business's
+    // to read and the job card type its to choose.
+    if (options.isCustomerView)
+        return FormUIHelper::buildRedesignCard(
+            {buildReadingRow(c, disabled, false), buildInsurance(c, disabled)});
     return FormUIHelper::buildRedesignCard(
-        {buildReadingRow(c, disabled), buildFuelLevel(c, disabled),
+        {buildReadingRow(c, disabled, true), buildFuelLevel(c, disabled),
          buildEmployeeRow(c, options, disabled), buildInsurance(c, disabled)});
 }
 
-QWidget* JobsheetConditionSections::buildReadingRow(GenericJobsheetController* c, bool disabled) {
+QWidget* JobsheetConditionSections::buildReadingRow(GenericJobsheetController* c, bool disabled,
+                                                    bool withFuelRange) {
     auto* meter = new platform::ui::RxRebuilder([c, disabled]() -> QWidget* {
         const bool error = c->meterReadingError.get();
         const bool valid = c->meterReadingSuccess.get();
@@ -217,13 +223,19 @@ QWidget* JobsheetConditionSections::buildReadingRow(GenericJobsheetController* c
         field->setReadOnly(disabled);
         field->setSuffixWidget(kmBadge(disabled, error, valid));
         field->setOnChanged([c](const QString& text) {
+            const bool typed = !text.trimmed().isEmpty();
             c->meterReadingTyping.set(true);
-            c->meterReadingSuccess.set(!text.trimmed().isEmpty());
+            // A reading typed after a failed check is no longer an error.
+            if (typed)
+                c->meterReadingError.set(false);
+            c->meterReadingSuccess.set(typed);
         });
         return field;
     });
     meter->watch(c->meterReadingError);
     meter->watch(c->meterReadingSuccess);
+    if (!withFuelRange)
+        return FormUIHelper::buildRedesignRow({meter});
 
     const bool locked = c->isFuelKmLocked.get();
     auto* range = new platform::ui::RxRebuilder([c, disabled, locked]() -> QWidget* {

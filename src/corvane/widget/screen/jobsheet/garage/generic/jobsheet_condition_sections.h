@@ -55,7 +55,9 @@ public:
 private:
     static QWidget* buildConditionCard(GenericJobsheetController* c,
                                        const ConditionOptions& options);
-    static QWidget* buildReadingRow(GenericJobsheetController* c, bool disabled);
+    // The meter reading, and the fuel range beside it when `withFuelRange`.
+    static QWidget* buildReadingRow(GenericJobsheetController* c, bool disabled,
+                                    bool withFuelRange);
     static QWidget* buildFuelLevel(GenericJobsheetController* c, bool disabled);
     static QWidget* buildEmployeeRow(GenericJobsheetController* c, const ConditionOptions& options,
                                      bool disabled);
