@@ -203,8 +203,9 @@ private slots:
         for (const auto& v : vehicles.at("vehicle").as_array())
             numbers << textAt(v.as_object(), "vehicle_number");
         numbers.sort();
-        QCOMPARE(numbers, (QStringList{QStringLiteral("GJ01 AB 1234"), QStringLiteral("GJ01 AB 5678"),
-                                       QString::fromLatin1(standin::DemoCustomerSeed::kCarNumber)}));
+        QCOMPARE(numbers,
+                 (QStringList{QStringLiteral("GJ01 AB 1234"), QStringLiteral("GJ01 AB 5678"),
+                              QString::fromLatin1(standin::DemoCustomerSeed::kCarNumber)}));
         const qint64 me = s.count(QStringLiteral("SELECT id FROM users WHERE phone = '%1'")
                                       .arg(QLatin1String(standin::DemoCustomerSeed::kPhone)));
         QCOMPARE(s.count(QStringLiteral("SELECT count(DISTINCT customer_id) FROM vehicles WHERE"

@@ -140,8 +140,8 @@ private slots:
         QTest::newRow("car") << "1" << QStringList{"Hatchback", "Sedan", "SUV", "MUV"};
         QTest::newRow("bike") << "2" << QStringList{"Scooter", "Motorcycle"};
         QTest::newRow("commercial") << "3" << QStringList{"Truck", "Pickup"};
-        QTest::newRow("none") << "" << QStringList{"Hatchback", "Sedan", "SUV", "MUV", "Scooter",
-                                                   "Motorcycle", "Truck", "Pickup"};
+        QTest::newRow("none") << "" << QStringList{"Hatchback", "Sedan",      "SUV",   "MUV",
+                                                   "Scooter",   "Motorcycle", "Truck", "Pickup"};
     }
     void typesOfTheCategoryAskedFor() {
         QFETCH(QString, category);

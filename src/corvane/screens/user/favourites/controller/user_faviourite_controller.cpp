@@ -60,7 +60,8 @@ QCoro::Task<> UserFaviouriteController::fetchGarageFaviouriteList() {
     isLoadingFavourites.set(false);
 }
 
-QCoro::Task<bool> UserFaviouriteController::garageFaviourite(QString garageId, bool isMarkedFavourite) {
+QCoro::Task<bool> UserFaviouriteController::garageFaviourite(QString garageId,
+                                                             bool isMarkedFavourite) {
     if (togglesInFlight.contains(garageId))
         co_return false;
     const QPointer<UserFaviouriteController> self(this);

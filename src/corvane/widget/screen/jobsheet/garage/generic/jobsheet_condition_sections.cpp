@@ -272,8 +272,8 @@ QWidget* JobsheetConditionSections::buildFuelLevel(GenericJobsheetController* c,
     column->setSpacing(4);
 
     auto* caption = new QHBoxLayout;
-    caption->addWidget(
-        styledLabel(QStringLiteral("Fuel Level"), 12.5, true, QColor(Shades::gray600).name().toUpper()));
+    caption->addWidget(styledLabel(QStringLiteral("Fuel Level"), 12.5, true,
+                                   QColor(Shades::gray600).name().toUpper()));
     caption->addStretch(1);
     QLabel* value = styledLabel(QString(), 14, true, QColor(Shades::gray800).name().toUpper());
     value->setObjectName(QStringLiteral("fuelLevelValue"));
@@ -311,7 +311,8 @@ QWidget* JobsheetConditionSections::buildFuelLevel(GenericJobsheetController* c,
     for (int i = 0; i < marks.size(); ++i) {
         if (i > 0)
             scale->addStretch(1);
-        scale->addWidget(styledLabel(marks.at(i), 10, false, QColor(Shades::gray400).name().toUpper()));
+        scale->addWidget(
+            styledLabel(marks.at(i), 10, false, QColor(Shades::gray400).name().toUpper()));
     }
     column->addLayout(scale);
     return box;
