@@ -122,32 +122,33 @@ void BM_ReadAnswerAndShowFirstPage(benchmark::State& state) {
           benchsupport::within(1.5)}});
 }
 
+// The shown report with the whole answer in its list, laid out (outside the time).
+corvane::PagedListView* laidOutWithTheAnswer(Shown& shown) {
+    const auto entity = corvane::PayableReceivableReportEntity::fromJson(
+        boost::json::parse(answerText()).as_object());
+    shown.screen->controller()->reportList.assignAll(
+        entity.data.value_or(QList<corvane::PayableReceivableReportData>{}));
+    corvane::PagedListView* list = shown.screen->list();
+    list->layoutNow();
+    return list;
+}
+
 // The floor of the first frame: the first page shown and settled outside the time, then the
 // texts its frame shows painted again and again by a plain opaque widget of the list's view
 // size.
 void BM_FirstFramePaintFloor(benchmark::State& state) {
-    const std::string text = answerText();
     Shown shown;
     PayableReceivableReportController* c = shown.screen->controller();
-    const auto entity =
-        corvane::PayableReceivableReportEntity::fromJson(boost::json::parse(text).as_object());
-    c->reportList.assignAll(entity.data.value_or(QList<corvane::PayableReceivableReportData>{}));
-    corvane::PagedListView* list = shown.screen->list();
-    list->layoutNow();
+    corvane::PagedListView* list = laidOutWithTheAnswer(shown);
     benchsupport::drawUntilSettled(list->viewport());
     benchsupport::timePaintFloor(state, list->viewport());
     report(state, int(c->reportList.size()), shown.cards());
 }
 
 void BM_ScrollStep(benchmark::State& state) {
-    const std::string text = answerText();
     Shown shown;
     PayableReceivableReportController* c = shown.screen->controller();
-    const auto entity =
-        corvane::PayableReceivableReportEntity::fromJson(boost::json::parse(text).as_object());
-    c->reportList.assignAll(entity.data.value_or(QList<corvane::PayableReceivableReportData>{}));
-    corvane::PagedListView* list = shown.screen->list();
-    list->layoutNow();
+    corvane::PagedListView* list = laidOutWithTheAnswer(shown);
     QScrollBar* bar = list->verticalScrollBar();
     for (auto _ : state) {
         const int next = bar->value() + 240;

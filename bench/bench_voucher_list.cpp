@@ -95,6 +95,20 @@ void BM_BareParseOf5000Vouchers(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
+// A sales list answer as the request path reads it, applied to the list's controller.
+void applySalesAnswer(SalesEntryController& sales, const QByteArray& text) {
+    ApiResponse response;
+    response.statusCode = 200;
+    response.bodyBytes = text;
+    response.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+    ApiHelper::readBody(response);
+    const ApiResult result = ApiResult::fromResponse(std::move(response));
+    const std::optional<AccountingEntryEntity> entity = ControllerRequest::read(
+        result, QStringLiteral("Error fetching Sales entries: "), &AccountingEntryEntity::fromJson);
+    sales.listTotalAmount.set(entity->totalAmount.value_or(QStringLiteral("0.00")));
+    sales.entries.assignAll(entity->data.value_or(QList<AccountingEntryData>{}));
+}
+
 // The bytes of the answer through the request path's reading, the entity and the list.
 void BM_ReadAndApply5000Vouchers(benchmark::State& state) {
     auto& registry = platform::state::Registry::instance();
@@ -103,18 +117,7 @@ void BM_ReadAndApply5000Vouchers(benchmark::State& state) {
         registry.put<SalesEntryController>(std::make_shared<SalesEntryController>("Sales"));
     const QByteArray& text = saleListAnswer();
     for (auto _ : state) {
-        ApiResponse response;
-        response.statusCode = 200;
-        response.bodyBytes = text;
-        response.headers.append(
-            std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
-        ApiHelper::readBody(response);
-        const ApiResult result = ApiResult::fromResponse(std::move(response));
-        const std::optional<AccountingEntryEntity> entity =
-            ControllerRequest::read(result, QStringLiteral("Error fetching Sales entries: "),
-                                    &AccountingEntryEntity::fromJson);
-        sales->listTotalAmount.set(entity->totalAmount.value_or(QStringLiteral("0.00")));
-        sales->entries.assignAll(entity->data.value_or(QList<AccountingEntryData>{}));
+        applySalesAnswer(*sales, text);
         benchmark::DoNotOptimize(sales->entries.size());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
@@ -153,20 +156,7 @@ struct ShownSalesList {
         platform::state::Registry::instance().removeAll();
     }
 
-    void apply(const QByteArray& text) const {
-        ApiResponse response;
-        response.statusCode = 200;
-        response.bodyBytes = text;
-        response.headers.append(
-            std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
-        ApiHelper::readBody(response);
-        const ApiResult result = ApiResult::fromResponse(std::move(response));
-        const std::optional<AccountingEntryEntity> entity =
-            ControllerRequest::read(result, QStringLiteral("Error fetching Sales entries: "),
-                                    &AccountingEntryEntity::fromJson);
-        sales->listTotalAmount.set(entity->totalAmount.value_or(QStringLiteral("0.00")));
-        sales->entries.assignAll(entity->data.value_or(QList<AccountingEntryData>{}));
-    }
+    void apply(const QByteArray& text) const { applySalesAnswer(*sales, text); }
 };
 
 // The answer read and applied as above, to the settled first frame of the sales list screen.
