@@ -199,6 +199,9 @@ private slots:
         env->server.roundTrip();
         QCOMPARE(int(env->requestsTo(kUserSyncStatus).size()), 1);
         QVERIFY(screen->controller()->isSyncing.get());
+        // The report the sync asks for next is held before it is let go: released earlier, an
+        // answer that was not yet asked for would stay held.
+        QVERIFY(env->server.waitForHeld(QStringLiteral("/api/") + kReport, 1));
         env->server.releaseHeld();
         QVERIFY(hometest::spinUntil([screen] { return !screen->controller()->isSyncing.get(); }));
         QVERIFY(!screen->showsSpinner());
