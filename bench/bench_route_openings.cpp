@@ -573,6 +573,16 @@ void BM_RouteOpenings(benchmark::State& state) {
         figures.clear();
         for (const auto& [route, way] : ways)
             figures.push_back({route, way, {}, {}, {}, {}});
+        // Opens the route and goes back to the menu; false (the run skipped, with the route
+        // named) when the way back failed.
+        const auto openAndClose = [&](RouteFigures& figure, std::optional<Opening>& opening) {
+            opening = open(session, clock, figure.route, figure.way, &figure.failure);
+            if (close(session, clock, &error))
+                return true;
+            state.SkipWithError(
+                qPrintable(QStringLiteral("after %1: %2").arg(figure.route, error)));
+            return false;
+        };
 
         double cycleStart = 0;
         for (int cycle = 0; cycle <= cycles; ++cycle) {
@@ -581,13 +591,9 @@ void BM_RouteOpenings(benchmark::State& state) {
             for (RouteFigures& figure : figures) {
                 if (!figure.failure.isEmpty())
                     continue;
-                const std::optional<Opening> opening =
-                    open(session, clock, figure.route, figure.way, &figure.failure);
-                if (!close(session, clock, &error)) {
-                    state.SkipWithError(
-                        qPrintable(QStringLiteral("after %1: %2").arg(figure.route, error)));
+                std::optional<Opening> opening;
+                if (!openAndClose(figure, opening))
                     return;
-                }
                 if (!opening)
                     continue;
                 if (cycle == 0)
@@ -603,13 +609,9 @@ void BM_RouteOpenings(benchmark::State& state) {
         for (RouteFigures& figure : figures) {
             double previous = 0;
             for (int i = 0; i < inARow && figure.failure.isEmpty(); ++i) {
-                const std::optional<Opening> opening =
-                    open(session, clock, figure.route, figure.way, &figure.failure);
-                if (!close(session, clock, &error)) {
-                    state.SkipWithError(
-                        qPrintable(QStringLiteral("after %1: %2").arg(figure.route, error)));
+                std::optional<Opening> opening;
+                if (!openAndClose(figure, opening))
                     return;
-                }
                 const double after = benchsupport::heapBytes();
                 if (opening && i > 0)
                     figure.kept.push_back(after - previous);
