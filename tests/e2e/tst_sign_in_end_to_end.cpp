@@ -522,15 +522,17 @@ private:
     }
 
     // A user clicks a control once it shows, takes input and is not busy (a busy button shows
-    // its spinner and ignores clicks). False when it never became ready.
+    // its spinner and ignores clicks). A control counts as shown once its layout has given it a
+    // size: a tile made visible by a rebuilt menu is 0 high for a turn, and a press there lands
+    // on nothing. False when it never became ready.
     [[nodiscard]] static bool click(QWidget* widget, QPoint at = {}) {
         if (widget == nullptr)
             return false;
         const QPointer<QWidget> target(widget);
         const auto ready = [target] {
             const auto* button = qobject_cast<const corvane::AppButton*>(target.data());
-            return target && target->isVisible() && target->isEnabled() &&
-                   (button == nullptr || !button->isBusy());
+            return target && target->isVisible() && !target->rect().isEmpty() &&
+                   target->isEnabled() && (button == nullptr || !button->isBusy());
         };
         if (!QTest::qWaitFor(ready, kStepTimeoutMs)) {
             qWarning("Not ready for a click: %s",

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "corvane/account_report/report_fixture.h"
+#include "support/open_requests.h"
 
 #include "corvane/widget/screen/account/controllers/vouchers/generic_entry_controller.h"
 #include "corvane/widget/screen/account/models/accounting_entry_data.h"
@@ -21,11 +22,15 @@
 
 namespace areporttest {
 
-// Waits for `count` requests in all and lets their answers land.
+// Waits for `count` requests in all and until the app has read every answer not held back: a page
+// asked for again while the same one is on its way joins it, so the next change's request is
+// counted only from a report with nothing on its way.
 inline bool settled(hometest::ApiEnvironment& env, const QString& endpoint, int count) {
     if (!env.server.waitForRequestsTo(QStringLiteral("/api/") + endpoint, count))
         return false;
     settle(env.server);
+    if (!testsupport::endOpenRequests(env.server))
+        return false;
     return env.requestsTo(endpoint).size() == count;
 }
 

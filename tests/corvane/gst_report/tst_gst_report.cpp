@@ -19,6 +19,7 @@
 #include "corvane/widget/screen/account/report/gst_report/gst_summary_badges.h"
 #include "platform/nav/navigator.h"
 #include "support/log_capture.h"
+#include "support/open_requests.h"
 #include "support/run_task.h"
 
 #include <QAbstractButton>
@@ -44,10 +45,15 @@ std::shared_ptr<GstReportController> report() {
     return c;
 }
 
+// `count` requests in all have landed and the app has read every answer not held back: a page asked
+// for again while the same one is still on its way joins it rather than sending a second request,
+// so a check of what the next change sends starts from a report with nothing on its way.
 bool settled(hometest::ApiEnvironment& env, int count) {
     if (!env.server.waitForRequestsTo(QStringLiteral("/api/") + kEndpoint, count))
         return false;
     areporttest::settle(env.server);
+    if (!testsupport::endOpenRequests(env.server))
+        return false;
     return env.requestsTo(kEndpoint).size() == count;
 }
 
