@@ -82,6 +82,10 @@ QSize CustomOtpInput::sizeHint() const {
     return QSize(length_ * boxSize + (length_ - 1) * boxGap, boxSize);
 }
 
+QSize CustomOtpInput::minimumSizeHint() const {
+    return sizeHint();
+}
+
 QRect CustomOtpInput::boxRect(int index) const {
     const int total = length_ * boxSize + (length_ - 1) * boxGap;
     const int left = (width() - total) / 2;

@@ -37,6 +37,9 @@ public:
     [[nodiscard]] QRect boxRect(int index) const;
 
     [[nodiscard]] QSize sizeHint() const override;
+    // The boxes never shrink: in a form taller than its scroll area, every row gets only its
+    // minimum height, and without one the boxes would get none and not show.
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -29,6 +29,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -80,6 +81,27 @@ private slots:
             QCOMPARE(input.boxBorder(i), red);
         controller.clear();
         QCOMPARE(input.boxBorder(0), red);
+    }
+
+    // In a form taller than its scroll area every row gets its minimum height: the boxes keep
+    // theirs, so they show and take a click.
+    void boxesShowInAFormTallerThanItsScrollArea() {
+        corvane::TextEditingController controller;
+        QScrollArea scroll;
+        scroll.setWidgetResizable(true);
+        auto* form = new QWidget;
+        auto* column = new QVBoxLayout(form);
+        auto* input = new corvane::CustomOtpInput(&controller);
+        column->addWidget(input);
+        auto* tall = new QWidget;
+        tall->setMinimumHeight(2000);
+        column->addWidget(tall);
+        scroll.setWidget(form);
+        scroll.resize(400, 300);
+        scroll.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scroll));
+        QCOMPARE(input->height(), corvane::CustomOtpInput::boxSize);
+        QVERIFY(input->rect().contains(input->boxRect(0)));
     }
 
     void enterSubmitsTheCode() {
