@@ -655,9 +655,9 @@ private:
 
     // Clicks the status chip that `find` gives, once it is idle and no dialog is up, until its
     // dialog offers `status`, and returns that cell. A list may rebuild its cards while a reload
-    // lands, taking the clicked chip, and the dialog it was about to open, with it: then the
-    // chip of the new card is clicked, as a user clicks again. Null when no chip or no dialog
-    // showed.
+    // lands: the click opens the dialog of the new card's chip, but a list still between its
+    // cards (none built yet for the record) loses it: then the chip of the new card is
+    // clicked, as a user clicks again. Null when no chip or no dialog showed.
     [[nodiscard]] corvane::StatusGridCell*
     offeredByChip(const std::function<corvane::StatusDropDownChip*()>& find,
                   const QString& status) const {
@@ -2051,6 +2051,56 @@ private:
                                   kStepTimeoutMs);
         navigator()->back();
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::RoleShell>() == shell, where(), kStepTimeoutMs);
+    }
+
+    // The shop employee's Job Card tab: once the form's first turn has set the new card up, the
+    // customer's mobile number and name typed and a service of the shop ticked on the selection
+    // page at a typed price; "Create Job Card" saves it for the shop, with that customer.
+    void shopEmployeeSavesAJobCard(corvane::RoleShell* shell, const QString& phone) {
+        standin::StandinStore& store = standin_->store();
+        const qint64 shopId =
+            store.number(QStringLiteral("SELECT owner_id FROM employees WHERE phone = ?"), {phone});
+        QVERIFY2(shopId > 0, where());
+        const qint64 serviceId =
+            store.number(QStringLiteral("SELECT id FROM catalogue WHERE kind = 'service' AND"
+                                        " owner_id IN (0, ?) ORDER BY owner_id DESC, id LIMIT 1"),
+                         {shopId});
+        QVERIFY2(serviceId > 0, where());
+
+        corvane::JobSheetForm* page = openJobCardTab(shell);
+        QVERIFY2(page != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->isSetUp(), where(), kStepTimeoutMs);
+        corvane::GenericJobsheetForm* form = page->state()->genericForm();
+        const auto editorOf = [form](const char* name) -> QLineEdit* {
+            auto* field = form->findChild<QWidget*>(QString::fromLatin1(name));
+            return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
+        };
+        QVERIFY2(typeInto(editorOf("mobileField"), QStringLiteral("9811144455")), where());
+        const corvane::GenericJobsheetController& jobsheet = *page->params().controller;
+        QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.customerSelectionController->hasSearched.get(), where(),
+                                  kStepTimeoutMs);
+        QVERIFY2(typeInto(editorOf("ownerNameField"), QStringLiteral("Farah D'Souza")), where());
+        ticksServiceOnSelectionPage(form, serviceId, QStringLiteral("650"));
+        if (QTest::currentTestFailed())
+            return;
+        corvane::BillAmountCard* bill = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((bill = form->findChild<corvane::BillAmountCard*>(
+                                       QStringLiteral("billAmountCard"))) != nullptr &&
+                                      bill->totalBillAmount().paise() >= 65000,
+                                  where(), kStepTimeoutMs);
+        const qint64 billPaise = bill->totalBillAmount().paise();
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            store.number(QStringLiteral("SELECT count(*) FROM job_cards j JOIN customers c ON"
+                                        " c.id = j.customer_id WHERE j.owner_id = ? AND"
+                                        " c.phone = '9811144455' AND c.name = 'Farah D''Souza'"
+                                        " AND j.final_total_paise = ?"),
+                         {shopId, billPaise}),
+            qint64(1), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::RoleShell>() == shell &&
+                                      shell->currentIndex() == 0,
+                                  where(), kStepTimeoutMs);
     }
 
     // The garage employee's Job Card tab: once the form's first turn has set the new card up
@@ -6426,7 +6476,7 @@ private slots:
 
     // The shop's seeded employee (+91 9000000004) once a shop has signed up: her home asks for
     // her profile, she completes it, the prompt stays away; she checks in and out, files a
-    // leave, and logs out from "Dashboard".
+    // leave, saves a job card for a walk-in customer, and logs out from "Dashboard".
     void seededShopEmployeeCompletesHisProfile() {
         signUp(QStringLiteral("9876512346"), QStringLiteral("Meera Shah"),
                QStringLiteral("meera.shah@example.com"), QStringLiteral("Shop"));
@@ -6475,6 +6525,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         employeeChecksOutAndFilesLeave(shell, phone);
+        if (QTest::currentTestFailed())
+            return;
+        shopEmployeeSavesAJobCard(shell, phone);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(click(shell->navBar()->itemButton(4)), where());
