@@ -1,7 +1,8 @@
 // The status chip and its builders: what each builder shows, when it locks, its colour and
 // recall; the dialog driven with the mouse and the keyboard (layout by window width, selection,
 // disabled cells, update then change, refused and failing updates, no second update while one
-// runs, the app-wide dialog lock, a click kept by the card built again for the same record); the lead chip following the signed-in role.
+// runs, the app-wide dialog lock, a click kept by the card built again for the same record); the
+// lead chip following the signed-in role.
 #include "support/test_registry.h"
 
 #include "chip_test_window.h"
@@ -565,15 +566,24 @@ private slots:
     void rebuiltCardTakesTheClick_data() {
         QTest::addColumn<QString>("builder");
         QTest::addColumn<QString>("recordId");
+        // The old card deleted, or only hidden.
+        QTest::addColumn<bool>("hidden");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("the same job card") << "job card" << "J1" << true;
-        QTest::newRow("another job card") << "job card" << "J2" << false;
-        QTest::newRow("an order of the same id") << "order" << "J1" << false;
-        QTest::newRow("no card built again") << "" << "" << false;
+        QTest::newRow("the same job card") << "job card"
+                                           << "J1" << false << true;
+        QTest::newRow("the same job card, the old one hidden") << "job card"
+                                                               << "J1" << true << true;
+        QTest::newRow("another job card") << "job card"
+                                          << "J2" << false << false;
+        QTest::newRow("an order of the same id") << "order"
+                                                 << "J1" << false << false;
+        QTest::newRow("no card built again") << ""
+                                             << "" << false << false;
     }
     void rebuiltCardTakesTheClick() {
         QFETCH(QString, builder);
         QFETCH(QString, recordId);
+        QFETCH(bool, hidden);
         QFETCH(bool, opens);
         chiptest::ChipWindow window;
         const auto card = [&window](StatusDropDownChip* chip) {
@@ -588,7 +598,12 @@ private slots:
         };
         QWidget* clicked = card(jobCardChip(script, QStringLiteral("J1")));
         QTest::mouseClick(clicked->findChild<StatusDropDownChip*>(), Qt::LeftButton);
-        delete clicked;
+        // A hidden card goes only when the test ends.
+        std::unique_ptr<QWidget> old(clicked);
+        if (hidden)
+            clicked->hide();
+        else
+            old.reset();
         const auto rebuilt = std::make_shared<Script>();
         StatusDropDownChip* chip = nullptr;
         if (builder == QLatin1String("job card"))

@@ -149,10 +149,11 @@ StatusDropDownChip* StatusDropDownChip::Successor::find() const {
     // A chip of no record cannot be told from another one.
     if (recordId.isEmpty())
         return nullptr;
-    // The nearest ancestor that outlived the rebuild holds the new card; higher up another
-    // list may show the same record, which the user did not click.
+    // The nearest ancestor that outlived the rebuild and shows holds the new card (the old
+    // card may be hidden until it is deleted); higher up another list may show the same
+    // record, which the user did not click.
     for (const QPointer<QWidget>& above : ancestors) {
-        if (above.isNull())
+        if (above.isNull() || !above->isVisible())
             continue;
         for (auto* chip : above->findChildren<StatusDropDownChip*>()) {
             if (chip->fields_.recordId == recordId && chip->fields_.title == title &&
