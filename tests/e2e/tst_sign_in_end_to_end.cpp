@@ -150,6 +150,7 @@
 #include "corvane/widget/generic_filter_sheet.h"
 #include "corvane/widget/generic_search_filter_row.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
+#include "corvane/widget/imagesection/generic_document_image_section.h"
 #include "corvane/widget/imagesection/generic_profile_image_section.h"
 #include "corvane/widget/location/location_search_screen.h"
 #include "corvane/widget/modern_suggestion_field.h"
@@ -656,9 +657,9 @@ private:
 
     // Clicks the status chip that `find` gives, once it is idle and no dialog is up, until its
     // dialog offers `status`, and returns that cell. A list may rebuild its cards while a reload
-    // lands, taking the clicked chip, and the dialog it was about to open, with it: then the
-    // chip of the new card is clicked, as a user clicks again. Null when no chip or no dialog
-    // showed.
+    // lands: the click opens the dialog of the new card's chip, but a list still between its
+    // cards (none built yet for the record) loses it: then the chip of the new card is
+    // clicked, as a user clicks again. Null when no chip or no dialog showed.
     [[nodiscard]] corvane::StatusGridCell*
     offeredByChip(const std::function<corvane::StatusDropDownChip*()>& find,
                   const QString& status) const {
@@ -1063,12 +1064,19 @@ private:
         QImage board(320, 240, QImage::Format_RGB32);
         board.fill(Qt::darkGreen);
         QVERIFY(board.save(photo, "JPG"));
+        // The owner's PAN card, photographed in its own shape (wider than tall).
+        const QString panPhoto = photos.filePath(QStringLiteral("lead-pan.jpg"));
+        QImage pan(316, 200, QImage::Format_RGB32);
+        pan.fill(Qt::darkCyan);
+        QVERIFY(pan.save(panPhoto, "JPG"));
         auto picker = std::make_shared<platform::services::FakeFilePicker>();
         picker->queueResult({photo});
+        picker->queueResult({panPhoto});
         Services::instance().setFilePicker(picker);
+        // The crop frame is taken as it opens: each photo is kept whole.
         const auto previousCropper = corvane::ImagePipeline::setCropper(
-            [photo](QString) -> QCoro::Task<std::optional<QString>> {
-                co_return std::optional<QString>(photo);
+            [](QString path) -> QCoro::Task<std::optional<QString>> {
+                co_return std::optional<QString>(path);
             });
         struct RestoreCropper {
             corvane::ImagePipeline::Cropper previous;
@@ -1756,12 +1764,19 @@ private:
         QImage board(320, 240, QImage::Format_RGB32);
         board.fill(Qt::darkCyan);
         QVERIFY(board.save(photo, "JPG"));
+        // The owner's PAN card, photographed in its own shape (wider than tall).
+        const QString panPhoto = photos.filePath(QStringLiteral("lead-pan.jpg"));
+        QImage pan(316, 200, QImage::Format_RGB32);
+        pan.fill(Qt::darkCyan);
+        QVERIFY(pan.save(panPhoto, "JPG"));
         auto picker = std::make_shared<platform::services::FakeFilePicker>();
         picker->queueResult({photo});
+        picker->queueResult({panPhoto});
         Services::instance().setFilePicker(picker);
+        // The crop frame is taken as it opens: each photo is kept whole.
         const auto previousCropper = corvane::ImagePipeline::setCropper(
-            [photo](QString) -> QCoro::Task<std::optional<QString>> {
-                co_return std::optional<QString>(photo);
+            [](QString path) -> QCoro::Task<std::optional<QString>> {
+                co_return std::optional<QString>(path);
             });
         struct RestoreCropper {
             corvane::ImagePipeline::Cropper previous;
@@ -1921,19 +1936,15 @@ private:
                                   kStepTimeoutMs);
     }
 
-    // The employee's Attendance tab: "Check In" with the device's position (a fake one) turns
-    // the own row "ON DUTY" and the button into "Check Out".
-    void employeeChecksIn(corvane::FirstScreenEmployee* shell) {
+    // The employee's Attendance tab, once his profile is complete: "Check In" with the device's
+    // position (a fake one) turns his own row, under `name`, "ON DUTY" and the button into
+    // "Check Out".
+    void employeeChecksIn(corvane::RoleShell* shell, const QString& name) {
         auto location = std::make_shared<platform::services::FakeLocation>();
         location->setPosition({18.5204, 73.8567, 5, {}});
         Services::instance().setLocation(location);
         Services::instance().preferences().setBool(corvane::Constants::kLocationDisclosureAccepted,
                                                    true);
-        // The tabs after Home wait for a completed employee profile, whose screen is not built
-        // yet: the test takes the profile as completed.
-        platform::state::Registry::instance()
-            .find<corvane::GarageEmpHomeController>()
-            ->currentStep = 4;
         QVERIFY2(click(shell->navBar()->itemButton(1)), where());
         QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 1 && shell->screenAt(1) != nullptr,
                                   where(), kStepTimeoutMs);
@@ -1943,8 +1954,7 @@ private:
             auto* label = own->findChild<QLabel*>(QString::fromLatin1(name));
             return label ? label->text() : QString();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(labelText("attendanceOwnName"), QStringLiteral("Ramesh Kumar"),
-                                  kStepTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(labelText("attendanceOwnName"), name, kStepTimeoutMs);
         QCOMPARE(labelText("attendanceDutyBadge"), QStringLiteral("OFF DUTY"));
         auto* button =
             own->findChild<corvane::NormalButton*>(QStringLiteral("attendanceCheckButton"));
@@ -1992,7 +2002,7 @@ private:
 
     // The Attendance tab after a check-in: "Check Out" ends the session ("OFF DUTY"); the app
     // bar's "Leave Management" files a leave for tomorrow with a reason, listed as "Pending".
-    void employeeChecksOutAndFilesLeave(corvane::FirstScreenEmployee* shell, const QString& phone) {
+    void employeeChecksOutAndFilesLeave(corvane::RoleShell* shell, const QString& phone) {
         auto* own = shell->screenAt(1)->findChild<corvane::EmployeeAttendanceMarkScreen*>();
         QVERIFY2(own != nullptr, where());
         auto* button =
@@ -2042,8 +2052,107 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(window_->findChild<corvane::AddLeaveSheet*>() == nullptr, where(),
                                   kStepTimeoutMs);
         navigator()->back();
-        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenEmployee>() == shell, where(),
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::RoleShell>() == shell, where(), kStepTimeoutMs);
+    }
+
+    // The shop employee's Job Card tab: once the form's first turn has set the new card up, the
+    // customer's mobile number and name typed and a service of the shop ticked on the selection
+    // page at a typed price; "Create Job Card" saves it for the shop, with that customer.
+    void shopEmployeeSavesAJobCard(corvane::RoleShell* shell, const QString& phone) {
+        standin::StandinStore& store = standin_->store();
+        const qint64 shopId =
+            store.number(QStringLiteral("SELECT owner_id FROM employees WHERE phone = ?"), {phone});
+        QVERIFY2(shopId > 0, where());
+        const qint64 serviceId =
+            store.number(QStringLiteral("SELECT id FROM catalogue WHERE kind = 'service' AND"
+                                        " owner_id IN (0, ?) ORDER BY owner_id DESC, id LIMIT 1"),
+                         {shopId});
+        QVERIFY2(serviceId > 0, where());
+
+        corvane::JobSheetForm* page = openJobCardTab(shell);
+        QVERIFY2(page != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->isSetUp(), where(), kStepTimeoutMs);
+        corvane::GenericJobsheetForm* form = page->state()->genericForm();
+        const auto editorOf = [form](const char* name) -> QLineEdit* {
+            auto* field = form->findChild<QWidget*>(QString::fromLatin1(name));
+            return field != nullptr ? field->findChild<QLineEdit*>() : nullptr;
+        };
+        QVERIFY2(typeInto(editorOf("mobileField"), QStringLiteral("9811144455")), where());
+        const corvane::GenericJobsheetController& jobsheet = *page->params().controller;
+        QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.customerSelectionController->hasSearched.get(), where(),
                                   kStepTimeoutMs);
+        QVERIFY2(typeInto(editorOf("ownerNameField"), QStringLiteral("Farah D'Souza")), where());
+        ticksServiceOnSelectionPage(form, serviceId, QStringLiteral("650"));
+        if (QTest::currentTestFailed())
+            return;
+        corvane::BillAmountCard* bill = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((bill = form->findChild<corvane::BillAmountCard*>(
+                                       QStringLiteral("billAmountCard"))) != nullptr &&
+                                      bill->totalBillAmount().paise() >= 65000,
+                                  where(), kStepTimeoutMs);
+        const qint64 billPaise = bill->totalBillAmount().paise();
+        QVERIFY2(click(form->submitButton()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            store.number(QStringLiteral("SELECT count(*) FROM job_cards j JOIN customers c ON"
+                                        " c.id = j.customer_id WHERE j.owner_id = ? AND"
+                                        " c.phone = '9811144455' AND c.name = 'Farah D''Souza'"
+                                        " AND j.final_total_paise = ?"),
+                         {shopId, billPaise}),
+            qint64(1), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::RoleShell>() == shell &&
+                                      shell->currentIndex() == 0,
+                                  where(), kStepTimeoutMs);
+    }
+
+    // The garage employee's Job Card tab: once the form's first turn has set the new card up
+    // (what is typed before is cleaned away), a vehicle of his garage found by its number, its
+    // meter reading typed and a service ticked on the selection page; "Create Job Card" saves
+    // it for his garage, and the shell is back on Home.
+    void employeeSavesAJobCard(corvane::RoleShell* shell, const QString& phone) {
+        standin::StandinStore& store = standin_->store();
+        const qint64 garageId =
+            store.number(QStringLiteral("SELECT owner_id FROM employees WHERE phone = ?"), {phone});
+        QVERIFY2(garageId > 0, where());
+        const auto vehicle =
+            store.row(QStringLiteral("SELECT vehicle_number FROM vehicles WHERE owner_id = ? AND"
+                                     " customer_id IS NOT NULL ORDER BY id LIMIT 1"),
+                      {garageId});
+        QVERIFY2(vehicle.has_value(), where());
+        const QString number = vehicle->value(QStringLiteral("vehicle_number")).toString();
+        const qint64 serviceId =
+            store.number(QStringLiteral("SELECT id FROM catalogue WHERE kind = 'service' AND"
+                                        " owner_id IN (0, ?) ORDER BY id LIMIT 1"),
+                         {garageId});
+        QVERIFY2(!number.isEmpty() && serviceId > 0, where());
+
+        corvane::JobSheetForm* page = openJobCardTab(shell);
+        QVERIFY2(page != nullptr, where());
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(page->state()->isSetUp(), where(), kStepTimeoutMs);
+        const corvane::GenericJobsheetController& jobsheet = *page->params().controller;
+        QVERIFY2(pickVehicle(page, number.left(4), number), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(jobsheet.selectedCustomer.get().has_value(), where(),
+                                  kStepTimeoutMs);
+        corvane::GenericJobsheetForm* form = page->state()->genericForm();
+        auto* meter =
+            form->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
+        QVERIFY2(meter != nullptr && typeInto(meter->editor(), QStringLiteral("31750")), where());
+        ticksServiceOnSelectionPage(form, serviceId);
+        if (QTest::currentTestFailed())
+            return;
+        auto* submit = form->submitButton();
+        QVERIFY2(submit != nullptr && submit->text() == QStringLiteral("Create Job Card"), where());
+        QVERIFY2(click(submit), where());
+        const QString saved = QStringLiteral("SELECT count(*) FROM job_cards WHERE owner_id = ? AND"
+                                             " meter_reading = '31750' AND services LIKE ?");
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            store.number(saved,
+                         {garageId, QStringLiteral("%\"service_id\":%1,%").arg(serviceId)}) == 1,
+            where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::RoleShell>() == shell &&
+                                      shell->currentIndex() == 0,
+                                  where(), kStepTimeoutMs);
     }
 
     // After the owner's run: the garage's seeded employee signs in with its fixed number and
@@ -2149,7 +2258,7 @@ private:
         const QString account = corvane::LogoutCleanup::accountTag(employeeId);
         QCOMPARE(registry.account(), account);
 
-        employeeChecksIn(shell);
+        employeeChecksIn(shell, QStringLiteral("Ramesh Kumar"));
         if (QTest::currentTestFailed())
             return;
 
@@ -6216,8 +6325,9 @@ private slots:
     }
 
     // Back on his Garage List, "Add Lead": the lead's phone, name and e-mail and the business
-    // name typed, the Card/Board photo picked, what the business does and the call status
-    // chosen; "Submit" sends it without OTP, the form closes and the Lead tab lists it.
+    // name typed, the Card/Board photo and the owner's PAN card picked, what the business does,
+    // its website and the call status chosen; "Submit" sends it without OTP, the form closes and
+    // the Lead tab lists it.
     void salesmanAddsALead(corvane::GenericSalesmenHomeController& home) {
         QVERIFY(navigator()->back());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::SalesGarageListScreen>() != nullptr, where(),
@@ -6239,12 +6349,19 @@ private slots:
         QImage board(320, 240, QImage::Format_RGB32);
         board.fill(Qt::darkYellow);
         QVERIFY(board.save(photo, "JPG"));
+        // The owner's PAN card, photographed in its own shape (wider than tall).
+        const QString panPhoto = photos.filePath(QStringLiteral("lead-pan.jpg"));
+        QImage pan(316, 200, QImage::Format_RGB32);
+        pan.fill(Qt::darkCyan);
+        QVERIFY(pan.save(panPhoto, "JPG"));
         auto picker = std::make_shared<platform::services::FakeFilePicker>();
         picker->queueResult({photo});
+        picker->queueResult({panPhoto});
         Services::instance().setFilePicker(picker);
+        // The crop frame is taken as it opens: each photo is kept whole.
         const auto previousCropper = corvane::ImagePipeline::setCropper(
-            [photo](QString) -> QCoro::Task<std::optional<QString>> {
-                co_return std::optional<QString>(photo);
+            [](QString path) -> QCoro::Task<std::optional<QString>> {
+                co_return std::optional<QString>(path);
             });
         struct RestoreCropper {
             corvane::ImagePipeline::Cropper previous;
@@ -6260,7 +6377,27 @@ private slots:
                                   where(), kStepTimeoutMs);
         QVERIFY2(click(sheet->stopOf(QStringLiteral("Gallery"))->child()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(form->form()->hasCardBoardImage(), where(), kStepTimeoutMs);
-        QTRY_VERIFY2_WITH_TIMEOUT(overlays->modalCount() == 0, where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays->modalCount() == 0 &&
+                                      !corvane::AppDialogHelper::isLocked(),
+                                  where(), kStepTimeoutMs);
+        // The PAN tile of "Upload Documents": from the gallery too.
+        corvane::GenericDocumentImageSection* documents = form->form()->documentSection();
+        QVERIFY2(documents != nullptr, where());
+        int panSlot = -1;
+        for (int i = 0; i < documents->getFixedDocuments().size(); ++i)
+            if (documents->getFixedDocuments().at(i).type() == corvane::DocumentType::pan)
+                panSlot = i;
+        QVERIFY2(panSlot >= 0 && panSlot < documents->tiles().size(), where());
+        QVERIFY2(click(documents->tiles().at(panSlot)->slotStop()->child()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT((sheet = qobject_cast<corvane::GenericImagePickerBottomSheet*>(
+                                       overlays->topModalContent())) != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(sheet->stopOf(QStringLiteral("Gallery"))->child()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(documents->documentThumbParams(panSlot).hasLocalImage, where(),
+                                  kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(overlays->modalCount() == 0 &&
+                                      !corvane::AppDialogHelper::isLocked(),
+                                  where(), kStepTimeoutMs);
 
         const auto editorOf = [form](const char* label) -> QLineEdit* {
             QWidget* field = form->form()->field(QString::fromLatin1(label));
@@ -6272,6 +6409,9 @@ private slots:
         QVERIFY2(typeInto(editorOf("Enter lead email"), QStringLiteral("nilesh@example.com")),
                  where());
         QVERIFY2(typeInto(editorOf("Business Name"), businessName), where());
+        // The first keys typed into "Website" are kept.
+        QVERIFY2(typeInto(editorOf("Website"), QStringLiteral("www.shahautocare.in")), where());
+        QCOMPARE(editorOf("Website")->text(), QStringLiteral("www.shahautocare.in"));
         home.toggleCategorySelected(0);
         QTRY_VERIFY2_WITH_TIMEOUT(!home.customListController->businessSubCategoryList.isEmpty(),
                                   where(), kStepTimeoutMs);
@@ -6279,6 +6419,8 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(!home.customListController->businessServiceList.isEmpty(),
                                   where(), kStepTimeoutMs);
         home.toggleServiceSelected(*home.customListController->businessServiceList.at(0).id);
+        // The choices rebuilt the row of "Website": what was typed there stays.
+        QCOMPARE(editorOf("Website")->text(), QStringLiteral("www.shahautocare.in"));
         // "Ringing/Busy" asks for neither a remark nor a follow-up date.
         const auto& statuses = home.customListController->telecallerStatusList.get();
         for (int i = 0; i < statuses.size(); ++i)
@@ -6315,6 +6457,12 @@ private slots:
                                     " '%\"follow_up_date\":\"%1 00:00:00\"%'")
                          .arg(followUp.toString(Qt::ISODate)))),
                  1);
+        // The website as typed, and the PAN card among the business's images.
+        QCOMPARE(standinCount("SELECT count(*) FROM salesman_businesses WHERE record LIKE"
+                              " '%Shah Auto Care%' AND record LIKE"
+                              " '%\"website\":\"www.shahautocare.in\"%' AND record LIKE"
+                              " '%\"status\":\"pan\"%'"),
+                 1);
         list = current<corvane::SalesGarageListScreen>();
         list->list()->selectTab(2);
         QTRY_COMPARE_WITH_TIMEOUT(list->list()->currentTab(), 2, kStepTimeoutMs);
@@ -6328,8 +6476,9 @@ private slots:
             where(), kStepTimeoutMs);
     }
 
-    // The shop's seeded employee (+91 9000000004) once a shop has signed up: his home asks for
-    // his profile, he completes it, the prompt stays away, and he logs out from "Dashboard".
+    // The shop's seeded employee (+91 9000000004) once a shop has signed up: her home asks for
+    // her profile, she completes it, the prompt stays away; she checks in and out, files a
+    // leave, saves a job card for a walk-in customer, and logs out from "Dashboard".
     void seededShopEmployeeCompletesHisProfile() {
         signUp(QStringLiteral("9876512346"), QStringLiteral("Meera Shah"),
                QStringLiteral("meera.shah@example.com"), QStringLiteral("Shop"));
@@ -6374,6 +6523,15 @@ private slots:
         QCOMPARE(standinCount("SELECT count(*) FROM completed_personal_profiles c JOIN users u ON"
                               " u.id = c.user_id WHERE u.phone = '9000000004'"),
                  1);
+        employeeChecksIn(shell, QStringLiteral("Sunita Rao"));
+        if (QTest::currentTestFailed())
+            return;
+        employeeChecksOutAndFilesLeave(shell, phone);
+        if (QTest::currentTestFailed())
+            return;
+        shopEmployeeSavesAJobCard(shell, phone);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(click(shell->navBar()->itemButton(4)), where());
         QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 4 && shell->screenAt(4) != nullptr,
                                   where(), kStepTimeoutMs);
@@ -7775,7 +7933,7 @@ private slots:
 
     // The demo customer's first day, through the UI: he adds his scooter, writes a draft for it
     // with a complaint, makes the seeded garage a favourite from its page and books it with that
-    // draft, cancels the booking, and logs out.
+    // draft, cancels the booking, opens the invoice of his delivered car, and logs out.
     void demoCustomersDay() {
         QString error;
         QVERIFY2(standin_->seedJobCards(6, &error), qPrintable(error));
@@ -7802,6 +7960,11 @@ private slots:
         customerFavouritesAndBooksTheGarage(me);
         if (QTest::currentTestFailed())
             return;
+        shell = current<corvane::FirstScreenUser>();
+        QVERIFY2(shell != nullptr, where());
+        customerOpensTheDeliveredInvoice(shell);
+        if (QTest::currentTestFailed())
+            return;
         // Dashboard: no mode switch for a customer without another role; he logs out.
         shell = current<corvane::FirstScreenUser>();
         QVERIFY2(shell != nullptr && click(shell->navBar()->itemButton(4)), where());
@@ -7816,8 +7979,8 @@ private slots:
         logOutFrom(shell->screenAt(4));
     }
 
-    // The garage's seeded employee's day, through the UI: he checks in and out, files a leave
-    // for tomorrow, and logs out.
+    // The garage's seeded employee's day, through the UI: he completes his profile, checks in
+    // and out, files a leave for tomorrow, saves a job card, and logs out.
     void seededGarageEmployeesDay() {
         QString error;
         QVERIFY2(standin_->seedJobCards(6, &error), qPrintable(error));
@@ -7829,11 +7992,21 @@ private slots:
             return;
         corvane::FirstScreenEmployee* shell = signInSeededEmployee(kSeededGarageEmployeePhone);
         QVERIFY2(shell != nullptr, where());
-        keepProfilePromptAway();
-        employeeChecksIn(shell);
+        // His home asks for his profile first; completed, the work tabs open.
+        completesPersonalProfile([] {
+            const auto home =
+                platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+            return home && home->currentStep == std::optional<qint64>(4);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        employeeChecksIn(shell, QStringLiteral("Ramesh Kumar"));
         if (QTest::currentTestFailed())
             return;
         employeeChecksOutAndFilesLeave(shell, kSeededGarageEmployeePhone);
+        if (QTest::currentTestFailed())
+            return;
+        employeeSavesAJobCard(shell, kSeededGarageEmployeePhone);
         if (QTest::currentTestFailed())
             return;
         shell = current<corvane::FirstScreenEmployee>();
@@ -8511,6 +8684,44 @@ private:
         QVERIFY2(inputs.getBillAmount && inputs.getBillAmount() == std::optional<QString>(bill),
                  where());
         corvane::UserHome::changeSubTab(0);
+    }
+
+    // The customer's "Order" tab lists what was delivered to him; the invoiced delivery's "Bill
+    // PDF" opens its invoice in the viewer, and back is the tab again.
+    void customerOpensTheDeliveredInvoice(corvane::FirstScreenUser* shell) {
+        QVERIFY2(click(shell->navBar()->itemButton(3)), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(shell->currentIndex() == 3 && corvane::Order::live() != nullptr,
+                                  where(), kStepTimeoutMs);
+        corvane::Order* order = corvane::Order::live();
+        const std::shared_ptr<corvane::OrderReportController> report = order->controller();
+        int invoiced = -1;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                if (report->isLoading.get())
+                    return false;
+                const auto& rows = report->orderList.get();
+                for (int i = 0; i < rows.size(); ++i)
+                    if (!rows.at(i).invoiceUrl.value_or(QString()).trimmed().isEmpty())
+                        return (invoiced = i) >= 0;
+                return false;
+            }(),
+            where(), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(order->cardAt(invoiced) != nullptr &&
+                                      order->cardAt(invoiced)->pdfButton() != nullptr,
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(order->cardAt(invoiced)->pdfButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::PDFViewerScreen>() != nullptr &&
+                                      !current<corvane::PDFViewerScreen>()->isLoading(),
+                                  where(), kStepTimeoutMs);
+        const corvane::PDFViewerScreen* viewer = current<corvane::PDFViewerScreen>();
+        QVERIFY2(!viewer->hasLoadError() && viewer->pdfBytes().has_value() &&
+                     viewer->pdfBytes()->startsWith("%PDF"),
+                 where());
+        QVERIFY2(viewer->document() != nullptr && viewer->document()->pageCount() >= 1, where());
+        QVERIFY2(click(viewer->findChild<QWidget*>(QStringLiteral("pdfBack"))), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() == shell &&
+                                      shell->currentIndex() == 3,
+                                  where(), kStepTimeoutMs);
     }
 
     // Customer mode, "Order": the job card the garage delivered, with its bill amount and the

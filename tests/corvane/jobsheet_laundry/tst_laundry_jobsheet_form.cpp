@@ -380,7 +380,8 @@ private slots:
 
     void hostSavesOnceForTwoQuickPresses() {
         jobhosttest::Host h(QStringLiteral("shop"));
-        LaundryJobsheetForm* form = openLaundryHost(h);
+        // The save closes the host screen, and the form with it: held by a guard.
+        const QPointer<LaundryJobsheetForm> form = openLaundryHost(h);
         QVERIFY(form);
         QVERIFY(h.state().showsLaundryBody());
         fillLaundry(h);
@@ -391,8 +392,10 @@ private slots:
         QTest::mouseClick(form->submitButton(), Qt::LeftButton);
         h.env.clock.advance(50);
         QVERIFY(hometest::spinUntil([&h] { return h.count(jobhosttest::kCreate) > 0; }));
-        QVERIFY(hometest::spinUntil([form] { return !form->isSubmitting(); }));
+        QVERIFY(hometest::spinUntil([&form] { return form.isNull() || !form->isSubmitting(); }));
         jobhosttest::settle(12);
+        // Saved, the screen has gone with its form.
+        QVERIFY(form.isNull());
         QCOMPARE(h.count(jobhosttest::kCreate), 1);
         QVERIFY(
             jobhosttest::fieldOf(h.last(jobhosttest::kCreate), QStringLiteral("jobsheet_garment"))

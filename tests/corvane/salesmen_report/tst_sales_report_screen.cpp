@@ -1,7 +1,8 @@
 // The salesman report screen offscreen: the seeded report with its summary, people and call
-// statuses; a click on a person narrowing the report and hiding the people; a failed answer
-// showing the empty texts; no further page asked after an answer; and the class-level refresh
-// and scroll-to-top doing nothing without a live screen.
+// statuses; a click on a person narrowing the report, hiding the people and naming him in the
+// person choice, whose clear goes back to everybody; a failed answer showing the empty texts;
+// no further page asked after an answer; and the class-level refresh and scroll-to-top doing
+// nothing without a live screen.
 #include "support/test_registry.h"
 
 #include "corvane/report_controllers/report_test_support.h"
@@ -10,6 +11,7 @@
 #include "corvane/screens/salesmen/report/sales_report_screen.h"
 #include "corvane/screens/salesmen/widgets/sales_status_row.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/widget/custom_search_dropdown.h"
 #include "corvane/widget/empty_state_widget.h"
 #include "corvane/widget/paged_list_view.h"
 #include "platform/state/registry.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 using corvane::SalesReportScreen;
 using salesreporttest::kReport;
@@ -128,6 +131,16 @@ private slots:
         QVERIFY(hometest::spinUntil([&] { return list->cardAt(row) != nullptr; }));
         const QStringList card = s.texts(list->cardAt(row));
         QVERIFY2(card.contains(u"Rahul Verma"_qs), qPrintable(card.join(u'|')));
+        // The person choice names him, and its clear goes back to everybody.
+        corvane::CustomSearchDropdown* choice = s.report->employeeDropdown();
+        QCOMPARE(choice->text(), u"Rahul Verma"_qs);
+        QVERIFY(choice->clearButton() && choice->clearButton()->isVisibleTo(s.report));
+        s.f.env.answer(kReport, salesreporttest::kManagerReport);
+        QTest::mouseClick(choice->clearButton(), Qt::LeftButton);
+        QVERIFY(s.loaded(3));
+        QCOMPARE(s.f.bodies(kReport).constLast(), u"{\"page\":1}"_qs);
+        QCOMPARE(choice->text(), u"All Employees"_qs);
+        QVERIFY(s.report->showsPerformance());
     }
 
     void failedAnswerShowsTheEmptyTexts() {

@@ -1,7 +1,8 @@
 // The status chip and its builders: what each builder shows, when it locks, its colour and
 // recall; the dialog driven with the mouse and the keyboard (layout by window width, selection,
 // disabled cells, update then change, refused and failing updates, no second update while one
-// runs, the app-wide dialog lock); the lead chip following the signed-in role.
+// runs, the app-wide dialog lock, a click kept by the card built again for the same record); the
+// lead chip following the signed-in role.
 #include "support/test_registry.h"
 
 #include "chip_test_window.h"
@@ -557,6 +558,70 @@ private slots:
         QCOMPARE(failures.isEmpty(), logged.isEmpty());
         if (!logged.isEmpty())
             QVERIFY(failures.first().contains(QStringLiteral("server unreachable")));
+    }
+
+    // A list that rebuilds its cards between the click and the dialog (a reload landing) takes
+    // the clicked chip with it: the click opens the dialog of the new card's chip when that
+    // chip is of the same record and kind, and its pick runs that chip's update.
+    void rebuiltCardTakesTheClick_data() {
+        QTest::addColumn<QString>("builder");
+        QTest::addColumn<QString>("recordId");
+        // The old card deleted, or only hidden.
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the same job card") << "job card"
+                                           << "J1" << false << true;
+        QTest::newRow("the same job card, the old one hidden") << "job card"
+                                                               << "J1" << true << true;
+        QTest::newRow("another job card") << "job card"
+                                          << "J2" << false << false;
+        QTest::newRow("an order of the same id") << "order"
+                                                 << "J1" << false << false;
+        QTest::newRow("no card built again") << ""
+                                             << "" << false << false;
+    }
+    void rebuiltCardTakesTheClick() {
+        QFETCH(QString, builder);
+        QFETCH(QString, recordId);
+        QFETCH(bool, hidden);
+        QFETCH(bool, opens);
+        chiptest::ChipWindow window;
+        const auto card = [&window](StatusDropDownChip* chip) {
+            auto* box = new QWidget;
+            box->setLayout(new QVBoxLayout);
+            box->layout()->addWidget(chip);
+            return window.place(box);
+        };
+        const auto jobCardChip = [](const std::shared_ptr<Script>& seen, const QString& id) {
+            return StatusDropdownHelper::buildJobCardStatusDropdown(
+                QStringLiteral("Created"), id, recallOf(seen), updateOf(seen), false, false);
+        };
+        QWidget* clicked = card(jobCardChip(script, QStringLiteral("J1")));
+        QTest::mouseClick(clicked->findChild<StatusDropDownChip*>(), Qt::LeftButton);
+        // A hidden card goes only when the test ends.
+        std::unique_ptr<QWidget> old(clicked);
+        if (hidden)
+            clicked->hide();
+        else
+            old.reset();
+        const auto rebuilt = std::make_shared<Script>();
+        StatusDropDownChip* chip = nullptr;
+        if (builder == QLatin1String("job card"))
+            chip = jobCardChip(rebuilt, recordId);
+        else if (builder == QLatin1String("order"))
+            chip = StatusDropdownHelper::buildOrderStatusDropdown(
+                QStringLiteral("Created"), changeOf(rebuilt), updateOf(rebuilt), recordId, false);
+        if (chip != nullptr)
+            card(chip);
+        clock->advance(StatusDropDownChip::openDelayMs);
+        drainEvents();
+        auto* dialog = window.topDialog<StatusSelectionDialog>();
+        QCOMPARE(dialog != nullptr, opens);
+        if (!opens)
+            return;
+        click(dialog->cells().at(cellIndex(dialog, QStringLiteral("In Process"))));
+        QCOMPARE(rebuilt->updates, QStringList{"J1:In Process"});
+        QVERIFY(script->updates.isEmpty());
     }
 
     // While an update runs the chip opens nothing, so one chip never sends two updates.

@@ -112,6 +112,14 @@ QString StatusDropDownChip::accessibleStatusName() const {
     return fields_.title.value_or(QStringLiteral("Status"));
 }
 
+QStringList StatusDropDownChip::statusValues() const {
+    QStringList values;
+    values.reserve(fields_.statusList.size());
+    for (const StatusEntry& entry : fields_.statusList)
+        values.append(entry.value);
+    return values;
+}
+
 // --- Activation and the dialog ------------------------------------------------------------
 
 void StatusDropDownChip::keyPressEvent(QKeyEvent* event) {
@@ -125,22 +133,55 @@ void StatusDropDownChip::keyPressEvent(QKeyEvent* event) {
 void StatusDropDownChip::activate() {
     if (fields_.isDisabled || busy_)
         return;
-    platform::async::fireAndForget(openSelection(), this);
+    const bool hadFocus = hasFocus();
+    platform::async::fireAndForget(openSelection(this, successor(), hadFocus), this);
 }
 
-QCoro::Task<> StatusDropDownChip::openSelection() {
-    const QPointer<StatusDropDownChip> self(this);
-    const bool hadFocus = hasFocus();
+StatusDropDownChip::Successor StatusDropDownChip::successor() const {
+    Successor next{
+        .recordId = fields_.recordId, .title = fields_.title, .statuses = statusValues()};
+    for (QWidget* above = parentWidget(); above != nullptr; above = above->parentWidget())
+        next.ancestors.append(above);
+    return next;
+}
+
+StatusDropDownChip* StatusDropDownChip::Successor::find() const {
+    // A chip of no record cannot be told from another one.
+    if (recordId.isEmpty())
+        return nullptr;
+    // The nearest ancestor that outlived the rebuild and shows holds the new card (the old
+    // card may be hidden until it is deleted); higher up another list may show the same
+    // record, which the user did not click.
+    for (const QPointer<QWidget>& above : ancestors) {
+        if (above.isNull() || !above->isVisible())
+            continue;
+        for (auto* chip : above->findChildren<StatusDropDownChip*>()) {
+            if (chip->fields_.recordId == recordId && chip->fields_.title == title &&
+                chip->statusValues() == statuses && chip->isVisible() && chip->isEnabled())
+                return chip;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+QCoro::Task<> StatusDropDownChip::openSelection(QPointer<StatusDropDownChip> chip,
+                                                Successor successor, bool hadFocus) {
     // A field being edited gives up its focus (and commits its text) before the dialog opens.
-    OverlayFocusHelper::dismissKeyboardAndUnfocus(this);
+    OverlayFocusHelper::dismissKeyboardAndUnfocus(chip);
     co_await platform::async::delay(openDelayMs);
-    if (!self || self->busy_)
+    // The card clicked was rebuilt meanwhile: the click is the new card's.
+    if (!chip || !chip->isVisible())
+        if (StatusDropDownChip* next = successor.find())
+            chip = next;
+    if (!chip || chip->busy_)
         co_return;
+    const QPointer<StatusDropDownChip> self = chip;
     AppDialogHelper::ContentBuilder builder = [self]() -> QWidget* {
         return self ? self->buildDialog() : nullptr;
     };
     // Refused (nothing opens) while another dialog of the app is up.
-    auto shown = AppDialogHelper::showDialog(this, std::move(builder), true);
+    auto shown = AppDialogHelper::showDialog(chip, std::move(builder), true);
     co_await std::move(shown);
     // Keyboard use goes on at the chip once no dialog is up any more.
     if (!self || !hadFocus || !self->isVisible())

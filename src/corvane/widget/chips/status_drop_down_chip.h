@@ -8,6 +8,9 @@
 // The chip sends nothing to the server itself and keeps no status of its own: the caller shows
 // a changed status by building a new chip. Screens build it through StatusDropdownHelper.
 //
+// A list may rebuild its cards between the click and the dialog (a reload landing): the click
+// then opens the dialog of the chip built for the same record in the clicked chip's place.
+//
 // From a pick until its update (or a recall) ends the chip is busy: a small spinner replaces
 // its arrow and it ignores activation, so one chip never runs two updates at once. A failing
 // or refused update is logged; the change callback is then not called (the caller's own toast
@@ -23,6 +26,7 @@
 #include <QPointer>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
@@ -117,8 +121,21 @@ private:
         QString recallStatus{};
     };
 
+    // What finds the chip a list built for the same record in place of a clicked one.
+    struct Successor {
+        QString recordId{};
+        // The kind of record: the dialog's title and the statuses offered.
+        std::optional<QString> title{};
+        QStringList statuses{};
+        // The clicked chip's ancestors, nearest first.
+        QList<QPointer<QWidget>> ancestors{};
+        [[nodiscard]] StatusDropDownChip* find() const;
+    };
+
     void activate();
-    QCoro::Task<> openSelection();
+    [[nodiscard]] Successor successor() const;
+    static QCoro::Task<> openSelection(QPointer<StatusDropDownChip> chip, Successor successor,
+                                       bool hadFocus);
     QWidget* buildDialog();
     [[nodiscard]] Flow flow() const;
     static void startChoice(QPointer<StatusDropDownChip> chip, Flow flow, Choice choice,
@@ -131,6 +148,7 @@ private:
     void paintField(QPainter& painter);
     [[nodiscard]] QRectF iconRect() const;
     [[nodiscard]] QString accessibleStatusName() const;
+    [[nodiscard]] QStringList statusValues() const;
 
     Fields fields_;
     bool busy_ = false;

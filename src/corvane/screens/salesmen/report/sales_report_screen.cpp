@@ -43,6 +43,10 @@ QLabel* heading(const QString& objectName, const QString& text) {
     return label;
 }
 
+DropdownItem personChoice(const QString& id, const QString& name) {
+    return {id, name, [name] { return new CustomEmployeeAvatar(name, 24, 9); }};
+}
+
 QLabel* greyNote(const QString& text) {
     auto* label = new QLabel(text);
     label->setObjectName(QStringLiteral("salesReportNote"));
@@ -130,8 +134,8 @@ SalesReportScreen::SalesReportScreen(QWidget* parent)
     list_->keepAlive(shared);
     layout->addWidget(list_, 1);
 
-    // Search and dates, then the person choice (only "All Employees": people are chosen from
-    // the performance list).
+    // Search and dates, then the person choice ("All Employees", and the person chosen from
+    // the performance list while there is one).
     GenericSearchFilterRow::Config search;
     search.searchQuery = std::shared_ptr<platform::state::Rx<QString>>(shared, &c->searchQuery);
     search.onSearchChanged = [c](const QString& text) { c->updateSearch(text); };
@@ -172,9 +176,8 @@ SalesReportScreen::SalesReportScreen(QWidget* parent)
     filterColumn->setSpacing(8);
     filterColumn->addWidget(new GenericSearchFilterRow(std::move(search)));
     employees_ = new CustomSearchDropdown(
-        QStringLiteral("Select Employee"),
-        {{QString(), kAllEmployees, [] { return new CustomEmployeeAvatar(kAllEmployees, 24, 9); }}},
-        QVariant(), [c](const QVariant& value) {
+        QStringLiteral("Select Employee"), {personChoice(QString(), kAllEmployees)}, QVariant(),
+        [c](const QVariant& value) {
             if (!value.isValid() || value.toString().isEmpty())
                 platform::async::fireAndForget(c->clearEmployeeFilter(), c);
         });
@@ -267,6 +270,11 @@ bool SalesReportScreen::showsPerformance() const {
 void SalesReportScreen::refreshSelection() {
     const QString id = controller_->selectedEmployeeId.get();
     const QString name = controller_->selectedEmployeeName.get();
+    // The person picked from the list is the choice's second item, so that it names him.
+    QList<DropdownItem> choices{personChoice(QString(), kAllEmployees)};
+    if (!id.isEmpty())
+        choices.append(personChoice(id, name));
+    employees_->setItems(std::move(choices));
     employees_->setValue(QVariant(id));
     nameLine_->setText(name);
     nameLine_->setVisible(!name.isEmpty());
