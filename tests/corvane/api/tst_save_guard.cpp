@@ -240,10 +240,15 @@ private slots:
         const SaveGuard::Result lost = save();
         QCOMPARE(QString::fromLatin1(outcomeName(lost.outcome)), first);
         QCOMPARE(SaveGuard::isUnconfirmed(kKey), first == QLatin1String("unconfirmed"));
+        QCOMPARE(server->requestsTo(kCreate).size(), 1);
+        // The list reads as it did after the send, however often it is read.
+        server->reset();
+        server->setAnswer(kList, FakeAnswer::json(after));
+        server->setAnswer(kCreate, FakeAnswer::json(R"({"status":1})"));
         const SaveGuard::Result next = save();
         QCOMPARE(QString::fromLatin1(outcomeName(next.outcome)), again);
         QVERIFY(server->roundTrip());
-        QCOMPARE(server->requestsTo(kCreate).size(), sent);
+        QCOMPARE(1 + server->requestsTo(kCreate).size(), sent);
     }
 
     // A failed reading of the list before the send is made once more: the lost save is then
