@@ -52,6 +52,34 @@ bool isMasked(const QString& value) {
            value.startsWith(QLatin1String("***")) || value == QLatin1String("<hidden>");
 }
 
+// The tail the log puts where it cuts a long body ("... (N more characters)").
+const QRegularExpression& cutTail() {
+    static const QRegularExpression tail(QStringLiteral(R"re(\.\.\. \(\d+ more characters\))re"));
+    return tail;
+}
+
+// A value read from `start` of `line`, as `value`: when the log's cut ends it, only what shows
+// before the cut counts, and that is masked when it is the start of a masked value ("**" of the
+// mask, "nu" of null, an opening quote alone). The app masks a value before it cuts the body.
+bool isMaskedAsShown(const QString& line, qsizetype start, const QString& value) {
+    if (isMasked(value))
+        return true;
+    const QRegularExpressionMatch cut = cutTail().match(line, start);
+    if (!cut.hasMatch())
+        return false;
+    QString shown = line.mid(start, cut.capturedStart() - start);
+    // The cut falls inside the value: nothing of the value lies beyond what shows.
+    if (shown.size() > value.size() + 1)
+        return false;
+    if (shown.startsWith(QLatin1Char('"')))
+        shown.remove(0, 1);
+    for (const QString& whole :
+         {QStringLiteral("***"), QStringLiteral("null"), QStringLiteral("<hidden>")})
+        if (whole.startsWith(shown))
+            return true;
+    return isMasked(shown);
+}
+
 } // namespace
 
 const QStringList& LogSecretScan::fixtureSecrets() {
@@ -77,7 +105,7 @@ QStringList LogSecretScan::findings(const QString& line) {
     static const QRegularExpression bearer(QStringLiteral(R"re(\bBearer\s+([^\s"',}\]]+))re"));
     for (auto it = bearer.globalMatch(line); it.hasNext();) {
         const auto match = it.next();
-        if (!isMasked(match.captured(1)))
+        if (!isMaskedAsShown(line, match.capturedStart(1), match.captured(1)))
             out.append(QStringLiteral("bearer credential"));
     }
 
@@ -103,7 +131,7 @@ QStringList LogSecretScan::findings(const QString& line) {
         if (!byName && quotedKey && match.captured(3).isNull() &&
             !jsonScalar.match(value).hasMatch())
             continue;
-        if (!isMasked(value))
+        if (!isMaskedAsShown(line, match.capturedStart(2), value))
             out.append(QStringLiteral("value of ") + key);
     }
 

@@ -14,7 +14,8 @@ namespace corvane {
 namespace {
 
 struct Unconfirmed {
-    QStringList before;
+    // What was listed before the first send; nothing when that list could not be read.
+    std::optional<QStringList> before;
 };
 
 struct Kept {
@@ -32,8 +33,9 @@ QHash<QString, Unconfirmed>& unconfirmed() {
     return kept.saves;
 }
 
-QCoro::Task<SaveCheck::Found> look(std::function<QCoro::Task<SaveCheck::Found>(QStringList)> find,
-                                   QStringList before) {
+QCoro::Task<SaveCheck::Finding>
+look(std::function<QCoro::Task<SaveCheck::Finding>(std::optional<QStringList>)> find,
+     std::optional<QStringList> before) {
     if (!find)
         co_return SaveCheck::Found::CannotTell;
     try {
@@ -46,6 +48,27 @@ QCoro::Task<SaveCheck::Found> look(std::function<QCoro::Task<SaveCheck::Found>(Q
     co_return SaveCheck::Found::CannotTell;
 }
 
+// The rows of a list answer that proves what is stored: HTTP 200, "status" 1 (as a number, a
+// text or true) and its rows a list (under "data", else under `otherRowsKey`). Null for any
+// other answer: a refused, unreadable or failed list says nothing of what is stored, whatever
+// rows it carries.
+const platform::json::Json* provingRows(const ApiResult& result, const QString& otherRowsKey) {
+    using platform::json::Json;
+    if (result.ownerGone() || result.failed() || !result.isHttpOk() || !result.hasObject())
+        return nullptr;
+    const Json* status = platform::json::find(result.object(), "status");
+    const bool accepted =
+        status != nullptr &&
+        (isStatusOne(result.object()) || (status->is_bool() && status->as_bool()) ||
+         (status->is_string() && status->as_string() == "1"));
+    if (!accepted)
+        return nullptr;
+    const Json* rows = result.data();
+    if ((rows == nullptr || !rows->is_array()) && !otherRowsKey.isEmpty())
+        rows = platform::json::find(result.object(), otherRowsKey.toStdString());
+    return rows != nullptr && rows->is_array() ? rows : nullptr;
+}
+
 // The ids of the rows of `endpoint` that `matches` accepts; nothing when the list cannot be read.
 QCoro::Task<std::optional<QStringList>>
 listedIds(QString endpoint, platform::json::JsonObject body,
@@ -53,15 +76,8 @@ listedIds(QString endpoint, platform::json::JsonObject body,
     using platform::json::Json;
     auto reading = ControllerRequest::post(nullptr, endpoint, std::move(body));
     const ApiResult result = co_await std::move(reading);
-    if (result.ownerGone() || result.failed() || !result.isHttpOk() || !result.hasAnswer())
-        co_return std::nullopt;
-    // A refused list says nothing of what is stored, whatever rows it carries.
-    if (readStatus(result.object(), {}) == StatusReading::Refused)
-        co_return std::nullopt;
-    const Json* rows = result.data();
-    if ((rows == nullptr || !rows->is_array()) && !otherRowsKey.isEmpty())
-        rows = platform::json::find(result.object(), otherRowsKey.toStdString());
-    if (rows == nullptr || !rows->is_array())
+    const Json* rows = provingRows(result, otherRowsKey);
+    if (rows == nullptr)
         co_return std::nullopt;
     QStringList ids;
     for (const Json& row : rows->get_array()) {
@@ -73,17 +89,22 @@ listedIds(QString endpoint, platform::json::JsonObject body,
     co_return ids;
 }
 
-QCoro::Task<SaveCheck::Found>
+QCoro::Task<SaveCheck::Finding>
 findListed(QString endpoint, platform::json::JsonObject body,
            std::function<bool(const platform::json::JsonObject&)> matches, QString otherRowsKey,
-           QStringList before) {
+           std::optional<QStringList> before) {
     auto reading = listedIds(endpoint, body, matches, otherRowsKey);
     const std::optional<QStringList> now = co_await std::move(reading);
     if (!now)
         co_return SaveCheck::Found::CannotTell;
+    if (!before) {
+        // Nothing to tell an older record from the new one by: only an empty list proves that
+        // nothing was stored.
+        co_return now->isEmpty() ? SaveCheck::Found::No : SaveCheck::Found::CannotTell;
+    }
     for (const QString& id : *now) {
-        if (!id.isEmpty() && !before.contains(id))
-            co_return SaveCheck::Found::Yes;
+        if (!id.isEmpty() && !before->contains(id))
+            co_return SaveCheck::Finding(SaveCheck::Found::Yes, id);
     }
     co_return SaveCheck::Found::No;
 }
@@ -95,7 +116,7 @@ SaveCheck SaveCheck::listed(QString endpoint, platform::json::JsonObject body,
                             QString otherRowsKey) {
     SaveCheck check;
     check.before = [=] { return listedIds(endpoint, body, matches, otherRowsKey); };
-    check.find = [=](QStringList before) {
+    check.find = [=](std::optional<QStringList> before) {
         return findListed(endpoint, body, matches, otherRowsKey, std::move(before));
     };
     return check;
@@ -106,6 +127,20 @@ const QString SaveGuard::kNotStored =
 const QString SaveGuard::kUnconfirmed =
     QStringLiteral("We could not confirm the save. Check the list before saving again.");
 
+QCoro::Task<SaveCheck::Finding> SaveGuard::confirm(QString key, SaveCheck check) {
+    if (!unconfirmed().contains(key))
+        co_return SaveCheck::Found::No;
+    const quint64 session = Session::accountSession();
+    auto finding = look(check.find, unconfirmed().value(key).before);
+    const SaveCheck::Finding found = co_await std::move(finding);
+    // An ended account's saves are gone with it; nothing is told of them.
+    if (Session::accountSession() != session)
+        co_return SaveCheck::Found::CannotTell;
+    if (found.found != SaveCheck::Found::CannotTell)
+        unconfirmed().remove(key);
+    co_return found;
+}
+
 QCoro::Task<SaveGuard::Result> SaveGuard::run(QString key, SaveCheck check,
                                               std::function<QCoro::Task<ApiResult>()> send) {
     const quint64 session = Session::accountSession();
@@ -113,32 +148,35 @@ QCoro::Task<SaveGuard::Result> SaveGuard::run(QString key, SaveCheck check,
     Result out;
     if (unconfirmed().contains(key)) {
         // An earlier send of this save may have been stored: look before sending again.
-        auto finding = look(check.find, unconfirmed().value(key).before);
-        const SaveCheck::Found found = co_await std::move(finding);
+        auto confirming = confirm(key, check);
+        const SaveCheck::Finding found = co_await std::move(confirming);
         if (ended()) {
             out.answer.markOwnerGone();
             co_return out;
         }
-        if (found == SaveCheck::Found::Yes) {
-            unconfirmed().remove(key);
+        if (found.found == SaveCheck::Found::Yes) {
             out.outcome = Outcome::Confirmed;
+            out.id = found.id;
             co_return out;
         }
-        if (found == SaveCheck::Found::CannotTell) {
+        if (found.found == SaveCheck::Found::CannotTell) {
             out.outcome = Outcome::Unconfirmed;
             co_return out;
         }
-        unconfirmed().remove(key);
     }
 
     std::optional<QStringList> before = QStringList();
-    if (check.before) {
+    // Without what was listed before, a lost send can never be told from an older record of
+    // its kind: a failed reading (only a read) is made once more.
+    for (int reading = 0; check.before && reading < 2; ++reading) {
         try {
-            auto reading = check.before();
-            before = co_await std::move(reading);
+            auto listing = check.before();
+            before = co_await std::move(listing);
         } catch (...) {
             before.reset();
         }
+        if (before || ended())
+            break;
     }
     auto sending = send();
     out.answer = co_await std::move(sending);
@@ -156,25 +194,23 @@ QCoro::Task<SaveGuard::Result> SaveGuard::run(QString key, SaveCheck check,
         AppLogger::w(QStringLiteral("A save was answered with a status that cannot be read"));
 
     AppLogger::w(QStringLiteral("A save got no whole answer; checking whether it was stored"));
-    SaveCheck::Found found = SaveCheck::Found::CannotTell;
-    if (before) {
-        auto finding = look(check.find, *before);
-        found = co_await std::move(finding);
-    }
+    auto finding = look(check.find, before);
+    const SaveCheck::Finding found = co_await std::move(finding);
     if (ended()) {
         out.answer.markOwnerGone();
         co_return out;
     }
-    switch (found) {
+    switch (found.found) {
     case SaveCheck::Found::Yes:
         out.outcome = Outcome::Confirmed;
+        out.id = found.id;
         break;
     case SaveCheck::Found::No:
         out.outcome = Outcome::NotStored;
         break;
     case SaveCheck::Found::CannotTell:
         out.outcome = Outcome::Unconfirmed;
-        unconfirmed().insert(key, {before.value_or(QStringList())});
+        unconfirmed().insert(key, {before});
         break;
     }
     co_return out;

@@ -5,7 +5,8 @@
 //
 //     SaveCheck check;
 //     check.before = [..]() -> QCoro::Task<std::optional<QStringList>> { ... ids listed now };
-//     check.find = [..](QStringList before) -> QCoro::Task<SaveCheck::Found> { ... };
+//     check.find = [..](std::optional<QStringList> before)
+//         -> QCoro::Task<SaveCheck::Finding> { ... };
 //     std::function<QCoro::Task<ApiResult>()> send = [..] { return ControllerRequest::post(..); };
 //     auto saving = SaveGuard::run(key, check, send);
 //     const SaveGuard::Result saved = co_await std::move(saving);
@@ -32,6 +33,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace corvane {
 
@@ -39,12 +41,24 @@ namespace corvane {
 struct SaveCheck {
     enum class Found { Yes, No, CannotTell };
 
+    // What a look for the record gives: whether it is stored and, when the check lists it,
+    // the stored record's id.
+    struct Finding {
+        Finding(Found how = Found::CannotTell, QString recordId = QString())
+            : found(how)
+            , id(std::move(recordId)) {}
+        Found found;
+        QString id;
+    };
+
     // What is listed before the send (record ids); nothing when the list cannot be read. May
     // be empty for a save whose record is told by its key alone (a customer by mobile).
     std::function<QCoro::Task<std::optional<QStringList>>()> before;
     // Looks for the record among what is listed now; `before` is what was listed before the
-    // send (empty without a `before` reading).
-    std::function<QCoro::Task<Found>(QStringList before)> find;
+    // send (empty without a `before` reading, nothing when that reading failed). Without what
+    // was listed before, an older record cannot be told from the new one: No only when no
+    // record of the kind is listed, else CannotTell.
+    std::function<QCoro::Task<Finding>(std::optional<QStringList> before)> find;
     // The save's success test. An HTTP 200 answer whose "status" it neither accepts nor reads
     // as refused (readStatus: absent, null, "1" where the number is wanted) is unreadable:
     // the outcome is unknown, and checked as for an answer that never came. Empty: "status"
@@ -54,6 +68,8 @@ struct SaveCheck {
     // The check of a record the service lists: `endpoint` is read with `body` before the send
     // and again after it; the rows (under "data", else under `otherRowsKey`) that `matches`
     // accepts are of the record's kind. Found when one is listed whose "id" was not before.
+    // Only an accepted list (HTTP 200, "status" 1, its rows a list) proves presence or
+    // absence; any other answer, or none, cannot tell.
     [[nodiscard]] static SaveCheck
     listed(QString endpoint, platform::json::JsonObject body,
            std::function<bool(const platform::json::JsonObject& row)> matches,
@@ -74,6 +90,8 @@ public:
         Outcome outcome = Outcome::Answered;
         // The answer (Answered), else the failed request's result.
         ApiResult answer;
+        // Confirmed: the id of the stored record, when the check lists it.
+        QString id;
     };
 
     static const QString kNotStored;   // "The save did not go through. You can send it again."
@@ -84,6 +102,13 @@ public:
     // and owner-gone, as the request path gives it.
     static QCoro::Task<Result> run(QString key, SaveCheck check,
                                    std::function<QCoro::Task<ApiResult>()> send);
+
+    // Looks again for the save of `key` while it is unconfirmed, and sends nothing: Yes (with
+    // the stored record's id when the check lists it) and No forget the key; CannotTell keeps
+    // it. A key that is not unconfirmed gives No: no earlier send of it can have been stored.
+    // A save that sends something else once its record is found (a draft, which is then
+    // updated) looks with this before it runs.
+    static QCoro::Task<SaveCheck::Finding> confirm(QString key, SaveCheck check);
 
     // The request of `result` left but no whole answer came back (ApiException::
     // outcomeUnknown): a write may have been carried out. Reads treat it like any failure.

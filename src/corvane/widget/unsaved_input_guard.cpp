@@ -14,14 +14,18 @@
 
 namespace corvane {
 
-UnsavedInputGuard* UnsavedInputGuard::install(QWidget* page, std::function<bool()> isSaving) {
-    return page == nullptr ? nullptr : new UnsavedInputGuard(page, std::move(isSaving));
+UnsavedInputGuard* UnsavedInputGuard::install(QWidget* page, std::function<bool()> isSaving,
+                                              std::function<void()> onDiscard) {
+    return page == nullptr ? nullptr
+                           : new UnsavedInputGuard(page, std::move(isSaving), std::move(onDiscard));
 }
 
-UnsavedInputGuard::UnsavedInputGuard(QWidget* page, std::function<bool()> isSaving)
+UnsavedInputGuard::UnsavedInputGuard(QWidget* page, std::function<bool()> isSaving,
+                                     std::function<void()> onDiscard)
     : QObject(page)
     , page_(page)
-    , isSaving_(std::move(isSaving)) {
+    , isSaving_(std::move(isSaving))
+    , onDiscard_(std::move(onDiscard)) {
     // A field is typed into only while it has the focus: each field of the page is followed
     // from its first focus on (fields built later by a rebuild included).
     connect(qApp, &QApplication::focusChanged, this,
@@ -102,9 +106,13 @@ QCoro::Task<bool> UnsavedInputGuard::confirmLeave() {
     auto* dialog = new CustomLogoutDialog(std::move(params));
     dialog->setObjectName(QString::fromLatin1(dialogName));
     *handle = dialog;
+    const QPointer<UnsavedInputGuard> self(this);
     auto asking = AppDialogHelper::getDialog(dialog, true, page_.data());
     const QVariant answer = co_await std::move(asking);
-    co_return answer.typeId() == QMetaType::Bool&& answer.toBool();
+    const bool discarded = answer.typeId() == QMetaType::Bool && answer.toBool();
+    if (discarded && self && onDiscard_)
+        onDiscard_();
+    co_return discarded;
 }
 
 } // namespace corvane

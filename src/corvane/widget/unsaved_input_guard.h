@@ -4,7 +4,8 @@
 // to lose); values set by the program (pre-fills, a loaded record) are not. A page closed by its
 // own save leaves through the navigator's plain back and is not asked about; while the page's
 // save is on its way (`isSaving` answers true) the input is not lost, and the back leaves
-// without asking.
+// without asking. `onDiscard` runs when "Discard" is chosen, before the page leaves: what the
+// page keeps of the input elsewhere (a draft saved on the side) goes with it.
 //
 //     UnsavedInputGuard::install(this); // in the page's constructor
 #pragma once
@@ -29,12 +30,14 @@ public:
 
     // Guards `page` (a page of the current navigator, or a widget that becomes one) for as
     // long as it lives; the guard is a child of the page.
-    static UnsavedInputGuard* install(QWidget* page, std::function<bool()> isSaving = {});
+    static UnsavedInputGuard* install(QWidget* page, std::function<bool()> isSaving = {},
+                                      std::function<void()> onDiscard = {});
 
     [[nodiscard]] bool hasUnsavedInput() const;
 
 private:
-    UnsavedInputGuard(QWidget* page, std::function<bool()> isSaving);
+    UnsavedInputGuard(QWidget* page, std::function<bool()> isSaving,
+                      std::function<void()> onDiscard);
     void follow(QWidget* focused);
     // True when the page may be left: nothing to lose, or "Discard" chosen.
     QCoro::Task<bool> confirmLeave();
@@ -51,6 +54,7 @@ private:
 
     QPointer<QWidget> page_;
     std::function<bool()> isSaving_;
+    std::function<void()> onDiscard_;
     QList<Edited> edited_;
     QList<QPointer<QLineEdit>> followed_;
 };

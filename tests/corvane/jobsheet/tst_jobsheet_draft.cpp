@@ -3,6 +3,7 @@
 // updates after it, a failed draft tried again, and a job sheet whose load failed left alone.
 #include "support/test_registry.h"
 
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/jobsheet/jobsheet_fixture.h"
 #include "corvane/jobsheet/jobsheet_metatypes.h"
@@ -262,6 +263,69 @@ private slots:
         f.draft();
         QCOMPARE(f.sent(), 2);
         QVERIFY(f.logged(kNoChange));
+    }
+
+    // The first draft's create lost its answer and the job cards could not be read after it:
+    // the next draft looks for it before sending anything. Found (a job card of the vehicle
+    // not listed before): that job card is updated. Nothing found: it is created once. No
+    // check possible: nothing is sent, and the user is told (creates sent 1, 2, 1).
+    void aLostDraftCreateIsLookedForFirst_data() {
+        QTest::addColumn<QString>("check");
+        QTest::newRow("found") << "found";
+        QTest::newRow("nothing") << "nothing";
+        QTest::newRow("failing") << "failing";
+    }
+    void aLostDraftCreateIsLookedForFirst() {
+        QFETCH(QString, check);
+        corvane::SaveGuard::reset();
+        DraftForm f;
+        f.fill();
+        const QString list = QStringLiteral("/api/garage_shop_jobcard_list");
+        const QString create = QStringLiteral("/api/") + kCreate;
+        f.env.server.queueAnswer(list, testsupport::FakeAnswer::json(
+                                           R"({"status":1,"data":[{"id":40,"vehicle_id":1}]})"));
+        f.env.server.queueAnswer(
+            list, testsupport::FakeAnswer::raw("<html>down</html>", "text/html", 500));
+        f.env.server.queueAnswer(create, testsupport::FakeAnswer::json(kCreated).droppedInstead());
+        f.draft();
+        QCOMPARE(f.count(kCreate), 1);
+        QVERIFY(!f.c->isEditMode.get());
+        QCOMPARE(f.window.toast(), QString());
+
+        if (check == QLatin1String("found"))
+            f.env.server.setAnswer(
+                list,
+                testsupport::FakeAnswer::json(
+                    R"({"status":1,"data":[{"id":52,"vehicle_id":1},{"id":40,"vehicle_id":1}]})"));
+        else if (check == QLatin1String("nothing"))
+            f.env.server.setAnswer(list, testsupport::FakeAnswer::json(
+                                             R"({"status":1,"data":[{"id":40,"vehicle_id":1}]})"));
+        else
+            f.env.server.setAnswer(
+                list, testsupport::FakeAnswer::raw("<html>down</html>", "text/html", 500));
+        f.later(5000);
+        f.c->meterReadingController.setText(QStringLiteral("1300"));
+        f.draft();
+        QVERIFY(f.env.server.roundTrip());
+        if (check == QLatin1String("found")) {
+            QCOMPARE(f.count(kCreate), 1);
+            QCOMPARE(f.count(kUpdate), 1);
+            QCOMPARE(f.last(kUpdate).field(QStringLiteral("jobsheet_id")), QStringLiteral("52"));
+            QCOMPARE(f.last(kUpdate).field(QStringLiteral("meter_reading")),
+                     QStringLiteral("1300"));
+            QCOMPARE(f.c->selectedJobsheetId.get(), std::optional(QStringLiteral("52")));
+            QCOMPARE(f.c->ownDraftId(), std::optional(QStringLiteral("52")));
+        } else if (check == QLatin1String("nothing")) {
+            QCOMPARE(f.count(kCreate), 2);
+            QCOMPARE(f.count(kUpdate), 0);
+            QCOMPARE(f.c->selectedJobsheetId.get(), std::optional(QStringLiteral("88")));
+        } else {
+            QCOMPARE(f.sent(), 1);
+            QCOMPARE(f.window.toast(), GenericJobsheetController::kDraftUnconfirmed);
+            QVERIFY(!f.c->isEditMode.get());
+        }
+        QVERIFY(!f.c->isSavingDraft.get());
+        corvane::SaveGuard::reset();
     }
 
     void refusedStatusIsTriedAgain() {

@@ -13,6 +13,7 @@
 #include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/imagesection/generic_business_image_section.h"
 #include "corvane/widget/normal_button.h"
+#include "platform/json/text_forms.h"
 
 #include <QFile>
 #include <QLabel>
@@ -279,6 +280,84 @@ private slots:
             QVERIFY(h.window.navigator.currentPage() == &page);
             QVERIFY(editor() && !editor()->text().isEmpty());
         }
+    }
+
+    // "Discard" on a job card page leaves no draft of it: the draft written on leaving is not
+    // sent, a draft create on its way is waited for, and the draft job card the form's
+    // auto-save created is deleted. A stored job card the form opened is never deleted.
+    void discardLeavesNoDraft_data() {
+        QTest::addColumn<QString>("draft");
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("a draft stored") << "stored"
+                                        << "88";
+        QTest::newRow("a draft create on its way") << "on its way"
+                                                   << "88";
+        QTest::newRow("no draft yet") << "none"
+                                      << "";
+        QTest::newRow("a stored job card opened") << "opened"
+                                                  << "";
+    }
+    void discardLeavesNoDraft() {
+        QFETCH(QString, draft);
+        QFETCH(QString, deleted);
+        const QString remove = QStringLiteral("garage_shop_jobcard_delete");
+        Host h;
+        h.answer(remove, R"({"status":1,"message":"Deleted"})");
+        h.window.window.resize(900, 1400);
+        h.window.window.show();
+        h.window.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window.window));
+        h.push();
+        h.fillGarage();
+        const QString create = QStringLiteral("/api/") + kCreate;
+        if (draft == QLatin1String("opened")) {
+            h.c->isEditMode.set(true);
+            h.c->selectedJobsheetId.set(QStringLiteral("41"));
+        } else if (draft == QLatin1String("stored")) {
+            h.state().triggerSilentAutoSave(true);
+            QVERIFY(
+                hometest::spinUntil([&h] { return h.saves() == 1 && !h.c->isSavingDraft.get(); }));
+            QCOMPARE(h.c->ownDraftId(), std::optional(QStringLiteral("88")));
+        } else if (draft == QLatin1String("on its way")) {
+            h.queueHeld(kCreate, jobhosttest::kCreated);
+            h.state().triggerSilentAutoSave(true);
+            QVERIFY(h.env.server.waitForHeld(create, 1));
+        }
+        settle();
+        const int before = h.saves();
+        auto* form = h.state().genericForm();
+        QVERIFY(form);
+        // The form rebuilds a field as its marks change: its editor is looked up each time.
+        const auto editor = [form]() -> QLineEdit* {
+            auto* box = form->findChild<QWidget*>(QStringLiteral("meterReadingField"));
+            return box != nullptr ? box->findChild<QLineEdit*>() : nullptr;
+        };
+        QVERIFY(editor() && editor()->isVisible());
+        QTest::mouseClick(editor(), Qt::LeftButton);
+        QVERIFY(editor() && editor()->hasFocus());
+        QTest::keyClicks(editor(), QStringLiteral("5"));
+        settle();
+        QVERIFY(editor());
+        QTest::keyClick(editor(), Qt::Key_Escape);
+        settle();
+        testsupport::answerDiscardDialog(&h.window.window, QStringLiteral("Discard"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(h.window.navigator.currentPage() != h.screen.data());
+        if (draft == QLatin1String("on its way")) {
+            settle(12);
+            QVERIFY(h.env.server.releaseHeld(create));
+        }
+        if (!deleted.isEmpty()) {
+            QVERIFY(h.env.server.waitForRequestsTo(QStringLiteral("/api/") + remove, 1));
+            QCOMPARE(platform::json::anyAsText(h.last(remove).json().as_object().at("jobsheet_id")),
+                     deleted);
+        }
+        settle(12);
+        QVERIFY(h.env.server.roundTrip());
+        QCOMPARE(h.saves(), before);
+        QCOMPARE(h.count(remove), deleted.isEmpty() ? 0 : 1);
+        QVERIFY(!h.c->isSavingDraft.get());
     }
 
     // A shop's core-business badge in the app bar is as high as its text and lies wholly

@@ -4,6 +4,7 @@
 // log shown (lines the tests capture included); each line is searched for a bearer credential, a
 // token or one-time-code value, a KYC number, a referral code, and the secret values their fixtures
 // use.
+#include "corvane/api/api_log_text.h"
 #include "corvane/core/app_logger.h"
 #include "support/log_capture.h"
 #include "support/log_secret_scan.h"
@@ -28,6 +29,48 @@ QStringList failureLines(const QString& output) {
             line.startsWith(u"Received signal") || line.contains(u" function time: "))
             failures.append(line);
     return failures;
+}
+
+// A long body is logged as its first 16,000 characters and "... (N more characters)": the
+// cut may end a value anywhere. Rows of the scan's table: a body whose value under `key` (the
+// JSON text `value`) the cut ends after each of its characters (from the key's colon on), as
+// the app logs it (masked, then cut) or, with `masked` false, cut as it came. A value the app
+// masked counts as masked by what shows of it; what shows of a secret is a finding.
+void addCutRow(const char* key, const QString& value, bool masked) {
+    using corvane::ApiLogText;
+    const QString quotedKey = QLatin1Char('"') + QLatin1String(key) + QLatin1Char('"');
+    const auto bodyWith = [&](qsizetype filler) {
+        return QStringLiteral("{\"status\":1,\"data\":\"") + QString(filler, QLatin1Char('a')) +
+               QStringLiteral("\",") + quotedKey + QLatin1Char(':') + value + QLatin1Char('}');
+    };
+    const auto asLogged = [masked](const QString& body) {
+        return masked ? ApiLogText::answerText(body, false) : body;
+    };
+    // Where the value starts and the body ends in what is logged, for a filler of 100
+    // characters: each character more moves both by one.
+    const QString sample = asLogged(bodyWith(100));
+    const qsizetype valueAt = sample.indexOf(quotedKey + QLatin1Char(':')) + quotedKey.size() + 1;
+    const qsizetype end = sample.lastIndexOf(QLatin1Char('}'));
+    for (qsizetype cut = valueAt; cut <= end; ++cut) {
+        const QString body =
+            ApiLogText::loggedBody(asLogged(bodyWith(100 + ApiLogText::kMaxLoggedChars - cut)));
+        QString shown = sample.mid(valueAt, cut - valueAt);
+        const QString name =
+            QStringLiteral("%1 cut after %2%3")
+                .arg(QLatin1String(key), shown.isEmpty() ? QStringLiteral("its colon") : shown,
+                     masked ? QString() : QStringLiteral(", as it came"));
+        shown.remove(QLatin1Char('"'));
+        QTest::newRow(qPrintable(name))
+            << QStringLiteral("Response Body → ") + body << (!masked && !shown.isEmpty());
+    }
+}
+
+void addCutRows() {
+    addCutRow("userToken", QStringLiteral("\"tok-abc123\""), true);
+    addCutRow("user_token", QStringLiteral("null"), true);
+    addCutRow("sms_code", QStringLiteral("4821"), true);
+    // Not what the app writes: a secret the cut ends is still found by what shows of it.
+    addCutRow("otp", QStringLiteral("\"5521\""), false);
 }
 
 class LogSecretsTest final : public QObject {
@@ -77,6 +120,7 @@ private slots:
             true);
         row("masked referral code", QStringLiteral("[Referral] User referral code loaded: ***"),
             false);
+        addCutRows();
     }
     void scanFindsSecrets() {
         QFETCH(QString, line);

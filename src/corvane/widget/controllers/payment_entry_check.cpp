@@ -79,16 +79,21 @@ QCoro::Task<std::optional<QStringList>> listedIds(QString jobsheetId, QString ty
     co_return ids;
 }
 
-QCoro::Task<SaveCheck::Found> findEntry(QString jobsheetId, QString type, QString amount,
-                                        QStringList before) {
+QCoro::Task<SaveCheck::Finding> findEntry(QString jobsheetId, QString type, QString amount,
+                                          std::optional<QStringList> before) {
     auto reading = listedEntries(jobsheetId, type);
     const std::optional<QList<Entry>> entries = co_await std::move(reading);
     if (!entries)
         co_return SaveCheck::Found::CannotTell;
     const auto wanted = Money::fromText(amount.trimmed());
     for (const Entry& entry : *entries) {
-        if (!before.contains(entry.id) && (!wanted || entry.amount == wanted))
-            co_return SaveCheck::Found::Yes;
+        if (wanted && entry.amount != wanted)
+            continue;
+        // Without the entries listed before, an older one of the amount may be this one.
+        if (!before)
+            co_return SaveCheck::Found::CannotTell;
+        if (!before->contains(entry.id))
+            co_return SaveCheck::Finding(SaveCheck::Found::Yes, entry.id);
     }
     co_return SaveCheck::Found::No;
 }
@@ -105,7 +110,7 @@ QString PaymentEntryCheck::key(const QString& jobsheetId, const QString& type,
 SaveCheck PaymentEntryCheck::check(QString jobsheetId, QString type, QString amount) {
     SaveCheck check;
     check.before = [jobsheetId, type] { return listedIds(jobsheetId, type); };
-    check.find = [jobsheetId, type, amount](QStringList before) {
+    check.find = [jobsheetId, type, amount](std::optional<QStringList> before) {
         return findEntry(jobsheetId, type, amount, std::move(before));
     };
     return check;

@@ -19,7 +19,7 @@ QString digitsOf(const QString& text) {
     return out;
 }
 
-QCoro::Task<SaveCheck::Found> findCustomer(QString countryCode, QString mobile) {
+QCoro::Task<SaveCheck::Finding> findCustomer(QString countryCode, QString mobile) {
     platform::json::JsonObject body;
     body["customer_id"] = platform::json::toJsonString(QString());
     body["search"] = platform::json::toJsonString(mobile);
@@ -55,7 +55,9 @@ QString CustomerSaveCheck::key(const QString& countryCode, const QString& mobile
 
 SaveCheck CustomerSaveCheck::check(QString countryCode, QString mobile) {
     SaveCheck check;
-    check.find = [countryCode, mobile](QStringList) { return findCustomer(countryCode, mobile); };
+    check.find = [countryCode, mobile](std::optional<QStringList>) {
+        return findCustomer(countryCode, mobile);
+    };
     return check;
 }
 

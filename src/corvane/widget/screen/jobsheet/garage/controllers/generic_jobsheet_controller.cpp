@@ -1,5 +1,6 @@
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/core/session.h"
+#include "corvane/widget/screen/jobsheet/garage/controllers/job_card_create_check.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_bill.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_draft_snapshot.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/jobsheet_payments.h"
@@ -8,6 +9,7 @@
 #include "corvane/api/answer_tests.h"
 #include "corvane/api/api_call.h"
 #include "corvane/api/controller_request.h"
+#include "corvane/api/save_guard.h"
 #include "corvane/core/app_logger.h"
 #include "corvane/core/constants.h"
 #include "corvane/models/entity/add_job_sheet_entity.h"
@@ -68,6 +70,12 @@ using platform::json::Json;
 using platform::state::Registry;
 
 constexpr int kMobileSearchLength = 10;
+
+// Each new job card of any form is a form of its own for its drafts.
+quint64 nextDraftForm() {
+    static quint64 last = 0;
+    return ++last;
+}
 
 QString errorText() {
     return ControllerRequest::errorText(std::current_exception());
@@ -146,6 +154,7 @@ GenericJobsheetController::GenericJobsheetController(Callbacks callbacks)
     , bill_(std::make_unique<JobsheetBill>(*this))
     , payments_(std::make_unique<JobsheetPayments>(*this))
     , save_(std::make_unique<JobsheetSave>(*this)) {
+    _draftForm = nextDraftForm();
     Registry& registry = Registry::instance();
     customListController = registry.put<CustomListController>(
         [] { return std::make_shared<CustomListController>(); }, {}, true);
@@ -724,6 +733,10 @@ void GenericJobsheetController::resetForm() {
     _jobsheetNotLoaded = false;
     _lastDraftHash.reset();
     _lastDraftSaveTime.reset();
+    // A new job card: its drafts are its own.
+    _draftForm = nextDraftForm();
+    _ownDraftId.reset();
+    _draftsStopped = false;
     employeeServiceCommissions.clear();
     employeeProductCommissions.clear();
     selectedVehicle().set(std::nullopt);
@@ -2624,6 +2637,9 @@ GenericJobsheetController::runDetailLoad(QString jobsheetId, quint64 load) {
 }
 
 void GenericJobsheetController::resetFormForDetailLoad() {
+    // The stored job card the form opens is none of its drafts.
+    _draftForm = nextDraftForm();
+    _ownDraftId.reset();
     try {
         GenericServiceSelectionController& selection = *serviceSelectionController;
         selection.selectedServices.clear();
@@ -3751,6 +3767,10 @@ QCoro::Task<> GenericJobsheetController::saveAsDraft(bool force, JobsheetDraftPh
             QStringLiteral("saveAsDraft: skipping because current status is Ready or Delivered"));
         co_return;
     }
+    if (_draftsStopped) {
+        AppLogger::d(QStringLiteral("saveAsDraft: skipping because the form was discarded"));
+        co_return;
+    }
     if (isSavingDraft.get()) {
         AppLogger::d(QStringLiteral("saveAsDraft: already saving, skipping duplicate call"));
         co_return;
@@ -3817,6 +3837,55 @@ QCoro::Task<> GenericJobsheetController::saveAsDraft(bool force, JobsheetDraftPh
         throw;
     }
     isSavingDraft.set(false);
+}
+
+QString GenericJobsheetController::draftCreateKey() const {
+    return JobCardCreateCheck::draftKey(_draftForm);
+}
+
+QCoro::Task<> GenericJobsheetController::discardDraft() {
+    _draftsStopped = true;
+    QPointer<GenericJobsheetController> self(this);
+    const quint64 form = _draftForm;
+    auto waiting = awaitDraftSave();
+    if (!co_await std::move(waiting))
+        co_return;
+    std::optional<QString> id = _ownDraftId;
+    if (!id && form == _draftForm) {
+        // A draft create whose answer was lost may have stored the job card all the same.
+        auto confirming = save_->confirmLostDraft();
+        const SaveCheck::Finding found = co_await std::move(confirming);
+        if (!self)
+            co_return;
+        if (found.found == SaveCheck::Found::Yes)
+            id = found.id;
+        else if (found.found == SaveCheck::Found::CannotTell)
+            ModernToast::showError(kDraftUnconfirmed);
+    }
+    if (!id || id->isEmpty())
+        co_return;
+    if (form == _draftForm)
+        _ownDraftId.reset();
+    AppLogger::d(QStringLiteral("Discarded: deleting the draft job card ") + *id);
+    platform::json::JsonObject body;
+    body["jobsheet_id"] = platform::json::toJsonString(*id);
+    auto deleting = ControllerRequest::post(this, QStringLiteral("garage_shop_jobcard_delete"),
+                                            std::move(body));
+    const ApiResult result = co_await std::move(deleting);
+    if (result.ownerGone())
+        co_return;
+    if (!result.failed() && result.isHttpOk() && isStatusOne(result)) {
+        auto refreshing = refreshBusinessHome();
+        co_await std::move(refreshing);
+        co_return;
+    }
+    if (result.failed())
+        ControllerRequest::logFailure(result, QStringLiteral("Error deleting a discarded draft: "));
+    else
+        AppLogger::e(
+            QStringLiteral("A discarded draft was not deleted: ") +
+            result.messageOr(QStringLiteral("HTTP ") + QString::number(result.httpStatus())));
+    ModernToast::showError(kDraftNotDeleted);
 }
 
 QCoro::Task<bool> GenericJobsheetController::addJobSheet(QStringList imageFiles,

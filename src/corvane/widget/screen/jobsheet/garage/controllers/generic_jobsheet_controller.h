@@ -128,6 +128,13 @@ public:
     // The status words, written exactly so when the controller sets one.
     static inline const QString kStatusCreated = QStringLiteral("Created");
     static inline const QString kStatusInProgress = QStringLiteral("In Progress");
+    // A draft create whose answer was lost, when its check cannot be made: nothing is sent.
+    static inline const QString kDraftUnconfirmed =
+        QStringLiteral("We could not confirm that this job card's draft was saved. Check the job "
+                       "card list before saving it again.");
+    // "Discard" could not delete the draft the form's auto-save created.
+    static inline const QString kDraftNotDeleted = QStringLiteral(
+        "The draft of this job card could not be deleted. Delete it from the job card list.");
     static inline const QString kStatusRework = QStringLiteral("Rework");
     static inline const QString kStatusReady = QStringLiteral("Ready");
     static inline const QString kStatusJobDone = QStringLiteral("Job Done");
@@ -445,6 +452,15 @@ public:
     // the job sheet, later ones update it. Only an accepted save becomes the new baseline, so a
     // failed draft is tried again. Callers do not await it: start it through fireAndForget.
     QCoro::Task<> saveAsDraft(bool force = false, JobsheetDraftPhotos photos = {});
+    // "Discard" on the form: no draft of it stays. The auto-save stops for this form, a draft
+    // save already on its way is waited for, and the draft job card this form's auto-save
+    // created (also one whose answer was lost and is found by its check) is deleted. A job
+    // card the form opened is never deleted. The next new job card saves drafts again.
+    QCoro::Task<> discardDraft();
+    // The guard's key of this form's draft create (JobCardCreateCheck::draftKey).
+    [[nodiscard]] QString draftCreateKey() const;
+    // The job card this form's draft auto-save created; nothing before one was.
+    [[nodiscard]] std::optional<QString> ownDraftId() const { return _ownDraftId; }
     // The form as it is now becomes the draft baseline (photos' status from the stored photos),
     // and the 5-second gate is opened.
     void seedDraftBaselineHash();
@@ -680,6 +696,11 @@ private:
     // App clock milliseconds of the last draft sent; the snapshot it was accepted with.
     std::optional<qint64> _lastDraftSaveTime;
     std::optional<QString> _lastDraftHash;
+    // This form's drafts: which form it is (each new job card is another), the job card its
+    // auto-save created, and whether "Discard" stopped them.
+    quint64 _draftForm = 0;
+    std::optional<QString> _ownDraftId;
+    bool _draftsStopped = false;
     // 500 ms debounces of product name and brand typing, on the app clock.
     DebounceHelper _productSearchDebounce;
     DebounceHelper _brandSearchDebounce;

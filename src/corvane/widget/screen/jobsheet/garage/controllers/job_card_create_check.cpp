@@ -29,6 +29,10 @@ QString JobCardCreateCheck::key(const JsonObject& fields) {
            id;
 }
 
+QString JobCardCreateCheck::draftKey(quint64 form) {
+    return QStringLiteral("garage_shop_jobcard_create draft of form ") + QString::number(form);
+}
+
 SaveCheck JobCardCreateCheck::check(const JsonObject& fields) {
     const auto [field, id] = ownerOf(fields);
     JsonObject body;

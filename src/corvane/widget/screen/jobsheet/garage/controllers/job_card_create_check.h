@@ -16,6 +16,9 @@ public:
 
     // The guard's key of creating a job card with these fields: its vehicle, else its customer.
     [[nodiscard]] static QString key(const platform::json::JsonObject& fields);
+    // The guard's key of a draft auto-save that creates a job card: the form writing it (a
+    // serial of the form's job card), so that no other form's draft is taken for it.
+    [[nodiscard]] static QString draftKey(quint64 form);
     // Page 1 of "garage_shop_jobcard_list" (newest first), read before and after the send.
     [[nodiscard]] static SaveCheck check(const platform::json::JsonObject& fields);
 };

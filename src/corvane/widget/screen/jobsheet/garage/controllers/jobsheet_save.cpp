@@ -50,6 +50,30 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
         c.isLoading.set(true);
     const bool shop = c.isShopUserSync();
     bool saved = false;
+    if (!update) {
+        // This form's draft create whose answer was lost is looked for before anything is sent
+        // again: found, that job card is updated; nothing found, it is created once; no check
+        // possible, nothing is sent.
+        auto confirming = confirmLostDraft();
+        const SaveCheck::Finding lost = co_await std::move(confirming);
+        if (!self)
+            co_return false;
+        if (lost.found == SaveCheck::Found::Yes && !lost.id.isEmpty()) {
+            AppLogger::d(QStringLiteral("The lost draft was stored as job card ") + lost.id);
+            c.selectedJobsheetId.set(lost.id);
+            c.isEditMode.set(true);
+            c._ownDraftId = lost.id;
+            auto updating = run(lost.id, std::move(upload), std::move(options));
+            co_return co_await std::move(updating);
+        }
+        if (lost.found != SaveCheck::Found::No) {
+            AppLogger::w(QStringLiteral("The lost draft cannot be looked for; nothing is sent"));
+            ModernToast::showError(GenericJobsheetController::kDraftUnconfirmed, options.context);
+            if (!draft)
+                c.isLoading.set(false);
+            co_return false;
+        }
+    }
     try {
         GenericJobsheetController::SaveRequest request;
         request.update = update;
@@ -70,11 +94,14 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
             return ControllerRequest::send(&c, call);
         };
         SaveGuard::Result guarded;
-        if (!update && !draft) {
-            // A new job card whose answer never came is checked, never sent again blindly.
-            auto guarding = SaveGuard::run(JobCardCreateCheck::key(call.body),
-                                           JobCardCreateCheck::check(call.body), send);
+        if (!update) {
+            // A new job card whose answer never came is checked, never sent again blindly; a
+            // draft's key names its form.
+            const QString key = draft ? c.draftCreateKey() : JobCardCreateCheck::key(call.body);
+            auto guarding = SaveGuard::run(key, JobCardCreateCheck::check(call.body), send);
             guarded = co_await std::move(guarding);
+            if (self && draft && guarded.outcome == SaveGuard::Outcome::Unconfirmed)
+                lostDraft_ = LostDraft{key, call.body};
         } else {
             auto sending = send();
             guarded.answer = co_await std::move(sending);
@@ -90,9 +117,15 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
             c.isLoading.set(false);
             co_return false;
         }
-        if (draft && SaveGuard::outcomeUnknown(result)) {
-            // A draft works unseen: its lost answer is logged, never "try again".
-            ControllerRequest::logFailure(result, QStringLiteral("Error: "));
+        if (draft && (SaveGuard::outcomeUnknown(result) ||
+                      guarded.outcome == SaveGuard::Outcome::NotStored ||
+                      guarded.outcome == SaveGuard::Outcome::Unconfirmed)) {
+            // A draft works unseen: its lost answer is logged, never "try again". One whose
+            // check could not be made is looked for before this form sends anything again.
+            if (result.failed())
+                ControllerRequest::logFailure(result, QStringLiteral("Error: "));
+            else
+                AppLogger::w(QStringLiteral("Error: a draft's answer could not be read"));
             c.isLoading.set(false);
             co_return false;
         }
@@ -113,9 +146,9 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
                 ModernToast::showError(QStringLiteral("Jobsheet creation failed: ") + reason,
                                        options.context);
         } else {
-            auto accepting = update
-                                 ? afterUpdate(result, id, draft, shop, options, fromScreen)
-                                 : afterCreate(result, confirmed, draft, shop, options, fromScreen);
+            auto accepting = update ? afterUpdate(result, id, draft, shop, options, fromScreen)
+                                    : afterCreate(result, confirmed, guarded.id, draft, shop,
+                                                  options, fromScreen);
             const Outcome outcome = co_await std::move(accepting);
             if (outcome == Outcome::SavedFormGone)
                 co_return true;
@@ -132,9 +165,22 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
     co_return saved;
 }
 
+QCoro::Task<SaveCheck::Finding> JobsheetSave::confirmLostDraft() {
+    if (!lostDraft_ || lostDraft_->key != form_.draftCreateKey())
+        co_return SaveCheck::Found::No;
+    const LostDraft lost = *lostDraft_;
+    QPointer<GenericJobsheetController> self(&form_);
+    auto confirming = SaveGuard::confirm(lost.key, JobCardCreateCheck::check(lost.fields));
+    const SaveCheck::Finding found = co_await std::move(confirming);
+    if (self && found.found != SaveCheck::Found::CannotTell && lostDraft_ &&
+        lostDraft_->key == lost.key)
+        lostDraft_.reset();
+    co_return found;
+}
+
 QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterCreate(ApiResult result, bool confirmed,
-                                                             bool draft, bool shop,
-                                                             JobsheetSaveOptions options,
+                                                             QString confirmedId, bool draft,
+                                                             bool shop, JobsheetSaveOptions options,
                                                              bool fromScreen) {
     GenericJobsheetController& c = form_;
     QPointer<GenericJobsheetController> self(&c);
@@ -161,8 +207,14 @@ QCoro::Task<JobsheetSave::Outcome> JobsheetSave::afterCreate(ApiResult result, b
         if (!self)
             co_return Outcome::SavedFormGone;
     }
-    if (entity.garageJobsheet && entity.garageJobsheet->id) {
-        const QString id = QString::number(*entity.garageJobsheet->id);
+    QString createdId = confirmedId;
+    if (entity.garageJobsheet && entity.garageJobsheet->id)
+        createdId = QString::number(*entity.garageJobsheet->id);
+    if (!createdId.isEmpty()) {
+        const QString id = createdId;
+        // Deleted again when the form is discarded.
+        if (draft)
+            c._ownDraftId = id;
         c.selectedJobsheetId.set(id);
         c.isEditMode.set(true);
         AppLogger::d(QStringLiteral("Draft created successfully, updated selectedJobsheetId: ") +

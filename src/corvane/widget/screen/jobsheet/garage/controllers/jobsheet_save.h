@@ -6,6 +6,8 @@
 #pragma once
 
 #include "corvane/api/api_helper.h"
+#include "corvane/api/save_guard.h"
+#include "platform/json/json.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,7 +41,19 @@ public:
     QCoro::Task<bool> run(std::optional<QString> jobSheetId, Upload upload,
                           JobsheetSaveOptions options);
 
+    // Looks again, sending nothing, for this form's draft create whose answer was lost and
+    // whose check could not be made then (SaveGuard::confirm): Yes with the job card's id, No,
+    // or CannotTell. No when the form has no such draft.
+    QCoro::Task<SaveCheck::Finding> confirmLostDraft();
+
 private:
+    // A draft create whose outcome is unknown: the guard's key and the fields it was sent
+    // with, which its check looks for (the form may show another vehicle by now).
+    struct LostDraft {
+        QString key;
+        platform::json::JsonObject fields;
+    };
+
     // How an accepted answer ended: refused after all, saved, or saved and the form is gone.
     enum class Outcome { Refused, Saved, SavedFormGone };
 
@@ -47,12 +61,15 @@ private:
     // save was started from a screen (`options.context`). Once that screen has closed, a success
     // is not said on whatever window is now in front; a failure still is (on that window, not
     // through the screen's own callbacks): the user must learn the card was not saved.
-    QCoro::Task<Outcome> afterCreate(ApiResult result, bool confirmed, bool draft, bool shop,
-                                     JobsheetSaveOptions options, bool fromScreen);
+    // `confirmedId`: the id of the job card the check found, when it lists one.
+    QCoro::Task<Outcome> afterCreate(ApiResult result, bool confirmed, QString confirmedId,
+                                     bool draft, bool shop, JobsheetSaveOptions options,
+                                     bool fromScreen);
     QCoro::Task<Outcome> afterUpdate(ApiResult result, QString id, bool draft, bool shop,
                                      JobsheetSaveOptions options, bool fromScreen);
 
     GenericJobsheetController& form_;
+    std::optional<LostDraft> lostDraft_;
 };
 
 } // namespace corvane
