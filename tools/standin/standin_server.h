@@ -207,6 +207,8 @@ private:
     friend class Listener;
 
     void handle(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    // Hands the request to what serves its path; throws what that throws.
+    void dispatch(const QHttpServerRequest& request, QHttpServerResponder& responder);
     // Answers a request of the REST API with the fault the fault mode draws for it; false
     // when it draws none (or the request is no JSON endpoint), and nothing was answered.
     bool answerWithFault(const QHttpServerRequest& request, QTcpSocket* socket);

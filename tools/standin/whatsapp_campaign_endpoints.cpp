@@ -9,6 +9,7 @@
 #include "platform/json/text_forms.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -45,9 +46,10 @@ void WhatsAppCampaignEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("campaign_create"), [this](EndpointCall& c) { return create(c); });
 }
 
-void WhatsAppCampaignEndpoints::ensureTables(qint64 ownerId) {
-    m_templates.ensureTables(ownerId);
-    StandinStore& store = m_server.store();
+void WhatsAppCampaignEndpoints::ensureSeeded(StandinServer& server, qint64 ownerId) {
+    WhatsAppTemplateEndpoints templates(server);
+    templates.ensureTables(ownerId);
+    StandinStore& store = server.store();
     store.exec(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS whatsapp_campaigns (id INTEGER PRIMARY KEY,"
         " owner_id INTEGER NOT NULL, campaign_title TEXT NOT NULL, template_id INTEGER,"
@@ -61,7 +63,7 @@ void WhatsAppCampaignEndpoints::ensureTables(qint64 ownerId) {
             QStringLiteral("SELECT owner_id FROM whatsapp_campaigns_seeded WHERE owner_id = ?"),
             {ownerId}))
         return;
-    if (!m_server.isDemoBusiness(ownerId))
+    if (!server.isDemoBusiness(ownerId))
         return;
     store.exec(QStringLiteral("INSERT INTO whatsapp_campaigns_seeded (owner_id) VALUES (?)"),
                {ownerId});
@@ -80,17 +82,64 @@ void WhatsAppCampaignEndpoints::ensureTables(qint64 ownerId) {
         {"Service week", "paused", "later", -1, QTime(18, 0), 80, 12, 0},
         {"New year greetings", "pending", "later", 12, QTime(21, 5), 150, 0, 0},
     };
-    const QDate today = m_server.today();
+    // The seeded template they send, and whom: the business's customers, else a few demo ones.
+    qint64 templateId = 0;
+    JsonObject record;
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT id FROM whatsapp_templates WHERE owner_id = ? AND"
+                                   " template_status = 'APPROVED' ORDER BY id"),
+                    {ownerId})) {
+        const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+        if (std::optional<JsonObject> found = templates.storedTemplate(ownerId, id);
+            found && platform::json::anyAsText(found->at("template_name")) ==
+                         QLatin1String("service_reminder")) {
+            templateId = id;
+            record = std::move(*found);
+            break;
+        }
+    }
+    if (templateId == 0) {
+        record["template_name"] = "service_reminder";
+        record["category"] = "UTILITY";
+    }
+    QList<QVariantMap> audience = store.rows(
+        QStringLiteral("SELECT name, country_code, phone FROM customers WHERE owner_id = ? AND"
+                       " phone IS NOT NULL AND phone <> '' ORDER BY id LIMIT 40"),
+        {ownerId});
+    if (audience.isEmpty()) {
+        const char* const names[] = {"Ravi Patel",  "Meena Shah",  "Arjun Nair", "Pooja Desai",
+                                     "Kiran Joshi", "Sunil Mehta", "Anita Rao",  "Farhan Ali"};
+        int n = 0;
+        for (const char* name : names)
+            audience.append({{QStringLiteral("name"), QString::fromLatin1(name)},
+                             {QStringLiteral("country_code"), QStringLiteral("+91")},
+                             {QStringLiteral("phone"),
+                              QStringLiteral("98250100%1").arg(++n, 2, 10, QLatin1Char('0'))}});
+    }
+    const QDate today = server.today();
     for (const Seed& seed : seeds) {
-        const QString at = QDateTime(today.addDays(seed.inDays), seed.time)
-                               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        store.insert(QStringLiteral("INSERT INTO whatsapp_campaigns (owner_id, campaign_title,"
-                                    " template_name, status, schedule_type, schedule_at,"
-                                    " total_target, total_sent, total_failed, customer_type,"
-                                    " created_at) VALUES (?, ?, 'service_reminder', ?, ?, ?, ?, ?,"
-                                    " ?, 'customer', ?)"),
-                     {ownerId, QString::fromLatin1(seed.title), QString::fromLatin1(seed.status),
-                      QString::fromLatin1(seed.type), at, seed.target, seed.sent, seed.failed, at});
+        const QDateTime sentAt(today.addDays(seed.inDays), seed.time);
+        const QString at = sentAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const qint64 campaign = store.insert(
+            QStringLiteral("INSERT INTO whatsapp_campaigns (owner_id, campaign_title, template_id,"
+                           " template_name, status, schedule_type, schedule_at, total_target,"
+                           " total_sent, total_failed, customer_type, created_at) VALUES (?, ?, ?,"
+                           " ?, ?, ?, ?, ?, ?, ?, 'customer', ?)"),
+            {ownerId, QString::fromLatin1(seed.title),
+             templateId != 0 ? QVariant(templateId) : QVariant(),
+             platform::json::anyAsText(record.at("template_name")),
+             QString::fromLatin1(seed.status), QString::fromLatin1(seed.type), at, seed.target,
+             seed.sent, seed.failed, at});
+        // Its messages so far, a minute apart: the sent ones, then those that failed.
+        for (int i = 0; i < seed.sent + seed.failed; ++i) {
+            WhatsAppTemplateEndpoints::LogRow row =
+                WhatsAppTemplateEndpoints::logRowFor(audience.at(i % audience.size()), record);
+            if (i >= seed.sent)
+                row.status = QStringLiteral("failed");
+            row.campaignId = campaign;
+            row.createdAt = sentAt.addSecs(60 * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            WhatsAppTemplateEndpoints::recordMessage(server, ownerId, row);
+        }
     }
 }
 
@@ -98,6 +147,17 @@ JsonObject WhatsAppCampaignEndpoints::list(EndpointCall& call) {
     ensureTables(call.userId());
     const QString search = call.fields.text("search").toLower();
     const qint64 page = std::max<qint64>(1, call.fields.integer("page").value_or(1));
+    QHash<qint64, qint64> loggedOf;
+    QHash<qint64, qint64> failedOf;
+    for (const QVariantMap& row : m_server.store().rows(
+             QStringLiteral("SELECT campaign_id, count(*) AS n, sum(lower(status) = 'failed') AS"
+                            " failed FROM whatsapp_message_logs WHERE owner_id = ? AND type ="
+                            " 'outgoing' AND campaign_id IS NOT NULL GROUP BY campaign_id"),
+             {call.userId()})) {
+        const qint64 id = row.value(QStringLiteral("campaign_id")).toLongLong();
+        loggedOf.insert(id, row.value(QStringLiteral("n")).toLongLong());
+        failedOf.insert(id, row.value(QStringLiteral("failed")).toLongLong());
+    }
     JsonArray matching;
     for (const QVariantMap& row : m_server.store().rows(
              QStringLiteral("SELECT * FROM whatsapp_campaigns WHERE owner_id = ? ORDER BY id DESC"),
@@ -112,8 +172,12 @@ JsonObject WhatsAppCampaignEndpoints::list(EndpointCall& call) {
         item["template_id"] = textOrNull(row.value(QStringLiteral("template_id")));
         for (const char* key : {"status", "schedule_at", "schedule_type"})
             item[key] = textOrNull(row.value(QString::fromLatin1(key)));
-        for (const char* key : {"total_target", "total_sent", "total_failed"})
-            item[key] = row.value(QString::fromLatin1(key)).toLongLong();
+        item["total_target"] = row.value(QStringLiteral("total_target")).toLongLong();
+        // What its logged messages came to: every one that did not fail was sent.
+        const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+        const qint64 failed = failedOf.value(id);
+        item["total_sent"] = loggedOf.value(id) - failed;
+        item["total_failed"] = failed;
         for (const QString& key : textKeys())
             item[key.toStdString()] = textOrNull(row.value(key));
         item["created_at"] = textOrNull(row.value(QStringLiteral("created_at")));
@@ -127,7 +191,8 @@ JsonObject WhatsAppCampaignEndpoints::list(EndpointCall& call) {
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("Campaign list"));
     answer["data"] = std::move(shown);
     answer["total_page"] = pages;
-    answer["summary"] = WhatsAppTemplateEndpoints::summaryOf(m_server.store(), call.userId());
+    answer["summary"] = WhatsAppTemplateEndpoints::summaryOf(m_server.store(), call.userId(),
+                                                             {.campaignsOnly = true});
     return answer;
 }
 
@@ -204,7 +269,7 @@ JsonObject WhatsAppCampaignEndpoints::create(EndpointCall& call) {
         values.append(value.isEmpty() ? QVariant() : QVariant(value));
     }
     values.append(m_server.nowText());
-    m_server.store().insert(
+    const qint64 campaign = m_server.store().insert(
         QStringLiteral("INSERT INTO whatsapp_campaigns (owner_id, campaign_title, template_id,"
                        " template_name, status, schedule_type, schedule_at, total_target,"
                        " total_sent, total_failed, company_brand, vehicle_type, fuel_type,"
@@ -212,9 +277,12 @@ JsonObject WhatsAppCampaignEndpoints::create(EndpointCall& call) {
                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?)"),
         values);
     if (!later)
-        for (const QVariantMap& customer : audience)
-            WhatsAppTemplateEndpoints::recordMessage(
-                m_server, call.userId(), WhatsAppTemplateEndpoints::logRowFor(customer, *record));
+        for (const QVariantMap& customer : audience) {
+            WhatsAppTemplateEndpoints::LogRow row =
+                WhatsAppTemplateEndpoints::logRowFor(customer, *record);
+            row.campaignId = campaign;
+            WhatsAppTemplateEndpoints::recordMessage(m_server, call.userId(), row);
+        }
     return StandinServer::envelope(1, later ? QStringLiteral("Campaign scheduled")
                                             : QStringLiteral("Campaign sent"));
 }
