@@ -25,6 +25,10 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -775,6 +779,32 @@ const QList<Agreement>& agreements() {
     return rows;
 }
 
+// Runs every contract's call on `g` in the order given: the endpoints whose call failed inside
+// the stand-in, with its console lines.
+QStringList failuresOf(standintest::EveryEndpointGarage& g,
+                       const QList<EndpointContract>& contracts) {
+    QStringList lines;
+    const auto connection = QObject::connect(&g.server, &standin::StandinServer::consoleLine,
+                                             [&lines](const QString& line) { lines << line; });
+    QStringList failed;
+    for (const EndpointContract& contract : contracts) {
+        lines.clear();
+        JsonObject answer;
+        try {
+            answer = contract.call(g);
+        } catch (const std::exception&) {
+            // The call's own lead-in read a record an earlier row took away (a deleted card, an
+            // emptied list): what the stand-in answered is in the console lines.
+        }
+        if (standintest::textAt(answer, "message") ==
+                QLatin1String("The request could not be carried out") ||
+            lines.join(u' ').contains(QLatin1String(" failed")))
+            failed << contract.endpoint + QStringLiteral(": ") + lines.join(u' ');
+    }
+    QObject::disconnect(connection);
+    return failed;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(EndpointContract)
@@ -847,28 +877,50 @@ private slots:
     void everyCallOnOneDatabase() {
         QFETCH(bool, reversed);
         standintest::EveryEndpointGarage g;
-        QStringList lines;
-        const auto connection = QObject::connect(&g.server, &standin::StandinServer::consoleLine,
-                                                 [&lines](const QString& line) { lines << line; });
         QList<EndpointContract> contracts = standintest::endpointContracts();
         if (reversed)
             std::reverse(contracts.begin(), contracts.end());
+        const QStringList failed = failuresOf(g, contracts);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
+    }
+
+    // Every row's call on one database file in the table's order; then the file, its message
+    // log made as an older stand-in made it, opened again by a second stand-in, which brings the
+    // log up to date and answers every row's call in the reverse order: no call fails inside
+    // either.
+    void everyCallOnOneFileOpenedAgain() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("standin.sqlite"));
+        QList<EndpointContract> contracts = standintest::endpointContracts();
+        QHash<QString, qint64> ids;
         QStringList failed;
-        for (const EndpointContract& contract : contracts) {
-            lines.clear();
-            JsonObject answer;
-            try {
-                answer = contract.call(g);
-            } catch (const std::exception&) {
-                // The call's own lead-in read a record an earlier row took away (a deleted card,
-                // an emptied list): what the stand-in answered is in the console lines.
-            }
-            if (standintest::textAt(answer, "message") ==
-                    QLatin1String("The request could not be carried out") ||
-                lines.join(u' ').contains(QLatin1String(" failed")))
-                failed << contract.endpoint + QStringLiteral(": ") + lines.join(u' ');
+        {
+            standintest::EveryEndpointGarage first(path);
+            failed = failuresOf(first, contracts);
+            ids = first.ids;
         }
-        QObject::disconnect(connection);
+        {
+            // The log without the campaign column, as an older stand-in wrote it.
+            QSqlDatabase older = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                           QStringLiteral("older-standin"));
+            older.setDatabaseName(path);
+            QVERIFY(older.open());
+            QSqlQuery drop(older);
+            QVERIFY2(drop.exec(QStringLiteral(
+                         "ALTER TABLE whatsapp_message_logs DROP COLUMN campaign_id")),
+                     qPrintable(drop.lastError().text()));
+            drop.finish();
+            older.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older-standin"));
+        std::reverse(contracts.begin(), contracts.end());
+        standintest::EveryEndpointGarage second(path, ids);
+        QCOMPARE(second.server.store().number(QStringLiteral(
+                     "SELECT count(*) FROM pragma_table_info('whatsapp_message_logs')"
+                     " WHERE name = 'campaign_id'")),
+                 qint64(1));
+        failed += failuresOf(second, contracts);
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
     }
 
