@@ -223,6 +223,8 @@ JsonObject WhatsAppTemplateEndpoints::summaryOf(StandinStore& store, qint64 owne
         values << *scope.campaignId;
     } else if (scope.campaignsOnly) {
         where += QStringLiteral(" AND campaign_id IS NOT NULL");
+    } else if (scope.outsideCampaigns) {
+        where += QStringLiteral(" AND campaign_id IS NULL");
     }
     if (!scope.firstDay.isEmpty()) {
         where += QStringLiteral(" AND substr(created_at, 1, 10) >= ?");

@@ -47,12 +47,14 @@ public:
         QString createdAt{};
     };
     // Which of the owner's logged messages a summary counts: those of one template (by name),
-    // of one campaign, or of every campaign, sent on the days from `firstDay` to `lastDay`
-    // ("yyyy-MM-dd", both included; empty: no bound). Nothing set: every message.
+    // of one campaign, of every campaign or of none (the templates' own sends), sent on the
+    // days from `firstDay` to `lastDay` ("yyyy-MM-dd", both included; empty: no bound).
+    // Nothing set: every message.
     struct LogScope {
         QString templateName{};
         std::optional<qint64> campaignId{};
         bool campaignsOnly = false;
+        bool outsideCampaigns = false;
         QString firstDay{};
         QString lastDay{};
     };

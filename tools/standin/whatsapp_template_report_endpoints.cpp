@@ -23,8 +23,9 @@ Json text(const QString& value) {
     return Json(value.toStdString());
 }
 
-// The messages whose report is asked for: a campaign's own for a campaign id, else every
-// message sent with the template; none when neither is known.
+// The messages whose report is asked for: a campaign's own for a campaign id, else the sends of
+// the template itself (a campaign's messages are in the campaign's report); none when neither
+// is known.
 std::optional<WhatsAppTemplateEndpoints::LogScope> reportedScope(StandinServer& server,
                                                                  EndpointCall& call) {
     StandinStore& store = server.store();
@@ -46,8 +47,8 @@ std::optional<WhatsAppTemplateEndpoints::LogScope> reportedScope(StandinServer& 
         const Json* name = record->if_contains("template_name");
         if (name == nullptr || !name->is_string() || name->get_string().empty())
             return std::nullopt;
-        return WhatsAppTemplateEndpoints::LogScope{.templateName =
-                                                       platform::json::anyAsText(*name)};
+        return WhatsAppTemplateEndpoints::LogScope{
+            .templateName = platform::json::anyAsText(*name), .outsideCampaigns = true};
     }
     return std::nullopt;
 }
@@ -61,7 +62,8 @@ QString whereOf(const WhatsAppTemplateEndpoints::LogScope& scope, qint64 owner,
         return QStringLiteral("owner_id = ? AND type = 'outgoing' AND campaign_id = ?");
     }
     values << scope.templateName;
-    return QStringLiteral("owner_id = ? AND type = 'outgoing' AND template_name = ?");
+    return QStringLiteral("owner_id = ? AND type = 'outgoing' AND template_name = ? AND"
+                          " campaign_id IS NULL");
 }
 
 JsonObject report(StandinServer& server, EndpointCall& call) {

@@ -124,17 +124,15 @@ private slots:
         QCOMPARE(templateStatuses(listTemplates(s, search)).keys(), QStringList({"promo_3"}));
     }
 
-    // The report of a template lists its sent messages; a sync moves each one step on. (A
-    // template of its own: the seeded campaigns send the seeded one.)
+    // The report of a template lists the messages it was sent with, not those the seeded
+    // campaigns sent with it; a sync moves each one step on.
     void reportFollowsTheLogAndSyncMovesTheStates() {
         SignedInStandin s;
         s.signInDemoGarage(QStringLiteral("9123457006"));
         const qint64 a = addCustomer(s, "Meera", "9820011111");
         const qint64 b = addCustomer(s, "Arjun", "9820022222");
-        s.client->post(QStringLiteral("whatsapp_template_create"), saveBody("car_ready"));
-        s.client->post(QStringLiteral("whatsapp_template_sync"));
         const QString id =
-            QString::number(templateIdOf(listTemplates(s), QStringLiteral("car_ready")));
+            QString::number(templateIdOf(listTemplates(s), QStringLiteral("service_reminder")));
         JsonObject send;
         send["customer_id"] = QStringLiteral("%1,%2").arg(a).arg(b).toStdString();
         send["template_id"] = id.toStdString();
