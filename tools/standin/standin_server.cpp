@@ -352,9 +352,9 @@ bool StandinServer::start(quint16 port, QString* error) {
         m_store->begin();
         m_salesmen->seed();
         m_jobCardPrints->prepare();
-        // The message log of a database an older stand-in wrote gets the columns added since;
-        // the dashboard's former table of its own is gone (it counts the log).
-        WhatsAppTemplateEndpoints::ensureLogTable(*m_store);
+        // The message log of a database an older stand-in wrote is brought up to date; the
+        // dashboard's former table of its own is gone (it counts the log).
+        WhatsAppCampaignEndpoints::upgradeLog(*this);
         m_store->exec(QStringLiteral("DROP TABLE IF EXISTS whatsapp_dashboard_messages"));
         // A database an older stand-in wrote gets its books from what it holds, once.
         m_bookKeeping->postOnce();

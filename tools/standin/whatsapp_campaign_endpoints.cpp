@@ -37,6 +37,42 @@ Json textOrNull(const QVariant& value) {
     return value.isNull() ? Json(nullptr) : Json(value.toString().toStdString());
 }
 
+// Whom a demo campaign went to: the business's customers, else a few demo ones.
+QList<QVariantMap> demoAudience(StandinStore& store, qint64 ownerId) {
+    QList<QVariantMap> audience = store.rows(
+        QStringLiteral("SELECT name, country_code, phone FROM customers WHERE owner_id = ? AND"
+                       " phone IS NOT NULL AND phone <> '' ORDER BY id LIMIT 40"),
+        {ownerId});
+    if (audience.isEmpty()) {
+        const char* const names[] = {"Ravi Patel",  "Meena Shah",  "Arjun Nair", "Pooja Desai",
+                                     "Kiran Joshi", "Sunil Mehta", "Anita Rao",  "Farhan Ali"};
+        int n = 0;
+        for (const char* name : names)
+            audience.append({{QStringLiteral("name"), QString::fromLatin1(name)},
+                             {QStringLiteral("country_code"), QStringLiteral("+91")},
+                             {QStringLiteral("phone"),
+                              QStringLiteral("98250100%1").arg(++n, 2, 10, QLatin1Char('0'))}});
+    }
+    return audience;
+}
+
+// Logs what campaign `campaignId` of `ownerId` sent with the template `record` from `sentAt`
+// on, a minute apart: `sent` messages, then `failed` that failed, in turn to each of
+// `audience`.
+void logCampaignMessages(StandinServer& server, qint64 ownerId, qint64 campaignId,
+                         const JsonObject& record, const QList<QVariantMap>& audience, qint64 sent,
+                         qint64 failed, const QDateTime& sentAt) {
+    for (qint64 i = 0; i < sent + failed; ++i) {
+        WhatsAppTemplateEndpoints::LogRow row =
+            WhatsAppTemplateEndpoints::logRowFor(audience.at(i % audience.size()), record);
+        if (i >= sent)
+            row.status = QStringLiteral("failed");
+        row.campaignId = campaignId;
+        row.createdAt = sentAt.addSecs(60 * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        WhatsAppTemplateEndpoints::recordMessage(server, ownerId, row);
+    }
+}
+
 } // namespace
 
 void WhatsAppCampaignEndpoints::addTo(EndpointTable& table) {
@@ -102,20 +138,7 @@ void WhatsAppCampaignEndpoints::ensureSeeded(StandinServer& server, qint64 owner
         record["template_name"] = "service_reminder";
         record["category"] = "UTILITY";
     }
-    QList<QVariantMap> audience = store.rows(
-        QStringLiteral("SELECT name, country_code, phone FROM customers WHERE owner_id = ? AND"
-                       " phone IS NOT NULL AND phone <> '' ORDER BY id LIMIT 40"),
-        {ownerId});
-    if (audience.isEmpty()) {
-        const char* const names[] = {"Ravi Patel",  "Meena Shah",  "Arjun Nair", "Pooja Desai",
-                                     "Kiran Joshi", "Sunil Mehta", "Anita Rao",  "Farhan Ali"};
-        int n = 0;
-        for (const char* name : names)
-            audience.append({{QStringLiteral("name"), QString::fromLatin1(name)},
-                             {QStringLiteral("country_code"), QStringLiteral("+91")},
-                             {QStringLiteral("phone"),
-                              QStringLiteral("98250100%1").arg(++n, 2, 10, QLatin1Char('0'))}});
-    }
+    const QList<QVariantMap> audience = demoAudience(store, ownerId);
     const QDate today = server.today();
     for (const Seed& seed : seeds) {
         const QDateTime sentAt(today.addDays(seed.inDays), seed.time);
@@ -130,16 +153,53 @@ void WhatsAppCampaignEndpoints::ensureSeeded(StandinServer& server, qint64 owner
              platform::json::anyAsText(record.at("template_name")),
              QString::fromLatin1(seed.status), QString::fromLatin1(seed.type), at, seed.target,
              seed.sent, seed.failed, at});
-        // Its messages so far, a minute apart: the sent ones, then those that failed.
-        for (int i = 0; i < seed.sent + seed.failed; ++i) {
-            WhatsAppTemplateEndpoints::LogRow row =
-                WhatsAppTemplateEndpoints::logRowFor(audience.at(i % audience.size()), record);
-            if (i >= seed.sent)
-                row.status = QStringLiteral("failed");
-            row.campaignId = campaign;
-            row.createdAt = sentAt.addSecs(60 * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            WhatsAppTemplateEndpoints::recordMessage(server, ownerId, row);
+        // Its messages so far: the sent ones, then those that failed.
+        logCampaignMessages(server, ownerId, campaign, record, audience, seed.sent, seed.failed,
+                            sentAt);
+    }
+}
+
+void WhatsAppCampaignEndpoints::upgradeLog(StandinServer& server) {
+    StandinStore& store = server.store();
+    const auto tableExists = [&store](const char* name) {
+        return store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type ="
+                                           " 'table' AND name = ?"),
+                            {QString::fromLatin1(name)}) > 0;
+    };
+    const bool older = tableExists("whatsapp_message_logs") &&
+                       store.number(QStringLiteral(
+                           "SELECT count(*) FROM pragma_table_info('whatsapp_message_logs')"
+                           " WHERE name = 'campaign_id'")) == 0;
+    WhatsAppTemplateEndpoints::ensureLogTable(store);
+    if (!older || !tableExists("whatsapp_campaigns"))
+        return;
+    // A campaign sent at once logged its messages in the request that made it.
+    store.exec(QStringLiteral(
+        "UPDATE whatsapp_message_logs SET campaign_id = (SELECT c.id FROM whatsapp_campaigns c"
+        " WHERE c.owner_id = whatsapp_message_logs.owner_id AND c.schedule_type = 'now' AND"
+        " c.template_name = whatsapp_message_logs.template_name AND c.created_at ="
+        " whatsapp_message_logs.created_at ORDER BY c.id LIMIT 1) WHERE campaign_id IS NULL"));
+    WhatsAppTemplateEndpoints templates(server);
+    for (const QVariantMap& campaign : store.rows(QStringLiteral(
+             "SELECT * FROM whatsapp_campaigns c WHERE coalesce(total_sent, 0) +"
+             " coalesce(total_failed, 0) > 0 AND NOT EXISTS (SELECT 1 FROM whatsapp_message_logs"
+             " l WHERE l.campaign_id = c.id) ORDER BY id"))) {
+        const qint64 owner = campaign.value(QStringLiteral("owner_id")).toLongLong();
+        const QVariant templateId = campaign.value(QStringLiteral("template_id"));
+        std::optional<JsonObject> record =
+            templateId.isNull() ? std::nullopt
+                                : templates.storedTemplate(owner, templateId.toLongLong());
+        if (!record) {
+            record = JsonObject();
+            (*record)["template_name"] =
+                campaign.value(QStringLiteral("template_name")).toString().toStdString();
         }
+        logCampaignMessages(
+            server, owner, campaign.value(QStringLiteral("id")).toLongLong(), *record,
+            demoAudience(store, owner), campaign.value(QStringLiteral("total_sent")).toLongLong(),
+            campaign.value(QStringLiteral("total_failed")).toLongLong(),
+            QDateTime::fromString(campaign.value(QStringLiteral("schedule_at")).toString(),
+                                  QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
 }
 

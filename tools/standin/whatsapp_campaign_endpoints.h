@@ -27,6 +27,12 @@ public:
 
     // Creates the tables and seeds a demo business's campaigns and their messages, once.
     static void ensureSeeded(StandinServer& server, qint64 ownerId);
+    // Brings the message log of the database opened up to date (the server's start): a log an
+    // older stand-in wrote gets its campaign column, each campaign it sent at once is linked to
+    // the messages it logged then (its owner's, of its template, at its time), and a campaign
+    // still without messages (one seeded before the seeds logged theirs) gets those its stored
+    // totals count. So the campaigns keep their totals.
+    static void upgradeLog(StandinServer& server);
 
 private:
     void ensureTables(qint64 ownerId) { ensureSeeded(m_server, ownerId); }

@@ -13,6 +13,10 @@
 #include "corvane/whatsapp_integration/models/whatsapp_template_report_entity.h"
 #include "standin/standin_store.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 using corvane::WhatsAppCampaignData;
@@ -200,6 +204,57 @@ private slots:
         month["end_date"] = s.server.today().toString(Qt::ISODate).toStdString();
         QCOMPARE(intAt(s.client->post(QStringLiteral("whatsapp_dashboard_report"), month), "total"),
                  qint64(64 + 3 + 12));
+    }
+
+    // A database an older stand-in wrote: a log without the campaign column, no messages of the
+    // seeded campaigns, and a campaign sent at once whose messages no campaign names. Opened
+    // again, every campaign keeps its totals, and the messages sent at once are the campaign's,
+    // not its template's own.
+    void anOlderDatabaseKeepsItsCampaignTotals() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("standin.sqlite"));
+        const QString phone = QStringLiteral("9123457105");
+        QMap<QString, QPair<qint64, qint64>> totals;
+        {
+            SignedInStandin s(path);
+            s.signInDemoGarage(phone);
+            addCustomer(s, "Meera", "9820011111");
+            addCustomer(s, "Arjun", "9820022222");
+            s.client->post(QStringLiteral("campaign_create"), createBody(s, "Everyone", "now"));
+            for (const WhatsAppCampaignData& c : campaignsOf(s))
+                totals.insert(*c.campaignTitle, {*c.totalSent, *c.totalFailed});
+        }
+        QCOMPARE(totals.value(QStringLiteral("Everyone")), (QPair<qint64, qint64>(2, 0)));
+        {
+            QSqlDatabase older = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                           QStringLiteral("older-standin"));
+            older.setDatabaseName(path);
+            QVERIFY(older.open());
+            QSqlQuery query(older);
+            for (const char* statement :
+                 {"DELETE FROM whatsapp_message_logs WHERE campaign_id IN (SELECT id FROM"
+                  " whatsapp_campaigns WHERE campaign_title <> 'Everyone')",
+                  "ALTER TABLE whatsapp_message_logs DROP COLUMN campaign_id"})
+                QVERIFY2(query.exec(QString::fromLatin1(statement)),
+                         qPrintable(query.lastError().text()));
+            query.finish();
+            older.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older-standin"));
+        SignedInStandin again(path);
+        again.signIn(phone);
+        QMap<QString, QPair<qint64, qint64>> reopened;
+        for (const WhatsAppCampaignData& c : campaignsOf(again))
+            reopened.insert(*c.campaignTitle, {*c.totalSent, *c.totalFailed});
+        QCOMPARE(reopened, totals);
+        QCOMPARE(recipientsOf(reportOf(again, campaignIdOf(again, QStringLiteral("Everyone")))),
+                 QStringList({QStringLiteral("Meera"), QStringLiteral("Arjun")}));
+        JsonObject own;
+        own["template_id"] = QString::number(templateId(again, "APPROVED")).toStdString();
+        const auto templateReport = corvane::WhatsAppTemplateReportResponse::fromJson(
+            again.client->post(QStringLiteral("whatsapp_template_campaign_user_report_list"), own));
+        QCOMPARE(recipientsOf(templateReport), QStringList());
     }
 
     void refusals_data() {
