@@ -47,8 +47,8 @@ std::optional<WhatsAppTemplateEndpoints::LogScope> reportedScope(StandinServer& 
         const Json* name = record->if_contains("template_name");
         if (name == nullptr || !name->is_string() || name->get_string().empty())
             return std::nullopt;
-        return WhatsAppTemplateEndpoints::LogScope{
-            .templateName = platform::json::anyAsText(*name), .outsideCampaigns = true};
+        return WhatsAppTemplateEndpoints::LogScope{.templateName = platform::json::anyAsText(*name),
+                                                   .outsideCampaigns = true};
     }
     return std::nullopt;
 }
