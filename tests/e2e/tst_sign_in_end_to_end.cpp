@@ -2936,9 +2936,9 @@ private slots:
         home = current<corvane::FirstScreenGarage>();
     }
 
-    // Dashboard, "WhatsApp Integration": the module's page opens on "Settings" with the
-    // stand-in's month of messages in its tiles (30, 24 of them charged 0.88), and its bottom
-    // bar opens "Chats".
+    // Dashboard, "WhatsApp Integration": the module's page opens on "Settings" with the seeded
+    // campaigns' messages in its tiles (119: 114 sent at 0.35 each, 5 failed at no charge), and
+    // its bottom bar opens "Chats".
     void readsWhatsAppDashboard(corvane::FirstScreenGarage*& home) {
         QVERIFY2(openFromDashboard(home, QStringLiteral("WhatsApp Integration")), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
@@ -2947,10 +2947,10 @@ private slots:
         QCOMPARE(page->title(), QStringLiteral("Settings"));
         QTRY_VERIFY2_WITH_TIMEOUT(page->controller()->report.get().has_value(), where(),
                                   kStepTimeoutMs);
-        QCOMPARE(page->controller()->report.get()->total, 30);
+        QCOMPARE(page->controller()->report.get()->total, 119);
         QVERIFY2(page->tile(QStringLiteral("Total"))
                      ->accessibleName()
-                     .contains(QStringLiteral("30 - ₹21.12")),
+                     .contains(QStringLiteral("119 - ₹39.90")),
                  qPrintable(page->tile(QStringLiteral("Total"))->accessibleName()));
         QVERIFY2(click(page->tabButtons().at(corvane::WhatsAppDashboardScreen::Chats)), where());
         QCOMPARE(page->title(), QStringLiteral("Chats"));

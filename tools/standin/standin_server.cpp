@@ -352,6 +352,10 @@ bool StandinServer::start(quint16 port, QString* error) {
         m_store->begin();
         m_salesmen->seed();
         m_jobCardPrints->prepare();
+        // The message log of a database an older stand-in wrote is brought up to date; the
+        // dashboard's former table of its own is gone (it counts the log).
+        WhatsAppCampaignEndpoints::upgradeLog(*this);
+        m_store->exec(QStringLiteral("DROP TABLE IF EXISTS whatsapp_dashboard_messages"));
         // A database an older stand-in wrote gets its books from what it holds, once.
         m_bookKeeping->postOnce();
         m_store->commit();
@@ -503,6 +507,26 @@ JsonObject StandinServer::envelope(int status, const QString& message) {
 }
 
 void StandinServer::handle(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    // A request that fails outside an endpoint's own answer (a print, an export or a sample
+    // link over a database another program holds locked, say) is answered as a failed request;
+    // the stand-in serves on.
+    try {
+        dispatch(request, responder);
+    } catch (const std::exception& failure) {
+        console(QStringLiteral("%1 failed: %2")
+                    .arg(request.url().path(), QString::fromUtf8(failure.what())));
+        responder.write(
+            jsonBytes(envelope(0, QStringLiteral("The request could not be carried out"))),
+            "application/json");
+    } catch (...) {
+        console(QStringLiteral("%1 failed").arg(request.url().path()));
+        responder.write(
+            jsonBytes(envelope(0, QStringLiteral("The request could not be carried out"))),
+            "application/json");
+    }
+}
+
+void StandinServer::dispatch(const QHttpServerRequest& request, QHttpServerResponder& responder) {
     const QString path = request.url().path();
     if (const auto upload = uploadName().match(path); upload.hasMatch()) {
         serveUpload(upload.captured(1), responder);

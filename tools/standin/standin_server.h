@@ -138,9 +138,9 @@ public:
 
     // A demo business: one that a seed made (any business that did not sign up through the
     // sign-in steps) or filled (`seedJobCards`), or a test names. Only a demo business gets the
-    // demo rows on first use (a month of WhatsApp messages, templates,
-    // campaigns and chats, a week of attendance, the "HDFC Bank" account, the shared
-    // catalogue); every other business starts with what its owner enters.
+    // demo rows on first use (WhatsApp templates, campaigns with the messages they sent, and
+    // chats, a week of attendance, the "HDFC Bank" account, the shared catalogue); every other
+    // business starts with what its owner enters.
     void markDemoBusiness(qint64 ownerId);
     [[nodiscard]] bool isDemoBusiness(qint64 ownerId);
 
@@ -207,6 +207,8 @@ private:
     friend class Listener;
 
     void handle(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    // Hands the request to what serves its path; throws what that throws.
+    void dispatch(const QHttpServerRequest& request, QHttpServerResponder& responder);
     // Answers a request of the REST API with the fault the fault mode draws for it; false
     // when it draws none (or the request is no JSON endpoint), and nothing was answered.
     bool answerWithFault(const QHttpServerRequest& request, QTcpSocket* socket);

@@ -9,6 +9,7 @@
 #include "platform/json/text_forms.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -36,6 +37,42 @@ Json textOrNull(const QVariant& value) {
     return value.isNull() ? Json(nullptr) : Json(value.toString().toStdString());
 }
 
+// Whom a demo campaign went to: the business's customers, else a few demo ones.
+QList<QVariantMap> demoAudience(StandinStore& store, qint64 ownerId) {
+    QList<QVariantMap> audience = store.rows(
+        QStringLiteral("SELECT name, country_code, phone FROM customers WHERE owner_id = ? AND"
+                       " phone IS NOT NULL AND phone <> '' ORDER BY id LIMIT 40"),
+        {ownerId});
+    if (audience.isEmpty()) {
+        const char* const names[] = {"Ravi Patel",  "Meena Shah",  "Arjun Nair", "Pooja Desai",
+                                     "Kiran Joshi", "Sunil Mehta", "Anita Rao",  "Farhan Ali"};
+        int n = 0;
+        for (const char* name : names)
+            audience.append({{QStringLiteral("name"), QString::fromLatin1(name)},
+                             {QStringLiteral("country_code"), QStringLiteral("+91")},
+                             {QStringLiteral("phone"),
+                              QStringLiteral("98250100%1").arg(++n, 2, 10, QLatin1Char('0'))}});
+    }
+    return audience;
+}
+
+// Logs what campaign `campaignId` of `ownerId` sent with the template `record` from `sentAt`
+// on, a minute apart: `sent` messages, then `failed` that failed, in turn to each of
+// `audience`.
+void logCampaignMessages(StandinServer& server, qint64 ownerId, qint64 campaignId,
+                         const JsonObject& record, const QList<QVariantMap>& audience, qint64 sent,
+                         qint64 failed, const QDateTime& sentAt) {
+    for (qint64 i = 0; i < sent + failed; ++i) {
+        WhatsAppTemplateEndpoints::LogRow row =
+            WhatsAppTemplateEndpoints::logRowFor(audience.at(i % audience.size()), record);
+        if (i >= sent)
+            row.status = QStringLiteral("failed");
+        row.campaignId = campaignId;
+        row.createdAt = sentAt.addSecs(60 * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        WhatsAppTemplateEndpoints::recordMessage(server, ownerId, row);
+    }
+}
+
 } // namespace
 
 void WhatsAppCampaignEndpoints::addTo(EndpointTable& table) {
@@ -45,9 +82,10 @@ void WhatsAppCampaignEndpoints::addTo(EndpointTable& table) {
     table.add(QStringLiteral("campaign_create"), [this](EndpointCall& c) { return create(c); });
 }
 
-void WhatsAppCampaignEndpoints::ensureTables(qint64 ownerId) {
-    m_templates.ensureTables(ownerId);
-    StandinStore& store = m_server.store();
+void WhatsAppCampaignEndpoints::ensureSeeded(StandinServer& server, qint64 ownerId) {
+    WhatsAppTemplateEndpoints templates(server);
+    templates.ensureTables(ownerId);
+    StandinStore& store = server.store();
     store.exec(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS whatsapp_campaigns (id INTEGER PRIMARY KEY,"
         " owner_id INTEGER NOT NULL, campaign_title TEXT NOT NULL, template_id INTEGER,"
@@ -61,7 +99,7 @@ void WhatsAppCampaignEndpoints::ensureTables(qint64 ownerId) {
             QStringLiteral("SELECT owner_id FROM whatsapp_campaigns_seeded WHERE owner_id = ?"),
             {ownerId}))
         return;
-    if (!m_server.isDemoBusiness(ownerId))
+    if (!server.isDemoBusiness(ownerId))
         return;
     store.exec(QStringLiteral("INSERT INTO whatsapp_campaigns_seeded (owner_id) VALUES (?)"),
                {ownerId});
@@ -80,17 +118,88 @@ void WhatsAppCampaignEndpoints::ensureTables(qint64 ownerId) {
         {"Service week", "paused", "later", -1, QTime(18, 0), 80, 12, 0},
         {"New year greetings", "pending", "later", 12, QTime(21, 5), 150, 0, 0},
     };
-    const QDate today = m_server.today();
+    // The seeded template they send, and whom: the business's customers, else a few demo ones.
+    qint64 templateId = 0;
+    JsonObject record;
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT id FROM whatsapp_templates WHERE owner_id = ? AND"
+                                   " template_status = 'APPROVED' ORDER BY id"),
+                    {ownerId})) {
+        const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+        if (std::optional<JsonObject> found = templates.storedTemplate(ownerId, id);
+            found && platform::json::anyAsText(found->at("template_name")) ==
+                         QLatin1String("service_reminder")) {
+            templateId = id;
+            record = std::move(*found);
+            break;
+        }
+    }
+    if (templateId == 0) {
+        record["template_name"] = "service_reminder";
+        record["category"] = "UTILITY";
+    }
+    const QList<QVariantMap> audience = demoAudience(store, ownerId);
+    const QDate today = server.today();
     for (const Seed& seed : seeds) {
-        const QString at = QDateTime(today.addDays(seed.inDays), seed.time)
-                               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        store.insert(QStringLiteral("INSERT INTO whatsapp_campaigns (owner_id, campaign_title,"
-                                    " template_name, status, schedule_type, schedule_at,"
-                                    " total_target, total_sent, total_failed, customer_type,"
-                                    " created_at) VALUES (?, ?, 'service_reminder', ?, ?, ?, ?, ?,"
-                                    " ?, 'customer', ?)"),
-                     {ownerId, QString::fromLatin1(seed.title), QString::fromLatin1(seed.status),
-                      QString::fromLatin1(seed.type), at, seed.target, seed.sent, seed.failed, at});
+        const QDateTime sentAt(today.addDays(seed.inDays), seed.time);
+        const QString at = sentAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const qint64 campaign = store.insert(
+            QStringLiteral("INSERT INTO whatsapp_campaigns (owner_id, campaign_title, template_id,"
+                           " template_name, status, schedule_type, schedule_at, total_target,"
+                           " total_sent, total_failed, customer_type, created_at) VALUES (?, ?, ?,"
+                           " ?, ?, ?, ?, ?, ?, ?, 'customer', ?)"),
+            {ownerId, QString::fromLatin1(seed.title),
+             templateId != 0 ? QVariant(templateId) : QVariant(),
+             platform::json::anyAsText(record.at("template_name")),
+             QString::fromLatin1(seed.status), QString::fromLatin1(seed.type), at, seed.target,
+             seed.sent, seed.failed, at});
+        // Its messages so far: the sent ones, then those that failed.
+        logCampaignMessages(server, ownerId, campaign, record, audience, seed.sent, seed.failed,
+                            sentAt);
+    }
+}
+
+void WhatsAppCampaignEndpoints::upgradeLog(StandinServer& server) {
+    StandinStore& store = server.store();
+    const auto tableExists = [&store](const char* name) {
+        return store.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type ="
+                                           " 'table' AND name = ?"),
+                            {QString::fromLatin1(name)}) > 0;
+    };
+    const bool older = tableExists("whatsapp_message_logs") &&
+                       store.number(QStringLiteral(
+                           "SELECT count(*) FROM pragma_table_info('whatsapp_message_logs')"
+                           " WHERE name = 'campaign_id'")) == 0;
+    WhatsAppTemplateEndpoints::ensureLogTable(store);
+    if (!older || !tableExists("whatsapp_campaigns"))
+        return;
+    // A campaign sent at once logged its messages in the request that made it.
+    store.exec(QStringLiteral(
+        "UPDATE whatsapp_message_logs SET campaign_id = (SELECT c.id FROM whatsapp_campaigns c"
+        " WHERE c.owner_id = whatsapp_message_logs.owner_id AND c.schedule_type = 'now' AND"
+        " c.template_name = whatsapp_message_logs.template_name AND c.created_at ="
+        " whatsapp_message_logs.created_at ORDER BY c.id LIMIT 1) WHERE campaign_id IS NULL"));
+    WhatsAppTemplateEndpoints templates(server);
+    for (const QVariantMap& campaign : store.rows(QStringLiteral(
+             "SELECT * FROM whatsapp_campaigns c WHERE coalesce(total_sent, 0) +"
+             " coalesce(total_failed, 0) > 0 AND NOT EXISTS (SELECT 1 FROM whatsapp_message_logs"
+             " l WHERE l.campaign_id = c.id) ORDER BY id"))) {
+        const qint64 owner = campaign.value(QStringLiteral("owner_id")).toLongLong();
+        const QVariant templateId = campaign.value(QStringLiteral("template_id"));
+        std::optional<JsonObject> record =
+            templateId.isNull() ? std::nullopt
+                                : templates.storedTemplate(owner, templateId.toLongLong());
+        if (!record) {
+            record = JsonObject();
+            (*record)["template_name"] =
+                campaign.value(QStringLiteral("template_name")).toString().toStdString();
+        }
+        logCampaignMessages(
+            server, owner, campaign.value(QStringLiteral("id")).toLongLong(), *record,
+            demoAudience(store, owner), campaign.value(QStringLiteral("total_sent")).toLongLong(),
+            campaign.value(QStringLiteral("total_failed")).toLongLong(),
+            QDateTime::fromString(campaign.value(QStringLiteral("schedule_at")).toString(),
+                                  QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
 }
 
@@ -98,6 +207,17 @@ JsonObject WhatsAppCampaignEndpoints::list(EndpointCall& call) {
     ensureTables(call.userId());
     const QString search = call.fields.text("search").toLower();
     const qint64 page = std::max<qint64>(1, call.fields.integer("page").value_or(1));
+    QHash<qint64, qint64> loggedOf;
+    QHash<qint64, qint64> failedOf;
+    for (const QVariantMap& row : m_server.store().rows(
+             QStringLiteral("SELECT campaign_id, count(*) AS n, sum(lower(status) = 'failed') AS"
+                            " failed FROM whatsapp_message_logs WHERE owner_id = ? AND type ="
+                            " 'outgoing' AND campaign_id IS NOT NULL GROUP BY campaign_id"),
+             {call.userId()})) {
+        const qint64 id = row.value(QStringLiteral("campaign_id")).toLongLong();
+        loggedOf.insert(id, row.value(QStringLiteral("n")).toLongLong());
+        failedOf.insert(id, row.value(QStringLiteral("failed")).toLongLong());
+    }
     JsonArray matching;
     for (const QVariantMap& row : m_server.store().rows(
              QStringLiteral("SELECT * FROM whatsapp_campaigns WHERE owner_id = ? ORDER BY id DESC"),
@@ -112,8 +232,12 @@ JsonObject WhatsAppCampaignEndpoints::list(EndpointCall& call) {
         item["template_id"] = textOrNull(row.value(QStringLiteral("template_id")));
         for (const char* key : {"status", "schedule_at", "schedule_type"})
             item[key] = textOrNull(row.value(QString::fromLatin1(key)));
-        for (const char* key : {"total_target", "total_sent", "total_failed"})
-            item[key] = row.value(QString::fromLatin1(key)).toLongLong();
+        item["total_target"] = row.value(QStringLiteral("total_target")).toLongLong();
+        // What its logged messages came to: every one that did not fail was sent.
+        const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+        const qint64 failed = failedOf.value(id);
+        item["total_sent"] = loggedOf.value(id) - failed;
+        item["total_failed"] = failed;
         for (const QString& key : textKeys())
             item[key.toStdString()] = textOrNull(row.value(key));
         item["created_at"] = textOrNull(row.value(QStringLiteral("created_at")));
@@ -127,7 +251,8 @@ JsonObject WhatsAppCampaignEndpoints::list(EndpointCall& call) {
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("Campaign list"));
     answer["data"] = std::move(shown);
     answer["total_page"] = pages;
-    answer["summary"] = WhatsAppTemplateEndpoints::summaryOf(m_server.store(), call.userId());
+    answer["summary"] = WhatsAppTemplateEndpoints::summaryOf(m_server.store(), call.userId(),
+                                                             {.campaignsOnly = true});
     return answer;
 }
 
@@ -204,7 +329,7 @@ JsonObject WhatsAppCampaignEndpoints::create(EndpointCall& call) {
         values.append(value.isEmpty() ? QVariant() : QVariant(value));
     }
     values.append(m_server.nowText());
-    m_server.store().insert(
+    const qint64 campaign = m_server.store().insert(
         QStringLiteral("INSERT INTO whatsapp_campaigns (owner_id, campaign_title, template_id,"
                        " template_name, status, schedule_type, schedule_at, total_target,"
                        " total_sent, total_failed, company_brand, vehicle_type, fuel_type,"
@@ -212,9 +337,12 @@ JsonObject WhatsAppCampaignEndpoints::create(EndpointCall& call) {
                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?)"),
         values);
     if (!later)
-        for (const QVariantMap& customer : audience)
-            WhatsAppTemplateEndpoints::recordMessage(
-                m_server, call.userId(), WhatsAppTemplateEndpoints::logRowFor(customer, *record));
+        for (const QVariantMap& customer : audience) {
+            WhatsAppTemplateEndpoints::LogRow row =
+                WhatsAppTemplateEndpoints::logRowFor(customer, *record);
+            row.campaignId = campaign;
+            WhatsAppTemplateEndpoints::recordMessage(m_server, call.userId(), row);
+        }
     return StandinServer::envelope(1, later ? QStringLiteral("Campaign scheduled")
                                             : QStringLiteral("Campaign sent"));
 }

@@ -1,4 +1,5 @@
 #include "standin/whatsapp_template_endpoints.h"
+#include "standin/whatsapp_campaign_endpoints.h"
 #include "standin/whatsapp_template_report_endpoints.h"
 
 #include "standin/endpoint_call.h"
@@ -10,6 +11,7 @@
 #include "platform/json/text_forms.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -24,8 +26,6 @@ using platform::json::JsonArray;
 using platform::json::JsonObject;
 
 constexpr int kPageSize = 10;
-// What one message costs, in paise.
-constexpr qint64 kChargePaise = 35;
 
 Json text(const QString& value) {
     return Json(value.toStdString());
@@ -188,35 +188,74 @@ void WhatsAppTemplateEndpoints::ensureLogTable(StandinStore& store) {
         "CREATE TABLE IF NOT EXISTS whatsapp_message_logs (id INTEGER PRIMARY KEY,"
         " owner_id INTEGER NOT NULL, send_number TEXT, customer_name TEXT, type TEXT,"
         " status TEXT, template_name TEXT, template_category TEXT, message TEXT,"
-        " created_at TEXT NOT NULL)"));
+        " created_at TEXT NOT NULL, campaign_id INTEGER)"));
+    store.addColumns(QStringLiteral("whatsapp_message_logs"),
+                     {{QStringLiteral("campaign_id"), QStringLiteral("INTEGER")}});
 }
 
 void WhatsAppTemplateEndpoints::recordMessage(StandinServer& server, qint64 ownerId,
                                               const LogRow& row) {
     StandinStore& store = server.store();
-    ensureLogTable(store);
     store.insert(QStringLiteral("INSERT INTO whatsapp_message_logs (owner_id, send_number,"
                                 " customer_name, type, status, template_name, template_category,"
-                                " message, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                " message, created_at, campaign_id) VALUES (?, ?, ?, ?, ?, ?, ?,"
+                                " ?, ?, ?)"),
                  {ownerId, row.number, row.customerName, row.type, row.status, row.templateName,
-                  row.templateCategory, row.message, server.nowText()});
+                  row.templateCategory, row.message,
+                  row.createdAt.isEmpty() ? server.nowText() : row.createdAt,
+                  row.campaignId ? QVariant(*row.campaignId) : QVariant()});
 }
 
 JsonObject WhatsAppTemplateEndpoints::summaryOf(StandinStore& store, qint64 ownerId) {
-    ensureLogTable(store);
+    return summaryOf(store, ownerId, LogScope{});
+}
+
+JsonObject WhatsAppTemplateEndpoints::summaryOf(StandinStore& store, qint64 ownerId,
+                                                const LogScope& scope) {
+    QString where = QStringLiteral("owner_id = ? AND type = 'outgoing'");
+    QVariantList values{ownerId};
+    if (!scope.templateName.isEmpty()) {
+        where += QStringLiteral(" AND template_name = ?");
+        values << scope.templateName;
+    }
+    if (scope.campaignId) {
+        where += QStringLiteral(" AND campaign_id = ?");
+        values << *scope.campaignId;
+    } else if (scope.campaignsOnly) {
+        where += QStringLiteral(" AND campaign_id IS NOT NULL");
+    } else if (scope.outsideCampaigns) {
+        where += QStringLiteral(" AND campaign_id IS NULL");
+    }
+    if (!scope.firstDay.isEmpty()) {
+        where += QStringLiteral(" AND substr(created_at, 1, 10) >= ?");
+        values << scope.firstDay;
+    }
+    if (!scope.lastDay.isEmpty()) {
+        where += QStringLiteral(" AND substr(created_at, 1, 10) <= ?");
+        values << scope.lastDay;
+    }
+    QHash<QString, qint64> counts;
+    for (const QVariantMap& row :
+         store.rows(QStringLiteral("SELECT lower(status) AS state, count(*) AS n FROM"
+                                   " whatsapp_message_logs WHERE %1 GROUP BY 1")
+                        .arg(where),
+                    values))
+        counts[row.value(QStringLiteral("state")).toString()] +=
+            row.value(QStringLiteral("n")).toLongLong();
     JsonObject summary;
     qint64 total = 0;
+    qint64 totalPaise = 0;
     for (const char* state : {"sent", "delivered", "read", "failed", "pending"}) {
-        const auto row = store.row(QStringLiteral("SELECT COUNT(*) AS n FROM whatsapp_message_logs"
-                                                  " WHERE owner_id = ? AND lower(status) = ?"),
-                                   {ownerId, QString::fromLatin1(state)});
-        const qint64 count = row ? row->value(QStringLiteral("n")).toLongLong() : 0;
+        const qint64 count = counts.value(QString::fromLatin1(state));
+        // The service charges a message that reached it; a failed one costs nothing.
+        const qint64 paise = qstrcmp(state, "failed") == 0 ? 0 : count * kChargePaise;
         total += count;
+        totalPaise += paise;
         summary[state] = count;
-        summary[std::string(state) + "_charge"] = text(paiseText(count * kChargePaise));
+        summary[std::string(state) + "_charge"] = text(paiseText(paise));
     }
     summary["Total"] = total;
-    summary["total_charge"] = text(paiseText(total * kChargePaise));
+    summary["total_charge"] = text(paiseText(totalPaise));
     return summary;
 }
 
@@ -293,6 +332,8 @@ JsonObject WhatsAppTemplateEndpoints::list(EndpointCall& call) {
     JsonObject answer = StandinServer::envelope(1, QStringLiteral("Template list"));
     answer["data"] = std::move(shown);
     answer["total_page"] = pages;
+    // The whole log, a demo business's seeded campaigns with the rest.
+    WhatsAppCampaignEndpoints::ensureSeeded(m_server, call.userId());
     answer["summary"] = summaryOf(m_server.store(), call.userId());
     return answer;
 }
@@ -457,6 +498,7 @@ WhatsAppTemplateEndpoints::LogRow WhatsAppTemplateEndpoints::logRowFor(const QVa
 // list joined by ","); a template name; a range of days.
 JsonObject WhatsAppTemplateEndpoints::messageLogs(EndpointCall& call) {
     ensureTables(call.userId());
+    WhatsAppCampaignEndpoints::ensureSeeded(m_server, call.userId());
     const QString search = call.fields.text("search").toLower();
     const qint64 page = std::max<qint64>(1, call.fields.integer("page").value_or(1));
     const auto listOf = [&call](const char* key) {

@@ -3,7 +3,8 @@
 // new business starts with none; a demo business (StandinServer::isDemoBusiness) with an
 // approved, a pending and a rejected template. A created or updated
 // template waits for review ("PENDING") until a sync approves it. A send writes one message
-// log row per customer, which the template list's summary counts.
+// log row per customer. The template list's summary counts the whole log, the campaigns'
+// messages with the rest (a demo business's campaigns are seeded before it counts).
 #pragma once
 
 #include "platform/json/json.h"
@@ -27,6 +28,10 @@ public:
 
     void addTo(EndpointTable& table);
 
+    // What one delivered, read, sent or pending message costs, in paise; a failed one costs
+    // nothing.
+    static constexpr qint64 kChargePaise = 35;
+
     // One message of the log: the templates' sends and the campaigns write them.
     struct LogRow {
         QString number;
@@ -36,10 +41,31 @@ public:
         QString templateName;
         QString templateCategory;
         QString message;
+        // The campaign that sent it; none for a template sent on its own.
+        std::optional<qint64> campaignId{};
+        // When it was sent ("yyyy-MM-dd HH:mm:ss"); empty: now.
+        QString createdAt{};
     };
+    // Which of the owner's logged messages a summary counts: those of one template (by name),
+    // of one campaign, of every campaign or of none (the templates' own sends), sent on the
+    // days from `firstDay` to `lastDay` ("yyyy-MM-dd", both included; empty: no bound).
+    // Nothing set: every message.
+    struct LogScope {
+        QString templateName{};
+        std::optional<qint64> campaignId{};
+        bool campaignsOnly = false;
+        bool outsideCampaigns = false;
+        QString firstDay{};
+        QString lastDay{};
+    };
+    // Makes the message log; a log an older stand-in wrote gets the columns added since.
     static void ensureLogTable(StandinStore& store);
     static void recordMessage(StandinServer& server, qint64 ownerId, const LogRow& row);
-    // The delivery totals of the owner's message log, as the list answers carry them.
+    // The delivery totals of the owner's logged messages in `scope`, each state with its charge,
+    // as the list answers and the report carry them ("Total", "total_charge").
+    [[nodiscard]] static platform::json::JsonObject summaryOf(StandinStore& store, qint64 ownerId,
+                                                              const LogScope& scope);
+    // The totals of every message of the owner.
     [[nodiscard]] static platform::json::JsonObject summaryOf(StandinStore& store, qint64 ownerId);
 
     // Creates the tables and seeds the owner's templates once.

@@ -6,6 +6,7 @@
 #include "standin/request_refused.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
+#include "standin/whatsapp_campaign_endpoints.h"
 #include "standin/whatsapp_template_endpoints.h"
 
 #include <QDateTime>
@@ -18,28 +19,23 @@ using platform::json::Json;
 using platform::json::JsonArray;
 using platform::json::JsonObject;
 
-// What one message costs, in paise (as the template list's totals count it).
-constexpr qint64 kChargePaise = 35;
-
 Json text(const QString& value) {
     return Json(value.toStdString());
 }
 
-QString paiseText(qint64 paise) {
-    return QStringLiteral("%1.%2").arg(paise / 100).arg(paise % 100, 2, 10, QLatin1Char('0'));
-}
-
-// The template name whose messages make the report: the campaign's template for a campaign
-// id, else the template's own name; none when neither is known.
-std::optional<QString> reportedTemplate(StandinServer& server, EndpointCall& call) {
+// The messages whose report is asked for: a campaign's own for a campaign id, else the sends of
+// the template itself (a campaign's messages are in the campaign's report); none when neither
+// is known.
+std::optional<WhatsAppTemplateEndpoints::LogScope> reportedScope(StandinServer& server,
+                                                                 EndpointCall& call) {
     StandinStore& store = server.store();
+    WhatsAppCampaignEndpoints::ensureSeeded(server, call.userId());
     if (const std::optional<qint64> campaignId = call.fields.integer("campaign_id")) {
-        const auto row = store.row(QStringLiteral("SELECT template_name FROM whatsapp_campaigns"
-                                                  " WHERE id = ? AND owner_id = ?"),
-                                   {*campaignId, call.userId()});
-        if (!row)
+        if (!store.row(QStringLiteral("SELECT id FROM whatsapp_campaigns WHERE id = ? AND"
+                                      " owner_id = ?"),
+                       {*campaignId, call.userId()}))
             return std::nullopt;
-        return row->value(QStringLiteral("template_name")).toString();
+        return WhatsAppTemplateEndpoints::LogScope{.campaignId = *campaignId};
     }
     if (const std::optional<qint64> templateId = call.fields.integer("template_id")) {
         WhatsAppTemplateEndpoints templates(server);
@@ -47,24 +43,41 @@ std::optional<QString> reportedTemplate(StandinServer& server, EndpointCall& cal
             templates.storedTemplate(call.userId(), *templateId);
         if (!record)
             return std::nullopt;
+        // Every save names its template; a record without a name has no messages to show.
         const Json* name = record->if_contains("template_name");
-        return name != nullptr && name->is_string() ? platform::json::anyAsText(*name) : QString();
+        if (name == nullptr || !name->is_string() || name->get_string().empty())
+            return std::nullopt;
+        return WhatsAppTemplateEndpoints::LogScope{.templateName = platform::json::anyAsText(*name),
+                                                   .outsideCampaigns = true};
     }
     return std::nullopt;
 }
 
+// The condition on the message log that picks the messages of `scope`, with its values.
+QString whereOf(const WhatsAppTemplateEndpoints::LogScope& scope, qint64 owner,
+                QVariantList& values) {
+    values = {owner};
+    if (scope.campaignId) {
+        values << *scope.campaignId;
+        return QStringLiteral("owner_id = ? AND type = 'outgoing' AND campaign_id = ?");
+    }
+    values << scope.templateName;
+    return QStringLiteral("owner_id = ? AND type = 'outgoing' AND template_name = ? AND"
+                          " campaign_id IS NULL");
+}
+
 JsonObject report(StandinServer& server, EndpointCall& call) {
-    WhatsAppTemplateEndpoints::ensureLogTable(server.store());
-    const std::optional<QString> name = reportedTemplate(server, call);
-    if (!name)
+    const std::optional<WhatsAppTemplateEndpoints::LogScope> scope = reportedScope(server, call);
+    if (!scope)
         throw RequestRefused(QStringLiteral("Template or campaign not found"));
+    QVariantList values;
+    const QString where = whereOf(*scope, call.userId(), values);
     JsonArray rows;
-    QHash<QString, qint64> counts;
     for (const QVariantMap& row : server.store().rows(
              QStringLiteral("SELECT id, send_number, customer_name, status, created_at FROM"
-                            " whatsapp_message_logs WHERE owner_id = ? AND template_name = ?"
-                            " AND type = 'outgoing' ORDER BY id"),
-             {call.userId(), *name})) {
+                            " whatsapp_message_logs WHERE %1 ORDER BY id")
+                 .arg(where),
+             values)) {
         const QString status = row.value(QStringLiteral("status")).toString();
         const qint64 id = row.value(QStringLiteral("id")).toLongLong();
         JsonObject item;
@@ -79,40 +92,32 @@ JsonObject report(StandinServer& server, EndpointCall& call) {
         item["last_updated"] = text(row.value(QStringLiteral("created_at")).toString());
         item["wamid"] = text(QStringLiteral("wamid.standin.%1").arg(id));
         rows.push_back(std::move(item));
-        counts[status.toLower()] += 1;
     }
-    JsonObject summary;
-    qint64 total = 0;
-    for (const char* state : {"sent", "delivered", "read", "failed", "pending"}) {
-        const qint64 count = counts.value(QString::fromLatin1(state));
-        total += count;
-        summary[state] = count;
-        summary[std::string(state) + "_charge"] = text(paiseText(count * kChargePaise));
-    }
-    summary["Total"] = total;
-    summary["total_charge"] = text(paiseText(total * kChargePaise));
     JsonObject answer;
     answer["success"] = 1;
     answer["message"] = "Report";
     answer["total_page"] = 1;
-    answer["summary"] = std::move(summary);
+    answer["summary"] = WhatsAppTemplateEndpoints::summaryOf(server.store(), call.userId(), *scope);
     answer["data"] = std::move(rows);
     return answer;
 }
 
 JsonObject sync(StandinServer& server, EndpointCall& call) {
-    WhatsAppTemplateEndpoints::ensureLogTable(server.store());
-    const std::optional<QString> name = reportedTemplate(server, call);
-    if (!name)
+    const std::optional<WhatsAppTemplateEndpoints::LogScope> scope = reportedScope(server, call);
+    if (!scope)
         throw RequestRefused(QStringLiteral("Template or campaign not found"));
     StandinStore& store = server.store();
+    QVariantList values;
+    const QString where = whereOf(*scope, call.userId(), values);
     // One step each: read first, so a delivered message does not go on to read at once.
-    store.exec(QStringLiteral("UPDATE whatsapp_message_logs SET status = 'read' WHERE owner_id = ?"
-                              " AND template_name = ? AND lower(status) = 'delivered'"),
-               {call.userId(), *name});
-    store.exec(QStringLiteral("UPDATE whatsapp_message_logs SET status = 'delivered' WHERE"
-                              " owner_id = ? AND template_name = ? AND lower(status) = 'sent'"),
-               {call.userId(), *name});
+    store.exec(QStringLiteral("UPDATE whatsapp_message_logs SET status = 'read' WHERE %1 AND"
+                              " lower(status) = 'delivered'")
+                   .arg(where),
+               values);
+    store.exec(QStringLiteral("UPDATE whatsapp_message_logs SET status = 'delivered' WHERE %1"
+                              " AND lower(status) = 'sent'")
+                   .arg(where),
+               values);
     JsonObject answer;
     answer["status"] = 1;
     answer["success"] = 1;

@@ -1,8 +1,9 @@
 // The delivery report of a template or a campaign ("whatsapp_template_campaign_user_report_list")
 // and its refresh ("whatsapp_template_user_sync_status"), read from the owner's message log:
-// one row per logged message of the template (a campaign's by its template), the totals with
-// their charges. A refresh moves each message one step on its way: sent to delivered, delivered
-// to read.
+// one row per message a campaign sent, or per message the template was sent with on its own
+// (not in a campaign), the totals with their charges (a failed message costs nothing). A
+// refresh moves each of those messages one step on its way: sent to delivered, delivered to
+// read.
 #pragma once
 
 namespace standin {

@@ -1727,7 +1727,23 @@ QList<EndpointContract> customerAccountContracts() {
 
 } // namespace
 
-EveryEndpointGarage::EveryEndpointGarage() {
+EveryEndpointGarage::EveryEndpointGarage()
+    : EveryEndpointGarage(QStringLiteral(":memory:")) {}
+
+EveryEndpointGarage::EveryEndpointGarage(const QString& databasePath,
+                                         const QHash<QString, qint64>& seededIds)
+    : SignedInStandin(databasePath)
+    , ids(seededIds) {
+    signIn(server.store()
+               .row(QStringLiteral("SELECT phone FROM users WHERE id = ?"),
+                    {ids.value(QStringLiteral("ME"))})
+               ->value(QStringLiteral("phone"))
+               .toString());
+    me = ids.value(QStringLiteral("ME"));
+}
+
+EveryEndpointGarage::EveryEndpointGarage(const QString& databasePath)
+    : SignedInStandin(databasePath) {
     QString error;
     if (!server.seedJobCards(12, &error))
         qFatal("seeding failed: %s", qPrintable(error));

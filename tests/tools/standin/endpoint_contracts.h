@@ -21,6 +21,11 @@ namespace standintest {
 // their ids under the names the calls' bodies use ("JOB", "VEHICLE", ...).
 struct EveryEndpointGarage : SignedInStandin {
     EveryEndpointGarage();
+    // The same on the database file `databasePath`.
+    explicit EveryEndpointGarage(const QString& databasePath);
+    // The garage of `seededIds` on the file an earlier one seeded, opened again by this
+    // stand-in and signed in anew.
+    EveryEndpointGarage(const QString& databasePath, const QHash<QString, qint64>& seededIds);
 
     QHash<QString, qint64> ids;
     // `body` (a JSON object's text) with each {NAME} replaced by the id of NAME.

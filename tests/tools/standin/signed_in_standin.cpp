@@ -37,6 +37,14 @@ SignedInStandin::SignedInStandin(platform::async::Clock& standinClock)
     start();
 }
 
+SignedInStandin::SignedInStandin(const QString& databasePath)
+    : server{{.databasePath = databasePath,
+              .filesFolder = {},
+              .printConsole = false,
+              .clock = &clock}} {
+    start();
+}
+
 void SignedInStandin::start() {
     QObject::connect(&server, &standin::StandinServer::codeSent,
                      [this](const QString&, const QString& code) { lastCode = code; });

@@ -30,6 +30,8 @@ struct SignedInStandin {
     SignedInStandin();
     // The same, on `standinClock` (not owned) instead of `clock`.
     explicit SignedInStandin(platform::async::Clock& standinClock);
+    // The same, on the database file `databasePath` (made when missing, else opened as it is).
+    explicit SignedInStandin(const QString& databasePath);
 
     // The stand-in's clock: it moves only when the test moves it. Its today is the tests' today.
     platform::async::FakeClock clock{standinStart()};

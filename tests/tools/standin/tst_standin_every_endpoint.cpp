@@ -25,6 +25,10 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -602,6 +606,15 @@ const QList<WriteThenRead>& writesThenReads() {
     return rows;
 }
 
+// The id of the garage's first approved WhatsApp template.
+qint64 approvedTemplate(standintest::EveryEndpointGarage& g) {
+    const JsonObject list = g.post(QStringLiteral("whatsapp_template_list"));
+    for (const Json& row : list.at("data").as_array())
+        if (standintest::textAt(row.as_object(), "template_status") == QLatin1String("APPROVED"))
+            return standintest::intAt(row.as_object(), "id");
+    return 0;
+}
+
 // Two answers about one thing, and whether they agree: an empty text when they do, else what
 // differs.
 struct Agreement {
@@ -730,6 +743,179 @@ const QList<Agreement>& agreements() {
                              : card + QStringLiteral(" not in the ledger: ") +
                                    platform::json::compactJson(ledger).left(600);
          }},
+        {"the WhatsApp dashboard, the message log, the template summary and the campaign rows"
+         " count the same messages",
+         [](G& g) {
+             g.post(QStringLiteral("user_whatsapp_template_send_msg"),
+                    QStringLiteral("{\"customer_id\":\"{CUSTOMER}\",\"template_id\":\"%1\"}")
+                        .arg(approvedTemplate(g)));
+             const JsonObject dashboard = g.post(QStringLiteral("whatsapp_dashboard_report"));
+             const JsonObject templates = g.post(QStringLiteral("whatsapp_template_list"));
+             const JsonObject& summary = templates.at("summary").as_object();
+             // The message log, page by page, by state.
+             QMap<QString, qint64> logged;
+             for (qint64 page = 1;; ++page) {
+                 const JsonObject logs = g.post(QStringLiteral("whatsapp_message_log_list"),
+                                                QStringLiteral("{\"page\":%1}").arg(page));
+                 const QStringList states = textsAt(
+                     logs.at("data").as_object().at("data").as_object(), "messageLogs", "status");
+                 for (const QString& state : states)
+                     logged[state.toLower()] += 1;
+                 if (states.isEmpty() || page > 100)
+                     break;
+             }
+             QStringList shown;
+             qint64 all = 0;
+             for (const char* state : {"sent", "delivered", "read", "failed", "pending"}) {
+                 const QString name = QString::fromLatin1(state);
+                 all += logged.value(name);
+                 if (standintest::intAt(dashboard, state) != logged.value(name) ||
+                     standintest::intAt(summary, state) != logged.value(name) ||
+                     standintest::textAt(dashboard, (name + QStringLiteral("_charge")).toUtf8()) !=
+                         standintest::textAt(summary, (name + QStringLiteral("_charge")).toUtf8()))
+                     shown << name;
+             }
+             if (standintest::intAt(dashboard, "total") != all ||
+                 standintest::intAt(summary, "Total") != all ||
+                 standintest::textAt(dashboard, "total_charge") !=
+                     standintest::textAt(summary, "total_charge"))
+                 shown << QStringLiteral("total");
+             // The campaign rows total the campaign list's summary.
+             const JsonObject campaigns = g.post(QStringLiteral("campaign_list"));
+             const JsonObject& campaignSummary = campaigns.at("summary").as_object();
+             qint64 sent = 0;
+             qint64 failed = 0;
+             for (const Json& row : campaigns.at("data").as_array()) {
+                 sent += standintest::intAt(row.as_object(), "total_sent");
+                 failed += standintest::intAt(row.as_object(), "total_failed");
+             }
+             if (failed != standintest::intAt(campaignSummary, "failed") ||
+                 sent + failed != standintest::intAt(campaignSummary, "Total") || sent == 0)
+                 shown << QStringLiteral("campaigns %1 sent, %2 failed").arg(sent).arg(failed);
+             return all > sent + failed && shown.isEmpty()
+                        ? QString()
+                        : shown.join(u',') + QStringLiteral(": ") +
+                              platform::json::compactJson(dashboard) + u' ' +
+                              platform::json::compactJson(summary);
+         }},
+        {"each count of the dashboard is the number of rows its tab lists",
+         [](G& g) {
+             g.post(QStringLiteral("garage_shop_jobcard_reminder_status_update"),
+                    QStringLiteral("{\"jobsheet_id\":\"{REMINDER_JOB}\",\"reminder_status\":"
+                                   "\"Callback Scheduled\"}"));
+             g.post(QStringLiteral("garage_shop_book_appointment_status_update"),
+                    QStringLiteral("{\"appointment_id\":\"{APPOINTMENT}\",\"status\":"
+                                   "\"Accept\"}"));
+             g.post(QStringLiteral("garage_request_accepted_rejected"),
+                    QStringLiteral("{\"access_id\":\"{ACCESS}\",\"status\":\"Reject\"}"));
+             const JsonObject overview = g.post(QStringLiteral("garage_shop_dashboard_overview"));
+             struct Tab {
+                 const char* counts;
+                 const char* list;
+                 const char* rows;
+                 const char* pages;
+                 const char* filter;
+                 bool countsAll;
+             };
+             const Tab tabs[] = {
+                 {"jobsheet_status_counts", "garage_shop_jobcard_list", "data", "total_page",
+                  nullptr, true},
+                 {"remaining_jobsheet_status_counts", "garage_shop_jobcard_reminder_list", "data",
+                  "total_page", "reminder_status", false},
+                 {"lead_status_counts", "lead_list", "leads", "total_page", "status", true},
+                 {"book_appointment_counts", "garage_shop_book_appointment_list",
+                  "appointment_lists", "total_pages", "status", true},
+                 {"salesman_access_counts", "salesmen_access_list", "salesmen", "total_pages",
+                  "status", true},
+                 {"order_counts", "order_list", "orders", "total_pages", "status", true},
+             };
+             QStringList shown;
+             qint64 counted = 0;
+             for (const Tab& tab : tabs) {
+                 const Json* counts = platform::json::find(overview, tab.counts);
+                 if (counts == nullptr || !counts->is_object()) {
+                     shown << QString::fromLatin1(tab.counts) + QStringLiteral(" missing");
+                     continue;
+                 }
+                 for (const auto& entry : counts->get_object()) {
+                     const QString word = QString::fromUtf8(entry.key());
+                     const bool all = word == QLatin1String("All");
+                     if (all ? !tab.countsAll : tab.filter == nullptr)
+                         continue;
+                     const QString filter = all ? QString()
+                                                : QStringLiteral(",\"%1\":\"%2\"")
+                                                      .arg(QLatin1String(tab.filter), word);
+                     qint64 rows = 0;
+                     for (qint64 page = 1; page < 50; ++page) {
+                         const JsonObject listed =
+                             g.post(QLatin1String(tab.list),
+                                    QStringLiteral("{\"page\":%1%2}").arg(page).arg(filter));
+                         rows += idsAt(listed, tab.rows).size();
+                         if (page >= standintest::intAt(listed, tab.pages))
+                             break;
+                     }
+                     const qint64 count = entry.value().is_int64() ? entry.value().get_int64() : -1;
+                     counted += count;
+                     if (count != rows)
+                         shown << QStringLiteral("%1 %2: %3 counted, %4 listed")
+                                      .arg(QLatin1String(tab.counts), word)
+                                      .arg(count)
+                                      .arg(rows);
+                 }
+             }
+             return shown.isEmpty() && counted > 0 ? QString() : shown.join(u'\n');
+         }},
+        {"a bank account's balance is one in the bank list's ledger, the ledger report and the"
+         " balance sheet",
+         [](G& g) {
+             const JsonObject banks =
+                 g.post(QStringLiteral("customer_list"), QStringLiteral("{\"type\":\"bank\"}"));
+             qint64 bank = 0;
+             for (const Json& row : banks.at("data").as_array())
+                 if (standintest::textAt(row.as_object(), "group_name") ==
+                     QLatin1String("Bank Accounts"))
+                     bank = standintest::intAt(row.as_object(), "id");
+             if (bank == 0)
+                 return QStringLiteral("no bank account: ") +
+                        platform::json::compactJson(banks).left(600);
+             const JsonObject paidIn =
+                 g.post(QStringLiteral("bank_add"),
+                        QStringLiteral("{\"cash_bank_account_id\":\"%1\",\"payment_receipt_type\":"
+                                       "\"Receipt\",\"opposite_account_id\":\"{CUSTOMER}\","
+                                       "\"entry_date\":\"%2\",\"amount\":\"250\"}")
+                            .arg(bank)
+                            .arg(g.server.today().toString(Qt::ISODate)));
+             if (standintest::intAt(paidIn, "status") != 1)
+                 return platform::json::compactJson(paidIn);
+             const QString ledger =
+                 standintest::textAt(g.post(QStringLiteral("personal_ledger_report"),
+                                            QStringLiteral("{\"account_id\":\"%1\"}").arg(bank)),
+                                     "closing_balance");
+             QString reported;
+             for (qint64 page = 1; page < 50 && reported.isEmpty(); ++page) {
+                 const JsonObject accounts = g.post(QStringLiteral("account_ledger_report"),
+                                                    QStringLiteral("{\"page\":%1}").arg(page));
+                 for (const Json& row : accounts.at("data").as_array())
+                     if (standintest::intAt(row.as_object(), "id") == bank)
+                         reported = standintest::textAt(row.as_object(), "closing");
+                 if (page >= standintest::intAt(accounts, "total_pages"))
+                     break;
+             }
+             QString sheet;
+             const JsonObject balanceSheet = g.post(QStringLiteral("balance_sheet_report"));
+             for (const Json& group : balanceSheet.at("assets").as_array())
+                 for (const Json& account : group.as_object().at("accounts").as_array())
+                     if (standintest::intAt(account.as_object(), "account_id") == bank)
+                         sheet = standintest::textAt(account.as_object(), "amount");
+             const auto paise = [](const QString& text) {
+                 return standin::Paise::fromJson(Json(text.toStdString()));
+             };
+             return paise(ledger) && paise(ledger) == paise(reported) &&
+                            paise(ledger) == paise(sheet) && *paise(ledger) >= 25000
+                        ? QString()
+                        : QStringLiteral("ledger %1, ledger report %2, balance sheet %3")
+                              .arg(ledger, reported, sheet);
+         }},
         {"the attendance report and the employee report count the same days; none to come",
          [](G& g) {
              const QDate today = g.server.today();
@@ -773,6 +959,32 @@ const QList<Agreement>& agreements() {
          }},
     };
     return rows;
+}
+
+// Runs every contract's call on `g` in the order given: the endpoints whose call failed inside
+// the stand-in, with its console lines.
+QStringList failuresOf(standintest::EveryEndpointGarage& g,
+                       const QList<EndpointContract>& contracts) {
+    QStringList lines;
+    const auto connection = QObject::connect(&g.server, &standin::StandinServer::consoleLine,
+                                             [&lines](const QString& line) { lines << line; });
+    QStringList failed;
+    for (const EndpointContract& contract : contracts) {
+        lines.clear();
+        JsonObject answer;
+        try {
+            answer = contract.call(g);
+        } catch (const std::exception&) {
+            // The call's own lead-in read a record an earlier row took away (a deleted card, an
+            // emptied list): what the stand-in answered is in the console lines.
+        }
+        if (standintest::textAt(answer, "message") ==
+                QLatin1String("The request could not be carried out") ||
+            lines.join(u' ').contains(QLatin1String(" failed")))
+            failed << contract.endpoint + QStringLiteral(": ") + lines.join(u' ');
+    }
+    QObject::disconnect(connection);
+    return failed;
 }
 
 } // namespace
@@ -847,28 +1059,50 @@ private slots:
     void everyCallOnOneDatabase() {
         QFETCH(bool, reversed);
         standintest::EveryEndpointGarage g;
-        QStringList lines;
-        const auto connection = QObject::connect(&g.server, &standin::StandinServer::consoleLine,
-                                                 [&lines](const QString& line) { lines << line; });
         QList<EndpointContract> contracts = standintest::endpointContracts();
         if (reversed)
             std::reverse(contracts.begin(), contracts.end());
+        const QStringList failed = failuresOf(g, contracts);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
+    }
+
+    // Every row's call on one database file in the table's order; then the file, its message
+    // log made as an older stand-in made it, opened again by a second stand-in, which brings the
+    // log up to date and answers every row's call in the reverse order: no call fails inside
+    // either.
+    void everyCallOnOneFileOpenedAgain() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("standin.sqlite"));
+        QList<EndpointContract> contracts = standintest::endpointContracts();
+        QHash<QString, qint64> ids;
         QStringList failed;
-        for (const EndpointContract& contract : contracts) {
-            lines.clear();
-            JsonObject answer;
-            try {
-                answer = contract.call(g);
-            } catch (const std::exception&) {
-                // The call's own lead-in read a record an earlier row took away (a deleted card,
-                // an emptied list): what the stand-in answered is in the console lines.
-            }
-            if (standintest::textAt(answer, "message") ==
-                    QLatin1String("The request could not be carried out") ||
-                lines.join(u' ').contains(QLatin1String(" failed")))
-                failed << contract.endpoint + QStringLiteral(": ") + lines.join(u' ');
+        {
+            standintest::EveryEndpointGarage first(path);
+            failed = failuresOf(first, contracts);
+            ids = first.ids;
         }
-        QObject::disconnect(connection);
+        {
+            // The log without the campaign column, as an older stand-in wrote it.
+            QSqlDatabase older = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                           QStringLiteral("older-standin"));
+            older.setDatabaseName(path);
+            QVERIFY(older.open());
+            QSqlQuery drop(older);
+            QVERIFY2(drop.exec(QStringLiteral(
+                         "ALTER TABLE whatsapp_message_logs DROP COLUMN campaign_id")),
+                     qPrintable(drop.lastError().text()));
+            drop.finish();
+            older.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older-standin"));
+        std::reverse(contracts.begin(), contracts.end());
+        standintest::EveryEndpointGarage second(path, ids);
+        QCOMPARE(second.server.store().number(QStringLiteral(
+                     "SELECT count(*) FROM pragma_table_info('whatsapp_message_logs')"
+                     " WHERE name = 'campaign_id'")),
+                 qint64(1));
+        failed += failuresOf(second, contracts);
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
     }
 

@@ -113,7 +113,8 @@ private slots:
                        .size());
         if (demo) {
             QVERIFY(templateRows > 0 && campaignRows > 0 && contacts > 0);
-            QCOMPARE(intAt(dashboard, "total"), qint64(30));
+            // The seeded campaigns' messages: 114 sent, 5 failed.
+            QCOMPARE(intAt(dashboard, "total"), qint64(119));
         } else {
             QCOMPARE(templateRows, qint64(0));
             QCOMPARE(campaignRows, qint64(0));

@@ -3,6 +3,7 @@
 #include "answer_helpers.h"
 #include "signed_in_standin.h"
 
+#include "standin/job_card_print.h"
 #include "standin/standin_server.h"
 #include "standin/standin_store.h"
 
@@ -14,7 +15,11 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 using platform::json::Json;
@@ -216,6 +221,65 @@ private slots:
         QCOMPARE(textAt(answer, "message"),
                  QStringLiteral("The stand-in does not model made_up_endpoint"));
         QCOMPARE(f.console.filter(QStringLiteral("Not modelled: made_up_endpoint")).size(), 1);
+    }
+
+    // A link opened while another program holds the database file locked (a print, an export,
+    // a sample: answered outside the API's own request path) fails that request in the API's
+    // failure form; the stand-in serves on, and the same link gives its file once the lock is
+    // let go.
+    void aLockedDatabaseFailsTheLinkNotTheStandin_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QByteArray>("fileStart");
+        QTest::newRow("a job card's print") << "print" << QByteArray("%PDF");
+        QTest::newRow("a list export") << "/api/sale_export?format=excel" << QByteArray("PK");
+        QTest::newRow("a sample sheet")
+            << "/api/customer_sample_file_export?format=excel" << QByteArray("PK");
+    }
+    void aLockedDatabaseFailsTheLinkNotTheStandin() {
+        QFETCH(QString, link);
+        QFETCH(QByteArray, fileStart);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("standin.sqlite"));
+        SignedInStandin s(path);
+        QString error;
+        QVERIFY2(s.server.seedJobCards(1, &error), qPrintable(error));
+        s.signInGarage(QStringLiteral("9123456790"));
+        if (link == QLatin1String("print")) {
+            const qint64 card =
+                s.server.store().number(QStringLiteral("SELECT min(id) FROM job_cards"));
+            link = s.server.jobCardPrints()
+                       .url(card, standin::JobCardPrint::Document::JobSheet)
+                       .mid(s.server.baseUrl().size());
+        } else {
+            link += QStringLiteral("&userToken=") + s.client->token;
+        }
+        const QString locker = QStringLiteral("another-program");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), locker);
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY2(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")),
+                     qPrintable(lock.lastError().text()));
+            int status = 0;
+            const QByteArray refused = s.client->get(link, &status);
+            QCOMPARE(status, 200);
+            const auto answer = platform::json::tryParseJson(
+                std::string_view(refused.constData(), size_t(refused.size())));
+            QVERIFY2(answer && answer->is_object(), refused.left(300).constData());
+            QCOMPARE(intAt(answer->get_object(), "status"), 0);
+            QCOMPARE(textAt(answer->get_object(), "message"),
+                     QStringLiteral("The request could not be carried out"));
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            lock.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(locker);
+        int status = 0;
+        const QByteArray file = s.client->get(link, &status);
+        QCOMPARE(status, 200);
+        QVERIFY2(file.startsWith(fileStart), file.left(300).constData());
     }
 
     // Other machines cannot reach the stand-in: it listens on the loopback address only.

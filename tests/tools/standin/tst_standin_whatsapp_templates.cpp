@@ -124,7 +124,8 @@ private slots:
         QCOMPARE(templateStatuses(listTemplates(s, search)).keys(), QStringList({"promo_3"}));
     }
 
-    // The report of a template lists its sent messages; a sync moves each one step on.
+    // The report of a template lists the messages it was sent with, not those the seeded
+    // campaigns sent with it; a sync moves each one step on.
     void reportFollowsTheLogAndSyncMovesTheStates() {
         SignedInStandin s;
         s.signInDemoGarage(QStringLiteral("9123457006"));
@@ -163,6 +164,7 @@ private slots:
         const qint64 a = addCustomer(s, "Meera", "9820011111");
         const qint64 b = addCustomer(s, "Arjun", "9820022222");
         const auto list = listTemplates(s);
+        const auto before = *list.summary;
         JsonObject send;
         send["customer_id"] = QStringLiteral("%1,%2").arg(a).arg(b).toStdString();
         send["template_id"] =
@@ -172,7 +174,7 @@ private slots:
                  1);
         const auto rows = s.server.store().rows(
             QStringLiteral("SELECT send_number, message, status FROM whatsapp_message_logs WHERE"
-                           " owner_id = ? ORDER BY id"),
+                           " owner_id = ? AND campaign_id IS NULL ORDER BY id"),
             {s.me});
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).value(QStringLiteral("send_number")).toString(),
@@ -180,12 +182,15 @@ private slots:
         QCOMPARE(rows.at(1).value(QStringLiteral("message")).toString(),
                  QStringLiteral("Dear Arjun, your vehicle MH12AB1234 is due for service. Reply to "
                                 "book a slot."));
+        // The summary counts them with the seeded campaigns' messages.
         const auto summary = *listTemplates(s).summary;
-        QCOMPARE(summary.sent, 2);
-        QCOMPARE(summary.total, 2);
-        QCOMPARE(summary.totalCharge.toFixed2(), QStringLiteral("0.70"));
+        QCOMPARE(summary.sent, *before.sent + 2);
+        QCOMPARE(summary.total, *before.total + 2);
+        QCOMPARE((summary.totalCharge - before.totalCharge).toFixed2(), QStringLiteral("0.70"));
     }
 
+    // The day's two sends; but for the rows that name their own days, each filter is asked for
+    // the test's today (the seeded campaigns' messages are of earlier days).
     void messageLogFilters_data() {
         QTest::addColumn<QString>("filters");
         QTest::addColumn<int>("rows");
@@ -199,6 +204,8 @@ private slots:
         QTest::newRow("a past range")
             << R"({"start_date":"2020-01-01","end_date":"2020-01-31"})" << 0;
         QTest::newRow("a page past the end") << R"({"page":2})" << 0;
+        QTest::newRow("the seeded campaigns' days: a full page")
+            << R"({"start_date":"TODAY-45","end_date":"TODAY-1"})" << 10;
     }
     void messageLogFilters() {
         QFETCH(QString, filters);
@@ -213,9 +220,16 @@ private slots:
             QString::number(templateIdOf(listTemplates(s), QStringLiteral("service_reminder")))
                 .toStdString();
         s.client->post(QStringLiteral("user_whatsapp_template_send_msg"), send);
+        const QDate today = s.server.today();
+        filters.replace(QLatin1String("TODAY-45"), today.addDays(-45).toString(Qt::ISODate));
+        filters.replace(QLatin1String("TODAY-1"), today.addDays(-1).toString(Qt::ISODate));
+        JsonObject body = platform::json::parseJsonObject(filters.toStdString());
+        if (!body.contains("start_date")) {
+            body["start_date"] = today.toString(Qt::ISODate).toStdString();
+            body["end_date"] = today.toString(Qt::ISODate).toStdString();
+        }
         const auto answer = corvane::WhatsAppMessageLogListEntity::fromJson(
-            s.client->post(QStringLiteral("whatsapp_message_log_list"),
-                           platform::json::parseJsonObject(filters.toStdString())));
+            s.client->post(QStringLiteral("whatsapp_message_log_list"), body));
         QCOMPARE(answer.success, 1);
         const auto logs =
             answer.data->data->messageLogs.value_or(QList<corvane::WhatsAppMessageLogItem>());
@@ -266,7 +280,8 @@ private slots:
         QCOMPARE(intAt(answer, "status"), 0);
         QCOMPARE(templateStatuses(listTemplates(s)).size(), 3);
         QVERIFY(s.server.store()
-                    .rows(QStringLiteral("SELECT id FROM whatsapp_message_logs"))
+                    .rows(QStringLiteral("SELECT id FROM whatsapp_message_logs WHERE campaign_id"
+                                         " IS NULL"))
                     .isEmpty());
     }
 };
