@@ -32,6 +32,7 @@
 #include "corvane/models/response/garment_list_response.h"
 #include "corvane/widget/controllers/list_requests.h"
 #include "platform/async/request_generation.h"
+#include "platform/async/shared_operation.h"
 #include "platform/json/json.h"
 #include "platform/json/rules.h"
 #include "platform/json/text_forms.h"
@@ -103,7 +104,8 @@ enum class Guard {
     None,
     // The loading flag is raised (unless silent) and no call is skipped.
     FlagOnly,
-    // Skipped while an identical request is on its way, silent or not.
+    // A call while an identical request is on its way, silent or not, joins it: it sends
+    // nothing and ends with that request, its outcome the request's.
     SkipWhileLoading,
 };
 
@@ -244,6 +246,8 @@ struct MasterSlot {
     // The arguments of the newest request while it is on its way.
     std::optional<QString> flyingKey;
     RequestGeneration flying;
+    // That request, for the calls that join it (guarded lists only).
+    std::shared_ptr<platform::async::SharedOperation<bool>> flight;
 };
 
 } // namespace
@@ -277,17 +281,11 @@ MasterDataLists::~MasterDataLists() = default;
 
 namespace {
 
-// One guarded fetch of a master list (see the table).
-QCoro::Task<bool> runMasterFetch(MasterDataLists* owner, MasterSlot& slot, Master kind,
-                                 JsonObject body, bool silent) {
+// One request of a master list, its answer landing unless a newer request overtook it.
+QCoro::Task<bool> sendMasterFetch(MasterDataLists* owner, MasterSlot& slot, Master kind,
+                                  JsonObject body, QString key, bool silent) {
     const MasterFetch& fetch = kMasterFetches[std::size_t(kind)];
     Rx<bool>* flag = fetch.loadingFlag ? &(owner->*fetch.loadingFlag) : nullptr;
-    const QString key = requestKey(body);
-
-    // Skipped whether or not either call is silent: a form and a card of it that both ask for
-    // a list on opening send one request.
-    if (fetch.guard == Guard::SkipWhileLoading && slot.flyingKey == key)
-        co_return false;
     const bool raises = flag && !silent;
     const Ticket flagTicket = raises ? slot.flagOwner.next() : 0;
     slot.key = key;
@@ -316,6 +314,29 @@ QCoro::Task<bool> runMasterFetch(MasterDataLists* owner, MasterSlot& slot, Maste
     if (raises && slot.flagOwner.isCurrent(flagTicket))
         flag->set(false);
     co_return applied;
+}
+
+// Joins the request of `flight` on its way, or sends it.
+QCoro::Task<bool> joinMasterFetch(std::shared_ptr<platform::async::SharedOperation<bool>> flight,
+                                  platform::async::SharedOperation<bool>::Factory send) {
+    auto joining = flight->run(std::move(send));
+    co_return co_await std::move(joining);
+}
+
+// One fetch of a master list (see the table).
+QCoro::Task<bool> runMasterFetch(MasterDataLists* owner, MasterSlot& slot, Master kind,
+                                 JsonObject body, bool silent) {
+    QString key = requestKey(body);
+    if (kMasterFetches[std::size_t(kind)].guard != Guard::SkipWhileLoading)
+        return sendMasterFetch(owner, slot, kind, std::move(body), std::move(key), silent);
+    // Joined whether or not either call is silent: a form and a card of it that both ask for a
+    // list on opening send one request, and both go on once its answer has landed.
+    if (slot.flyingKey != key || !slot.flight || !slot.flight->isRunning())
+        slot.flight = std::make_shared<platform::async::SharedOperation<bool>>();
+    return joinMasterFetch(slot.flight, [owner, &slot, kind, body = std::move(body),
+                                         key = std::move(key), silent]() mutable {
+        return sendMasterFetch(owner, slot, kind, std::move(body), std::move(key), silent);
+    });
 }
 
 } // namespace
@@ -576,6 +597,9 @@ void MasterDataLists::clear() {
         MasterSlot& slot = d_->masters[std::size_t(kind)];
         slot.generation.invalidate();
         slot.key.clear();
+        // A fetch of the next session sends its own request rather than join a dropped one.
+        slot.flyingKey.reset();
+        slot.flight.reset();
     }
     // The business's settings go with its session.
     settings->reset();
