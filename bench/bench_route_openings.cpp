@@ -279,8 +279,8 @@ QString busyText(const QWidget* window, const QStringList& painting) {
 
 // One request the app sent: its endpoint (or the path of a picture or a file), and what tells
 // it from another request of the same endpoint, its query and its body. Two requests of one
-// endpoint with different bodies (the purchase invoice's customer lists of three kinds) are
-// two requests, not one sent twice.
+// endpoint with different bodies (the purchase invoice's account lists, one per kind of
+// account) are two requests, not one sent twice.
 struct SentRequest {
     QString name;
     QByteArray content;
