@@ -10,8 +10,9 @@
 // Per opening: the time from the click (or the push) to the settled first frame with its data:
 // the last frame painted once no request of the app is on its way and no spinner shows, and
 // then nothing is painted for a few turns of the event loop. The requests the opening sent are
-// counted by endpoint; one sent twice shows by name. Slide transitions are off: their fixed
-// 300 ms are the route table's, not the screen's.
+// told apart by endpoint, query and body; one sent twice shows by name. A route that reads
+// arguments says what a user's way gives it: the tile's own, or, pushed by name, none. Slide
+// transitions are off: their fixed 300 ms are the route table's, not the screen's.
 //
 // Heap: after one warm-up cycle every route is opened and closed again (back to the shell's
 // menu) 10 times (once with --short, whose openings may take 5 s, not 20). Before the first
@@ -29,6 +30,7 @@
 
 #include "standin/profile_endpoints.h"
 
+#include "corvane/api/one_send_body.h"
 #include "corvane/pages/app_pages.h"
 #include "corvane/screens/home/business_shell.h"
 #include "corvane/screens/home/dashboard_menu_tables.h"
@@ -46,7 +48,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QNetworkAccessManager>
@@ -97,7 +101,47 @@ struct Way {
     QString group;
     QString tile;
     QString reason;
+    // For a route that reads arguments: what a user's way in gives it. A clicked tile gives
+    // its own; a route pushed by name opens without them.
+    QString arguments;
 };
+
+// The argument a tile of the menu adds from the signed-in session, if any.
+QString tileArguments(const corvane::DashboardEntry& entry) {
+    using Argument = corvane::DashboardEntry::Argument;
+    switch (entry.argument) {
+    case Argument::UserType:
+        return QStringLiteral("the user type");
+    case Argument::LoginType:
+        return QStringLiteral("the login type");
+    case Argument::IsEmployee:
+        return QStringLiteral("\"isEmployee\"");
+    case Argument::None:
+        break;
+    }
+    return {};
+}
+
+// The routes pushed by name that read arguments, and what a user's way in gives each.
+const std::map<QString, QString>& byRouteArguments() {
+    static const std::map<QString, QString> arguments = [] {
+        std::map<QString, QString> a;
+        const auto add = [&a](const char* route, const char* given) {
+            a[QString::fromLatin1(route)] = QString::fromUtf8(given);
+        };
+        add("/pdf-viewer", "the job card's PDF address and title");
+        add("/branchprofile", "the branch's record to edit (none from the add button)");
+        add("/personalLedger", "the party's account id and name, from its row");
+        add("/accountEdit", "the account's record to edit, from its row");
+        add("/whatsappChatDetail", "the contact's chat, from its row");
+        add("/whatsappMessages", "the chat, from its row");
+        add("/salesmen", "the salesman's start-up arguments, from the sign-in");
+        add("/shopEmployee", "the employee's start-up arguments, from the sign-in");
+        add("/salesgarageeditlist", "the business to edit and the list it came from");
+        return a;
+    }();
+    return arguments;
+}
 
 // The routes the garage owner's menu opens, with their tiles; the first tile of a route wins.
 void menuWays(const QList<corvane::DashboardEntry>& entries, const QString& group,
@@ -113,8 +157,11 @@ void menuWays(const QList<corvane::DashboardEntry>& entries, const QString& grou
         const bool opensRoute = entry.opens == Opens::FromDashboard ||
                                 entry.opens == Opens::Plain || entry.opens == Opens::DashboardPage;
         if (opensRoute && entry.route.startsWith(QLatin1Char('/')) && !out.contains(entry.route))
-            out.insert(entry.route,
-                       Way{.clicked = true, .group = group, .tile = entry.title, .reason = {}});
+            out.insert(entry.route, Way{.clicked = true,
+                                        .group = group,
+                                        .tile = entry.title,
+                                        .reason = {},
+                                        .arguments = tileArguments(entry)});
     }
 }
 
@@ -175,12 +222,25 @@ QList<std::pair<QString, Way>> routeWays(QStringList& missing) {
             ways.append({entry.name, menu.value(entry.name)});
         } else if (const auto found = byRouteReasons().find(entry.name);
                    found != byRouteReasons().end()) {
-            ways.append({entry.name,
-                         Way{.clicked = false, .group = {}, .tile = {}, .reason = found->second}});
+            const auto given = byRouteArguments().find(entry.name);
+            ways.append(
+                {entry.name,
+                 Way{.clicked = false,
+                     .group = {},
+                     .tile = {},
+                     .reason = found->second,
+                     .arguments = given != byRouteArguments().end() ? given->second : QString()}});
         } else {
             missing.append(entry.name);
         }
     }
+    // An argument route of the table above that is not pushed by name is one it lost.
+    for (const auto& [route, given] : byRouteArguments())
+        if (std::none_of(ways.cbegin(), ways.cend(), [&route](const auto& way) {
+                return way.first == route && !way.second.clicked;
+            }))
+            missing.append(route + QStringLiteral(" (its arguments named, but it is not pushed "
+                                                  "by name)"));
     return ways;
 }
 
@@ -217,8 +277,36 @@ QString busyText(const QWidget* window, const QStringList& painting) {
     return QStringLiteral("painting on: ") + painting.join(QStringLiteral(", "));
 }
 
+// One request the app sent: its endpoint (or the path of a picture or a file), and what tells
+// it from another request of the same endpoint, its query and its body. Two requests of one
+// endpoint with different bodies (the purchase invoice's account lists, one per kind of
+// account) are two requests, not one sent twice.
+struct SentRequest {
+    QString name;
+    QByteArray content;
+    bool operator==(const SentRequest&) const = default;
+};
+
+SentRequest sentRequest(const QNetworkReply* reply) {
+    QString path = reply->url().path();
+    const qsizetype api = path.indexOf(QLatin1String("/api/"));
+    SentRequest sent{api >= 0 ? path.mid(api + 5) : path,
+                     reply->url().query(QUrl::FullyEncoded).toUtf8() + '\n'};
+    if (const auto* body = reply->findChild<const corvane::OneSendBody*>()) {
+        QByteArray bytes = body->bytes();
+        // A multipart body's boundary is new on every sending: the same form is the same body.
+        const QByteArray type =
+            reply->request().header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        const qsizetype boundary = type.indexOf("boundary=");
+        if (boundary >= 0)
+            bytes.replace(type.mid(boundary + 9), "-");
+        sent.content += bytes;
+    }
+    return sent;
+}
+
 // Counts the paint events of the window's widgets and the requests the app's network managers
-// answered, by endpoint.
+// answered.
 class Watch final : public QObject {
 public:
     explicit Watch(QWidget* window)
@@ -230,7 +318,7 @@ public:
     Watch& operator=(const Watch&) = delete;
 
     int paints = 0;
-    QStringList answered;
+    QList<SentRequest> answered;
     // The widgets painted last (class and object name, the newest last), which tell what
     // keeps painting when a frame never settles.
     QStringList lastPainted;
@@ -242,11 +330,8 @@ public:
             if (followed_.contains(manager))
                 continue;
             followed_.insert(manager);
-            connect(manager, &QNetworkAccessManager::finished, this, [this](QNetworkReply* reply) {
-                QString path = reply->url().path();
-                const qsizetype api = path.indexOf(QLatin1String("/api/"));
-                answered.append(api >= 0 ? path.mid(api + 5) : path);
-            });
+            connect(manager, &QNetworkAccessManager::finished, this,
+                    [this](QNetworkReply* reply) { answered.append(sentRequest(reply)); });
         }
     }
 
@@ -318,9 +403,16 @@ std::optional<double> settledFrame(FakeClock& clock, Watch& watch, QWidget* wind
 
 // Completes the garage's business profile (a name, a city, a board photo): a business that
 // has not is asked to on every return to its home ("Complete Your Business Profile"), over
-// whatever screen a user opens.
+// whatever screen a user opens. The board photo is a picture the stand-in serves, as a
+// business's is: a missing one fails on every card that shows it, and is asked for again.
 void completeProfile(benchsupport::StandinGarage& garage) {
     standin::StandinStore& store = garage.standin->store();
+    // Named as the stand-in names its uploads (32 hex digits), which alone it serves.
+    const QString boardFile = QStringLiteral("b0a2d0000000000000000000000000b0.jpg");
+    QImage board(640, 480, QImage::Format_RGB32);
+    board.fill(QColor(0x3b, 0x6e, 0x8f));
+    if (!board.save(QDir(store.filesFolder()).filePath(boardFile), "JPG"))
+        throw std::runtime_error("the garage's board photo could not be stored");
     // Makes the profile's tables where none is yet.
     (void)standin::ProfileEndpoints::isBusinessProfileComplete(*garage.standin, garage.owner);
     store.exec(QStringLiteral("UPDATE users SET business_name = 'Bench Motors' WHERE id = ?"
@@ -330,9 +422,8 @@ void completeProfile(benchsupport::StandinGarage& garage) {
                               " VALUES (?, '{\"business_city\": \"Pune\"}')"),
                {garage.owner});
     store.exec(QStringLiteral("INSERT INTO business_images (user_id, status, file_name,"
-                              " created_at) VALUES (?, 'Card/Board', 'board.jpg',"
-                              " '2026-01-01 00:00:00')"),
-               {garage.owner});
+                              " created_at) VALUES (?, 'Card/Board', ?, '2026-01-01 00:00:00')"),
+               {garage.owner, boardFile});
     if (!standin::ProfileEndpoints::isBusinessProfileComplete(*garage.standin, garage.owner))
         throw std::runtime_error("the garage's business profile is still incomplete");
 }
@@ -416,7 +507,7 @@ private:
 // One opening's figures.
 struct Opening {
     double ms = 0;
-    QStringList requests;
+    QList<SentRequest> requests;
 };
 
 // Opens `route` the way `way` says and waits for its settled frame; nothing, with the reason,
@@ -514,12 +605,13 @@ double median(std::vector<double> values) {
     return values.size() % 2 != 0 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// The requests one opening sent, with those sent more than once by name.
-QString requestsText(const QStringList& requests) {
+// The requests one opening sent, with those sent more than once (the same endpoint with the
+// same query and body) by name.
+QString requestsText(const QList<SentRequest>& requests) {
     QStringList twice;
-    for (const QString& endpoint : requests)
-        if (requests.count(endpoint) > 1 && !twice.contains(endpoint))
-            twice.append(endpoint);
+    for (const SentRequest& request : requests)
+        if (requests.count(request) > 1 && !twice.contains(request.name))
+            twice.append(request.name);
     QString text =
         QStringLiteral("%1 request%2").arg(requests.size()).arg(requests.size() == 1 ? "" : "s");
     if (!twice.isEmpty())
@@ -531,8 +623,8 @@ struct RouteFigures {
     QString route;
     Way way;
     std::vector<double> openings;
-    std::vector<double> kept; // bytes, per opening of the route in a row
-    QStringList requests;     // of the first opening
+    std::vector<double> kept;    // bytes, per opening of the route in a row
+    QList<SentRequest> requests; // of the first opening
     QString failure;
 };
 
@@ -632,7 +724,13 @@ void BM_RouteOpenings(benchmark::State& state) {
                                               : QStringLiteral("tile \"%1\" / \"%2\"")
                                                     .arg(figure.way.group, figure.way.tile))
                 : QStringLiteral("by route: ") + figure.way.reason;
-        QString text = QStringLiteral("Opening %1 (%2)").arg(figure.route, how);
+        QString text = QStringLiteral("Opening %1 (%2").arg(figure.route, how);
+        if (!figure.way.arguments.isEmpty())
+            text += figure.way.clicked
+                        ? QStringLiteral("; the tile gives ") + figure.way.arguments
+                        : QStringLiteral("; pushed without its arguments, a user's way gives ") +
+                              figure.way.arguments;
+        text += QLatin1Char(')');
         if (!figure.failure.isEmpty()) {
             // Not opened, or never settled: shown at the opening's limit, a miss, with why.
             text += QStringLiteral(": ") + figure.failure;

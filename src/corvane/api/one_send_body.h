@@ -30,6 +30,8 @@ public:
 
     // Whether the network manager asked to send the body again (and was refused).
     [[nodiscard]] bool resendRefused() const { return m_resendRefused; }
+    // The whole body, whatever has been sent of it (it goes with its reply, whose child it is).
+    [[nodiscard]] const QByteArray& bytes() const { return m_bytes; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

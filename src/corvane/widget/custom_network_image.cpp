@@ -176,6 +176,11 @@ QCoro::Task<> CustomNetworkImage::load(QString url, QSize box, qreal ratio) {
     } catch (const std::exception& failure) {
         error = QString::fromUtf8(failure.what());
     }
+    // The decoded picture is kept even when its widget has left the screen meanwhile (a
+    // card scrolled away or closed): the next card of the address is drawn from it.
+    if (error.isEmpty() && !imageCache().contains(key))
+        imageCache().insert(key, new QImage(image),
+                            std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     // A widget that left the screen no longer cares about its picture.
     if (self == nullptr)
         co_return;
@@ -185,9 +190,6 @@ QCoro::Task<> CustomNetworkImage::load(QString url, QSize box, qreal ratio) {
         showFailure();
         co_return;
     }
-    if (!imageCache().contains(key))
-        imageCache().insert(key, new QImage(image),
-                            std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     showLoaded(image);
 }
 

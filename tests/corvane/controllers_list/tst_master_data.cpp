@@ -253,9 +253,10 @@ private slots:
         auto first = lists().fetchGstTaxList();
         QVERIFY(env.waitForHeld(QStringLiteral("gst_tax_list")));
         QVERIFY(lists().isGstTaxLoading.get());
-        QVERIFY(!env.run(lists().fetchGstTaxList()));
+        auto second = lists().fetchGstTaxList();
         QVERIFY(lists().isGstTaxLoading.get());
         QVERIFY(env.release(QStringLiteral("gst_tax_list")));
+        QVERIFY(env.run(std::move(second)));
         QVERIFY(env.run(std::move(first)));
         QVERIFY(!lists().isGstTaxLoading.get());
         QCOMPARE(env.count(QStringLiteral("gst_tax_list")), 1);
@@ -320,22 +321,26 @@ private slots:
     }
 
     // The same guarded list asked for again while it is on its way sends nothing more, silent
-    // or not: a form and a card of it that both ask on opening send one request.
-    void silentCallSkippedWhileLoading_data() {
+    // or not: a form and a card of it that both ask on opening send one request, and the
+    // second call ends with the first's answer landed, not before it.
+    void silentCallJoinsTheRequestOnItsWay_data() {
         QTest::addColumn<bool>("silentFirst");
         QTest::newRow("the silent call second") << false;
         QTest::newRow("the silent call first") << true;
     }
-    void silentCallSkippedWhileLoading() {
+    void silentCallJoinsTheRequestOnItsWay() {
         QFETCH(bool, silentFirst);
         env.queueHeld(QStringLiteral("categorylist"), rows("data", 2));
         auto first = lists().fetchFilterCategories(silentFirst);
         QVERIFY(env.waitForHeld(QStringLiteral("categorylist")));
-        QVERIFY(!env.run(lists().fetchFilterCategories(!silentFirst)));
+        auto second = lists().fetchFilterCategories(!silentFirst);
+        QVERIFY(env.roundTrip());
+        QVERIFY(!second.isReady());
         QVERIFY(env.release(QStringLiteral("categorylist")));
+        QVERIFY(env.run(std::move(second)));
+        QCOMPARE(lists().filterCategoryList.size(), qsizetype(2));
         QVERIFY(env.run(std::move(first)));
         QCOMPARE(env.count(QStringLiteral("categorylist")), 1);
-        QCOMPARE(lists().filterCategoryList.size(), qsizetype(2));
     }
 
     // Unguarded lists: the newest request's answer stands, even when an older one comes later.
@@ -522,6 +527,23 @@ private slots:
         QVERIFY(env.release(QStringLiteral("categorylist")));
         QVERIFY(!env.run(std::move(pending)));
         QVERIFY(lists().businessCategoryList.isEmpty());
+        QVERIFY(!lists().isBusinessCategoryLoading.get());
+    }
+
+    // The next session's fetch, asked while the cleared session's request is still on its
+    // way, sends its own request: joining the dropped one would leave its list empty.
+    void fetchAfterClearingSendsItsOwnRequest() {
+        env.queueHeld(QStringLiteral("categorylist"), rows("data", 2));
+        auto dropped = lists().fetchBusinessCategories();
+        QVERIFY(env.waitForHeld(QStringLiteral("categorylist")));
+        lists().clearAllLists();
+        env.queue(QStringLiteral("categorylist"), rows("data", 3));
+        auto next = lists().fetchBusinessCategories();
+        QVERIFY(env.release(QStringLiteral("categorylist")));
+        QVERIFY(!env.run(std::move(dropped)));
+        QVERIFY(env.run(std::move(next)));
+        QCOMPARE(env.count(QStringLiteral("categorylist")), 2);
+        QCOMPARE(lists().businessCategoryList.size(), qsizetype(3));
         QVERIFY(!lists().isBusinessCategoryLoading.get());
     }
 

@@ -132,6 +132,32 @@ private slots:
         QVERIFY(env.waitFor(kLoginType, 1));
     }
 
+    // Start-up asks for the categories once: the login's categories and the business
+    // categories are one list, and the start-up load joins the request on its way.
+    void startUpAsksForTheCategoriesOnce() {
+        Environment env;
+        env.fakes.preferences->setString(corvane::Constants::kUserLatitude, "23.5");
+        env.fakes.preferences->setString(corvane::Constants::kUserLongitude, "72.5");
+        env.queueHeld(kCategories, kCategoryList);
+        env.answer(kStep, kStepFour);
+        env.answer(kAdd, garages(1));
+        env.answer(kCounts, counts("c"));
+        env.answer(kLoginType, R"({"status":1,"login_type":"salesman"})");
+        auto home = platform::state::Registry::instance().put<Home>(
+            [] { return std::make_shared<Home>(); });
+        // The business list goes out with the categories' step of the load.
+        QVERIFY(env.waitFor(kAdd, 1));
+        QVERIFY(env.server->roundTrip());
+        QCOMPARE(env.countOf(kCategories), 1);
+        QVERIFY(env.release(kCategories));
+        QVERIFY(customertest::spinUntil([&] { return home->isInitialized; }));
+        QVERIFY(customertest::spinUntil([&] { return home->loginCategories.size() == 1; }));
+        QCOMPARE(home->customListController->businessCategoryList.size(), qsizetype(1));
+        QCOMPARE(home->loginCategorySelections.get(), QList<bool>{false});
+        QVERIFY(env.server->roundTrip());
+        QCOMPARE(env.countOf(kCategories), 1);
+    }
+
     // Step 3 opens the dialog once (not while shown or while the profile is being saved); a
     // later step 4 closes it; once the user closed it and opened a page, step 4 leaves it.
     void stepOpensAndClosesTheProfileDialog() {

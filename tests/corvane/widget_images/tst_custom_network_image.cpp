@@ -220,6 +220,23 @@ private slots:
         QVERIFY(CustomNetworkImage::cachedBytes() <= 96 * 96 * 4);
     }
 
+    // A card that left the screen before its picture came (scrolled away, closed) still keeps
+    // the decoded picture: the next card of the address is drawn from it, with no download.
+    void pictureOfACardGoneServesTheNext() {
+        server->setAnswer("/gone.png",
+                          FakeAnswer::raw(smallPng(Qt::green), "image/png").heldBack());
+        auto card = std::make_unique<CustomNetworkImage>(url("/gone.png"), 60, 40);
+        QVERIFY(server->waitForHeld(QStringLiteral("/gone.png"), 1));
+        card.reset();
+        server->releaseHeld(QStringLiteral("/gone.png"));
+        QVERIFY(QTest::qWaitFor([] { return CustomNetworkImage::cachedBytes() > 0; }, 5000));
+        CustomNetworkImage next(url("/gone.png"), 60, 40);
+        QCOMPARE(next.state(), CustomNetworkImage::State::Loaded);
+        QCOMPARE(next.image().pixelColor(0, 0), QColor(Qt::green));
+        QVERIFY(server->roundTrip());
+        QCOMPARE(server->requestsTo(QStringLiteral("/gone.png")).size(), 1);
+    }
+
     void widgetGoneBeforeAnswerIgnoresIt() {
         LogCapture log;
         server->setAnswer("/late.png", FakeAnswer::raw("x", "text/plain", 500).heldBack());

@@ -33,8 +33,9 @@
 //   list as it was.
 // - Fetches answer whether this call's answer was applied (or, where a cached list is reused on
 //   purpose, whether that list stands). false means: skipped because the same request is
-//   already in flight, answered with another status or refused, failed, or overtaken by a newer
-//   request of the same list. A caller that mirrors a list copies it only on true.
+//   already in flight (a guarded master list joins it instead, and answers as it does),
+//   answered with another status or refused, failed, or overtaken by a newer request of the
+//   same list. A caller that mirrors a list copies it only on true.
 // - An older answer never overwrites the result of a newer request of the same list. A guarded
 //   fetch sends no second request while an identical one is in flight; a request with other
 //   arguments is sent, and its answer is the one that lands.
@@ -380,7 +381,7 @@ public:
     QCoro::Task<bool> fetchBusinessCategories();
     QCoro::Task<bool> fetchBusinessSubCategories(qint64 categoryId);
     QCoro::Task<bool> fetchBusinessServices(qint64 subCategoryId);
-    // The customer home's "Near Me" filter. Skipped while a category load runs, silent or not.
+    // The customer home's "Near Me" filter. Joins a category load on its way, silent or not.
     QCoro::Task<bool> fetchFilterCategories(bool silent = false);
     QCoro::Task<bool> fetchFilterSubCategories(qint64 categoryId);
     // Sends nothing when the list already holds this sub-category's services.

@@ -32,6 +32,7 @@
 #include "corvane/models/response/garment_list_response.h"
 #include "corvane/widget/controllers/list_requests.h"
 #include "platform/async/request_generation.h"
+#include "platform/async/shared_operation.h"
 #include "platform/json/json.h"
 #include "platform/json/rules.h"
 #include "platform/json/text_forms.h"
@@ -103,8 +104,9 @@ enum class Guard {
     None,
     // The loading flag is raised (unless silent) and no call is skipped.
     FlagOnly,
-    // Skipped while an identical request is on its way, silent or not.
-    SkipWhileLoading,
+    // A call while an identical request is on its way, silent or not, joins it: it sends
+    // nothing and ends with that request, its outcome the request's.
+    JoinWhileLoading,
 };
 
 template <typename T>
@@ -144,14 +146,14 @@ using C = MasterDataLists;
 // The master-data fetches: endpoint, log text, guard, loading flag and how the answer lands.
 constexpr std::array<MasterFetch, std::size_t(Master::Count)> kMasterFetches{{
     {Master::VehicleCategories, "vehicle_categorylist",
-     "Error fetching vehicle categories: ", Guard::SkipWhileLoading, &C::isVehicleCategoryLoading,
+     "Error fetching vehicle categories: ", Guard::JoinWhileLoading, &C::isVehicleCategoryLoading,
      &replaceList<&VehicleCategoryEntity::vehicleCategory, &C::vehicleCategoryList>},
     {Master::VehicleTypes, "vehicle_typelist",
-     "Error fetching vehicle types: ", Guard::SkipWhileLoading, &C::isVehicleTypeLoading,
+     "Error fetching vehicle types: ", Guard::JoinWhileLoading, &C::isVehicleTypeLoading,
      &replaceList<&VehicleTypeEntity::vehicleType, &C::vehicleTypeList>},
-    {Master::FuelTypes, "fuel_typelist", "Error fetching fuel types: ", Guard::SkipWhileLoading,
+    {Master::FuelTypes, "fuel_typelist", "Error fetching fuel types: ", Guard::JoinWhileLoading,
      &C::isFuelTypeLoading, &replaceList<&FuelTypeEntity::fuelType, &C::fuelTypeList>},
-    {Master::GearTypes, "gear_typelist", "Error fetching gear types: ", Guard::SkipWhileLoading,
+    {Master::GearTypes, "gear_typelist", "Error fetching gear types: ", Guard::JoinWhileLoading,
      &C::isGearTypeLoading, &replaceList<&GearTypeEntity::gearType, &C::gearTypeList>},
     {Master::VehicleColors, "vehicle_colorlist", "Error fetching vehicle colors: ", Guard::None,
      nullptr, &replaceList<&VehicleColorEntity::vehicleColor, &C::vehicleColorList>},
@@ -159,19 +161,19 @@ constexpr std::array<MasterFetch, std::size_t(Master::Count)> kMasterFetches{{
      "Error fetching number plate colors: ", Guard::None, nullptr,
      &replaceList<&NumberPlateColorListEntity::numberPlateColor, &C::numberPlateColorList>},
     {Master::VehicleCompanies, "vehicle_company_suggestion",
-     "Error fetching vehicle companies: ", Guard::SkipWhileLoading, &C::isVehicleCompanyLoading,
+     "Error fetching vehicle companies: ", Guard::JoinWhileLoading, &C::isVehicleCompanyLoading,
      &replaceList<&FetchVehicleCompanyEntity::company, &C::vehicleCompanyList>},
     {Master::VehicleVariants, "vehicle_variant_suggestion",
-     "Error fetching vehicle variants: ", Guard::SkipWhileLoading, &C::isVehicleVariantLoading,
+     "Error fetching vehicle variants: ", Guard::JoinWhileLoading, &C::isVehicleVariantLoading,
      &replaceList<&VehicleVariantEntity::vVariant, &C::vehicleVariantList>},
     {Master::VehicleName, "vehicle_name_suggestion",
-     "Error fetching Name Search: ", Guard::SkipWhileLoading, &C::isVehicleNameLoading,
+     "Error fetching Name Search: ", Guard::JoinWhileLoading, &C::isVehicleNameLoading,
      &replaceList<&FetchVehicleNameEntity::vName, &C::vehicleNameList>},
     {Master::ReminderMonths, "reminder_month_list",
-     "Error fetching reminder months: ", Guard::SkipWhileLoading, &C::isReminderMonthLoading,
+     "Error fetching reminder months: ", Guard::JoinWhileLoading, &C::isReminderMonthLoading,
      &replaceList<&RemindermonthListEntity::reminderMonth, &C::reminderMonthList>},
     {Master::ReminderKm, "reminder_km_list",
-     "Error fetching reminder km: ", Guard::SkipWhileLoading, &C::isReminderKmLoading,
+     "Error fetching reminder km: ", Guard::JoinWhileLoading, &C::isReminderKmLoading,
      &replaceList<&ReminderKmListEntity::reminderKm, &C::reminderKmList>},
     {Master::WorkTypes, "work_type_list", "Error fetching work types: ", Guard::FlagOnly,
      &C::isWorkTypeLoading, &replaceList<&WorkTypeListEntity::data, &C::workTypeList>},
@@ -185,41 +187,41 @@ constexpr std::array<MasterFetch, std::size_t(Master::Count)> kMasterFetches{{
      &replaceList<&CommonDropdownListEntity::data, &C::fabricTypeList>},
     {Master::Colors, "color_list", "Error fetching colors: ", Guard::None, nullptr,
      &replaceList<&ColorListResponse::data, &C::colorList>},
-    {Master::Garments, "garment_list", "Error fetching garments: ", Guard::SkipWhileLoading,
+    {Master::Garments, "garment_list", "Error fetching garments: ", Guard::JoinWhileLoading,
      &C::isGarmentLoading, &replaceList<&GarmentListResponse::garments, &C::garmentList>},
     {Master::TelecallerStatus, "sales_telecaller_call_status",
-     "Error fetching Call Status: ", Guard::SkipWhileLoading, &C::isTelecallerStatusLoading,
+     "Error fetching Call Status: ", Guard::JoinWhileLoading, &C::isTelecallerStatusLoading,
      &replaceList<&TelecallerStatusEntity::telecallerCallStatus, &C::telecallerStatusList>},
     {Master::BusinessCategories, "categorylist",
-     "Error fetching business categories: ", Guard::SkipWhileLoading, &C::isBusinessCategoryLoading,
+     "Error fetching business categories: ", Guard::JoinWhileLoading, &C::isBusinessCategoryLoading,
      &replaceList<&CategoryEntity::data, &C::businessCategoryList>},
     {Master::BusinessSubCategories, "sub_categorylist", "Error fetching business subcategories: ",
-     Guard::SkipWhileLoading, &C::isBusinessSubCategoryLoading,
+     Guard::JoinWhileLoading, &C::isBusinessSubCategoryLoading,
      &replaceList<&SubCategoryEntity::data, &C::businessSubCategoryList>},
     {Master::BusinessServices, "register_servicelist",
-     "Error fetching business services: ", Guard::SkipWhileLoading, &C::isBusinessServiceLoading,
+     "Error fetching business services: ", Guard::JoinWhileLoading, &C::isBusinessServiceLoading,
      &replaceList<&SubCategoryServiceListEntity::data, &C::businessServiceList>},
     {Master::FilterCategories, "categorylist",
-     "Error fetching filter categories: ", Guard::SkipWhileLoading, &C::isFilterCategoryLoading,
+     "Error fetching filter categories: ", Guard::JoinWhileLoading, &C::isFilterCategoryLoading,
      &replaceList<&CategoryEntity::data, &C::filterCategoryList>},
     {Master::FilterSubCategories, "sub_categorylist", "Error fetching filter subcategories: ",
-     Guard::SkipWhileLoading, &C::isFilterSubCategoryLoading,
+     Guard::JoinWhileLoading, &C::isFilterSubCategoryLoading,
      &replaceList<&SubCategoryEntity::data, &C::filterSubCategoryList>},
     {Master::CustomerGrades, "customer_grade_list",
-     "Error fetching customer grades: ", Guard::SkipWhileLoading, &C::isCustomerGradeLoading,
+     "Error fetching customer grades: ", Guard::JoinWhileLoading, &C::isCustomerGradeLoading,
      &replaceList<&CategoryEntity::data, &C::customerGradeList, true>},
     {Master::GroupNames, "group_name_list", "Error fetching group name list: ", Guard::FlagOnly,
      &C::isGroupNameLoading, &replaceList<&AccountMasterEntity::data, &C::groupNameList, true>},
-    {Master::GstTax, "gst_tax_list", "Error fetching GST slabs: ", Guard::SkipWhileLoading,
+    {Master::GstTax, "gst_tax_list", "Error fetching GST slabs: ", Guard::JoinWhileLoading,
      &C::isGstTaxLoading, &replaceList<&GstTaxEntity::data, &C::gstTaxList, true>},
     {Master::ShopProductCategories, "product_category_list",
-     "Error fetching shop part categories: ", Guard::SkipWhileLoading,
+     "Error fetching shop part categories: ", Guard::JoinWhileLoading,
      &C::isShopProductCategoryLoading,
      &replaceList<&ShopProductCategoryListEntity::productType, &C::shopProductCategoryList>},
     {Master::ShopProductTypes, "shop_product_type_list",
-     "Error fetching shop product types: ", Guard::SkipWhileLoading, &C::isShopProductTypeLoading,
+     "Error fetching shop product types: ", Guard::JoinWhileLoading, &C::isShopProductTypeLoading,
      &replaceList<&ShopProductTypeListEntity::productType, &C::shopProductTypeList>},
-    {Master::HsnCodes, "hsn_code_search", "Error fetching HSN codes: ", Guard::SkipWhileLoading,
+    {Master::HsnCodes, "hsn_code_search", "Error fetching HSN codes: ", Guard::JoinWhileLoading,
      &C::isHsnCodeLoading, &replaceList<&HsnCodeEntity::data, &C::hsnCodeList>},
     {Master::ProductBrands, "product_brand_suggestion",
      "Error fetching product brands: ", Guard::None, nullptr,
@@ -244,6 +246,8 @@ struct MasterSlot {
     // The arguments of the newest request while it is on its way.
     std::optional<QString> flyingKey;
     RequestGeneration flying;
+    // That request, for the calls that join it (guarded lists only).
+    std::shared_ptr<platform::async::SharedOperation<bool>> flight;
 };
 
 } // namespace
@@ -277,17 +281,11 @@ MasterDataLists::~MasterDataLists() = default;
 
 namespace {
 
-// One guarded fetch of a master list (see the table).
-QCoro::Task<bool> runMasterFetch(MasterDataLists* owner, MasterSlot& slot, Master kind,
-                                 JsonObject body, bool silent) {
+// One request of a master list, its answer landing unless a newer request overtook it.
+QCoro::Task<bool> sendMasterFetch(MasterDataLists* owner, MasterSlot& slot, Master kind,
+                                  JsonObject body, QString key, bool silent) {
     const MasterFetch& fetch = kMasterFetches[std::size_t(kind)];
     Rx<bool>* flag = fetch.loadingFlag ? &(owner->*fetch.loadingFlag) : nullptr;
-    const QString key = requestKey(body);
-
-    // Skipped whether or not either call is silent: a form and a card of it that both ask for
-    // a list on opening send one request.
-    if (fetch.guard == Guard::SkipWhileLoading && slot.flyingKey == key)
-        co_return false;
     const bool raises = flag && !silent;
     const Ticket flagTicket = raises ? slot.flagOwner.next() : 0;
     slot.key = key;
@@ -316,6 +314,29 @@ QCoro::Task<bool> runMasterFetch(MasterDataLists* owner, MasterSlot& slot, Maste
     if (raises && slot.flagOwner.isCurrent(flagTicket))
         flag->set(false);
     co_return applied;
+}
+
+// Joins the request of `flight` on its way, or sends it.
+QCoro::Task<bool> joinMasterFetch(std::shared_ptr<platform::async::SharedOperation<bool>> flight,
+                                  platform::async::SharedOperation<bool>::Factory send) {
+    auto joining = flight->run(std::move(send));
+    co_return co_await std::move(joining);
+}
+
+// One fetch of a master list (see the table).
+QCoro::Task<bool> runMasterFetch(MasterDataLists* owner, MasterSlot& slot, Master kind,
+                                 JsonObject body, bool silent) {
+    QString key = requestKey(body);
+    if (kMasterFetches[std::size_t(kind)].guard != Guard::JoinWhileLoading)
+        return sendMasterFetch(owner, slot, kind, std::move(body), std::move(key), silent);
+    // Joined whether or not either call is silent: a form and a card of it that both ask for a
+    // list on opening send one request, and both go on once its answer has landed.
+    if (slot.flyingKey != key || !slot.flight || !slot.flight->isRunning())
+        slot.flight = std::make_shared<platform::async::SharedOperation<bool>>();
+    return joinMasterFetch(slot.flight, [owner, &slot, kind, body = std::move(body),
+                                         key = std::move(key), silent]() mutable {
+        return sendMasterFetch(owner, slot, kind, std::move(body), std::move(key), silent);
+    });
 }
 
 } // namespace
@@ -576,6 +597,9 @@ void MasterDataLists::clear() {
         MasterSlot& slot = d_->masters[std::size_t(kind)];
         slot.generation.invalidate();
         slot.key.clear();
+        // A fetch of the next session sends its own request rather than join a dropped one.
+        slot.flyingKey.reset();
+        slot.flight.reset();
     }
     // The business's settings go with its session.
     settings->reset();

@@ -4,8 +4,9 @@
 // the business's profile settings. One part of the list cache (CustomListController).
 //
 // Every fetch is a POST of a JSON body; failures are logged and leave the list as it was. A
-// guarded fetch sends no second request while an identical one is in flight; the newest
-// request's answer alone lands.
+// guarded fetch sends no second request while an identical one is in flight: it joins that
+// request and answers as it does, once its answer has landed; the newest request's answer
+// alone lands.
 #pragma once
 
 #include "corvane/models/entity/account_master_data.h"
@@ -203,7 +204,7 @@ public:
     QCoro::Task<bool> fetchBusinessCategories();
     QCoro::Task<bool> fetchBusinessSubCategories(qint64 categoryId);
     QCoro::Task<bool> fetchBusinessServices(qint64 subCategoryId);
-    // The customer home's "Near Me" filter. Skipped while a category load runs, silent or not.
+    // The customer home's "Near Me" filter. Joins a category load on its way, silent or not.
     QCoro::Task<bool> fetchFilterCategories(bool silent = false);
     QCoro::Task<bool> fetchFilterSubCategories(qint64 categoryId);
     // Sends nothing when the list already holds this sub-category's services.

@@ -2,7 +2,7 @@
 // phone countries, the place, the follow-up, the KYC slots and the clears.
 #include "corvane/api/controller_request.h"
 #include "corvane/core/app_logger.h"
-#include "corvane/models/entity/category_entity.h"
+#include "corvane/models/entity/category_data.h"
 #include "corvane/models/entity/employee_job_title_list_entity.h"
 #include "corvane/models/entity/search_location_places.h"
 #include "corvane/screens/salesmen/controllers/generic_salesmen_home_controller.h"
@@ -277,21 +277,15 @@ platform::state::Rx<int>& GenericSalesmenHomeController::emailResendTimer() {
 
 QCoro::Task<> GenericSalesmenHomeController::fetchLoginCategories() {
     const LeadLoadingHold hold(this);
-    auto sending = ControllerRequest::post(this, QStringLiteral("categorylist"), {});
-    const ApiResult result = co_await std::move(sending);
-    if (result.ownerGone())
+    const QPointer<GenericSalesmenHomeController> self(this);
+    // The login's categories are the business categories: the shared list's request fills
+    // both, and one already on its way (the start-up load's, a form's) is joined.
+    const std::shared_ptr<CustomListController> lists = customListController;
+    auto fetching = lists->fetchBusinessCategories();
+    const bool loaded = co_await std::move(fetching);
+    if (!self || !loaded)
         co_return;
-    if (result.failed()) {
-        ControllerRequest::logFailure(result, QStringLiteral("Error fetching login categories: "));
-        co_return;
-    }
-    if (!result.isHttpOk())
-        co_return;
-    const auto entity = ControllerRequest::read(
-        result, QStringLiteral("Error fetching login categories: "), &CategoryEntity::fromJson);
-    if (!entity)
-        co_return;
-    const QList<CategoryData> rows = entity->data.value_or(QList<CategoryData>{});
+    const QList<CategoryData> rows = lists->businessCategoryList.get();
     loginCategories.assignAll(rows);
     loginCategorySelections.assignAll(QList<bool>(rows.size(), false));
 }
