@@ -2454,9 +2454,13 @@ private slots:
         api_.reset();
         codes_.reset();
         standin_.reset();
+        // Every request of the walk is one the stand-in models or refuses plainly on purpose.
+        const QStringList notModelled =
+            standinLog_.filter(QStringLiteral("Not modelled: "), Qt::CaseSensitive);
         standinLog_.clear();
         runHome_.reset();
         QVERIFY2(keychainIdle, "the keychain was still in use at the end");
+        QVERIFY2(notModelled.isEmpty(), qPrintable(notModelled.join(QLatin1Char('\n'))));
     }
 
     // The sign-in screen's terms link opens the service's terms before any sign-in; back returns

@@ -40,11 +40,21 @@ QList<Include> scanIncludes(const QString& root, QStringList* files) {
 }
 
 QString folderAt(const QString& path, FolderLevel level) {
+    return folderAt(path, level == FolderLevel::Top ? 2 : int(path.count(QLatin1Char('/'))));
+}
+
+QString folderAt(const QString& path, int depth) {
     const QStringList parts = path.split(QLatin1Char('/'));
     const qsizetype folderDepth = parts.size() - 1;
-    const qsizetype depth =
-        level == FolderLevel::Top ? std::min<qsizetype>(2, folderDepth) : folderDepth;
-    return parts.mid(0, depth).join(QLatin1Char('/'));
+    return parts.mid(0, std::min<qsizetype>(depth, folderDepth)).join(QLatin1Char('/'));
+}
+
+int deepestFolder(const QList<Include>& includes) {
+    qsizetype deepest = 0;
+    for (const Include& include : includes)
+        deepest = std::max(
+            {deepest, include.from.count(QLatin1Char('/')), include.to.count(QLatin1Char('/'))});
+    return int(deepest);
 }
 
 QString FolderCycle::text() const {
@@ -139,13 +149,13 @@ FolderCycle shortestCycle(const Graph& graph, const QStringList& group) {
     return cycle;
 }
 
-} // namespace
-
-QList<FolderCycle> folderCycles(const QList<Include>& includes, FolderLevel level) {
+// The arrows between the folders of `includes`, `folderOf` cutting a file's path to its folder.
+template <typename FolderOf>
+Graph graphOf(const QList<Include>& includes, FolderOf folderOf) {
     Graph graph;
     for (const Include& include : includes) {
-        const QString from = folderAt(include.from, level);
-        const QString to = folderAt(include.to, level);
+        const QString from = folderOf(include.from);
+        const QString to = folderOf(include.to);
         if (from == to)
             continue;
         if (!graph[from].contains(to))
@@ -153,10 +163,53 @@ QList<FolderCycle> folderCycles(const QList<Include>& includes, FolderLevel leve
         if (!graph.contains(to))
             graph.insert(to, {}); // every folder is a node, also one that includes nothing
     }
+    return graph;
+}
+
+QList<FolderCycle> cyclesOf(const Graph& graph) {
     QList<FolderCycle> cycles;
     for (const QStringList& group : groupsOf(graph))
         cycles << shortestCycle(graph, group);
     return cycles;
+}
+
+} // namespace
+
+QList<FolderCycle> folderCycles(const QList<Include>& includes, int depth) {
+    return cyclesOf(
+        graphOf(includes, [depth](const QString& path) { return folderAt(path, depth); }));
+}
+
+QList<bool> closeCycles(const QList<Include>& includes, const QList<Include>& candidates,
+                        int depth) {
+    const auto folderOf = [depth](const QString& path) { return folderAt(path, depth); };
+    const Graph graph = graphOf(includes, folderOf);
+    QList<bool> closes;
+    for (const Include& include : candidates) {
+        const QString from = folderOf(include.from);
+        const QString start = folderOf(include.to);
+        bool back = false;
+        QSet<QString> seen{start};
+        QQueue<QString> queue;
+        queue.enqueue(start);
+        while (from != start && !back && !queue.isEmpty()) {
+            const auto arrows = graph.value(queue.dequeue());
+            for (auto it = arrows.cbegin(); it != arrows.cend() && !back; ++it) {
+                back = it.key() == from;
+                if (!seen.contains(it.key())) {
+                    seen.insert(it.key());
+                    queue.enqueue(it.key());
+                }
+            }
+        }
+        closes << back;
+    }
+    return closes;
+}
+
+QList<FolderCycle> folderCycles(const QList<Include>& includes, FolderLevel level) {
+    return cyclesOf(
+        graphOf(includes, [level](const QString& path) { return folderAt(path, level); }));
 }
 
 } // namespace velkora::test

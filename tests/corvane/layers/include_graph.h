@@ -23,6 +23,10 @@ QList<Include> scanIncludes(const QString& root, QStringList* files = nullptr);
 // levels ("corvane/widget", "platform/async"; "corvane" for the app's files at its top).
 enum class FolderLevel { Leaf, Top };
 QString folderAt(const QString& path, FolderLevel level);
+// The file's folder cut to its first `depth` levels (a file less deep: its own folder).
+QString folderAt(const QString& path, int depth);
+// The deepest folder level of any file of `includes`.
+int deepestFolder(const QList<Include>& includes);
 
 struct FolderCycle {
     QStringList folders;  // first to last, the first repeated at the end: a -> b -> c -> a
@@ -33,5 +37,10 @@ struct FolderCycle {
 // For each group of folders that reach one another, the shortest cycle through the group's
 // first folder by name. Includes within one folder make no arrow.
 QList<FolderCycle> folderCycles(const QList<Include>& includes, FolderLevel level);
+QList<FolderCycle> folderCycles(const QList<Include>& includes, int depth);
+// For each of `candidates`: whether its folders at `depth` are two, and the folder it includes
+// reaches back to the one that includes it through `includes`, so that it closes a cycle there.
+QList<bool> closeCycles(const QList<Include>& includes, const QList<Include>& candidates,
+                        int depth);
 
 } // namespace velkora::test
