@@ -15,6 +15,7 @@
 #include "support/open_requests.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <memory>
 
@@ -49,18 +50,23 @@ public:
     // an answer did not change waits for this count first.
     int loadsEnded = 0;
 
+    // A load's answer may come after the report is gone (a test that ends with it on its way):
+    // it then counts nothing.
     QCoro::Task<bool> firstPage() {
+        const QPointer<TestReport> self(this);
         auto loading = load.loadFirst(call(1), filters.key());
         const bool applied = co_await std::move(loading);
-        ++loadsEnded;
+        if (self)
+            ++loadsEnded;
         co_return applied;
     }
     void startFirstPage() { platform::async::fireAndForget(firstPage()); }
     QCoro::Task<bool> more() {
+        const QPointer<TestReport> self(this);
         const bool asks = load.canLoadMore();
         auto loading = load.loadMore([this](int page) { return call(page); });
         const bool applied = co_await std::move(loading);
-        if (asks)
+        if (asks && self)
             ++loadsEnded;
         co_return applied;
     }

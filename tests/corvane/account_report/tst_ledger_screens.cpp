@@ -473,6 +473,8 @@ private slots:
         drain();
         areporttest::settle(env.server);
         QTRY_COMPARE(env.requestsTo(kLedger).size(), 1 + reloads);
+        // Nothing more once every answer is read.
+        QTRY_VERIFY(areporttest::answersRead());
         areporttest::settle(env.server);
         QCOMPARE(env.requestsTo(kLedger).size(), 1 + reloads);
     }

@@ -333,6 +333,8 @@ private slots:
         }
         areporttest::settle(env.server);
         QTRY_COMPARE(env.requestsTo(kAccounts).size(), 1 + reloads);
+        // Nothing more once every answer is read.
+        QTRY_VERIFY(areporttest::answersRead());
         areporttest::settle(env.server);
         QCOMPARE(env.requestsTo(kAccounts).size(), 1 + reloads);
     }

@@ -49,11 +49,14 @@ QString pathOf(RegisterType type) {
     return QStringLiteral("/api/") + RegisterTypes::of(type).endpoint;
 }
 
-// Waits for `count` requests to `path` in all and lets their answers land.
+// Waits for `count` requests to `path` in all and until the app has read every answer the
+// server does not hold back.
 bool settledAt(hometest::ApiEnvironment& env, const QString& path, int count) {
     if (!env.server.waitForRequestsTo(path, count))
         return false;
     areporttest::settle(env.server);
+    if (!testsupport::endOpenRequests(env.server))
+        return false;
     return env.server.requestsTo(path).size() == count;
 }
 

@@ -101,6 +101,8 @@ private slots:
                  start.toString(QStringLiteral("yyyy-MM-dd")));
         QCOMPARE(hometest::textOf(requests.first(), "end_date"),
                  end.toString(QStringLiteral("yyyy-MM-dd")));
+        // Nothing of this report is still on its way when it goes.
+        QTRY_VERIFY(areporttest::answersRead());
     }
 
     // "Custom Range" (which the picker handles) and unknown texts change nothing and load
@@ -155,6 +157,7 @@ private slots:
         settle(env.server);
         QCOMPARE(env.server.requestsTo(kPath).size(), 2);
         QCOMPARE(bodyText(env.server.requestsTo(kPath).at(1)), QStringLiteral(R"({"page":1})"));
+        QTRY_VERIFY(areporttest::answersRead());
     }
 
     // Closing the report drops a pending search load.
@@ -191,6 +194,7 @@ private slots:
         settle(env.server);
         QCOMPARE(bodyText(env.server.requestsTo(kPath).at(1)),
                  QStringLiteral(R"({"page":1,"search":"tyre"})"));
+        QTRY_VERIFY(areporttest::answersRead());
     }
 
     // The search row's picker offers 1 January 2000 to 1 January 2100, opens on the stored
@@ -249,6 +253,7 @@ private slots:
                  QStringLiteral("2024-01-03"));
         QCOMPARE(hometest::textOf(env.server.requestsTo(kPath).at(1), "end_date"),
                  QStringLiteral("2024-01-09"));
+        QTRY_VERIFY(areporttest::answersRead());
         corvane::AppDialogHelper::resetLock();
     }
 };

@@ -160,6 +160,32 @@ private slots:
         QCOMPARE(env.server.requestsTo(kPath).size(), 3);
     }
 
+    // A report closed and destroyed while its page is on its way: the answer that comes after
+    // it is read and touches nothing of it.
+    void answerAfterTheReportIsGone_data() {
+        QTest::addColumn<bool>("furtherPage");
+        QTest::newRow("first page") << false;
+        QTest::newRow("further page") << true;
+    }
+    void answerAfterTheReportIsGone() {
+        QFETCH(bool, furtherPage);
+        hometest::ApiEnvironment env;
+        auto report = makeReport(PresetFamily::A);
+        if (furtherPage) {
+            loadFirstPage(env, *report, 3);
+            env.server.queueAnswer(kPath, held(answer({3, 4}, 3)));
+            report->startMore();
+        } else {
+            env.server.queueAnswer(kPath, held(answer({1, 2}, 3)));
+            report->startFirstPage();
+        }
+        QVERIFY(env.server.waitForHeld(kPath, 1));
+        report->close();
+        report.reset();
+        QVERIFY(env.server.releaseHeld(kPath));
+        QTRY_VERIFY(areporttest::answersRead());
+    }
+
     // No further page is asked for while page 1 loads.
     void noFurtherPageDuringFirstPage() {
         hometest::ApiEnvironment env;

@@ -191,7 +191,9 @@ private slots:
         auto* screen = openScreen<corvane::JournalReportScreen>(
             app, QStringLiteral("/journalReport"), [] { return new corvane::JournalReportScreen; });
         QVERIFY(env.server.waitForRequestsTo(path, 1));
-        areporttest::settle(env.server);
+        // Read before the screen shows again: a page 1 asked for while the same one is on its
+        // way joins it instead of being sent.
+        QTRY_VERIFY(areporttest::answersRead());
         screen->repaint();
         screen->update();
         drain();
@@ -207,6 +209,7 @@ private slots:
         app.navigator.back();
         drain();
         QVERIFY(env.server.waitForRequestsTo(path, 2));
+        QTRY_VERIFY(areporttest::answersRead());
         areporttest::settle(env.server);
         QCOMPARE(env.server.requestsTo(path).size(), 2);
         QCOMPARE(hometest::textOf(env.server.requestsTo(path).at(1), "page"), QStringLiteral("1"));

@@ -476,6 +476,10 @@ private slots:
         QTRY_COMPARE(env.requestsTo(kStockLedger).size(), 1 + reloads);
         if (!toast.isEmpty())
             QTRY_COMPARE(app.toast(), toast);
+        // No further reload once the delete's answer and the reload's are read.
+        QTRY_VERIFY(areporttest::answersRead());
+        areporttest::settle(env.server);
+        QCOMPARE(env.requestsTo(kStockLedger).size(), 1 + reloads);
         QCOMPARE(screen->controller()->list.items.size(), 2);
     }
 

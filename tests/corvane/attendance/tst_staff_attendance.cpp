@@ -444,6 +444,15 @@ private slots:
         const QStringList params = capture.withStart(u"Export parameters: "_qs);
         QCOMPARE(params.size(), 1);
         QVERIFY2(params.at(0).contains(u"employee_id: 9"_qs), qPrintable(params.at(0)));
+        // The viewer it opens fetches the employee's document; that request is in, and its
+        // answer read, before the requests are counted.
+        const QString exportPath = u"/api/attendance_report_single_export"_qs;
+        QVERIFY(f->env.server.waitForRequestsTo(exportPath, 1));
+        QCOMPARE(f->env.server.requestsTo(exportPath)
+                     .constFirst()
+                     .query.queryItemValue(u"employee_id"_qs),
+                 u"9"_qs);
+        QTRY_VERIFY(testsupport::noOpenRequests());
 
         // "Reviewed" changes nothing; the close button closes the sheet.
         QVERIFY(f->env.server.roundTrip());

@@ -8,6 +8,7 @@
 #include "corvane/core/constants.h"
 #include "corvane/widget/screen/report/controllers/employee_report_controller.h"
 #include "platform/async/fire_and_forget.h"
+#include "support/open_requests.h"
 
 #include <QStringList>
 
@@ -34,14 +35,15 @@ struct Fixture {
             out.append(hometest::jsonText(hometest::bodyOf(request)));
         return out;
     }
-    // Waits until `count` requests reached `endpoint`, then lets every answer land.
+    // Waits until `count` requests reached `endpoint`, then until the app has read every answer
+    // the server does not hold back (and those of what reading them asked for): a check that an
+    // answer changed nothing, or a count of the requests that follow, starts from there. A
+    // round trip alone proves what was sent, not what was read; and a page asked for again while
+    // the same page is still on its way joins it instead of being sent.
     bool settle(const QString& endpoint, int count) {
         if (!env.server.waitForRequestsTo(QStringLiteral("/api/") + endpoint, count))
             return false;
-        env.server.roundTrip();
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        return true;
+        return env.server.roundTrip() && testsupport::endOpenRequests(env.server);
     }
 };
 

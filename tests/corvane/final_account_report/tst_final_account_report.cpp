@@ -44,10 +44,14 @@ std::shared_ptr<FinalAccountReportController> make(FinalAccountReportType type) 
     return c;
 }
 
+// Waits for `count` requests in all and until the app has read every answer the server does not
+// hold back, so that what follows counts from there.
 bool settled(hometest::ApiEnvironment& env, const QString& endpoint, int count) {
     if (!env.server.waitForRequestsTo(QStringLiteral("/api/") + endpoint, count))
         return false;
     areporttest::settle(env.server);
+    if (!testsupport::endOpenRequests(env.server))
+        return false;
     return env.requestsTo(endpoint).size() == count;
 }
 
@@ -445,7 +449,7 @@ private slots:
         QCOMPARE(names(c->filteredLeftGroups()), QStringList{"Searched"});
         // The older answer comes last and is dropped.
         QVERIFY(env->server.releaseHeld(path));
-        areporttest::settle(env->server);
+        QTRY_VERIFY(areporttest::answersRead());
         QCOMPARE(names(c->filteredLeftGroups()), QStringList{"Searched"});
         // Asking the same question again while it runs sends nothing more.
         env->server.setAnswer(path,
@@ -453,7 +457,7 @@ private slots:
         platform::async::fireAndForget(c->refreshReport());
         platform::async::fireAndForget(c->refreshReport());
         QVERIFY(env->server.waitForHeld(path, 1));
-        env->server.roundTrip();
+        QVERIFY(env->server.roundTrip());
         QCOMPARE(env->requestsTo(endpoint).size(), 3);
         QVERIFY(env->server.releaseHeld(path));
         QTRY_VERIFY(!c->loading.get());

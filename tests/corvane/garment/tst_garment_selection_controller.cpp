@@ -1,5 +1,6 @@
 // The garment catalogue of the selection sheet: loading (latest wins), search, quick creation
 // and the write-back of one garment.
+#include "support/open_requests.h"
 #include "support/test_registry.h"
 
 #include "garment_fixture.h"
@@ -90,7 +91,9 @@ private slots:
         QVERIFY(!c->isLoading.get());
         QVERIFY(f.env.server.releaseHeld(QStringLiteral("/api/garment_list")));
         settle();
-        hometest::spinUntil([&] { return false; }, 200);
+        // The answer is read, and whatever reading it sent is in.
+        QTRY_VERIFY(testsupport::noOpenRequests());
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(names(c->garments.get()), QStringList{"New"});
     }
 
@@ -101,7 +104,9 @@ private slots:
         QVERIFY(f.env.server.waitForHeld(QStringLiteral("/api/garment_list"), 1));
         platform::state::Registry::instance().remove<GarmentSelectionController>({}, true);
         QVERIFY(f.env.server.releaseHeld(QStringLiteral("/api/garment_list")));
-        hometest::spinUntil([&] { return false; }, 200);
+        // The answer is read, and whatever reading it sent is in.
+        QTRY_VERIFY(testsupport::noOpenRequests());
+        QVERIFY(f.env.server.roundTrip());
         QVERIFY(c->garments.isEmpty());
     }
 

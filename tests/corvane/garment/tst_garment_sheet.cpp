@@ -1,6 +1,7 @@
 // The garment selection sheet on a window: ticks against the job card's rows, the editing
 // panel, the price check and the close with its write-backs, quick add, the pop guard and the
 // garment form opened from a ticked garment.
+#include "support/open_requests.h"
 #include "support/test_registry.h"
 
 #include "sheet_host.h"
@@ -345,7 +346,9 @@ private slots:
         settle();
         QVERIFY(f.env.server.releaseHeld(QStringLiteral("/api/garment_update")));
         QVERIFY(hometest::spinUntil([&] { return host.modals() == 0; }));
-        hometest::spinUntil([&] { return false; }, 200);
+        // The answer is read, and whatever reading it sent is in.
+        QTRY_VERIFY(testsupport::noOpenRequests());
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(writeBacks(f).size(), 1);
     }
 

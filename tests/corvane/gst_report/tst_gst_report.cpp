@@ -453,6 +453,7 @@ private slots:
                 chip = button;
         QVERIFY(chip);
         QTest::mouseClick(chip, Qt::LeftButton);
+        QVERIFY(env->server.roundTrip());
         QCOMPARE(env->requestsTo(kEndpoint).size(), 1); // the chip waits for Apply
         QTest::mouseClick(sheet->applyButton(), Qt::LeftButton);
         QVERIFY(settled(*env, 2));

@@ -2,6 +2,7 @@
 
 #include "corvane/utils/logout_cleanup.h"
 #include "platform/state/registry.h"
+#include "support/open_requests.h"
 #include "support/refused_port.h"
 #include "support/run_task.h"
 #include "support/test_registry.h"
@@ -98,7 +99,7 @@ private slots:
             QVERIFY(controller->check(row.permission, &f.window.window));
         }
         QCOMPARE(f.window.toast(), QString());
-        hometest::spinUntil([] { return false; }, 50);
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.permissionRequests(), 0);
     }
 
@@ -429,10 +430,13 @@ private slots:
         QVERIFY(f.window.navigator.push(page, QStringLiteral("/employee")) != nullptr);
         QVERIFY(f.env.server.waitForHeld(kPath, 1));
         QVERIFY(f.window.navigator.back());
-        hometest::spinUntil([] { return false; }, 20);
-        QCOMPARE(weak.expired(), !keepReference);
-        f.env.server.releaseHeld(kPath);
-        hometest::spinUntil([] { return false; }, 100);
+        if (keepReference)
+            QVERIFY(!weak.expired());
+        else
+            QTRY_VERIFY(weak.expired());
+        // The late answer is read before what it changed is checked.
+        QVERIFY(f.env.server.releaseHeld(kPath));
+        QTRY_VERIFY(testsupport::noOpenRequests());
         if (kept) {
             QVERIFY(kept->isClosed());
             QCOMPARE(grantedFlags(*kept), QStringList());

@@ -390,7 +390,7 @@ private slots:
             f.env.clock.advance(300);
         }
         f.env.clock.advance(199);
-        QCoreApplication::processEvents();
+        QVERIFY(f.env.server.roundTrip());
         QVERIFY(f.env.requestsTo(kWork).isEmpty());
         f.env.clock.advance(1);
         QVERIFY(f.settle(kWork, 1));

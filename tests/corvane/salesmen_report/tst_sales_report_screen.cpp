@@ -217,7 +217,9 @@ private slots:
             testsupport::runTask(SalesReportScreen::refresh());
             QVERIFY(!screen.controller()->isLoading.get());
         }
-        // Counted once the screen's own loads have reached the server.
+        // Counted once the screen's own loads have reached the server and been read: the
+        // controller outlives the screen, so a load of it still on its way would land later.
+        QTRY_VERIFY(testsupport::noOpenRequests());
         QVERIFY(f.env.server.roundTrip());
         const int sent = f.bodies(kReport).size();
         QVERIFY(sent >= 1);

@@ -55,10 +55,12 @@ struct ReminderFixture {
         env.answer(QStringLiteral("profile_setting_list"), kSetting);
         env.answer(QStringLiteral("profile_setting_update"), R"({"status":1,"message":"Saved."})");
     }
+    // The page's controller once its first load has ended; null when it has not in time.
     NextServiceReminderController* make() {
         c = platform::state::Registry::instance().put<NextServiceReminderController>(
             [] { return std::make_shared<NextServiceReminderController>(); });
-        hometest::spinUntil([this] { return !c->isInitializing.get(); });
+        if (!QTest::qWaitFor([this] { return !c->isInitializing.get(); }))
+            return nullptr;
         return c.get();
     }
     [[nodiscard]] QList<testsupport::RecordedRequest> saves() const {
@@ -110,9 +112,11 @@ private slots:
             [] { return std::make_shared<CustomListController>(); });
         lists->reminderKmList.assignAll({km(2, "5,000 KM")});
         NextServiceReminderController* c = f.make();
+        QVERIFY(c);
         QCOMPARE(f.env.requestsTo(QStringLiteral("reminder_km_list")).size(), 0);
         QCOMPARE(f.env.requestsTo(QStringLiteral("reminder_month_list")).size(), 1);
         QCOMPARE(f.env.requestsTo(QStringLiteral("profile_setting_list")).size(), 1);
+        QVERIFY(c->selectedReminderKm.get() && c->selectedReminderMonth.get());
         QCOMPARE(c->selectedReminderKm.get()->id, 2);
         QCOMPARE(c->selectedReminderMonth.get()->name, QStringLiteral("6 Months"));
     }
@@ -127,9 +131,12 @@ private slots:
         auto other = lists->fetchReminderMonths();
         QVERIFY(f.env.server.waitForHeld(QStringLiteral("/api/reminder_month_list"), 1));
         NextServiceReminderController* c = f.make();
+        QVERIFY(c);
         QVERIFY(!c->selectedReminderMonth.get());
-        f.env.server.releaseHeld(QStringLiteral("/api/reminder_month_list"));
-        testsupport::runTask(std::move(other));
+        QVERIFY(f.env.server.releaseHeld(QStringLiteral("/api/reminder_month_list")));
+        QVERIFY(testsupport::runTask(std::move(other)));
+        // The pick follows the list's answer, whichever fetch reads it.
+        QTRY_VERIFY(c->selectedReminderMonth.get());
         QCOMPARE(c->selectedReminderMonth.get()->id, 3);
     }
 
@@ -141,8 +148,9 @@ private slots:
             [] { return std::make_shared<NextServiceReminderController>(); });
         QVERIFY(f.env.server.waitForHeld(QStringLiteral("/api/profile_setting_list"), 1));
         c->onReminderMonthSelected(month(1, "1 Month"));
-        f.env.server.releaseHeld(QStringLiteral("/api/profile_setting_list"));
-        hometest::spinUntil([&c] { return !c->isInitializing.get(); });
+        QVERIFY(f.env.server.releaseHeld(QStringLiteral("/api/profile_setting_list")));
+        QTRY_VERIFY(!c->isInitializing.get());
+        QVERIFY(c->selectedReminderMonth.get());
         QCOMPARE(c->selectedReminderMonth.get()->id, 1);
     }
 
@@ -159,6 +167,7 @@ private slots:
         f.env.answer(QStringLiteral("profile_setting_list"),
                      R"({"status":1,"profile_setting":{}})");
         NextServiceReminderController* c = f.make();
+        QVERIFY(c);
         if (withKm)
             c->onReminderKmSelected(km(3, "10,000 KM"));
         c->onReminderMonthSelected(month(2, "3 Months"));
@@ -203,6 +212,7 @@ private slots:
         else
             f.env.answer(QStringLiteral("profile_setting_update"), answer.toUtf8());
         NextServiceReminderController* c = f.make();
+        QVERIFY(c);
         c->onReminderKmSelected(km(1, "1,000 KM"));
         c->onReminderMonthSelected(month(2, "3 Months"));
         auto* page = new QLabel(QStringLiteral("page"), &f.window.window);
@@ -219,6 +229,7 @@ private slots:
     void oneSaveAtATime() {
         ReminderFixture f;
         NextServiceReminderController* c = f.make();
+        QVERIFY(c);
         f.env.server.setAnswer(QStringLiteral("/api/profile_setting_update"),
                                testsupport::FakeAnswer::json(R"({"status":1})").heldBack());
         auto first = c->updateReminderSettings();
@@ -234,6 +245,7 @@ private slots:
         f.env.answer(QStringLiteral("profile_setting_list"),
                      R"({"status":1,"profile_setting":{"reminder_month_id":42}})");
         NextServiceReminderController* c = f.make();
+        QVERIFY(c);
         QVERIFY(!c->selectedReminderMonth.get());
         auto* page = new QLabel(QStringLiteral("page"), &f.window.window);
         QVERIFY(!testsupport::runTask(c->updateReminderSettings(QPointer<QWidget>(page))));
@@ -258,26 +270,27 @@ private slots:
         auto* page = qobject_cast<NextServiceReminderForm*>(f.window.navigator.currentPage());
         QVERIFY(page);
         NextServiceReminderController* c = page->controller();
-        hometest::spinUntil([c] { return !c->isInitializing.get(); });
+        QTRY_VERIFY(!c->isInitializing.get());
         QCOMPARE(page->kmStops().size(), 3);
         QCOMPARE(page->monthStops().size(), 3);
+        QVERIFY(c->selectedReminderKm.get());
         QCOMPARE(c->selectedReminderKm.get()->id, 2);
         // Tab to the first month chip and press Space.
         corvane::KeyboardFocusHelper* first = page->monthStops().first();
         first->setFocus(Qt::TabFocusReason);
         QTest::keyClick(first, Qt::Key_Space);
+        QVERIFY(c->selectedReminderMonth.get());
         QCOMPARE(c->selectedReminderMonth.get()->id, 1);
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
-        hometest::spinUntil([&f] { return f.saves().size() == 1; });
-        hometest::spinUntil([c] { return !c->isSaving.get(); });
+        QTRY_COMPARE(f.saves().size(), 1);
+        QTRY_VERIFY(!c->isSaving.get());
         QCOMPARE(hometest::valueOf(f.saves().first(), "reminder_km"), QStringLiteral("\"5000\""));
         QCOMPARE(hometest::valueOf(f.saves().first(), "reminder_month_id"),
                  QStringLiteral("\"1\""));
         // The page closes 200 ms after the success, on the app clock.
         QCOMPARE(f.window.navigator.currentRoute(), QStringLiteral("jobCardSetting"));
         f.env.clock.advance(NextServiceReminderForm::kCloseDelayMs);
-        hometest::spinUntil([&f] { return f.window.navigator.currentRoute() != "jobCardSetting"; });
-        QCOMPARE(f.window.navigator.currentRoute(), QStringLiteral("/garage"));
+        QTRY_COMPARE(f.window.navigator.currentRoute(), QStringLiteral("/garage"));
     }
 };
 

@@ -2,6 +2,7 @@
 // its gate (nothing is sent until the settings loaded), the row switches saving the whole set
 // at once, the bulk actions through the 400 ms pause, saves one at a time, a refusal putting
 // the switches back, and a bulk change sent when the page closes.
+#include "support/open_requests.h"
 #include "support/test_registry.h"
 
 #include "corvane/controllers_home/home_test_support.h"
@@ -218,6 +219,7 @@ private slots:
         f.env.clock.advance(200);
         QTest::mouseClick(page->disableAllButton(), Qt::LeftButton);
         f.env.clock.advance(NotificationSettingController::kSaveDelayMs - 1);
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.saves().size(), 0);
         f.env.clock.advance(1);
         hometest::spinUntil([&f] { return f.saves().size() == 1; });
@@ -245,7 +247,7 @@ private slots:
         QVERIFY(page->savingIndicator()->isVisible());
         QTest::mouseClick(page->rows().at(Kind::BusinessProfileLike)->enabledSwitch(),
                           Qt::LeftButton);
-        hometest::spinUntil([] { return false; }, 50);
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.saves().size(), 1);
         f.env.server.releaseHeld(QStringLiteral("/api/notification_setting_update"));
         QVERIFY(f.env.server.waitForHeld(QStringLiteral("/api/notification_setting_update"), 1));
@@ -284,9 +286,11 @@ private slots:
         QVERIFY(!c->enabled.at(Kind::JobCard).get());
         // A change queued behind the refused save is not sent.
         QTest::mouseClick(page->rows().at(Kind::CustomerReview)->enabledSwitch(), Qt::LeftButton);
-        f.env.server.releaseHeld(QStringLiteral("/api/notification_setting_update"));
+        QVERIFY(f.env.server.releaseHeld(QStringLiteral("/api/notification_setting_update")));
         f.settle(c);
-        hometest::spinUntil([] { return false; }, 50);
+        // The refusal is read, and what reading it would send is in.
+        QTRY_VERIFY(testsupport::noOpenRequests());
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.saves().size(), 1);
         QVERIFY(c->enabled.at(Kind::JobCard).get());
         QVERIFY(c->enabled.at(Kind::CustomerReview).get());
@@ -298,6 +302,7 @@ private slots:
         NotificationFixture f;
         NotificationSettingPage* page = f.open(QStringLiteral("garage"));
         QTest::mouseClick(page->disableAllButton(), Qt::LeftButton);
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.saves().size(), 0);
         f.window.navigator.back();
         hometest::spinUntil([&f] { return f.saves().size() == 1; });
@@ -305,7 +310,7 @@ private slots:
         QCOMPARE(sent(f.saves().first(), "job_card"), QStringLiteral("0"));
         // No timer outlives the controller: nothing more is sent later.
         f.env.clock.advance(NotificationSettingController::kSaveDelayMs * 2);
-        hometest::spinUntil([] { return false; }, 50);
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.saves().size(), 1);
     }
 

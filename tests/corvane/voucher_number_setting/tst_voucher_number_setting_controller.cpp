@@ -204,7 +204,7 @@ private slots:
         QVERIFY(f.env.server.waitForHeld(QStringLiteral("/api/voucher_number_setting_update"), 1));
         auto second = c->updateVoucherSetting(update(1, QStringLiteral("B")));
         auto third = c->updateVoucherSetting(update(1, QStringLiteral("C")));
-        hometest::spinUntil([] { return false; }, 100);
+        QVERIFY(f.env.server.roundTrip());
         QCOMPARE(f.saves().size(), 1);
         f.env.server.releaseHeld(QStringLiteral("/api/voucher_number_setting_update"));
         QVERIFY(f.env.server.waitForHeld(QStringLiteral("/api/voucher_number_setting_update"), 1));

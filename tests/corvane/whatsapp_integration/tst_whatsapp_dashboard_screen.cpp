@@ -2,6 +2,7 @@
 // lands, the preset filter sends its range, the bottom bar alone changes the page and the
 // title, the inert buttons and pages do nothing, and only the menu rows of the template and
 // campaign lists fetch again, and only when their page closes with true.
+#include "support/open_requests.h"
 #include "support/test_registry.h"
 
 #include "corvane/controllers_home/home_test_support.h"
@@ -46,7 +47,8 @@ class WhatsAppDashboardScreenTest : public QObject {
             },
             QStringLiteral("/whatsappIntegration"));
         auto* screen = qobject_cast<WhatsAppDashboardScreen*>(app->navigator.currentPage());
-        hometest::spinUntil([] { return false; }, 50);
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
         return screen;
     }
     int asked() const { return int(env->server.requestsTo(kDashboardPath).size()); }
@@ -111,7 +113,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(screen->dateFilter()->hasSelection(), 5000);
         // Closed and opened again: the same controller asks again with its range.
         QVERIFY(app->navigator.back());
-        hometest::spinUntil([] { return false; }, 50);
+        QTRY_VERIFY(app->navigator.currentPage() != screen);
         open();
         QVERIFY(env->server.waitForRequestsTo(kDashboardPath, 3));
         QCOMPARE(QString::fromUtf8(env->server.requestsTo(kDashboardPath).last().body),
@@ -162,7 +164,7 @@ private slots:
         picker->chooseStart(QDate(2026, 1, 1));
         QTest::mouseClick(picker->cancelButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(app->overlays->topModalContent() == nullptr, 5000);
-        hometest::spinUntil([] { return false; }, 50);
+        QVERIFY(env->server.roundTrip());
         QCOMPARE(asked(), 2);
         QCOMPARE(c->startDate.get(), std::optional<QDate>(QDate(2026, 2, 1)));
         QCOMPARE(c->endDate.get(), std::optional<QDate>(QDate(2026, 2, 15)));
@@ -179,7 +181,7 @@ private slots:
         QCOMPARE(screen->appBarButtons().size(), 3);
         for (QToolButton* button : screen->appBarButtons())
             button->click();
-        hometest::spinUntil([] { return false; }, 50);
+        QVERIFY(env->server.roundTrip());
         QCOMPARE(app->navigator.currentPage(), screen);
         QCOMPARE(screen->currentTab(), int(WhatsAppDashboardScreen::Settings));
         screen->tabButtons().at(WhatsAppDashboardScreen::Calls)->click();
@@ -198,16 +200,16 @@ private slots:
         env->answer(QStringLiteral("whatsapp_dashboard_report"), R"({"status":1})");
         WhatsAppDashboardScreen* screen = open();
         QVERIFY(env->server.waitForRequestsTo(kDashboardPath, 1));
-        const auto closeWithTrue = [this] {
+        const auto closeWithTrue = [this, screen] {
+            QTRY_VERIFY(app->navigator.currentPage() != screen);
             auto* button = app->navigator.currentPage()->findChild<QToolButton*>(
                 QStringLiteral("closeWithTrue"));
             QVERIFY(button != nullptr);
             button->click();
-            hometest::spinUntil([] { return false; }, 100);
+            QTRY_VERIFY(app->navigator.currentPage() == screen);
         };
         // The tile's list closed with true fetches nothing.
         screen->tile(QStringLiteral("Templates"))->click();
-        hometest::spinUntil([] { return false; }, 50);
         closeWithTrue();
         QCOMPARE(app->navigator.currentPage(), screen);
         QVERIFY(env->server.roundTrip());
@@ -215,13 +217,13 @@ private slots:
         // The row's list closed with true fetches once; closed plainly, nothing.
         qobject_cast<QAbstractButton*>(screen->menuRow(QStringLiteral("Message Templates")))
             ->click();
-        hometest::spinUntil([] { return false; }, 50);
         closeWithTrue();
         QVERIFY(env->server.waitForRequestsTo(kDashboardPath, 2));
         qobject_cast<QAbstractButton*>(screen->menuRow(QStringLiteral("Campaigns")))->click();
-        hometest::spinUntil([] { return false; }, 50);
+        QTRY_VERIFY(app->navigator.currentPage() != screen);
         QVERIFY(app->navigator.back());
-        hometest::spinUntil([] { return false; }, 100);
+        QTRY_VERIFY(app->navigator.currentPage() == screen);
+        QTRY_VERIFY(testsupport::noOpenRequests());
         QVERIFY(env->server.roundTrip());
         QCOMPARE(asked(), 2);
     }

@@ -136,7 +136,7 @@ private slots:
             QVERIFY(f.saved(2));
         } else {
             f.env.clock.advance(WhatsAppSettingController::kSaveDelayMs);
-            Fixture::idle();
+            f.idle();
         }
         QCOMPARE(c->isPaymentReceivedEnabled.get(), loaded ? !payment : payment);
         QCOMPARE(f.saves().size(), loaded ? 2 : 0);
@@ -358,7 +358,7 @@ private slots:
         if (refused)
             QVERIFY(f.window.toast().startsWith(QStringLiteral("Validation Required")));
         f.env.clock.advance(WhatsAppSettingController::kSaveDelayMs);
-        Fixture::idle();
+        f.idle();
         QCOMPARE(f.saves().size(), refused ? 0 : 1);
     }
 
@@ -430,7 +430,7 @@ private slots:
                      QStringLiteral("At least one reminder day must be selected.")),
                  refused);
         f.env.clock.advance(WhatsAppSettingController::kSaveDelayMs);
-        Fixture::idle();
+        f.idle();
         QCOMPARE(f.saves().size(), refused ? 0 : 1);
         if (step == QLatin1String("+After 3 Days")) {
             // Off: the last day may go.
@@ -512,11 +512,11 @@ private slots:
         f.env.clock.advance(150);
         c->togglePucReminder(true);
         f.env.clock.advance(WhatsAppSettingController::kSaveDelayMs - 1);
-        Fixture::idle();
+        f.idle();
         QCOMPARE(f.saves().size(), 0);
         f.env.clock.advance(1);
         QVERIFY(hometest::spinUntil([&f] { return f.saves().size() == 1; }));
-        Fixture::idle();
+        f.idle();
         QCOMPARE(f.saves().size(), 1);
         const auto save = f.saves().first();
         QCOMPARE(sent(save, "payment_received"), QStringLiteral("0"));
@@ -547,12 +547,12 @@ private slots:
         c->toggleInquiryReceived(true);
         f.env.clock.advance(WhatsAppSettingController::kSaveDelayMs);
         c->setAppointmentEnabled(true);
-        Fixture::idle();
+        f.idle();
         QCOMPARE(f.saves().size(), 1);
         f.env.server.releaseHeld(wsettest::kUpdatePath);
         QVERIFY(f.env.server.waitForHeld(wsettest::kUpdatePath, 1));
         f.env.server.releaseHeld(wsettest::kUpdatePath);
-        Fixture::idle();
+        f.idle();
         QCOMPARE(f.saves().size(), 2);
         QCOMPARE(sent(f.saves().at(0), "inquiry_received"), QStringLiteral("0"));
         QCOMPARE(sent(f.saves().at(1), "inquiry_received"), QStringLiteral("1"));
@@ -568,7 +568,7 @@ private slots:
         QCOMPARE(sent(f.saves().first(), "payment_received"), QStringLiteral("0"));
         // No timer outlives the controller.
         f.env.clock.advance(WhatsAppSettingController::kSaveDelayMs * 2);
-        Fixture::idle();
+        f.idle();
         QCOMPARE(f.saves().size(), 1);
     }
 

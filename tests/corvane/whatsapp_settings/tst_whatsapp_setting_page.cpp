@@ -110,7 +110,7 @@ private slots:
         QVERIFY(!payment->isEnabled());
         QTest::mouseClick(payment, Qt::LeftButton);
         f.env.clock.advance(WhatsAppSettingController::kSaveDelayMs);
-        Fixture::idle();
+        f.idle();
         QCOMPARE(f.saves().size(), 0);
         QVERIFY(!payment->value());
         f.env.answer(wsettest::kList, wsettest::answer());
@@ -180,7 +180,7 @@ private slots:
         clickRowText(page->repeatRow(Page::Service));
         QVERIFY(c->isServiceRepeatEnabled.get());
         QVERIFY(f.saved(1));
-        Fixture::idle();
+        f.idle();
         QCOMPARE(f.saves().size(), 1);
         QCOMPARE(sent(f.saves().first(), "service_repeat_reminder_every_day"), QStringLiteral("3"));
         // The appointment switch saves at once.
@@ -246,7 +246,7 @@ private slots:
             QStringLiteral("At least one reminder day must be selected.")));
         QVERIFY(same->findChild<CustomSwitch*>()->value());
         f.env.clock.advance(WhatsAppSettingController::kSaveDelayMs);
-        Fixture::idle();
+        f.idle();
         QCOMPARE(f.saves().size(), 0);
     }
 

@@ -11,6 +11,7 @@
 #include "platform/nav/navigator.h"
 #include "platform/state/registry.h"
 #include "support/fake_answer.h"
+#include "support/open_requests.h"
 
 #include <QStringList>
 
@@ -133,9 +134,11 @@ struct Fixture {
         env.clock.advance(corvane::WhatsAppSettingController::kSaveDelayMs);
         return hometest::spinUntil([this, count] { return saves().size() >= count; });
     }
-    // Lets events run for a while with nothing expected (nothing more must arrive).
-    static void idle() {
-        hometest::spinUntil([] { return false; }, 60);
+    // Before a check that nothing more arrives: every answer the server does not hold back is
+    // read, and a round trip brings in whatever the app sent before it.
+    void idle() {
+        testsupport::endOpenRequests(env.server);
+        env.server.roundTrip();
     }
     [[nodiscard]] QWidget* top() const { return window.overlays->topModalContent(); }
 };

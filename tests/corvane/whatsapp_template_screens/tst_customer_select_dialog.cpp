@@ -3,6 +3,7 @@
 // paging until an empty page, the row texts and leaving without a result; the painted rows
 // ticked by a click, by Space and through their accessible check state.
 #include "customer_answers.h"
+#include "support/open_requests.h"
 #include "support/test_registry.h"
 
 #include "corvane/screens/whatsapp/templates/customer_choice_delegate.h"
@@ -201,8 +202,8 @@ private slots:
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         QVERIFY(hometest::spinUntil([this] { return result.has_value(); }));
         env->clock.advance(1000);
-        env->server.roundTrip();
-        hometest::spinUntil([] { return false; }, 50);
+        QTRY_VERIFY(testsupport::noOpenRequests());
+        QVERIFY(env->server.roundTrip());
         QCOMPARE(requests().size(), 2);
     }
 

@@ -275,6 +275,8 @@ private slots:
             dialog()->findChild<QAbstractButton*>(QStringLiteral("buttonDialogCancel")),
             Qt::LeftButton);
         QVERIFY(hometest::spinUntil([this] { return dialog() == nullptr; }));
+        // What the closing posted has run by the time a round trip is back.
+        QVERIFY(f->env.server.roundTrip());
         QVERIFY(screen->controller()->messageButtons.isEmpty());
     }
 
@@ -301,7 +303,8 @@ private slots:
             QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(5, 5));
         }
         QVERIFY(hometest::spinUntil([this] { return dialog() == nullptr; }));
-        hometest::spinUntil([] { return false; }, 50);
+        // What the closing posted has run by the time a round trip is back.
+        QVERIFY(f->env.server.roundTrip());
         QVERIFY(screen->controller()->messageButtons.isEmpty());
         QCOMPARE(screen->chips().size(), 5);
     }
@@ -327,7 +330,8 @@ private slots:
         QVERIFY(screen->nameField()->validLook());
         QVERIFY(!screen->bodyField()->errorLook()); // untouched: no state yet
         QTest::mouseClick(screen->submitButton(), Qt::LeftButton);
-        hometest::spinUntil([] { return false; }, 100);
+        QTRY_VERIFY(screen->categoryField()->errorLook());
+        QVERIFY(f->env.server.roundTrip());
         QVERIFY(screen->nameField()->validLook());
         QVERIFY(screen->categoryField()->errorLook());
         QVERIFY(screen->languageField()->errorLook());

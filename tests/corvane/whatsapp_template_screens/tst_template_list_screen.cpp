@@ -2,6 +2,7 @@
 // texts, paging by scrolling, the sync spinner, delete after confirming and a send to the
 // customers ticked in the dialog.
 #include "customer_answers.h"
+#include "support/open_requests.h"
 #include "support/test_registry.h"
 
 #include "corvane/whatsapp_templates/template_fixture.h"
@@ -189,12 +190,16 @@ private slots:
         QScrollBar* bar = screen->list()->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
-        hometest::spinUntil([] { return false; }, 100);
+        QFETCH(int, requests);
+        if (requests > 1)
+            QVERIFY(f->env.server.waitForRequestsTo(u"/api/"_qs + kList, requests));
+        // Every answer is read and a round trip is back: no further page follows.
+        QTRY_VERIFY(testsupport::noOpenRequests());
         f->settle();
-        QTEST(f->listRequests(), "requests");
+        QCOMPARE(f->listRequests(), requests);
         if (pages == 2) {
             QCOMPARE(hometest::bodyOf(f->env.requestsTo(kList).last()).at("page").as_int64(), 2);
-            QCOMPARE(screen->controller()->templates.size(), 15);
+            QTRY_COMPARE(screen->controller()->templates.size(), 15);
         }
     }
 
@@ -404,7 +409,9 @@ private slots:
         QTest::mouseClick(confirm ? dialog->dialog()->confirmButton()
                                   : dialog->dialog()->cancelButton(),
                           Qt::LeftButton);
-        hometest::spinUntil([] { return false; }, 100);
+        if (confirm)
+            QVERIFY(f->env.server.waitForRequestsTo(u"/api/"_qs + kDelete, 1));
+        QTRY_VERIFY(testsupport::noOpenRequests());
         f->settle();
         QCOMPARE(int(f->env.requestsTo(kDelete).size()), confirm ? 1 : 0);
         if (confirm)
@@ -433,7 +440,9 @@ private slots:
         dialog->setTicked(2, true);
         dialog->setTicked(0, true);
         QTest::mouseClick(send ? dialog->sendButton() : dialog->cancelButton(), Qt::LeftButton);
-        hometest::spinUntil([] { return false; }, 100);
+        if (send)
+            QVERIFY(f->env.server.waitForRequestsTo(u"/api/"_qs + kSend, 1));
+        QTRY_VERIFY(testsupport::noOpenRequests());
         f->settle();
         const auto sends = f->env.requestsTo(kSend);
         QCOMPARE(int(sends.size()), send ? 1 : 0);

@@ -231,8 +231,7 @@ private slots:
             platform::state::Registry::instance().isRegistered<WhatsAppTemplateReportController>(
                 QStringLiteral("4")));
         app->navigator.back();
-        hometest::spinUntil([] { return false; }, 50);
-        QVERIFY(
+        QTRY_VERIFY(
             !platform::state::Registry::instance().isRegistered<WhatsAppTemplateReportController>(
                 QStringLiteral("4")));
         env->answer(kReport, reporttest::kOneRowNoSummary);
