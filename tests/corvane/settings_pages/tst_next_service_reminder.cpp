@@ -125,19 +125,23 @@ private slots:
         ReminderFixture f;
         auto lists = platform::state::Registry::instance().put<CustomListController>(
             [] { return std::make_shared<CustomListController>(); });
-        // Another screen's month fetch is under way: this page's fetch returns at once.
+        // Another screen's month fetch is under way: this page's fetch joins it, and the page
+        // picks from that one answer.
         f.env.server.setAnswer(QStringLiteral("/api/reminder_month_list"),
                                testsupport::FakeAnswer::json(kMonths).heldBack());
         auto other = lists->fetchReminderMonths();
         QVERIFY(f.env.server.waitForHeld(QStringLiteral("/api/reminder_month_list"), 1));
-        NextServiceReminderController* c = f.make();
-        QVERIFY(c);
+        auto c = platform::state::Registry::instance().put<NextServiceReminderController>(
+            [] { return std::make_shared<NextServiceReminderController>(); });
+        f.env.server.roundTrip();
+        QVERIFY(c->isInitializing.get());
         QVERIFY(!c->selectedReminderMonth.get());
         QVERIFY(f.env.server.releaseHeld(QStringLiteral("/api/reminder_month_list")));
         QVERIFY(testsupport::runTask(std::move(other)));
-        // The pick follows the list's answer, whichever fetch reads it.
-        QTRY_VERIFY(c->selectedReminderMonth.get());
+        QTRY_VERIFY(!c->isInitializing.get());
+        QVERIFY(c->selectedReminderMonth.get());
         QCOMPARE(c->selectedReminderMonth.get()->id, 3);
+        QCOMPARE(f.env.requestsTo(QStringLiteral("reminder_month_list")).size(), 1);
     }
 
     void aPickBeforeTheListsArriveIsKept() {
