@@ -6431,9 +6431,9 @@ private slots:
             if (statuses.at(i).name == QStringLiteral("Ringing/Busy"))
                 home.toggleTelecallerStatusSelected(i);
         QVERIFY2(!home.selectedCallStatuses.isEmpty(), where());
-        // The follow-up date and the owner's birth date typed as digits: the mask writes the
-        // dashes, and both are sent.
-        const QDate followUp = QDate::currentDate().addDays(7);
+        // The follow-up date (a week from today, as the app's clock has it) and the owner's birth
+        // date typed as digits: the mask writes the dashes, and both are sent.
+        const QDate followUp = platform::async::Clock::instance().now().date().addDays(7);
         const auto dateField = [form](const char* label) {
             return qobject_cast<corvane::CustomDateTimePicker*>(
                 form->form()->field(QString::fromLatin1(label)));
