@@ -8,6 +8,7 @@
 #include "standin/standin_store.h"
 
 #include "platform/json/text_forms.h"
+#include "platform/number/money.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -48,6 +49,14 @@ QString textOf(const JsonObject& record, const char* key, const char* inner = nu
     if (value->is_string())
         return platform::json::toQString(value->get_string());
     return platform::json::anyAsText(*value);
+}
+
+// An amount as a report prints it, in rupees and paise ("2248.00", not the answer's "2248.0");
+// a text that is no amount as it stands.
+QString amountOf(const JsonObject& record, const char* key) {
+    const QString text = textOf(record, key);
+    const std::optional<platform::number::Money> amount = platform::number::Money::fromText(text);
+    return amount ? amount->toFixed2() : text;
 }
 
 // The report's text font: Noto Sans, with the Devanagari and Gujarati faces for the letters
@@ -141,7 +150,7 @@ QList<QStringList> DuePaymentEndpoints::rowsFor(qint64 userId, const QString& se
                              textOf(record, "shopcustomer", "username"),
                              textOf(record, "shopcustomer", "phoneno"),
                              textOf(record, "vehicle_info", "vehicle_number"),
-                             textOf(record, "created_date"), textOf(record, "due_amount")});
+                             textOf(record, "created_date"), amountOf(record, "due_amount")});
             }
         }
         const Json* total = platform::json::find(answer, "total_page");

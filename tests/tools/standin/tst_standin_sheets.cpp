@@ -17,6 +17,7 @@
 #include "corvane/models/entity/customer_list_entity.h"
 #include "corvane/models/entity/garage_vehicle_list_entity.h"
 #include "platform/json/text_forms.h"
+#include "platform/number/money.h"
 
 #include <QFile>
 #include <QPdfDocument>
@@ -366,6 +367,50 @@ private slots:
         QVERIFY(fonts >= 2);
         QCOMPARE(raw.count(QRegularExpression(QStringLiteral("/FontFile[23]?\\s+\\d+\\s+0\\s+R"))),
                  fonts);
+    }
+
+    // The due payment report prints each due in rupees and paise, as the due list answers it:
+    // "2248.00", never the answer's bare "2248.0".
+    void duePaymentReportPrintsDuesInPaise() {
+        SignedInStandin s;
+        QString error;
+        QVERIFY2(s.server.seedJobCards(12, &error), qPrintable(error));
+        s.signIn(s.server.store()
+                     .row(QStringLiteral("SELECT phone FROM users WHERE login_type = 'garage'"))
+                     ->value(QStringLiteral("phone"))
+                     .toString());
+        JsonObject body;
+        body["page"] = 1;
+        const JsonObject list =
+            s.client->post(QStringLiteral("garage_shop_jobcard_due_payment_list"), body);
+        QStringList dues;
+        for (const auto& row : list.at("data").as_array())
+            dues << platform::number::Money::fromText(
+                        platform::json::anyAsText(row.as_object().at("due_amount")))
+                        ->toFixed2();
+        QVERIFY(!dues.isEmpty());
+        int status = 0;
+        const QByteArray file = s.client->get(
+            QStringLiteral("/api/garage_shop_due_payment_excel_export?userToken=%1&format=pdf")
+                .arg(QString::fromLatin1(QUrl::toPercentEncoding(s.client->token))),
+            &status);
+        QCOMPARE(status, 200);
+        QTemporaryFile saved;
+        QVERIFY(saved.open());
+        saved.write(file);
+        saved.close();
+        QPdfDocument document;
+        QCOMPARE(document.load(saved.fileName()), QPdfDocument::Error::None);
+        // The text as read back, its glyphs without the breaks the reader puts between them.
+        QString text;
+        for (int page = 0; page < document.pageCount(); ++page)
+            text += document.getAllText(page).text();
+        text.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const QString& due : dues)
+            QVERIFY2(text.contains(due), qPrintable(due + QStringLiteral(" not in: ") + text));
+        // No amount with one decimal: what follows an amount is the next row's job card number.
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\d\\.\\d(?!\\d)"))),
+                 qPrintable(text));
     }
 
     // The sample is the signed-in user's, in the Excel format only.
