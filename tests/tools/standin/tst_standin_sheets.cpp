@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <optional>
+
 using platform::json::JsonObject;
 using standin::SheetEndpoints;
 using standin::SpreadsheetFile;
@@ -82,6 +84,22 @@ QStringList columnsOf(const QStringList& row, const QStringList& titles,
     for (const QString& title : wanted)
         out << row.value(titles.indexOf(title));
     return out;
+}
+
+// The text of every page of a PDF file as a reader gets it back; none when it does not open.
+std::optional<QString> pdfText(const QByteArray& file) {
+    QTemporaryFile saved;
+    if (!saved.open())
+        return std::nullopt;
+    saved.write(file);
+    saved.close();
+    QPdfDocument document;
+    if (document.load(saved.fileName()) != QPdfDocument::Error::None)
+        return std::nullopt;
+    QString text;
+    for (int page = 0; page < document.pageCount(); ++page)
+        text += document.getAllText(page).text();
+    return text;
 }
 
 } // namespace
@@ -350,13 +368,9 @@ private slots:
             {{hindi, QStringLiteral("₹ 1,180.00")},
              {gujarati, QStringLiteral("₹ 250.00")},
              {QStringLiteral("Café Shah"), QStringLiteral("₹ 99.50")}});
-        QTemporaryFile saved;
-        QVERIFY(saved.open());
-        saved.write(file);
-        saved.close();
-        QPdfDocument document;
-        QCOMPARE(document.load(saved.fileName()), QPdfDocument::Error::None);
-        const QString text = document.getAllText(0).text();
+        const std::optional<QString> read = pdfText(file);
+        QVERIFY(read.has_value());
+        const QString& text = *read;
         for (const QString& typed :
              {hindi, gujarati, QStringLiteral("Café Shah"), QStringLiteral("₹ 1,180.00")})
             QVERIFY2(text.contains(typed), qPrintable(typed + QStringLiteral(" not in: ") + text));
@@ -395,16 +409,10 @@ private slots:
                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(s.client->token))),
             &status);
         QCOMPARE(status, 200);
-        QTemporaryFile saved;
-        QVERIFY(saved.open());
-        saved.write(file);
-        saved.close();
-        QPdfDocument document;
-        QCOMPARE(document.load(saved.fileName()), QPdfDocument::Error::None);
         // The text as read back, its glyphs without the breaks the reader puts between them.
-        QString text;
-        for (int page = 0; page < document.pageCount(); ++page)
-            text += document.getAllText(page).text();
+        std::optional<QString> read = pdfText(file);
+        QVERIFY(read.has_value());
+        QString text = *read;
         text.remove(QRegularExpression(QStringLiteral("\\s")));
         for (const QString& due : dues)
             QVERIFY2(text.contains(due), qPrintable(due + QStringLiteral(" not in: ") + text));
