@@ -659,7 +659,9 @@ private:
     // dialog offers `status`, and returns that cell. A list may rebuild its cards while a reload
     // lands: the click opens the dialog of the new card's chip, but a list still between its
     // cards (none built yet for the record) loses it: then the chip of the new card is
-    // clicked, as a user clicks again. Null when no chip or no dialog showed.
+    // clicked, as a user clicks again. A click whose card went may still open the dialog of the
+    // new card once that is built, after the old chip is gone: that dialog is taken, as a user
+    // takes the dialog that shows. Null when no chip or no dialog showed.
     [[nodiscard]] corvane::StatusGridCell*
     offeredByChip(const std::function<corvane::StatusDropDownChip*()>& find,
                   const QString& status) const {
@@ -668,12 +670,19 @@ private:
             corvane::StatusDropDownChip* chip = nullptr;
             // A chip still sending its last change shows its spinner and takes no click; the
             // app opens one dialog at a time, the chip's once the last one has gone.
-            const auto ready = [&find, &chip] {
+            const auto ready = [this, &find, &chip, &cell, &status] {
+                cell = testsupport::offeredStatusCell(window_.get(), status);
+                if (cell != nullptr)
+                    return true;
                 chip = find();
                 return chip != nullptr && !chip->busySpinner()->isVisibleTo(chip) &&
                        !corvane::AppDialogHelper::isLocked();
             };
-            if (!QTest::qWaitFor(ready, kStepTimeoutMs) || !click(chip))
+            if (!QTest::qWaitFor(ready, kStepTimeoutMs))
+                return nullptr;
+            if (cell != nullptr)
+                return cell;
+            if (!click(chip))
                 return nullptr;
             const QPointer<corvane::StatusDropDownChip> clicked(chip);
             const auto answered = [this, &status, &cell, &clicked] {
