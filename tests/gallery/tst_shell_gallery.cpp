@@ -1,6 +1,6 @@
 // Renders the four business shells to PNG files under gallery/ beside this test program, for
 // people to look at (nothing is compared): each shell on Home, narrow (the bar along the
-// bottom) and wide (the rail on the left).
+// bottom) and wide (the rail on the left), and the garage's home widened after it was made.
 #include "corvane/screens_shells/shell_fixture.h"
 #include "support/test_registry.h"
 
@@ -61,6 +61,19 @@ private slots:
         settle();
         QVERIFY(f.window.grab().save(shellGalleryDir() + QLatin1Char('/') + name +
                                      QStringLiteral(".png")));
+    }
+
+    // The garage owner's home made in a narrow window, then widened past the rail: the
+    // statistics tiles span the wider row.
+    void widenedHome() {
+        shelltest::ShellFixture f({QVariantMap{{"initialTab", 0}}}, 900);
+        QVERIFY(f.homeLoaded());
+        settle();
+        f.window.resize(1366, 800);
+        QVERIFY(shelltest::spinUntil([&f] { return f.bar()->isRail(); }));
+        settle();
+        QVERIFY(
+            f.window.grab().save(shellGalleryDir() + QStringLiteral("/shell_garage_widened.png")));
     }
 };
 

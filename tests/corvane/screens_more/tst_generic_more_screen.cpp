@@ -151,6 +151,67 @@ private slots:
         QCOMPARE(disabledRuns, 0);
     }
 
+    // Every tile of a grid is a quarter of the row less the spacing, rows start at the grid's
+    // left edge and a full row ends at its right edge, whatever the number of tiles: a grid of
+    // one to three tiles keeps the empty places, in the sections and in a group's sheet.
+    void tilesAreAQuarterOfTheRow_data() {
+        QTest::addColumn<int>("tiles");
+        QTest::addColumn<int>("width");
+        QTest::newRow("one tile, narrow window") << 1 << 420;
+        QTest::newRow("three tiles, wide window") << 3 << 1280;
+        QTest::newRow("one full row") << 4 << 900;
+        QTest::newRow("a short second row") << 6 << 700;
+    }
+    void tilesAreAQuarterOfTheRow() {
+        QFETCH(int, tiles);
+        QFETCH(int, width);
+        QList<MoreMenuItem> reports;
+        QList<MoreMenuItem> plans;
+        for (int i = 0; i < tiles; ++i) {
+            reports << entry(QStringLiteral("Report %1").arg(i + 1));
+            plans << entry(QStringLiteral("Plan %1").arg(i + 1));
+        }
+        GenericMoreScreen::Params params;
+        params.title = QStringLiteral("Dashboard");
+        params.menuItems = {entry("Report", {}, reports), entry("AMC", {}, plans)};
+        ScreenFixture s(std::move(params));
+        s.f.window.resize(width, 900);
+        // The new width and the scroll bar it may bring are laid out in rounds.
+        for (int round = 0; round < 4; ++round)
+            s.f.settle();
+        const auto checkGrid = [](const QList<MenuGridCard*>& shown, int count) {
+            QCOMPARE(shown.size(), count);
+            const QWidget* grid = shown.first()->parentWidget();
+            const int quarter = (grid->width() - 3 * 4) / 4;
+            for (int i = 0; i < shown.size(); ++i) {
+                const QRect place = shown.at(i)->geometry();
+                QVERIFY2(qAbs(place.width() - quarter) <= 1,
+                         qPrintable(QStringLiteral("tile %1 is %2 wide in a grid of %3")
+                                        .arg(i)
+                                        .arg(place.width())
+                                        .arg(grid->width())));
+                if (i % 4 == 0)
+                    QCOMPARE(place.left(), 0);
+                if (i % 4 == 3)
+                    QVERIFY(qAbs(place.right() - (grid->width() - 1)) <= 1);
+            }
+        };
+        checkGrid(s.screen->tilesOf(QStringLiteral("Report")), tiles);
+        if (QTest::currentTestFailed())
+            return;
+        // "Others" holds "AMC" and "Login Devices".
+        checkGrid(s.screen->tilesOf(QStringLiteral("Others")), 2);
+        if (QTest::currentTestFailed())
+            return;
+        s.f.click(s.tile("Others", "AMC"));
+        QVERIFY(spinUntil([&] { return s.f.sheetTile("Plan 1") != nullptr; }));
+        s.f.settle();
+        QList<MenuGridCard*> sheetTiles;
+        for (int i = 0; i < tiles; ++i)
+            sheetTiles << s.f.sheetTile(QStringLiteral("Plan %1").arg(i + 1));
+        checkGrid(sheetTiles, tiles);
+    }
+
     void collapsedSectionSurvivesRebuild() {
         GenericMoreScreen::Params params;
         params.menuItems = {entry("Report", {}, {entry("Cash"), entry("Bank")}), entry("Help")};

@@ -1,7 +1,9 @@
 // The shared sheets of the selection: the employee permissions sheet on an employee
-// controller's own lists, and the form frame whose close button only runs its callback.
+// controller's own lists (its group buttons readable under the app's style sheet), and the form
+// frame whose close button only runs its callback.
 #include "corvane/selection/selection_toast_window.h"
 
+#include "corvane/utils/app_theme.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/bottomsheets/employee_permissions_bottom_sheet.h"
 #include "corvane/widget/bottomsheets/generic_bottom_sheet_wrapper.h"
@@ -11,10 +13,14 @@
 #include "platform/async/scoped_clock.h"
 #include "support/test_registry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -119,6 +125,46 @@ private slots:
         settle();
         QCOMPARE(window->overlays->modalCount(), 0);
         QCOMPARE(employees->getSelectedPermissionCount(), 3);
+    }
+
+    // Under the app's own style sheet each group's "Select All" / "Unselect All" shows its
+    // caption: drawn text as wide as the caption's advance stands out from the button's ground.
+    void groupButtonsShowTheirCaption() {
+        const QString before = qApp->styleSheet();
+        qApp->setStyleSheet(corvane::AppTheme::styleSheet());
+        const auto restore = qScopeGuard([before] { qApp->setStyleSheet(before); });
+        employees->toggleSelectAllInCategory(0);
+        auto* opened = openSheet();
+        QVERIFY(opened);
+        settle();
+        for (const int g : {0, 1}) {
+            QPushButton* button = opened->groupButton(g);
+            QVERIFY(button->isVisible());
+            const QImage picture =
+                opened->grab(QRect(button->mapTo(opened, QPoint(0, 0)), button->size())).toImage();
+            const QColor ground = picture.pixelColor(2, picture.height() / 2);
+            int left = picture.width();
+            int right = -1;
+            // The middle band, clear of rounded corners.
+            for (int y = picture.height() / 4; y < picture.height() * 3 / 4; ++y) {
+                for (int x = 6; x < picture.width() - 6; ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    const int distance = qAbs(c.red() - ground.red()) +
+                                         qAbs(c.green() - ground.green()) +
+                                         qAbs(c.blue() - ground.blue());
+                    if (distance > 90) {
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+                }
+            }
+            const int advance = QFontMetrics(button->font()).horizontalAdvance(button->text());
+            QVERIFY2(right - left + 1 >= advance * 3 / 4,
+                     qPrintable(QStringLiteral("\"%1\" draws %2 px of text, its advance is %3")
+                                    .arg(button->text())
+                                    .arg(qMax(0, right - left + 1))
+                                    .arg(advance)));
+        }
     }
 
     // Flags shorter than the groups show unticked; the card's toggle is then ignored.

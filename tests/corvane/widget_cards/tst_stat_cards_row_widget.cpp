@@ -1,5 +1,6 @@
 // The row of two tiles: the second tile's width before and after the first is measured, when
-// measurements run, and that a destroyed row measures nothing.
+// measurements run, a row that spans a box as the box is resized, and that a destroyed row
+// measures nothing.
 #include "support/test_registry.h"
 
 #include "corvane/widget/cards/stat/stat_cards_row_widget.h"
@@ -10,6 +11,9 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
 
 using corvane::StatCardsRowWidget;
 
@@ -93,6 +97,42 @@ private slots:
         }
         settle();
         QCOMPARE(row.measurements(), before + 1);
+    }
+
+    // A row that follows a box spans it each time the box is laid out, wider or narrower than
+    // the width the row was made for; a box that goes first leaves the row at its last width.
+    void followsTheBoxItSpans() {
+        platform::async::FakeClock clock;
+        platform::async::ScopedClock scoped(clock);
+        auto box = std::make_unique<QWidget>();
+        auto* column = new QVBoxLayout(box.get());
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* second = tile(10, 60);
+        second->setMinimumWidth(0);
+        second->setMaximumWidth(QWIDGETSIZE_MAX);
+        auto* row = new StatCardsRowWidget(600, tile(140, 60), second, box.get());
+        row->followWidthOf(box.get());
+        column->addWidget(row);
+        box->resize(600, 100);
+        box->show();
+        settle();
+        QCOMPARE(second->width(), 600 - 140 - StatCardsRowWidget::kGap);
+        for (const int width : {1200, 420, 900}) {
+            box->resize(width, 100);
+            settle();
+            QCOMPARE(row->width(), width);
+            QCOMPARE(second->width(), width - 140 - StatCardsRowWidget::kGap);
+            QCOMPARE(second->geometry().right(), row->viewport()->width() - 1);
+        }
+        auto* orphan = new StatCardsRowWidget(500, tile(140, 60), tile(100, 60));
+        {
+            QWidget gone;
+            orphan->followWidthOf(&gone);
+        }
+        orphan->show();
+        settle();
+        QCOMPARE(orphan->secondWidth(), 500 - 140 - StatCardsRowWidget::kGap);
+        delete orphan;
     }
 
     void destroyedRowMeasuresNothing() {

@@ -498,15 +498,20 @@ QList<QWidget*> GarageHomeFrame::buildJobCardHeaderWidgets(QWidget* parent) {
         cards.append(made);
         return made;
     };
-    // The rows take the header's width less the list's side margins.
+    // The rows start with the header's width less the list's side margins, then span the box
+    // as it is laid out (the window may be resized at any time).
     const qreal width = std::max((parent ? parent->width() : 0) - 24, 336);
-    column->addWidget(new StatCardsRowWidget(width,
-                                             card(QStringLiteral("Due Payment"), Tile::DuePayment),
-                                             card(QStringLiteral("Job Card"), Tile::JobCard), box));
+    const auto spanning = [box](StatCardsRowWidget* row) {
+        row->followWidthOf(box);
+        return row;
+    };
+    column->addWidget(spanning(
+        new StatCardsRowWidget(width, card(QStringLiteral("Due Payment"), Tile::DuePayment),
+                               card(QStringLiteral("Job Card"), Tile::JobCard), box)));
     column->addSpacing(8);
-    column->addWidget(new StatCardsRowWidget(width,
-                                             card(QStringLiteral("Customer"), Tile::Customer),
-                                             card(QStringLiteral("Vehicle"), Tile::Vehicle), box));
+    column->addWidget(
+        spanning(new StatCardsRowWidget(width, card(QStringLiteral("Customer"), Tile::Customer),
+                                        card(QStringLiteral("Vehicle"), Tile::Vehicle), box)));
     new WatchHolder(home_->dashboardOverview.listen([cards](const auto&) {
         for (const QPointer<StatCard>& shown : cards)
             if (shown)

@@ -324,8 +324,11 @@ QList<QWidget*> ShopHomeFrame::buildJobCardHeaderWidgets(QWidget* parent) {
         if (i > 0)
             column->addSpacing(8);
         const QList<ShopTile>& row = rows.at(i);
-        column->addWidget(new StatCardsRowWidget(
-            width, card(row.at(0)), row.size() > 1 ? card(row.at(1)) : emptyPlace(), box));
+        auto* made = new StatCardsRowWidget(width, card(row.at(0)),
+                                            row.size() > 1 ? card(row.at(1)) : emptyPlace(), box);
+        // It spans the box as the box is laid out (the window may be resized at any time).
+        made->followWidthOf(box);
+        column->addWidget(made);
     }
     const std::shared_ptr<GarageEmpHomeController>& home = homeController();
     const auto refreshAll = [cards](const auto&) {

@@ -154,6 +154,9 @@ void GenericEmployeePermissionsBottomSheet::buildGroups() {
         row->addWidget(title, 1);
         auto* all = new QPushButton(block);
         all->setObjectName(QStringLiteral("permissionGroupButton_%1").arg(g));
+        // A text button: accent text on no fill. The window's plain button rule fills buttons
+        // with the accent colour, which would hide the accent caption.
+        all->setProperty("variant", QStringLiteral("text"));
         all->setFlat(true);
         all->setCursor(Qt::PointingHandCursor);
         all->setStyleSheet(

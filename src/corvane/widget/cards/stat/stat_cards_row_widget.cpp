@@ -3,6 +3,7 @@
 #include "platform/async/clock.h"
 #include "platform/async/next_turn.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 
@@ -57,6 +58,16 @@ void StatCardsRowWidget::setMaxWidth(qreal maxWidth) {
     applySecondWidth();
 }
 
+void StatCardsRowWidget::followWidthOf(QWidget* area) {
+    if (followed_ != nullptr)
+        followed_->removeEventFilter(this);
+    followed_ = area;
+    if (area == nullptr)
+        return;
+    // The width given at construction stands until `area` is next laid out.
+    area->installEventFilter(this);
+}
+
 int StatCardsRowWidget::secondWidth() const {
     return secondWidthFor(maxWidth_, firstWidth_);
 }
@@ -72,6 +83,10 @@ void StatCardsRowWidget::measureFirst() {
 
 void StatCardsRowWidget::applySecondWidth() {
     second_->setFixedWidth(secondWidth());
+    // The area fits its content to the new tiles at once: a narrower row leaves no empty
+    // stretch to scroll into, a wider one is not held at the old width.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &relayout);
     const auto heightOf = [](const QWidget* w) {
         return qMax(w->sizeHint().height(), w->minimumHeight());
     };
@@ -91,6 +106,8 @@ void StatCardsRowWidget::scheduleMeasure() {
 bool StatCardsRowWidget::eventFilter(QObject* watched, QEvent* event) {
     if (watched == first_ && event->type() == QEvent::Resize)
         scheduleMeasure();
+    else if (watched == followed_ && event->type() == QEvent::Resize)
+        setMaxWidth(followed_->width());
     return QScrollArea::eventFilter(watched, event);
 }
 

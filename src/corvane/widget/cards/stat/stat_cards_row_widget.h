@@ -5,6 +5,7 @@
 // and the second is sized against the measured width.
 #pragma once
 
+#include <QPointer>
 #include <QScrollArea>
 
 #include <optional>
@@ -28,6 +29,10 @@ public:
 
     // Gives the row another width to use: the second tile is sized against it at once.
     void setMaxWidth(qreal maxWidth);
+    // Keeps the row's width to use equal to `area`'s width (the box the row spans) each time
+    // `area` is laid out, so that a wider or narrower window never leaves the second tile
+    // short of the row's end or cut by it. The row stops following when `area` goes.
+    void followWidthOf(QWidget* area);
 
     [[nodiscard]] std::optional<int> measuredFirstWidth() const { return firstWidth_; }
     [[nodiscard]] int secondWidth() const;
@@ -45,6 +50,7 @@ private:
     qreal maxWidth_;
     QWidget* first_;
     QWidget* second_;
+    QPointer<QWidget> followed_;
     std::optional<int> firstWidth_;
     bool measurePending_ = false;
     int measurements_ = 0;

@@ -48,6 +48,21 @@ QColor kPrimary() {
 // so the icon stays readable), instead of a colour of their own title.
 const QColor kSubItemTint = kPrimary();
 
+// Keeps every one of the four columns (and the spacing between them) in a grid holding fewer
+// than four tiles: the layout drops empty columns, which would widen the few tiles there are
+// beyond a quarter of the row. The places are hidden but keep their share of the width.
+void holdEmptyColumns(QGridLayout* layout, int tiles, QWidget* grid) {
+    for (int c = tiles; c < kColumns; ++c) {
+        auto* place = new QWidget(grid);
+        place->setObjectName(QStringLiteral("moreEmptyPlace"));
+        QSizePolicy policy = place->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        place->setSizePolicy(policy);
+        place->hide();
+        layout->addWidget(place, 0, c);
+    }
+}
+
 QLabel* textLabel(const QString& text, const QString& style, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -323,6 +338,7 @@ QWidget* GenericMoreScreen::buildGrid(const QList<MoreMenuItem>& items, bool wit
                 place(buildGridItem(sub, true));
         }
     }
+    holdEmptyColumns(layout, index, grid);
     return grid;
 }
 
@@ -407,6 +423,7 @@ void GenericMoreScreen::showSubItemsBottomSheet(const QString& title,
                 gridLayout->addWidget(tile, index / kColumns, index % kColumns);
                 ++index;
             }
+            holdEmptyColumns(gridLayout, index, grid);
             layout->addWidget(grid);
         }
         return sheet;
