@@ -324,11 +324,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMenu>
 #include <QPdfDocument>
 #include <QPointer>
@@ -8855,6 +8857,21 @@ private:
         booking->selectGarage(garage);
         form->draftJobId.set(draftId);
         QCOMPARE(booking->selectedDraftJobId.get(), std::optional<QString>(draftId));
+        // A remark for the business under "Remarks": the booking takes no date (the business
+        // confirms it), the remark says when suits.
+        const QString remark = QStringLiteral("Any time after 5 pm; is Saturday ok?");
+        {
+            auto* section = form->findChild<QWidget*>(QStringLiteral("remarksSection"));
+            QVERIFY2(section != nullptr, where());
+            QVERIFY2(click(section->findChild<QWidget*>(QStringLiteral("redesignSectionToggle"))),
+                     where());
+            corvane::BorderTextField* remarks = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT((remarks = form->findChild<corvane::BorderTextField*>(
+                                           QStringLiteral("remarksField"))) != nullptr &&
+                                          remarks->editor()->isVisible(),
+                                      where(), kStepTimeoutMs);
+            QVERIFY2(typeInto(remarks->editor(), remark), where());
+        }
         const QPointer<corvane::UserHome> homeBefore = corvane::UserHome::current();
         QVERIFY2(click(form->form()->submitButton()), where());
         const auto bookedId = [this, ownerId] {
@@ -8887,6 +8904,22 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr &&
                                       cardOf()->status() == QStringLiteral("Created"),
                                   where(), kStepTimeoutMs);
+        // The card shows when it was booked and the remark as typed; the stand-in holds it.
+        const QString bookedAt =
+            standin_->store()
+                .row(QStringLiteral("SELECT created_at FROM appointments WHERE id = ?"),
+                     {appointmentId})
+                ->value(QStringLiteral("created_at"))
+                .toString();
+        const QString bookedOn = QLocale::c().toString(
+            QDateTime::fromString(bookedAt, QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            QStringLiteral("dd-MM-yyyy, hh:mm AP"));
+        QVERIFY2(!bookedOn.isEmpty() && cardOf()->bookedLabel() != nullptr &&
+                     cardOf()->bookedLabel()->text() == QStringLiteral("Booked on ") + bookedOn,
+                 where());
+        QVERIFY2(cardOf()->remarkLabel() != nullptr &&
+                     cardOf()->remarkLabel()->text() == QStringLiteral("Remark: ") + remark,
+                 where());
         QVERIFY2(click(cardOf()->chip()), where());
         corvane::userhome::AppointmentStatusSheet* sheet = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT(
