@@ -324,11 +324,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMenu>
 #include <QPdfDocument>
 #include <QPointer>
@@ -590,19 +592,6 @@ private:
         return QTest::qWaitFor(shown, kStepTimeoutMs)
                    ? qobject_cast<corvane::JobSheetForm*>(shell->screenAt(2))
                    : nullptr;
-    }
-
-    // The profile-completion prompt of a new account belongs to its home; a run about
-    // something else keeps the home from asking, and closes the prompt of an ask that had got
-    // past its last check (its login type answered) before the home was told.
-    void keepProfilePromptAway() {
-        const auto home =
-            platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
-        QVERIFY2(home != nullptr, where());
-        home->suppressProfileDialog.set(true);
-        if (auto* prompt = window_->findChild<QWidget*>(QStringLiteral("profileCompletionDialog")))
-            platform::ui::OverlayHost::closeEnclosing(prompt);
-        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
     }
 
     // Clicks into a field, as a user does before typing, and types `text`.
@@ -981,7 +970,13 @@ private:
 
     // Opens the picker field `label` of the branch form and chooses its first option.
     void chooseFirstOption(corvane::BranchProfile* screen, const QString& label) {
-        auto* field = qobject_cast<corvane::BorderTextField*>(screen->field(label));
+        picksOnSheet(qobject_cast<corvane::BorderTextField*>(screen->field(label)));
+    }
+
+    // Clicks the picker field `field`, as a user opens its list, and clicks the row `row` of the
+    // sheet (the first row shown when `row` is empty); a sheet of ticks is closed by its
+    // confirm button. The field then shows a choice.
+    void picksOnSheet(corvane::BorderTextField* field, const QString& row = {}) {
         // The app's dialog lock is let go a moment after the last sheet closed.
         QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
         QVERIFY2(field != nullptr && click(field->editor()), where());
@@ -990,16 +985,16 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT((sheet = qobject_cast<corvane::ChoiceListSheet*>(
                                        overlays->topModalContent())) != nullptr,
                                   where(), kStepTimeoutMs);
-        corvane::ChoiceListRow* first = nullptr;
+        corvane::ChoiceListRow* chosen = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT(
             [&] {
-                for (auto* row : sheet->findChildren<corvane::ChoiceListRow*>())
-                    if (row->isVisible())
-                        return (first = row) != nullptr;
+                for (auto* each : sheet->findChildren<corvane::ChoiceListRow*>())
+                    if (each->isVisible() && (row.isEmpty() || each->text() == row))
+                        return (chosen = each) != nullptr;
                 return false;
             }(),
-            where(), kStepTimeoutMs);
-        QVERIFY2(click(first), where());
+            where() + " row: " + row.toUtf8(), kStepTimeoutMs);
+        QVERIFY2(click(chosen), where());
         if (overlays->modalCount() > 0 && sheet->confirmButton() != nullptr &&
             sheet->confirmButton()->isVisible())
             QVERIFY2(click(sheet->confirmButton()), where());
@@ -1744,20 +1739,16 @@ private:
 
     // Confirms the logout dialog opened by the Dashboard's "Logout" of `dashboard`; ends on
     // the sign-in screen with the session gone on both sides.
-    // The new garage completes its business profile as its owner does: "Add Profile" on the
-    // profile dialog, the Card/Board photo from the file dialog (the square crop accepted), the
-    // business name typed, a place picked in the place search, "Update Business Profile".
-    void completeBusinessProfile(corvane::GarageEmpHomeController& business) {
-        auto* overlays = platform::ui::OverlayHost::of(window_.get());
-        QVERIFY2(overlays != nullptr, where());
-        const auto addProfile = [overlays]() -> QPushButton* {
-            QWidget* top = overlays->topModalContent();
-            return top ? top->findChild<QPushButton*>(QStringLiteral("profileCompletionAction"))
-                       : nullptr;
-        };
-        business.suppressProfileDialog.set(false);
-        if (addProfile() == nullptr)
-            business.showCustomDialog();
+    // A new garage's home asks for its business profile at once (its registration is at step
+    // 3, and the dialog cannot be put aside); its owner completes it as an owner does: "Add
+    // Profile" on the dialog, the Card/Board photo from the file dialog, the business name
+    // typed, a place picked in the place search, "Update Business Profile". The home's step then
+    // says the profile is complete.
+    void completeBusinessProfile() {
+        const auto business =
+            platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
+        QVERIFY2(business != nullptr, where());
+        QTRY_COMPARE_WITH_TIMEOUT(business->currentStep, std::optional<qint64>(3), kStepTimeoutMs);
         fillsBusinessProfile<corvane::FirstScreenGarage>(QStringLiteral("Ravi Motors"),
                                                          QStringLiteral("/garage"));
     }
@@ -1864,8 +1855,12 @@ private:
                      QStringLiteral("SELECT count(*) FROM users WHERE business_name = ?"),
                      {businessName}),
                  qint64(1));
-        QCOMPARE(standinCount("SELECT count(*) FROM business_images WHERE status = 'Card/Board'"),
-                 1);
+        QCOMPARE(standin_->store().number(
+                     QStringLiteral("SELECT count(*) FROM business_images i JOIN users u ON u.id ="
+                                    " i.user_id WHERE i.status = 'Card/Board' AND"
+                                    " u.business_name = ?"),
+                     {businessName}),
+                 qint64(1));
         // The home reads the completed profile again before it opens the Job Card tab.
         QTRY_COMPARE_WITH_TIMEOUT(platform::state::Registry::instance()
                                       .find<corvane::GarageEmpHomeController>()
@@ -4943,9 +4938,14 @@ private slots:
                                   kStepTimeoutMs);
         QVERIFY2(home->screenAt(0) != nullptr, where());
         QCOMPARE(home->navBar()->isRail(), window_->width() >= corvane::ShellNavBar::kRailMinWidth);
-        keepProfilePromptAway();
+        // The Job Card tab and the home's tiles wait for a complete business profile; a new
+        // garage's is not (step 3): the profile dialog's "Add Profile" opens the business
+        // profile, where the owner adds the Card/Board photo, names the business, picks its
+        // location and saves it.
+        completeBusinessProfile();
         if (QTest::currentTestFailed())
             return;
+        home = current<corvane::FirstScreenGarage>();
         platform::services::Preferences& prefs = Services::instance().preferences();
         QCOMPARE(prefs.getBool(corvane::Constants::kIsLoggedIn), std::optional<bool>(true));
         QCOMPARE(standinCount("SELECT count(*) FROM sessions"), 1);
@@ -4980,21 +4980,6 @@ private slots:
         standin_->store().exec(
             QStringLiteral("UPDATE catalogue SET price_paise = 15050 WHERE id = ?"), {serviceId});
 
-        // The Job Card tab waits for a complete business profile; a new garage's is not (step 3).
-        {
-            auto business =
-                platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
-            QTRY_COMPARE_WITH_TIMEOUT(business->currentStep, std::optional<qint64>(3),
-                                      kStepTimeoutMs);
-            // The profile dialog's "Add Profile" opens the business profile, where the owner
-            // adds the Card/Board photo, names the business, picks its location and saves it;
-            // the home's step then says the profile is complete.
-            completeBusinessProfile(*business);
-            if (QTest::currentTestFailed())
-                return;
-            QTRY_COMPARE_WITH_TIMEOUT(business->currentStep, std::optional<qint64>(4),
-                                      kStepTimeoutMs);
-        }
         const QSize narrowWindow = window_->size();
         window_->resize(1280, narrowWindow.height());
         QTRY_VERIFY2_WITH_TIMEOUT(home->navBar()->isRail(), where(), kStepTimeoutMs);
@@ -6425,20 +6410,33 @@ private slots:
         // The first keys typed into "Website" are kept.
         QVERIFY2(typeInto(editorOf("Website"), QStringLiteral("www.shahautocare.in")), where());
         QCOMPARE(editorOf("Website")->text(), QStringLiteral("www.shahautocare.in"));
-        home.toggleCategorySelected(0);
-        QTRY_VERIFY2_WITH_TIMEOUT(!home.customListController->businessSubCategoryList.isEmpty(),
+        // The nature of business, its core business and a service, each picked from the list
+        // its field opens; each list follows the choice before it.
+        const auto choiceField = [form](const char* label) {
+            return qobject_cast<corvane::BorderTextField*>(
+                form->form()->field(QString::fromLatin1(label)));
+        };
+        picksOnSheet(choiceField("Nature of Business"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(choiceField("Core Business") != nullptr &&
+                                      !home.customListController->businessSubCategoryList.isEmpty(),
                                   where(), kStepTimeoutMs);
-        home.toggleSubCategorySelected(0);
-        QTRY_VERIFY2_WITH_TIMEOUT(!home.customListController->businessServiceList.isEmpty(),
+        picksOnSheet(choiceField("Core Business"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(choiceField("Service Name") != nullptr &&
+                                      !home.customListController->businessServiceList.isEmpty(),
                                   where(), kStepTimeoutMs);
-        home.toggleServiceSelected(*home.customListController->businessServiceList.at(0).id);
+        picksOnSheet(choiceField("Service Name"));
+        if (QTest::currentTestFailed())
+            return;
         // The choices rebuilt the row of "Website": what was typed there stays.
         QCOMPARE(editorOf("Website")->text(), QStringLiteral("www.shahautocare.in"));
         // "Ringing/Busy" asks for neither a remark nor a follow-up date.
-        const auto& statuses = home.customListController->telecallerStatusList.get();
-        for (int i = 0; i < statuses.size(); ++i)
-            if (statuses.at(i).name == QStringLiteral("Ringing/Busy"))
-                home.toggleTelecallerStatusSelected(i);
+        picksOnSheet(choiceField("Call Status"), QStringLiteral("Ringing/Busy"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(!home.selectedCallStatuses.isEmpty(), where());
         // The follow-up date (a week from today, as the app's clock has it) and the owner's birth
         // date typed as digits: the mask writes the dashes, and both are sent.
@@ -6502,9 +6500,13 @@ private slots:
         corvane::FirstScreenShop* shop = current<corvane::FirstScreenShop>();
         QTRY_VERIFY2_WITH_TIMEOUT(shop->initialTabHandled() && shop->currentIndex() == 0, where(),
                                   kStepTimeoutMs);
-        keepProfilePromptAway();
+        // The shop's home asks for its business profile before anything else; the owner
+        // completes it.
+        fillsBusinessProfile<corvane::FirstScreenShop>(QStringLiteral("Shah Boutique"),
+                                                       QStringLiteral("/shop"));
         if (QTest::currentTestFailed())
             return;
+        shop = current<corvane::FirstScreenShop>();
         QVERIFY2(click(shop->navBar()->itemButton(4)), where());
         QTRY_VERIFY2_WITH_TIMEOUT(shop->currentIndex() == 4 && shop->screenAt(4) != nullptr,
                                   where(), kStepTimeoutMs);
@@ -6563,9 +6565,13 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(shop->initialTabHandled() && shop->currentIndex() == 0 &&
                                       qobject_cast<corvane::ShopHome*>(shop->screenAt(0)),
                                   where(), kStepTimeoutMs);
-        keepProfilePromptAway();
+        // The new shop's home asks for its business profile first; the owner completes it, and
+        // the Job Card button opens the shop's form later on.
+        fillsBusinessProfile<corvane::FirstScreenShop>(QStringLiteral("Meera Fashions"),
+                                                       QStringLiteral("/shop"));
         if (QTest::currentTestFailed())
             return;
+        shop = current<corvane::FirstScreenShop>();
         auto business =
             platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
         QTRY_COMPARE_WITH_TIMEOUT(business->loginRole(), QStringLiteral("shop"), kStepTimeoutMs);
@@ -6620,9 +6626,8 @@ private slots:
                                   kStepTimeoutMs);
         shop = current<corvane::FirstScreenShop>();
 
-        // The bar: Marketplace, then the round Job Card button opens the shop's form (the new
-        // account's profile counts as complete here); wide, the rail does the same.
-        business->currentStep = 4;
+        // The bar: Marketplace, then the round Job Card button opens the shop's form (its
+        // profile is complete); wide, the rail does the same.
         QVERIFY2(click(shop->navBar()->itemButton(1)), where());
         QTRY_VERIFY2_WITH_TIMEOUT(
             shop->currentIndex() == 1 &&
@@ -7919,15 +7924,15 @@ private slots:
             where(), kStepTimeoutMs);
         auto business =
             platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
-        business->suppressProfileDialog.set(true);
-        // A tab's first load goes by the business's login type: the home has read it first.
+        // A tab's first load goes by the business's login type: the home has read it first. The
+        // demo garage's profile is complete: its home asks for nothing.
         QTRY_VERIFY2_WITH_TIMEOUT(business->loginTypeData.get().has_value() &&
-                                      !business->isInitialLoading.get(),
+                                      !business->isInitialLoading.get() &&
+                                      business->currentStep == std::optional<qint64>(4),
                                   where(), kStepTimeoutMs);
-        for (auto* hosts : window_->findChildren<platform::ui::OverlayHost*>())
-            for (int i = 0; i < 8 && hosts->closeTop(); ++i) {
-            }
-        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        QVERIFY2(platform::ui::OverlayHost::of(window_.get())->modalCount() == 0 &&
+                     !corvane::AppDialogHelper::isLocked(),
+                 where());
         corvane::GenericHome* tabs = garageHome->genericHome();
         corvane::HomeTabPage* access = tabs->page(4);
         QCOMPARE(access->tab().title, QStringLiteral("Salesmen Access"));
@@ -8048,9 +8053,12 @@ private slots:
         corvane::FirstScreenGarage* garage = current<corvane::FirstScreenGarage>();
         QTRY_VERIFY2_WITH_TIMEOUT(garage->initialTabHandled() && garage->currentIndex() == 0,
                                   where(), kStepTimeoutMs);
-        keepProfilePromptAway();
+        // The new garage's home asks for its business profile first; the owner completes it
+        // (the Dashboard's tiles and the Job Card tab wait for it).
+        completeBusinessProfile();
         if (QTest::currentTestFailed())
             return;
+        garage = current<corvane::FirstScreenGarage>();
         const qint64 ownerId = standinCount(qPrintable(
             QStringLiteral("SELECT id FROM users WHERE phone = '%1' AND login_type = 'garage'")
                 .arg(phone)));
@@ -8589,25 +8597,12 @@ private:
     }
 
     // The garage saves a job card for its customer row of the owner's own number and delivers
-    // it: the business profile is completed first (the Job Card tab waits for it), the car is
-    // on the service, the shell's "Job Card" button opens the form, a typed number finds the car
-    // and fills its owner, a service is ticked and "Create Job Card" saves it at the bill's
-    // total; then the card is delivered (moving a status is the garage sign-in's own step).
+    // it: the car is on the service, the shell's "Job Card" button opens the form, a typed number
+    // finds the car and fills its owner, a service is ticked and "Create Job Card" saves it at the
+    // bill's total; then the card is delivered (moving a status is the garage sign-in's own step).
     void garageDeliversAJobCardToItsOwner(corvane::FirstScreenGarage*& garage, qint64 garageId,
                                           const QString& phone, qint64& jobCardId,
                                           qint64& billPaise) {
-        {
-            auto business =
-                platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
-            QVERIFY2(business != nullptr, where());
-            QTRY_COMPARE_WITH_TIMEOUT(business->currentStep, std::optional<qint64>(3),
-                                      kStepTimeoutMs);
-            completeBusinessProfile(*business);
-            if (QTest::currentTestFailed())
-                return;
-            QTRY_COMPARE_WITH_TIMEOUT(business->currentStep, std::optional<qint64>(4),
-                                      kStepTimeoutMs);
-        }
         garage = current<corvane::FirstScreenGarage>();
         standin::StandinStore& store = standin_->store();
         const qint64 customerId = store.number(
@@ -8871,6 +8866,21 @@ private:
         booking->selectGarage(garage);
         form->draftJobId.set(draftId);
         QCOMPARE(booking->selectedDraftJobId.get(), std::optional<QString>(draftId));
+        // A remark for the business under "Remarks": the booking takes no date (the business
+        // confirms it), the remark says when suits.
+        const QString remark = QStringLiteral("Any time after 5 pm; is Saturday ok?");
+        {
+            auto* section = form->findChild<QWidget*>(QStringLiteral("remarksSection"));
+            QVERIFY2(section != nullptr, where());
+            QVERIFY2(click(section->findChild<QWidget*>(QStringLiteral("redesignSectionToggle"))),
+                     where());
+            corvane::BorderTextField* remarks = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT((remarks = form->findChild<corvane::BorderTextField*>(
+                                           QStringLiteral("remarksField"))) != nullptr &&
+                                          remarks->editor()->isVisible(),
+                                      where(), kStepTimeoutMs);
+            QVERIFY2(typeInto(remarks->editor(), remark), where());
+        }
         const QPointer<corvane::UserHome> homeBefore = corvane::UserHome::current();
         QVERIFY2(click(form->form()->submitButton()), where());
         const auto bookedId = [this, ownerId] {
@@ -8903,6 +8913,22 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr &&
                                       cardOf()->status() == QStringLiteral("Created"),
                                   where(), kStepTimeoutMs);
+        // The card shows when it was booked and the remark as typed; the stand-in holds it.
+        const QString bookedAt =
+            standin_->store()
+                .row(QStringLiteral("SELECT created_at FROM appointments WHERE id = ?"),
+                     {appointmentId})
+                ->value(QStringLiteral("created_at"))
+                .toString();
+        const QString bookedOn = QLocale::c().toString(
+            QDateTime::fromString(bookedAt, QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            QStringLiteral("dd-MM-yyyy, hh:mm AP"));
+        QVERIFY2(!bookedOn.isEmpty() && cardOf()->bookedLabel() != nullptr &&
+                     cardOf()->bookedLabel()->text() == QStringLiteral("Booked on ") + bookedOn,
+                 where());
+        QVERIFY2(cardOf()->remarkLabel() != nullptr &&
+                     cardOf()->remarkLabel()->text() == QStringLiteral("Remark: ") + remark,
+                 where());
         QVERIFY2(click(cardOf()->chip()), where());
         corvane::userhome::AppointmentStatusSheet* sheet = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT(
@@ -8933,11 +8959,10 @@ private:
             where(), kStepTimeoutMs);
         const auto business =
             platform::state::Registry::instance().find<corvane::GarageEmpHomeController>();
-        business->suppressProfileDialog.set(true);
-        for (auto* hosts : window_->findChildren<platform::ui::OverlayHost*>())
-            for (int i = 0; i < 8 && hosts->closeTop(); ++i) {
-            }
-        QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
+        // The profile was completed before the switch: the home asks for nothing.
+        QTRY_VERIFY2_WITH_TIMEOUT(business->currentStep == std::optional<qint64>(4) &&
+                                      !corvane::AppDialogHelper::isLocked(),
+                                  where(), kStepTimeoutMs);
         corvane::GenericHome* tabs = garageHome->genericHome();
         constexpr int kAppointment = 2; // after "Job Card" and "Reminder"
         corvane::HomeTabPage* page = tabs->page(kAppointment);

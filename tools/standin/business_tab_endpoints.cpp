@@ -123,6 +123,9 @@ void BusinessTabEndpoints::ensureTables() {
         " customer_phone TEXT, customer_email TEXT, draft_id INTEGER, vehicle_number TEXT,"
         " vehicle_name TEXT, company_brand TEXT, vehicle_variant TEXT,"
         " status TEXT NOT NULL DEFAULT 'Pending', created_at TEXT NOT NULL)"));
+    // The customer's remark with the booking (a database of an older stand-in gets the column).
+    store.addColumns(QStringLiteral("appointments"),
+                     {{QStringLiteral("remark"), QStringLiteral("TEXT")}});
     store.exec(
         QStringLiteral("CREATE TABLE IF NOT EXISTS salesmen_access (id INTEGER PRIMARY KEY,"
                        " business_id INTEGER NOT NULL, salesman_name TEXT, salesman_phone TEXT,"
@@ -151,6 +154,8 @@ JsonObject BusinessTabEndpoints::appointments(EndpointCall& call) {
         item["status"] = toJsonString(text(row, "status"));
         item["time_ago"] =
             toJsonString(words::wordedAgeOfStored(text(row, "created_at"), m_server.now()));
+        item["created_at"] = toJsonString(text(row, "created_at"));
+        item["remark"] = RowJson::value(row.value(QStringLiteral("remark")));
         JsonObject customer;
         customer["id"] = RowJson::value(row.value(QStringLiteral("customer_id")));
         customer["username"] = RowJson::value(row.value(QStringLiteral("customer_name")));

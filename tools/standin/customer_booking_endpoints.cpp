@@ -227,6 +227,9 @@ void CustomerBookingEndpoints::ensureTables() {
         " customer_phone TEXT, customer_email TEXT, draft_id INTEGER, vehicle_number TEXT,"
         " vehicle_name TEXT, company_brand TEXT, vehicle_variant TEXT,"
         " status TEXT NOT NULL DEFAULT 'Pending', created_at TEXT NOT NULL)"));
+    // The customer's remark with the booking (a database of an older stand-in gets the column).
+    store.addColumns(QStringLiteral("appointments"),
+                     {{QStringLiteral("remark"), QStringLiteral("TEXT")}});
     m_tablesReady = true;
 }
 
@@ -450,6 +453,7 @@ JsonObject CustomerBookingEndpoints::bookAppointment(EndpointCall& call) {
         throw RequestRefused(QStringLiteral("Garage/Shop not found"));
     const qint64 draft = call.fields.requiredInteger("draft_jobsheet_id");
     requireOwnDraft(me, draft);
+    const QString remark = call.fields.text("remark").trimmed();
     const auto user = store.row(
         QStringLiteral("SELECT username, phone, country_code, email FROM users WHERE id = ?"),
         {me});
@@ -469,12 +473,13 @@ JsonObject CustomerBookingEndpoints::bookAppointment(EndpointCall& call) {
     const qint64 id = store.insert(
         QStringLiteral("INSERT INTO appointments (business_id, customer_id, customer_name,"
                        " customer_phone, customer_email, draft_id, vehicle_number, vehicle_name,"
-                       " company_brand, vehicle_variant, status, created_at) VALUES"
-                       " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Created', ?)"),
+                       " company_brand, vehicle_variant, status, remark, created_at) VALUES"
+                       " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Created', ?, ?)"),
         {garage, customer ? customer->value(QStringLiteral("id")) : QVariant(),
          value(user, "username"), value(user, "phone"), value(user, "email"), draft,
          value(vehicle, "vehicle_number"), value(vehicle, "vehicle_name"),
-         value(vehicle, "company_brand"), value(vehicle, "vehicle_variant"), m_server.nowText()});
+         value(vehicle, "company_brand"), value(vehicle, "vehicle_variant"),
+         remark.isEmpty() ? QVariant() : QVariant(remark), m_server.nowText()});
     store.exec(QStringLiteral("UPDATE customer_drafts SET garage_shop_id = ? WHERE id = ?"),
                {garage, draft});
     JsonObject answer =

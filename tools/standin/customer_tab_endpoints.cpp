@@ -60,6 +60,8 @@ JsonObject CustomerTabEndpoints::appointments(EndpointCall& call) {
             item["status"] = toJsonString(row.value(QStringLiteral("status")).toString());
             item["time_ago"] = toJsonString(words::wordedAgeOfStored(
                 row.value(QStringLiteral("created_at")).toString(), m_server.now()));
+            item["created_at"] = toJsonString(row.value(QStringLiteral("created_at")).toString());
+            item["remark"] = RowJson::value(row.value(QStringLiteral("remark")));
             JsonObject garage;
             garage["id"] = RowJson::value(row.value(QStringLiteral("business_id")));
             garage["business_name"] = RowJson::value(row.value(QStringLiteral("business_name")));

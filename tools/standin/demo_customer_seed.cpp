@@ -56,7 +56,8 @@ qint64 DemoCustomerSeed::user() {
         {text(kPhone), text(kCountryCode), m_server.nowText()});
 }
 
-// The garage's position, kept when it has one already.
+// The garage's address and position, kept when it has an address already. It stands in
+// Navrangpura, off the city's centre: a customer who picks the city sees how far it is.
 void DemoCustomerSeed::placeGarage(qint64 garageOwner) {
     StandinStore& store = m_server.store();
     store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS business_details (user_id INTEGER"
@@ -65,10 +66,17 @@ void DemoCustomerSeed::placeGarage(qint64 garageOwner) {
     if (const auto row = store.row(
             QStringLiteral("SELECT json FROM business_details WHERE user_id = ?"), {garageOwner}))
         details = platform::json::parseJsonObject(row->value(QStringLiteral("json")).toByteArray());
-    if (details.contains("business_latitude") && details.contains("business_longitude"))
+    if (const auto* location = details.if_contains("business_location");
+        location && location->is_string() && !location->get_string().empty())
         return;
-    details["business_latitude"] = "23.0225";
-    details["business_longitude"] = "72.5714";
+    details["business_location"] = "Navrangpura";
+    details["business_address"] = "14 C G Road, Navrangpura, Ahmedabad";
+    details["business_area"] = "Navrangpura";
+    details["business_city"] = "Ahmedabad";
+    details["business_state"] = "Gujarat";
+    details["business_country"] = "India";
+    details["business_latitude"] = "23.0365";
+    details["business_longitude"] = "72.5611";
     store.exec(QStringLiteral("INSERT OR REPLACE INTO business_details (user_id, json)"
                               " VALUES (?, ?)"),
                {garageOwner, platform::json::compactJson(details)});

@@ -1,12 +1,12 @@
 // The demo customer that `--seed-jobcards N` adds once (found again by the phone number on later
 // runs): the user +91 9000000005 "Demo Customer" (phone and e-mail verified, login type
 // "customer"), a customer row with the same number and the car "GJ01 KL 4455" in the seeded
-// garage (which gets a position, so the customer sees how far it is), three of the garage's job
-// cards for that car (one delivered, paid and invoiced; one open with an advance, money due and
-// a next-service reminder; one estimate), two drafts for the garage (the car with a complaint
-// and a reminder; a shop draft with a product) and one "Created" appointment with the first
-// draft; an inquiry the garage recorded for the customer and one marketplace order the
-// customer placed with the garage.
+// garage (which gets an address in Navrangpura and its position, so the customer sees how far
+// it is), three of the garage's job cards for that car (one delivered, paid and invoiced; one
+// open with an advance, money due and a next-service reminder; one estimate), two drafts for the
+// garage (the car with a complaint and a reminder; a shop draft with a product) and one
+// "Created" appointment with the first draft; an inquiry the garage recorded for the customer
+// and one marketplace order the customer placed with the garage.
 #pragma once
 
 #include <QtGlobal>

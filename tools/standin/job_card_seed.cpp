@@ -12,10 +12,13 @@
 #include "platform/json/text_forms.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QImage>
 #include <QLocale>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace standin {
 
@@ -98,6 +101,34 @@ qint64 JobCardSeed::garage() {
                        " business_name, created_at) VALUES ('9000000001', '+91', 'Demo Owner',"
                        " 'demo@example.com', 1, 1, 1, 1, 'garage', '1,2', 'Demo Garage', ?)"),
         {m_server.nowText()});
+}
+
+// The demo garage is a business at work: its profile is complete (a name, the address the seed
+// of the demo customer gives it, and a board photo the stand-in serves), so its owner's home
+// opens without asking for it. A garage that signed up and is filled by the seed keeps its own
+// profile to complete.
+void JobCardSeed::completeDemoProfile(qint64 owner) {
+    StandinStore& store = m_server.store();
+    if (store.number(QStringLiteral("SELECT count(*) FROM users WHERE id = ? AND phone ="
+                                    " '9000000001' AND country_code = '+91'"),
+                     {owner}) == 0)
+        return;
+    store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS business_images (id INTEGER PRIMARY"
+                              " KEY, user_id INTEGER NOT NULL, status TEXT NOT NULL,"
+                              " file_name TEXT NOT NULL, created_at TEXT NOT NULL)"));
+    if (store.number(QStringLiteral("SELECT count(*) FROM business_images WHERE user_id = ? AND"
+                                    " status = 'Card/Board'"),
+                     {owner}) > 0)
+        return;
+    // Named as the stand-in names its uploads (32 hex digits), which alone it serves.
+    const QString boardFile = QStringLiteral("d0000000000000000000000000000001.jpg");
+    QImage board(640, 480, QImage::Format_RGB32);
+    board.fill(QColor(0x2f, 0x5d, 0x8a));
+    if (!board.save(QDir(store.filesFolder()).filePath(boardFile), "JPG"))
+        throw std::runtime_error("the demo garage's board photo could not be stored");
+    store.exec(QStringLiteral("INSERT INTO business_images (user_id, status, file_name,"
+                              " created_at) VALUES (?, 'Card/Board', ?, ?)"),
+               {owner, boardFile, m_server.nowText()});
 }
 
 // The employee who signs in, and two more to share the work, each with a user of its own.
@@ -207,6 +238,7 @@ void JobCardSeed::run(int count) {
     const qint64 owner = garage();
     // The garage asked to be filled gets the demo rows of every screen too.
     m_server.markDemoBusiness(owner);
+    completeDemoProfile(owner);
     // The garage bills with GST, as its seeded job cards do: the app opens a job card with the
     // garage's GST setting.
     JsonObject gst;

@@ -1,6 +1,6 @@
-// The seed of `--seed-jobcards N`: the first garage (a demo garage when there is none) gets N job
-// cards with the customers, vehicles, employees, payments, reminders, leads and reviews around
-// them.
+// The seed of `--seed-jobcards N`: the first garage (a demo garage with a complete business
+// profile when there is none) gets N job cards with the customers, vehicles, employees,
+// payments, reminders, leads and reviews around them.
 //
 // Every job card is saved through the job card create endpoint with the fields the app's own
 // save sends: each item line carries its catalogue row's HSN code and GST rate, "gst_tax" is
@@ -29,6 +29,7 @@ public:
 
 private:
     qint64 garage();
+    void completeDemoProfile(qint64 owner);
     void ensureEmployees(qint64 owner);
     void seedLeads(qint64 owner);
     void seedReviews(qint64 owner);

@@ -52,6 +52,8 @@ public:
     static constexpr QLatin1String kSelectedBranchId{"selected_branch_id"};
     static constexpr QLatin1String kLocationDisclosureAccepted{"location_disclosure_accepted"};
     static constexpr QLatin1String kUserLocation{"user_location"};
+    // The city of a location the user picked ("" for the device's own position).
+    static constexpr QLatin1String kUserLocationCity{"user_location_city"};
     static constexpr QLatin1String kUserLatitude{"user_latitude"};
     static constexpr QLatin1String kUserLongitude{"user_longitude"};
     // Followed by a job sheet id.

@@ -464,12 +464,27 @@ private slots:
         QVERIFY(draftCard);
         QTest::mouseClick(draftCard, Qt::LeftButton);
         QVERIFY(hometest::spinUntil([&] { return f.c->selectedDraftJobId.get().has_value(); }));
+        // A remark for the business under "Remarks", opened by its header, goes with the booking
+        // as typed (only its ends trimmed).
+        auto* remarksSection = form->findChild<QWidget*>(QStringLiteral("remarksSection"));
+        QVERIFY(remarksSection);
+        auto* remarksHeader =
+            remarksSection->findChild<QWidget*>(QStringLiteral("redesignSectionToggle"));
+        QVERIFY(remarksHeader);
+        QTest::mouseClick(remarksHeader, Qt::LeftButton);
+        bookingtest::settle();
+        auto* remarks = form->findChild<corvane::BorderTextField*>(QStringLiteral("remarksField"));
+        QVERIFY(remarks && remarks->editor()->isVisible());
+        QTest::mouseClick(remarks->editor(), Qt::LeftButton);
+        QTest::keyClicks(remarks->editor(), QStringLiteral("Pick-up after 5; is that ok? "));
         QTest::mouseClick(form->form()->submitButton(), Qt::LeftButton);
         f.advance(50);
         const QString path = QStringLiteral("customer_garage_book_appointment");
         QVERIFY(hometest::spinUntil([&] { return f.count(path) == 1; }));
         QCOMPARE(f.last(path).field(QStringLiteral("garage_id")), QStringLiteral("30"));
         QCOMPARE(f.last(path).field(QStringLiteral("draft_jobsheet_id")), QStringLiteral("12"));
+        QCOMPARE(f.last(path).field(QStringLiteral("remark")),
+                 QStringLiteral("Pick-up after 5; is that ok?"));
         // Refused: the business and the draft stay chosen.
         QVERIFY(hometest::spinUntil([&] { return !f.c->isLoading.get(); }));
         QCOMPARE(f.c->selectedGarage.get()->id, std::optional<qint64>(30));

@@ -186,6 +186,48 @@ private slots:
         QCOMPARE(AppointmentCard::ageText(timeAgo), shown);
     }
 
+    // The booking carries no date (the business confirms one): the card says when it was made
+    // and what the customer wrote with it, each line only when there is something to show.
+    void bookingDateAndRemark_data() {
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<QString>("booked");
+        QTest::addColumn<QString>("remark");
+        QTest::newRow("both") << QByteArray(R"("created_at":"2026-12-30 15:05:00",)"
+                                            R"("remark":"Please check the brakes; they squeak?",)")
+                              << "Booked on 30-12-2026, 03:05 PM"
+                              << "Remark: Please check the brakes; they squeak?";
+        QTest::newRow("a date alone, no remark")
+            << QByteArray(R"("created_at":"2026-01-09","remark":null,)") << "Booked on 09-01-2026"
+            << "";
+        QTest::newRow("blank remark, unreadable date")
+            << QByteArray(R"("created_at":"yesterday","remark":"   ",)") << ""
+            << "";
+        QTest::newRow("markup kept as written")
+            << QByteArray(R"("remark":"<b>bring</b> the key",)") << ""
+            << "Remark: <b>bring</b> the key";
+        QTest::newRow("neither") << QByteArray() << ""
+                                 << "";
+    }
+    void bookingDateAndRemark() {
+        QFETCH(QByteArray, extra);
+        QFETCH(QString, booked);
+        QFETCH(QString, remark);
+        QByteArray json = kCreated;
+        json.insert(1, extra);
+        const AppointmentCard::Appointment record = appointmentOf(json);
+        QCOMPARE(AppointmentCard::bookedText(record), booked);
+        QCOMPARE(AppointmentCard::remarkText(record), remark);
+        AppointmentCard card(record);
+        QCOMPARE(card.bookedLabel() != nullptr, !booked.isEmpty());
+        QCOMPARE(card.remarkLabel() != nullptr, !remark.isEmpty());
+        if (card.bookedLabel())
+            QCOMPARE(card.bookedLabel()->text(), booked);
+        if (card.remarkLabel()) {
+            QCOMPARE(card.remarkLabel()->text(), remark);
+            QCOMPARE(card.remarkLabel()->textFormat(), Qt::PlainText);
+        }
+    }
+
     // Cancel through the sheet: the keys reach the row, the sheet closes, "Cancel this
     // appointment?" is confirmed, the update is posted once (a second click meanwhile does
     // nothing), the list reloads on an accepted answer.

@@ -192,6 +192,50 @@ private slots:
         QCOMPARE(location->longitude, longitude);
     }
 
+    // A picked place names its city under the location, and keeps it for the next start; the
+    // device's own position ("Use Current Location") and a cleared location name none.
+    void pickedCityShowsUnderTheLocation_data() {
+        QTest::addColumn<QVariant>("picked");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QString>("subtitle");
+        QVariantMap city = place(18.52, 73.85);
+        city.insert(QStringLiteral("city"), QStringLiteral("Pune"));
+        QVariantMap device = city;
+        device.insert(QStringLiteral("current"), true);
+        QTest::newRow("a picked city") << QVariant(city) << "Pune"
+                                       << "Pune";
+        QTest::newRow("the device's position") << QVariant(device) << ""
+                                               << "Current location";
+        QTest::newRow("cleared") << QVariant(QVariantMap{{"cleared", true}}) << ""
+                                 << "Select location";
+    }
+    void pickedCityShowsUnderTheLocation() {
+        QFETCH(QVariant, picked);
+        QFETCH(QString, city);
+        QFETCH(QString, subtitle);
+        HomeWindow w;
+        QVERIFY(w.loaded());
+        w.pick = picked.toMap();
+        auto* dropdown = w.home()->findChild<corvane::LocationAppbarDropdown*>();
+        QVERIFY(dropdown);
+        const int before = w.requests("user_garage_list");
+        QTest::mouseClick(dropdown, Qt::LeftButton);
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            return w.requests("user_garage_list") == before + 1;
+        }));
+        QCOMPARE(w.controller().userCity.get(), city);
+        QCOMPARE(w.env.fakes.preferences->getString(corvane::Constants::kUserLocationCity)
+                     .value_or(QString()),
+                 city);
+        // The row drawn again for the new location.
+        QVERIFY(userhometest::spinUntil([&] {
+            w.settle();
+            auto* shown = w.home()->findChild<corvane::LocationAppbarDropdown*>();
+            return shown != nullptr && shown->subtitleText() == subtitle;
+        }));
+    }
+
     void topBarPickStoresAndReloads_data() {
         QTest::addColumn<QVariant>("picked");
         QTest::addColumn<bool>("reloads");

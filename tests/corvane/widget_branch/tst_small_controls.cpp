@@ -34,22 +34,34 @@ class SmallControlsTest : public QObject {
 private slots:
     void locationRow_data() {
         QTest::addColumn<std::optional<QString>>("location");
+        QTest::addColumn<QString>("city");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subtitle");
-        QTest::newRow("absent") << std::optional<QString>() << "Tap to choose location"
+        QTest::newRow("absent") << std::optional<QString>() << QString() << "Tap to choose location"
                                 << "Select location";
-        QTest::newRow("empty") << std::optional<QString>(QString()) << "Tap to choose location"
+        QTest::newRow("empty") << std::optional<QString>(QString()) << QString()
+                               << "Tap to choose location"
                                << "Select location";
-        QTest::newRow("given") << std::optional<QString>(QStringLiteral("Kothrud, Pune"))
-                               << "Kothrud, Pune"
-                               << "Current location";
+        QTest::newRow("the device's position")
+            << std::optional<QString>(QStringLiteral("Kothrud, Pune")) << QString()
+            << "Kothrud, Pune"
+            << "Current location";
+        QTest::newRow("a picked city")
+            << std::optional<QString>(QStringLiteral("Pune, Maharashtra"))
+            << QStringLiteral(" Pune ") << "Pune, Maharashtra"
+            << "Pune";
+        QTest::newRow("a city without a location")
+            << std::optional<QString>() << QStringLiteral("Pune") << "Tap to choose location"
+            << "Select location";
     }
     void locationRow() {
         QFETCH(std::optional<QString>, location);
+        QFETCH(QString, city);
         QFETCH(QString, title);
         QFETCH(QString, subtitle);
         int taps = 0;
-        LocationAppbarDropdown row(location, [&taps] { ++taps; });
+        LocationAppbarDropdown row(
+            location, [&taps] { ++taps; }, nullptr, city);
         row.resize(360, row.height());
         row.show();
         QCOMPARE(row.height(), LocationAppbarDropdown::rowHeight);

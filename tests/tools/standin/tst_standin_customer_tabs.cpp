@@ -82,6 +82,48 @@ private slots:
         QCOMPARE(intAt(order, "user_id"), s.me);
     }
 
+    // A booking's remark and the moment it was made come back on the customer's list and on
+    // the business's; the seeded booking, made without one, has no remark.
+    void aBookingKeepsItsRemark() {
+        SignedInCustomer s;
+        const qint64 garage = s.garage();
+        const qint64 draft = s.server.store().number(
+            QStringLiteral("SELECT min(id) FROM customer_drafts WHERE user_id = ?"), {s.me});
+        JsonObject booking;
+        booking["garage_id"] = platform::json::toJsonString(QString::number(garage));
+        booking["draft_jobsheet_id"] = platform::json::toJsonString(QString::number(draft));
+        booking["remark"] = " Please call first; is Saturday ok? ";
+        QCOMPARE(intAt(s.client->post(QStringLiteral("customer_garage_book_appointment"), booking),
+                       "status"),
+                 1);
+        const qint64 booked = s.appointment();
+        const auto rowOf = [booked](const JsonObject& answer) -> std::optional<JsonObject> {
+            for (const auto& row : listAt(answer, "appointment_lists"))
+                if (intAt(row.as_object(), "id") == booked)
+                    return row.as_object();
+            return std::nullopt;
+        };
+        JsonObject page;
+        page["page"] = "1";
+        for (const auto& [who, answer] :
+             {std::pair{
+                  "customer",
+                  s.client->post(QStringLiteral("customer_garage_book_appointment_list"), {})},
+              std::pair{"business",
+                        s.server.callAs(garage, QStringLiteral("garage_shop_book_appointment_list"),
+                                        page)}}) {
+            const std::optional<JsonObject> row = rowOf(answer);
+            QVERIFY2(row.has_value(), who);
+            QCOMPARE(textAt(*row, "remark"), QStringLiteral("Please call first; is Saturday ok?"));
+            QCOMPARE(textAt(*row, "created_at"), s.server.nowText());
+        }
+        const JsonObject mine =
+            s.client->post(QStringLiteral("customer_garage_book_appointment_list"), {});
+        for (const auto& row : listAt(mine, "appointment_lists"))
+            if (intAt(row.as_object(), "id") != booked)
+                QVERIFY(row.as_object().at("remark").is_null());
+    }
+
     // The garage keeps its own lists: the inquiry it recorded and the order it received.
     void aBusinessStillListsItsOwnRows() {
         SignedInCustomer s;

@@ -23,6 +23,7 @@
 #include "support/run_task.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QSet>
 #include <QTest>
 
@@ -216,6 +217,66 @@ private slots:
             }
         }
         QVERIFY(lines > kCards);
+    }
+
+    // The demo garage the seed makes is a business at work: its profile is complete (step 4),
+    // its board photo is served, and its row in the customers' business list carries its
+    // address and a distance from the city's centre that is not nothing. A garage that signed
+    // up before the seed filled it keeps the profile its owner has still to complete.
+    void demoGarageIsACompleteBusiness_data() {
+        QTest::addColumn<QString>("signedUpFirst");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("boardPhoto");
+        QTest::newRow("demo garage") << QString() << QStringLiteral("4") << true;
+        QTest::newRow("signed-up garage")
+            << QStringLiteral("9123456772") << QStringLiteral("3") << false;
+    }
+
+    void demoGarageIsACompleteBusiness() {
+        QFETCH(QString, signedUpFirst);
+        QFETCH(QString, step);
+        QFETCH(bool, boardPhoto);
+        SignedInStandin s;
+        if (!signedUpFirst.isEmpty())
+            s.signInGarage(signedUpFirst);
+        QString error;
+        QVERIFY2(s.server.seedJobCards(4, &error), qPrintable(error));
+        const QString owner =
+            signedUpFirst.isEmpty() ? QStringLiteral("9000000001") : signedUpFirst;
+        s.signIn(owner);
+        const qint64 garage = s.server.store().number(
+            QStringLiteral("SELECT id FROM users WHERE country_code = '+91' AND phone = ?"),
+            {owner});
+        QCOMPARE(
+            textAt(s.client->post(QStringLiteral("user_registration_step")), "registration_step"),
+            step);
+        const auto board = s.server.store().row(
+            QStringLiteral("SELECT file_name FROM business_images WHERE user_id = ? AND status ="
+                           " 'Card/Board'"),
+            {garage});
+        QCOMPARE(board.has_value(), boardPhoto);
+        if (board) {
+            int status = 0;
+            const QByteArray photo = s.client->get(
+                QStringLiteral("/uploads/") + board->value(QStringLiteral("file_name")).toString(),
+                &status);
+            QCOMPARE(status, 200);
+            QVERIFY(QImage::fromData(photo).width() > 0);
+        }
+        // The customers' list from the city's centre, as a customer who picked the city asks.
+        JsonObject near;
+        near["latitude"] = "23.0225";
+        near["longitude"] = "72.5714";
+        const JsonObject list = s.client->post(QStringLiteral("user_garage_list"), near);
+        std::optional<JsonObject> row;
+        for (const auto& each : list.at("garage").as_array())
+            if (standintest::intAt(each.as_object(), "id") == garage)
+                row = each.as_object();
+        QVERIFY(row.has_value());
+        QCOMPARE(textAt(*row, "business_location"), QStringLiteral("Navrangpura"));
+        QCOMPARE(textAt(*row, "business_city"), QStringLiteral("Ahmedabad"));
+        const double km = textAt(*row, "distance_km").toDouble();
+        QVERIFY2(km > 1 && km < 3, qPrintable(textAt(*row, "distance_km")));
     }
 
     // Every catalogue row's HSN code is in the HSN master with the same rate, and the HSN

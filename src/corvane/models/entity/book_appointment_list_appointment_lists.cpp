@@ -18,6 +18,8 @@ const ModelSpec& BookAppointmentListAppointmentLists::modelSpec() {
             .field(&M::garageId, "garage_id", rules::numberAsInteger)
             .field(&M::status, "status", rules::anyAsText)
             .field(&M::timeAgo, "time_ago", rules::anyAsText)
+            .field(&M::createdAt, "created_at", rules::anyAsText)
+            .field(&M::remark, "remark", rules::anyAsText)
             .record(&M::customerInfo, "customer_info", rules::recordOrNull)
             .record(&M::garageInfo, "garage_info", rules::recordOrNull)
             .record(&M::draftJobSheet, "draft_Job_Sheet", rules::recordOrNull)

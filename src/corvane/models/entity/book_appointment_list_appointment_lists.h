@@ -15,6 +15,9 @@ struct BookAppointmentListAppointmentLists final {
     std::optional<qint64> garageId{};
     std::optional<QString> status{};
     std::optional<QString> timeAgo{};
+    // When the booking was made ("yyyy-MM-dd HH:mm:ss") and the customer's remark with it.
+    std::optional<QString> createdAt{};
+    std::optional<QString> remark{};
     std::optional<BookAppointmentListAppointmentListsCustomerInfo> customerInfo{};
     std::optional<BookAppointmentListAppointmentListsGarageInfo> garageInfo{};
     std::optional<BookAppointmentListAppointmentListsDraftJobSheet> draftJobSheet{};

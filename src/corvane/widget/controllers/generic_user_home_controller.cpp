@@ -241,10 +241,14 @@ LocationHelper::Target locationTarget(GenericUserHomeController* home) {
 
 void GenericUserHomeController::restoreLocationData() {
     LocationHelper::restoreLocationData(locationTarget(this));
+    if (!userLocation.get().isEmpty())
+        userCity.set(
+            Constants::prefs().getString(Constants::kUserLocationCity).value_or(QString()));
 }
 
 void GenericUserHomeController::saveLocationData() {
     LocationHelper::saveLocationData(userLatitude.get(), userLongitude.get(), userLocation.get());
+    Constants::prefs().setString(Constants::kUserLocationCity, userCity.get());
 }
 
 QCoro::Task<> GenericUserHomeController::getCurrentLocation() {
@@ -281,6 +285,11 @@ QCoro::Task<> GenericUserHomeController::getCurrentLocation() {
     const bool hasLocation = co_await std::move(locating);
     if (!alive)
         co_return;
+    // The device's own position is no picked city.
+    if (hasLocation) {
+        userCity.set(QString());
+        Constants::prefs().setString(Constants::kUserLocationCity, QString());
+    }
     AppLogger::i(QStringLiteral("getCurrentLocation: Completed in %1ms, hasLocation: %2")
                      .arg(platform::async::Clock::instance().nowMs() - startMs)
                      .arg(hasLocation ? QStringLiteral("true") : QStringLiteral("false")));

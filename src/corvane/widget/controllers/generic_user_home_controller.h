@@ -104,6 +104,8 @@ public:
     platform::state::Rx<bool> isLocationLoading{false};
     // The chosen address and its coordinates as decimal text; "" while unknown.
     platform::state::Rx<QString> userLocation;
+    // The city of a picked place; "" for the device's own position.
+    platform::state::Rx<QString> userCity;
     platform::state::Rx<QString> userLatitude;
     platform::state::Rx<QString> userLongitude;
     // A first page of businesses is loading (the full-list loader).

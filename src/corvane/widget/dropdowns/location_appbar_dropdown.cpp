@@ -30,9 +30,11 @@ QFont subtitleFont() {
 } // namespace
 
 LocationAppbarDropdown::LocationAppbarDropdown(std::optional<QString> location,
-                                               std::function<void()> onTap, QWidget* parent)
+                                               std::function<void()> onTap, QWidget* parent,
+                                               QString city)
     : QAbstractButton(parent)
     , location_(std::move(location))
+    , city_(city.trimmed())
     , onTap_(std::move(onTap)) {
     setObjectName(QStringLiteral("locationAppbarDropdown"));
     setCursor(Qt::PointingHandCursor);
@@ -58,7 +60,9 @@ QString LocationAppbarDropdown::titleText() const {
 }
 
 QString LocationAppbarDropdown::subtitleText() const {
-    return hasLocation() ? QStringLiteral("Current location") : QStringLiteral("Select location");
+    if (!hasLocation())
+        return QStringLiteral("Select location");
+    return city_.isEmpty() ? QStringLiteral("Current location") : city_;
 }
 
 QSize LocationAppbarDropdown::sizeHint() const {

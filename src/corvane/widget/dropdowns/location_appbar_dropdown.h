@@ -17,12 +17,14 @@ class LocationAppbarDropdown final : public QAbstractButton {
 public:
     static constexpr int rowHeight = 52;
 
+    // `city`: the city of a place the user picked; empty for the device's own position.
     LocationAppbarDropdown(std::optional<QString> location, std::function<void()> onTap,
-                           QWidget* parent = nullptr);
+                           QWidget* parent = nullptr, QString city = {});
 
     // The first line: the location, or "Tap to choose location".
     [[nodiscard]] QString titleText() const;
-    // The second line: "Current location" or "Select location".
+    // The second line: the picked place's city, "Current location" for the device's own
+    // position, or "Select location" without a location.
     [[nodiscard]] QString subtitleText() const;
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -36,6 +38,7 @@ private:
     [[nodiscard]] bool hasLocation() const;
 
     std::optional<QString> location_;
+    QString city_;
     std::function<void()> onTap_;
 };
 

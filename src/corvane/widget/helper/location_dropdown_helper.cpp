@@ -14,7 +14,7 @@ QString LocationDropdownHelper::keyFor(const std::optional<QString>& location) {
 
 QWidget* LocationDropdownHelper::buildLocationDropdown(std::function<void()> onTap,
                                                        std::optional<QString> location,
-                                                       QWidget* parent) {
+                                                       QWidget* parent, QString city) {
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("locationRow"));
     auto* line = new QHBoxLayout(row);
@@ -22,7 +22,8 @@ QWidget* LocationDropdownHelper::buildLocationDropdown(std::function<void()> onT
     line->setSpacing(0);
 
     const QString key = keyFor(location);
-    auto* dropdown = new LocationAppbarDropdown(std::move(location), std::move(onTap), row);
+    auto* dropdown =
+        new LocationAppbarDropdown(std::move(location), std::move(onTap), row, std::move(city));
     dropdown->setObjectName(QStringLiteral("locationDropdown"));
     dropdown->setProperty(keyProperty, key);
     dropdown->setFocusPolicy(Qt::StrongFocus);

@@ -20,9 +20,11 @@ public:
     static constexpr int gap = 12;
     static constexpr const char* keyProperty = "key";
 
+    // `city`: the city of a picked place, shown under the location (LocationAppbarDropdown).
     [[nodiscard]] static QWidget* buildLocationDropdown(std::function<void()> onTap,
                                                         std::optional<QString> location,
-                                                        QWidget* parent = nullptr);
+                                                        QWidget* parent = nullptr,
+                                                        QString city = {});
     // The key of the dropdown for a location.
     [[nodiscard]] static QString keyFor(const std::optional<QString>& location);
 };

@@ -698,8 +698,11 @@ QCoro::Task<> LocationSearchScreen::getCurrentLocation() {
                 if (placemarks.isEmpty())
                     throw std::runtime_error("No address details found for this position");
                 locating_ = false;
-                close(placeResult(placeFromPlacemark(*address, position->latitude,
-                                                     position->longitude, placemarks.first())));
+                // The device's own position: the home calls it the current location.
+                QVariantMap result = placeResult(placeFromPlacemark(
+                    *address, position->latitude, position->longitude, placemarks.first()));
+                result.insert(QStringLiteral("current"), true);
+                close(result);
                 co_return;
             }
         }

@@ -17,10 +17,12 @@
 #include "platform/ui/material_icon.h"
 #include "platform/ui/overlay_host.h"
 
+#include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
@@ -187,6 +189,25 @@ QString AppointmentCard::idText(const Appointment& appointment) {
     return appointment.id ? QString::number(*appointment.id) : QString();
 }
 
+QString AppointmentCard::bookedText(const Appointment& appointment) {
+    const QString stored = trimmedOrEmpty(appointment.createdAt);
+    const QLocale c = QLocale::c();
+    const QDateTime at = QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (at.isValid())
+        return QStringLiteral("Booked on ") +
+               c.toString(at, QStringLiteral("dd-MM-yyyy, hh:mm AP"));
+    const QDate day = QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));
+    return day.isValid()
+               ? QStringLiteral("Booked on ") + c.toString(day, QStringLiteral("dd-MM-yyyy"))
+               : QString();
+}
+
+QString AppointmentCard::remarkText(const Appointment& appointment) {
+    if (trimmedOrEmpty(appointment.remark).isEmpty())
+        return {};
+    return QStringLiteral("Remark: ") + *appointment.remark;
+}
+
 AppointmentCard::AppointmentCard(Appointment appointment, QWidget* parent)
     : QWidget(parent)
     , appointment_(std::move(appointment))
@@ -224,6 +245,22 @@ AppointmentCard::AppointmentCard(Appointment appointment, QWidget* parent)
     textStyleW400(ThemeColors::subtleText(), 12, this).applyTo(age_);
     businessLine->addWidget(age_, 0, Qt::AlignRight | Qt::AlignVCenter);
     column->addLayout(businessLine);
+
+    if (const QString booked = bookedText(appointment_); !booked.isEmpty()) {
+        booked_ = new QLabel(booked, this);
+        booked_->setObjectName(QStringLiteral("appointmentBooked"));
+        textStyleW400(ThemeColors::secondaryText(), 13, this).applyTo(booked_);
+        column->addWidget(booked_);
+    }
+    if (const QString remark = remarkText(appointment_); !remark.isEmpty()) {
+        remark_ = new QLabel(remark, this);
+        remark_->setObjectName(QStringLiteral("appointmentRemark"));
+        remark_->setWordWrap(true);
+        // As written: no markup is read from it.
+        remark_->setTextFormat(Qt::PlainText);
+        textStyleW400(ThemeColors::secondaryText(), 13, this).applyTo(remark_);
+        column->addWidget(remark_);
+    }
 
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);

@@ -60,6 +60,12 @@ public:
     [[nodiscard]] static std::optional<QString> businessPhone(const Appointment& appointment);
     // "id" as text; empty without one.
     [[nodiscard]] static QString idText(const Appointment& appointment);
+    // When the booking was made, "Booked on 30-12-2026, 10:30 AM", read from `created_at`
+    // ("yyyy-MM-dd HH:mm:ss", or the date alone); empty when there is none that can be read.
+    // The booking asks for no date: the business confirms it.
+    [[nodiscard]] static QString bookedText(const Appointment& appointment);
+    // "Remark: " and the customer's remark as written; empty when it is blank.
+    [[nodiscard]] static QString remarkText(const Appointment& appointment);
 
     // ---- What the card shows now (tests) ----
 
@@ -69,6 +75,9 @@ public:
     [[nodiscard]] QLabel* infoLabel() const { return info_; }
     [[nodiscard]] QLabel* businessLabel() const { return business_; }
     [[nodiscard]] QLabel* ageLabel() const { return age_; }
+    // Null when there is no booking date or remark to show.
+    [[nodiscard]] QLabel* bookedLabel() const { return booked_; }
+    [[nodiscard]] QLabel* remarkLabel() const { return remark_; }
     // Null without a business phone.
     [[nodiscard]] QToolButton* callButton() const { return call_; }
     [[nodiscard]] QToolButton* whatsAppButton() const { return whatsApp_; }
@@ -96,6 +105,8 @@ private:
     QLabel* info_ = nullptr;
     QLabel* business_ = nullptr;
     QLabel* age_ = nullptr;
+    QLabel* booked_ = nullptr;
+    QLabel* remark_ = nullptr;
     QToolButton* call_ = nullptr;
     QToolButton* whatsApp_ = nullptr;
     CompactStatusChip* chip_ = nullptr;

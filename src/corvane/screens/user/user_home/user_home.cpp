@@ -368,11 +368,13 @@ QWidget* UserHome::buildTopBar(QWidget* parent) {
                     if (self)
                         platform::async::fireAndForget(self->onLocationTap(), self.data());
                 },
-                name.isEmpty() ? std::nullopt : std::optional<QString>(name));
+                name.isEmpty() ? std::nullopt : std::optional<QString>(name), nullptr,
+                controller->userCity.get());
         },
         bar);
     title->setObjectName(QStringLiteral("userHomeLocation"));
     title->watch(controller_->userLocation);
+    title->watch(controller_->userCity);
     line->addWidget(title, 1, Qt::AlignVCenter);
     line->addSpacing(8);
 
@@ -417,12 +419,16 @@ UserHome::locationFromPick(const std::optional<QVariantMap>& picked) {
             wrapped += 360.0;
         longitude = wrapped - 180.0;
     }
+    const bool devicePosition = map.value(QStringLiteral("current")).toBool();
     return PickedLocation{placeAddress(map), platform::number::textWithPointZero(latitude),
-                          platform::number::textWithPointZero(longitude)};
+                          platform::number::textWithPointZero(longitude),
+                          devicePosition ? QString()
+                                         : map.value(QStringLiteral("city")).toString().trimmed()};
 }
 
 void UserHome::storeLocation(const PickedLocation& location) {
     controller_->userLocation.set(location.name);
+    controller_->userCity.set(location.city);
     controller_->userLatitude.set(location.latitude);
     controller_->userLongitude.set(location.longitude);
     controller_->saveLocationData();

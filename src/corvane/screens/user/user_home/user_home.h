@@ -133,6 +133,9 @@ public:
         QString name;
         QString latitude;
         QString longitude;
+        // The picked place's city; empty for the device's own position ("Use Current
+        // Location") and a cleared location.
+        QString city;
     };
     [[nodiscard]] static std::optional<PickedLocation>
     locationFromPick(const std::optional<QVariantMap>& picked);

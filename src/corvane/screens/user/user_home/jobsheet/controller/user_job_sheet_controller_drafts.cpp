@@ -650,6 +650,11 @@ QCoro::Task<bool> UserJobSheetController::addJobSheet(QStringList imageFiles, QS
             const auto& draft = selectedDraftJobId.get();
             if (draft && !draft->isEmpty())
                 fields["draft_jobsheet_id"] = textValue(*draft);
+            // What the customer wrote under "Remarks" for the business goes with the booking;
+            // the appointment card shows it.
+            const QString remark = remarkController.text().trimmed();
+            if (!remark.isEmpty())
+                fields["remark"] = textValue(remark);
         } else if (const auto& garage = selectedGarage.get(); garage && garage->id) {
             // The business the draft is written for.
             fields["garage_id"] = textValue(QString::number(*garage->id));
