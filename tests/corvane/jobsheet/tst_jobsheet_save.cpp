@@ -645,6 +645,53 @@ private slots:
         QCOMPARE(f.last(kUpdate).field(QStringLiteral("jobsheet_id")), QStringLiteral("88"));
     }
 
+    // The page leaves (its draft is asked for) while the form's own create is on its way. The
+    // create carries what was typed: accepted, no draft follows (else the job card is stored
+    // twice, once as a draft); refused, the draft keeps the input; lost with no check possible
+    // (perhaps stored), no draft either. Creates sent: 1, 2, 1.
+    void draftAskedWhileTheSaveRunsWaitsForItsEnd_data() {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("creates");
+        QTest::newRow("accepted") << "accepted" << 1;
+        QTest::newRow("refused") << "refused" << 2;
+        QTest::newRow("lost, no check") << "lost" << 1;
+    }
+    void draftAskedWhileTheSaveRunsWaitsForItsEnd() {
+        QFETCH(QString, end);
+        QFETCH(int, creates);
+        corvane::SaveGuard::reset();
+        SaveForm f;
+        f.fillGarage();
+        const QString create = QStringLiteral("/api/") + kCreate;
+        if (end == QLatin1String("accepted")) {
+            f.queueHeld(kCreate, kCreated);
+        } else if (end == QLatin1String("refused")) {
+            f.queueHeld(kCreate, R"({"status":0,"message":"Try later"})");
+        } else {
+            f.env.answer(QStringLiteral("garage_shop_jobcard_list"), "<html>down</html>", 500);
+            f.env.server.queueAnswer(
+                create, testsupport::FakeAnswer::json(kCreated).droppedInstead().heldBack());
+        }
+        auto normal = f.c->addJobSheet({}, {}, std::nullopt, {});
+        QVERIFY(f.env.server.waitForHeld(create, 1));
+        testsupport::runTask(f.c->saveAsDraft(true));
+        QCOMPARE(f.count(kCreate), 1);
+        f.answer(kCreate, kCreated);
+        QVERIFY(f.env.server.releaseHeld());
+        QCOMPARE(testsupport::runTask(std::move(normal)), end == QLatin1String("accepted"));
+        if (creates > 1)
+            QVERIFY(hometest::spinUntil([&f, creates] { return f.count(kCreate) >= creates; }));
+        QVERIFY(f.env.server.roundTrip());
+        settle();
+        QCOMPARE(f.count(kCreate), creates);
+        if (creates > 1)
+            QCOMPARE(f.last(kCreate).field(QStringLiteral("draft_tag")), QStringLiteral("draft"));
+        else
+            QCOMPARE(f.last(kCreate).field(QStringLiteral("draft_tag")), QString());
+        QVERIFY(!f.c->isSavingDraft.get());
+        corvane::SaveGuard::reset();
+    }
+
     void dateTexts_data() {
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("payment");

@@ -3775,6 +3775,13 @@ QCoro::Task<> GenericJobsheetController::saveAsDraft(bool force, JobsheetDraftPh
         AppLogger::d(QStringLiteral("saveAsDraft: already saving, skipping duplicate call"));
         co_return;
     }
+    if (_normalSaveRunning) {
+        // The form's own save is on its way with what was typed: a draft now would store the
+        // job card a second time. It is made only if that save ends without storing it.
+        AppLogger::d(QStringLiteral("saveAsDraft: the form's save runs; the draft waits for it"));
+        _draftAfterSave = DraftAfterSave{_draftForm, std::move(photos)};
+        co_return;
+    }
     // The form holds no stored job sheet after a failed load: a draft would overwrite it.
     if (_jobsheetNotLoaded) {
         AppLogger::d(
@@ -3921,7 +3928,7 @@ QCoro::Task<bool> GenericJobsheetController::addJobSheet(QStringList imageFiles,
         saved = co_await std::move(creating);
     }
     if (self)
-        _normalSaveRunning = false;
+        draftAfterNormalSave(saved);
     co_return saved;
 }
 
@@ -3950,8 +3957,21 @@ QCoro::Task<bool> GenericJobsheetController::editJobSheet(QStringList imageFiles
         updateJobSheet(imageFiles, imageStatuses, jobSheetId, vehicleId, webImageFiles, options);
     const bool saved = co_await std::move(updating);
     if (self)
-        _normalSaveRunning = false;
+        draftAfterNormalSave(saved);
     co_return saved;
+}
+
+void GenericJobsheetController::draftAfterNormalSave(bool saved) {
+    _normalSaveRunning = false;
+    std::optional<DraftAfterSave> held = std::exchange(_draftAfterSave, std::nullopt);
+    if (!held)
+        return;
+    // Stored, perhaps stored (its outcome is unknown), or another form by now: no draft.
+    if (saved || save_->mayHaveStored() || held->form != _draftForm) {
+        AppLogger::d(QStringLiteral("saveAsDraft: the form's save ended; no draft is made"));
+        return;
+    }
+    startDetached(saveAsDraft(true, std::move(held->photos)));
 }
 
 QCoro::Task<bool> GenericJobsheetController::createJobSheet(QStringList imageFiles,

@@ -689,6 +689,16 @@ private:
     bool _jobsheetNotLoaded = false;
     // A normal (not draft) save runs; the running draft save, awaited by a normal save.
     bool _normalSaveRunning = false;
+    // A draft asked for while the form's normal save ran (the page left meanwhile): that save
+    // carries what was typed, so the draft is made only once it has ended without storing the
+    // job card, and only for the same form.
+    struct DraftAfterSave {
+        quint64 form = 0;
+        JobsheetDraftPhotos photos;
+    };
+    std::optional<DraftAfterSave> _draftAfterSave;
+    // Ends a normal save: the draft held back while it ran is made or dropped.
+    void draftAfterNormalSave(bool saved);
     platform::async::SharedOperation<bool> _draftSave;
     std::optional<QString> _cachedLoginType;
     std::optional<QString> _fetchingJobsheetId;

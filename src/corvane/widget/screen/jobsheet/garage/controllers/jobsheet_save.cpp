@@ -28,6 +28,7 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
     if (!draft && !(c.isShopUserSync() ? c.validateFieldsShop() : c.validateFields()))
         co_return false;
     const QString id = jobSheetId.value_or(QString()).trimmed();
+    mayHaveStored_ = false;
     if (update) {
         if (id.isEmpty()) {
             ModernToast::showError(
@@ -68,6 +69,7 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
         }
         if (lost.found != SaveCheck::Found::No) {
             AppLogger::w(QStringLiteral("The lost draft cannot be looked for; nothing is sent"));
+            mayHaveStored_ = true;
             ModernToast::showError(GenericJobsheetController::kDraftUnconfirmed, options.context);
             if (!draft)
                 c.isLoading.set(false);
@@ -113,6 +115,7 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
             // An update whose answer never came may have been carried out: said so, never
             // "try again"; the form keeps what was typed.
             ControllerRequest::logFailure(result, QStringLiteral("Error during editJobSheet: "));
+            mayHaveStored_ = true;
             ModernToast::showError(SaveGuard::kUnconfirmed, options.context);
             c.isLoading.set(false);
             co_return false;
@@ -136,6 +139,7 @@ QCoro::Task<bool> JobsheetSave::run(std::optional<QString> jobSheetId, Upload up
             ModernToast::showError(SaveGuard::kNotStored, options.context);
         } else if (guarded.outcome == SaveGuard::Outcome::Unconfirmed) {
             AppLogger::e(QStringLiteral("Error: ") + result.failureLog());
+            mayHaveStored_ = true;
             ModernToast::showError(SaveGuard::kUnconfirmed, options.context);
         } else if (!confirmed && !result.isHttpOk()) {
             const QString reason = CustomAddUpdateController::reasonPhrase(result.httpStatus());

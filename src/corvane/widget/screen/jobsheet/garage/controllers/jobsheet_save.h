@@ -46,6 +46,10 @@ public:
     // or CannotTell. No when the form has no such draft.
     QCoro::Task<SaveCheck::Finding> confirmLostDraft();
 
+    // Whether the last save that ended may have stored the job sheet without saying so: its
+    // answer never came (or could not be read) and no check told.
+    [[nodiscard]] bool mayHaveStored() const { return mayHaveStored_; }
+
 private:
     // A draft create whose outcome is unknown: the guard's key and the fields it was sent
     // with, which its check looks for (the form may show another vehicle by now).
@@ -70,6 +74,7 @@ private:
 
     GenericJobsheetController& form_;
     std::optional<LostDraft> lostDraft_;
+    bool mayHaveStored_ = false;
 };
 
 } // namespace corvane
