@@ -6,6 +6,7 @@
 #include "corvane/report_controllers/report_test_support.h"
 
 #include "corvane/models/entity/employee_list_entity.h"
+#include "corvane/utils/work_report_tab.h"
 #include "corvane/widget/action_icon_button.h"
 #include "corvane/widget/cards/jobsheet/all_custom_card.h"
 #include "corvane/widget/cards/stat/stat_card.h"
@@ -372,6 +373,23 @@ private slots:
         testsupport::runTask(s.f.window.navigator.requestBack());
         QTRY_COMPARE(shellTab->reportController()->selectedTab.get(), 0);
         delete shellTab;
+    }
+
+    // A home's "Job Card" tile picks the report of the controller registered at the time, and
+    // nothing once none is: the page that set the selector may be long closed.
+    void homesPickTheRegisteredReport() {
+        Screen s("garage_employee");
+        corvane::WorkReportTab::setSelector({});
+        GarageEmployeeReport* page = s.open(1);
+        const auto controller = page->reportController();
+        QTRY_COMPARE(controller->selectedTab.get(), 1);
+        corvane::WorkReportTab::select(0);
+        QCOMPARE(controller->selectedTab.get(), 0);
+        QVERIFY(platform::state::Registry::instance().remove<corvane::GenericReportController>(
+            {}, true));
+        corvane::WorkReportTab::select(2);
+        QCOMPARE(controller->selectedTab.get(), 0);
+        corvane::WorkReportTab::setSelector({});
     }
 
     // Choosing "All Employees" with the mouse sends no "employee_id"; an employee sees no

@@ -9,6 +9,7 @@
 #include "corvane/screens/garage_employee/first_screen_employee_controller.h"
 #include "corvane/utils/back_button_handler.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
+#include "corvane/utils/work_report_tab.h"
 #include "corvane/widget/cards/jobsheet/jobsheet_card.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/chips/status_drop_down_chip.h"
@@ -171,19 +172,38 @@ private slots:
                  QStringLiteral("/garage"));
     }
 
-    // The employee's "Job Card" tile switches the shell to its work report page.
+    // The employee's "Job Card" tile switches the shell to its work report page and the report
+    // to the employee's work report; without the shell it opens a new one at that page.
+    void employeeJobCardTile_data() {
+        QTest::addColumn<bool>("withShell");
+        QTest::addColumn<QList<int>>("reportTabs");
+        QTest::newRow("shell") << true << QList<int>{0};
+        QTest::newRow("no shell") << false << QList<int>{};
+    }
     void employeeJobCardTile() {
+        QFETCH(bool, withShell);
+        QFETCH(QList<int>, reportTabs);
         HomeFixture f(true);
         QVERIFY(f.loaded());
         f.controller().currentStep = 4;
-        auto shell =
-            platform::state::Registry::instance().put<corvane::FirstScreenEmployeeController>(
-                [] { return std::make_shared<corvane::FirstScreenEmployeeController>(); }, {},
-                true);
+        QList<int> selected;
+        corvane::WorkReportTab::setSelector([&selected](int tab) { selected.append(tab); });
+        std::shared_ptr<corvane::FirstScreenEmployeeController> shell;
+        if (withShell)
+            shell =
+                platform::state::Registry::instance().put<corvane::FirstScreenEmployeeController>(
+                    [] { return std::make_shared<corvane::FirstScreenEmployeeController>(); }, {},
+                    true);
         f.home()->onTileTap(Tile::JobCard);
-        QCOMPARE(shell->currentIndex.get(), 3);
-        QCOMPARE(shell->pendingInitialTab.get(), std::optional<int>());
+        corvane::WorkReportTab::setSelector({});
+        QCOMPARE(selected, reportTabs);
         QCOMPARE(f.navigator.currentRoute(), QStringLiteral("/employee"));
+        if (shell) {
+            QCOMPARE(shell->currentIndex.get(), 3);
+            QCOMPARE(shell->pendingInitialTab.get(), std::optional<int>());
+            return;
+        }
+        QCOMPARE(f.navigator.arguments().toMap().value(QStringLiteral("initialTab")).toInt(), 3);
     }
 
     // Apply sends the chosen statuses with the stored range; Reset empties both selections

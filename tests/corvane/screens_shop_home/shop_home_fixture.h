@@ -7,6 +7,7 @@
 
 #include "corvane/screens/shop/shop_home.h"
 #include "corvane/screens/shop_employee/shop_employee_home.h"
+#include "corvane/utils/work_report_tab.h"
 
 namespace shophometest {
 
@@ -50,7 +51,7 @@ struct ShopFixture : hometest::BusinessHomeFixture {
                          const QByteArray& overview = kOverview,
                          const QByteArray& jobList = kJobList, int jobCount = 2)
         : BusinessHomeFixture(shopSetup(employee, coreBusiness, overview, jobList, jobCount)) {}
-    ~ShopFixture() { ShopHomeFrame::setReportTabSelector({}); }
+    ~ShopFixture() { corvane::WorkReportTab::setSelector({}); }
 
     [[nodiscard]] ShopHomeFrame* home() const {
         return qobject_cast<ShopHomeFrame*>(navigator.currentPage());

@@ -193,7 +193,7 @@ private slots:
         auto shell = platform::state::Registry::instance().put<corvane::FirstScreenShopController>(
             [] { return std::make_shared<corvane::FirstScreenShopController>(); }, {}, true);
         QList<int> reportTabs;
-        ShopHomeFrame::setReportTabSelector([&reportTabs](int tab) { reportTabs.append(tab); });
+        corvane::WorkReportTab::setSelector([&reportTabs](int tab) { reportTabs.append(tab); });
         f.home()->onShopTileTap(ShopTile::JobCard);
         QCOMPARE(shell->currentIndex.get(), 3);
         f.env.clock.advance(99);
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(f.loaded());
         f.controller().currentStep = 4;
         QList<int> selected;
-        ShopHomeFrame::setReportTabSelector([&selected](int tab) { selected.append(tab); });
+        corvane::WorkReportTab::setSelector([&selected](int tab) { selected.append(tab); });
         std::shared_ptr<corvane::FirstScreenShopEmployeeController> shell;
         if (shellRegistered)
             shell =

@@ -9,6 +9,7 @@
 #include "corvane/utils/back_button_handler.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
 #include "corvane/utils/theme_colors.h"
+#include "corvane/utils/work_report_tab.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/cards/stat/stat_cards_row_widget.h"
 #include "corvane/widget/chips/status_list_helper.h"
@@ -556,6 +557,8 @@ void GarageHomeFrame::onTileTap(Tile tile) {
             throw std::runtime_error("no employee shell");
         shell->setPendingInitialTab(3);
         shell->changeIndex(3);
+        // The report opens on the employee's work report, whichever report was shown last.
+        WorkReportTab::select(0);
         if (navigator && navigator->depth() > 1)
             navigator->back();
     } catch (...) {

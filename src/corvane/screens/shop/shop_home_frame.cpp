@@ -5,6 +5,7 @@
 #include "corvane/screens/shop/shop_job_card_item.h"
 #include "corvane/utils/app_navigation.h"
 #include "corvane/utils/helper/core_business_flow_helper.h"
+#include "corvane/utils/work_report_tab.h"
 #include "corvane/widget/cards/stat/stat_card.h"
 #include "corvane/widget/cards/stat/stat_cards_row_widget.h"
 #include "corvane/widget/controllers/garage_emp_home_controller.h"
@@ -23,11 +24,6 @@ namespace corvane {
 namespace {
 
 using platform::state::Registry;
-
-ShopHomeFrame::ReportTabSelector& reportTabSelector() {
-    static ShopHomeFrame::ReportTabSelector selector;
-    return selector;
-}
 
 // Keeps a subscription as long as the widget it is parented to.
 class TileWatch final : public QObject {
@@ -52,17 +48,8 @@ QCoro::Task<> updateStatusThrough(std::weak_ptr<GarageEmpHomeController> home, Q
 } // namespace
 
 void ShopHomeFrame::selectReportTabLater(int tab, const QObject* context) {
-    platform::async::Clock::instance().callAfter(100, context, [tab] {
-        try {
-            if (reportTabSelector())
-                reportTabSelector()(tab);
-        } catch (...) {
-        }
-    });
-}
-
-void ShopHomeFrame::setReportTabSelector(ReportTabSelector selector) {
-    reportTabSelector() = std::move(selector);
+    platform::async::Clock::instance().callAfter(100, context,
+                                                 [tab] { WorkReportTab::select(tab); });
 }
 
 ShopHomeFrame::ShopHomeFrame(QString role, bool employee, QWidget* parent)

@@ -19,11 +19,6 @@ class ShopHomeFrame : public GarageHomeFrame {
     Q_OBJECT
 public:
     enum class ShopTile { DuePayment, JobCard, Customer, Vehicle, Product };
-    // Selects the staff work report's tab; called 100 ms after the "Job Card" tile switched the
-    // shell to the report. Nothing by default (the report page sets it while it is shown).
-    using ReportTabSelector = std::function<void(int)>;
-    static void setReportTabSelector(ReportTabSelector selector);
-
     ~ShopHomeFrame() override;
 
     [[nodiscard]] QList<HomeTab> buildTabConfigurations() override;

@@ -3,6 +3,7 @@
 #include "corvane/core/app_logger.h"
 #include "corvane/core/session.h"
 #include "corvane/utils/helper/card_action_helper.h"
+#include "corvane/utils/work_report_tab.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
 #include "corvane/widget/controllers/employee_permission_controller.h"
 #include "corvane/widget/screen/profile/controllers/profile_detail_controller.h"
@@ -127,6 +128,12 @@ GarageEmployeeReport::GarageEmployeeReport(int mode, QWidget* parent)
         putShared<GenericReportController>([] {
             return std::make_shared<WorkReportController>(employeeChoices, fetchEmployeeChoices);
         });
+    // The homes' "Job Card" tiles pick the report through the controller registered when they
+    // ask (this page may have been closed and another made since).
+    WorkReportTab::setSelector([](int tab) {
+        if (const auto shared = Registry::instance().tryFind<GenericReportController>())
+            shared->selectedTab.set(tab);
+    });
     reportController_ = std::dynamic_pointer_cast<WorkReport>(registered);
     if (!reportController_)
         reportController_ =
