@@ -147,14 +147,19 @@ RouteEntry voucherRoute(const QString& name, VoucherRouteRow row) {
     return route(name, Guard::Auth, [row](const RouteSettings& settings) -> QWidget* {
         const std::shared_ptr<C> controller = registerVoucherController<C>(row);
         const std::weak_ptr<C> weak = controller;
-        const std::optional<QString> formTitle = row.formTitle;
-        auto onAddEdit = [weak, formTitle](std::optional<AccountingEntryData> entry) {
+        // The title is held as a text and a flag: GCC 12 at -O2 takes an optional text moved
+        // along with the lambda for one that may be read uninitialised.
+        const QString formTitle = row.formTitle.value_or(QString());
+        const bool hasFormTitle = row.formTitle.has_value();
+        auto onAddEdit = [weak, formTitle, hasFormTitle](std::optional<AccountingEntryData> entry) {
             const std::shared_ptr<C> live = weak.lock();
             if (!live || live->isClosed())
                 return;
             const QVariant value = entry ? QVariant::fromValue(*entry) : QVariant();
-            platform::async::fireAndForget(
-                AppPages::handleGenericEntryNav<C>(value, live, formTitle), live.get());
+            const std::optional<QString> title =
+                hasFormTitle ? std::optional<QString>(formTitle) : std::nullopt;
+            platform::async::fireAndForget(AppPages::handleGenericEntryNav<C>(value, live, title),
+                                           live.get());
         };
         auto* screen =
             new GenericEntryListScreen(row.title, row.label, controller, std::move(onAddEdit));
