@@ -2989,10 +2989,15 @@ private slots:
         form->bodyField()->editor()->setFocus();
         QTest::keyClicks(form->bodyField()->editor(),
                          QStringLiteral("Hi {{1}}, your vehicle is ready."));
-        // The drop-downs' picks, as their lists report them.
-        form->controller()->selectedCategory.set(
-            form->controller()->categories.get().first().first);
-        form->controller()->selectedLanguage.set(form->controller()->languages.get().first().first);
+        // Each drop-down opened with a click and its first entry picked from the list.
+        const auto firstCategory = form->controller()->categories.get().first();
+        const auto firstLanguage = form->controller()->languages.get().first();
+        QVERIFY2(picksFromList(form->categoryField(), firstCategory.second), where());
+        QTRY_COMPARE_WITH_TIMEOUT(form->controller()->selectedCategory.get(), firstCategory.first,
+                                  kStepTimeoutMs);
+        QVERIFY2(picksFromList(form->languageField(), firstLanguage.second), where());
+        QTRY_COMPARE_WITH_TIMEOUT(form->controller()->selectedLanguage.get(), firstLanguage.first,
+                                  kStepTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(form->sampleFields().size() == 1, where(), kStepTimeoutMs);
         form->sampleFields().first()->editor()->setFocus();
         QTest::keyClicks(form->sampleFields().first()->editor(), QStringLiteral("Ravi"));
@@ -3860,7 +3865,11 @@ private slots:
         // The bill's customer, once the note list's party lists have named him.
         QTRY_VERIFY2_WITH_TIMEOUT(note.selectedParty.get().has_value(), where(), kStepTimeoutMs);
         // The note's effect and the account it is booked to.
-        note.effectOn.set(QStringLiteral("Decrease Sales"));
+        auto* effect = form->findChild<corvane::BorderTextField*>(QStringLiteral("effectOnField"));
+        QVERIFY2(effect != nullptr, where());
+        QVERIFY2(picksFromList(effect, QStringLiteral("Decrease Sales")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(note.effectOn.get(),
+                                  std::optional(QStringLiteral("Decrease Sales")), kStepTimeoutMs);
         const auto& expenses = note.genericCustomerController->expensesAccountList;
         QTRY_VERIFY2_WITH_TIMEOUT(!expenses.isEmpty(), where(), kStepTimeoutMs);
         form->chooseExpenseAccount(expenses.at(0));
@@ -6587,8 +6596,17 @@ private slots:
                                        "\"quantity\":2,\"price\":15050,\"gst\":\"18\","
                                        "\"is_gst\":1,\"taxable_amount\":30100,"
                                        "\"total_amount\":35518}]")});
-        testsupport::runTask(corvane::ShopHome::refresh());
         QWidget* home = shop->screenAt(0);
+        // The refresh button of the home's open tab reloads its list.
+        {
+            corvane::GenericHome* tabs = home->findChild<corvane::GenericHome*>();
+            QVERIFY2(tabs != nullptr, where());
+            corvane::HomeTabPage* open = tabs->page(tabs->activeTabIndex());
+            QVERIFY2(open != nullptr && open->refreshButton() != nullptr &&
+                         open->refreshButton()->isVisible(),
+                     where());
+            QVERIFY2(click(open->refreshButton()), where());
+        }
         corvane::JobsheetCard* card = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT(
             [&] {
@@ -8807,7 +8825,13 @@ private:
                  where());
         QTRY_VERIFY2_WITH_TIMEOUT(shell->booking()->selectedVehicle().get().has_value(), where(),
                                   kStepTimeoutMs);
-        shell->booking()->meterReadingController.setText(QStringLiteral("1200"));
+        // The meter reading is typed into its field.
+        auto* meter =
+            draftForm->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
+        QVERIFY2(meter != nullptr && meter->isVisible(), where());
+        QVERIFY2(typeInto(meter->editor(), QStringLiteral("1200")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(shell->booking()->meterReadingController.text(),
+                                  QStringLiteral("1200"), kStepTimeoutMs);
         const QPointer<corvane::FirstScreenUser> draftShell(shell);
         QVERIFY2(click(draftForm->form()->submitButton()), where());
         const QString writtenDraft =
@@ -8855,8 +8879,23 @@ private:
         garage.id = ownerId;
         garage.businessName = QStringLiteral("Kiran Desai");
         booking->selectGarage(garage);
-        form->draftJobId.set(draftId);
-        QCOMPARE(booking->selectedDraftJobId.get(), std::optional<QString>(draftId));
+        // The draft written above is listed under the business: a click on its card picks it.
+        const auto draftCard = [form, &draftId]() -> QPushButton* {
+            auto* picker = form->findChild<QWidget*>(QStringLiteral("bookingDraftPicker"));
+            if (picker == nullptr)
+                return nullptr;
+            for (auto* card : picker->findChildren<QPushButton*>(QStringLiteral("draftCard")))
+                if (card->isVisible() && card->property("draftId").toString() == draftId)
+                    return card;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(draftCard() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(draftCard()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(booking->selectedDraftJobId.get(),
+                                  std::optional<QString>(draftId), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(draftCard() != nullptr &&
+                                      draftCard()->property("chosen").toBool(),
+                                  where(), kStepTimeoutMs);
         // A remark for the business under "Remarks": the booking takes no date (the business
         // confirms it), the remark says when suits.
         const QString remark = QStringLiteral("Any time after 5 pm; is Saturday ok?");
