@@ -3872,7 +3872,17 @@ private slots:
                                   std::optional(QStringLiteral("Decrease Sales")), kStepTimeoutMs);
         const auto& expenses = note.genericCustomerController->expensesAccountList;
         QTRY_VERIFY2_WITH_TIMEOUT(!expenses.isEmpty(), where(), kStepTimeoutMs);
-        form->chooseExpenseAccount(expenses.at(0));
+        // The account: a click into its field lists the business's expense accounts, and the
+        // first is picked from the list.
+        auto* account = form->findChild<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
+            QStringLiteral("expenseAccountField"));
+        QVERIFY2(account != nullptr, where());
+        QVERIFY2(click(account->editor()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!account->displayTexts().isEmpty(), where(), kStepTimeoutMs);
+        account->pickByPointer(0);
+        QTRY_VERIFY2_WITH_TIMEOUT(note.selectedExpenseAccount.get().has_value() &&
+                                      note.selectedExpenseAccount.get()->id == expenses.at(0).id,
+                                  where(), kStepTimeoutMs);
         QVERIFY2(click(form->submitButton()), where());
         const auto* overlays = platform::ui::OverlayHost::of(window_.get());
         // What held a refused note back: the toast and the marked fields.
