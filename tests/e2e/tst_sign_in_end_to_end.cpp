@@ -621,24 +621,33 @@ private:
     }
 
     // Clicks into the job card's vehicle search, types part of a vehicle number and clicks the
-    // result that shows `number`. False when it never showed.
+    // result that shows `number`. False when it never showed. A form that draws its vehicle
+    // section again (a job card left for a new one is cleaned as its tab shows) replaces the
+    // search: the search that shows is typed into again once it shows empty, as a user types
+    // again.
     [[nodiscard]] static bool pickVehicle(QWidget* page, const QString& typed,
                                           const QString& number) {
-        auto* card = page->findChild<corvane::VehicleSelectionCard*>();
-        if (card == nullptr || card->searchField() == nullptr)
-            return false;
-        QLineEdit* editor = card->searchField()->editor();
-        if (!click(editor) || !editor->hasFocus())
-            return false;
-        QTest::keyClicks(editor, typed);
+        QPointer<corvane::VehicleSelectionCard> typedInto;
         QWidget* found = nullptr;
-        const auto shown = [card, &number, &found] {
-            for (QWidget* row : card->resultRows()) {
+        const auto shown = [page, &typed, &number, &typedInto, &found] {
+            corvane::VehicleSelectionCard* card = nullptr;
+            for (auto* each : page->findChildren<corvane::VehicleSelectionCard*>())
+                if (each->isVisible() && each->searchField() != nullptr)
+                    card = each;
+            if (card == nullptr)
+                return false;
+            QLineEdit* editor = card->searchField()->editor();
+            if (card != typedInto.data() || editor->text().isEmpty()) {
+                if (!click(editor) || !editor->hasFocus())
+                    return false;
+                QTest::keyClicks(editor, typed);
+                typedInto = card;
+            }
+            for (QWidget* row : card->resultRows())
                 if (row->accessibleName() == number) {
                     found = row;
                     return true;
                 }
-            }
             return false;
         };
         return QTest::qWaitFor(shown, kStepTimeoutMs) && click(found);
@@ -764,7 +773,7 @@ private:
     void ticksServiceOnSelectionPage(QWidget* form, qint64 serviceId, const QString& price = {}) {
         corvane::GenericServiceSelectionScreen* selectionPage = opensSelectionPage(form);
         QVERIFY2(selectionPage != nullptr, where());
-        selectionPage->redirectToTab(QStringLiteral("Services"));
+        QVERIFY2(clicksSelectionTab(selectionPage, QStringLiteral("Services")), where());
         const QString serviceKey = QStringLiteral("service_%1").arg(serviceId);
         const auto rowOf = [selectionPage, &serviceKey] {
             return selectionRow(selectionPage, QStringLiteral("Services"), serviceKey);
@@ -1338,7 +1347,7 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
                                   where(), kStepTimeoutMs);
         auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
-        selectionPage->redirectToTab(QStringLiteral("Services"));
+        QVERIFY2(clicksSelectionTab(selectionPage, QStringLiteral("Services")), where());
         auto* tab = qobject_cast<corvane::SelectionListTab*>(
             selectionPage->tabBody(QStringLiteral("Services")));
         QVERIFY2(tab != nullptr, where());
@@ -2627,7 +2636,7 @@ private slots:
             auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
             const QString amcTab = corvane::GenericServiceSelectionScreen::kAmcPlans;
             QVERIFY2(selectionPage->tabLabels().contains(amcTab), where());
-            selectionPage->redirectToTab(amcTab);
+            QVERIFY2(clicksSelectionTab(selectionPage, amcTab), where());
             auto* plans = qobject_cast<corvane::AmcPlanListTab*>(selectionPage->tabBody(amcTab));
             QVERIFY2(plans != nullptr, where());
             QTRY_VERIFY2_WITH_TIMEOUT(
@@ -3718,7 +3727,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
                                   where(), kStepTimeoutMs);
         auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
-        selectionPage->redirectToTab(QStringLiteral("Services"));
+        QVERIFY2(clicksSelectionTab(selectionPage, QStringLiteral("Services")), where());
         auto* tab = qobject_cast<corvane::SelectionListTab*>(
             selectionPage->tabBody(QStringLiteral("Services")));
         QVERIFY2(tab != nullptr, where());
@@ -5075,41 +5084,81 @@ private slots:
         window_->resize(narrowWindow.width(), narrowWindow.height());
         QTRY_VERIFY2_WITH_TIMEOUT(!home->navBar()->isRail(), where(), kStepTimeoutMs);
         {
-            auto jobsheet =
-                platform::state::Registry::instance().find<corvane::GenericJobsheetController>();
+            // It opens again from the home's list, a click on its card, with its vehicle and
+            // its service at its price.
+            QVERIFY2(home->currentIndex() == 0, where());
+            corvane::JobsheetCard* listed = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                [&] {
+                    listed = nullptr;
+                    for (auto* card : home->screenAt(0)->findChildren<corvane::JobsheetCard*>())
+                        if (card->isVisible() && card->id() == QString::number(jobCardId))
+                            listed = card;
+                    return listed != nullptr;
+                }(),
+                where(), kStepTimeoutMs);
+            QVERIFY2(click(listed->card(), QPoint(20, 20)), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr &&
+                                          current<corvane::JobSheetForm>() != home->screenAt(2),
+                                      where(), kStepTimeoutMs);
+            corvane::JobSheetForm* editPage = current<corvane::JobSheetForm>();
+            const std::shared_ptr<corvane::GenericJobsheetController> jobsheet =
+                editPage->params().controller;
             corvane::GenericServiceSelectionController& selection =
                 *jobsheet->serviceSelectionController;
-
-            // It opens again from the list with its vehicle and its service at its price.
-            jobsheet->isEditMode.set(true);
-            testsupport::runTask(jobsheet->fetchJobListDetail(QString::number(jobCardId)));
-            QVERIFY(!jobsheet->isJobsheetNotLoaded());
-            QCOMPARE(jobsheet->vehicleNumberController.text(), QStringLiteral("KA01AB1234"));
+            QVERIFY(jobsheet->isEditMode.get());
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                editPage->state()->genericForm() != nullptr && !jobsheet->isJobsheetNotLoaded() &&
+                    jobsheet->vehicleNumberController.text() == QStringLiteral("KA01AB1234"),
+                where(), kStepTimeoutMs);
+            QCOMPARE(jobsheet->selectedJobsheetId.get(), std::optional(QString::number(jobCardId)));
             QCOMPARE(jobsheet->meterReadingController.text(), QStringLiteral("45210"));
             QCOMPARE(selection.selectedServices.size(), 1);
             QCOMPARE(selection.priceControllers.value(serviceId)->text(), QStringLiteral("150.5"));
+            corvane::GenericJobsheetForm* editForm = editPage->state()->genericForm();
 
-            // Saving the selection with a changed price writes it back to the catalogue.
-            if (selection.isWithGst.get()) {
-                selection.getServiceHsnController(serviceId, {})->setText(QStringLiteral("9987"));
-                selection.getServiceGstTaxController(serviceId, {})->setText(QStringLiteral("18"));
+            // On the selection page the service's price is typed over: "Save" writes it back
+            // to the catalogue.
+            {
+                corvane::GenericServiceSelectionScreen* priced = opensSelectionPage(editForm);
+                QVERIFY2(priced != nullptr, where());
+                QVERIFY2(clicksSelectionTab(priced, QStringLiteral("Services")), where());
+                const QString key = QStringLiteral("service_%1").arg(serviceId);
+                const auto rowOf = [priced, &key] {
+                    return selectionRow(priced, QStringLiteral("Services"), key);
+                };
+                QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
+                                          kStepTimeoutMs);
+                if (selection.isWithGst.get()) {
+                    typesOver(rowOf, "serviceHsnField", QStringLiteral("9987"));
+                    const auto rate = [&rowOf]() -> corvane::BorderTextField* {
+                        corvane::SelectionItemRow* row = rowOf();
+                        return row != nullptr ? row->findChild<corvane::BorderTextField*>(
+                                                    QStringLiteral("serviceGstField"))
+                                              : nullptr;
+                    };
+                    QTRY_VERIFY2_WITH_TIMEOUT(rate() != nullptr && rate()->isVisible(), where(),
+                                              kStepTimeoutMs);
+                    QVERIFY2(picksFromList(rate(), QStringLiteral("18")), where());
+                }
+                typesOver(rowOf, "servicePriceField", QStringLiteral("175"));
+                QVERIFY2(click(priced->saveButton()), where());
+                QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() ==
+                                              nullptr,
+                                          where(), kStepTimeoutMs);
             }
-            selection.priceControllers.value(serviceId)->setText(QStringLiteral("175"));
-            QVERIFY2(testsupport::runTask(selection.save(nullptr)), where());
-            QCOMPARE(standinCount("SELECT price_paise FROM catalogue WHERE kind = 'service'"
-                                  " ORDER BY id LIMIT 1"),
-                     17500);
+            QTRY_COMPARE_WITH_TIMEOUT(standinCount("SELECT price_paise FROM catalogue WHERE"
+                                                   " kind = 'service' ORDER BY id LIMIT 1"),
+                                      17500, kStepTimeoutMs);
             QCOMPARE(selection.selectedServices.at(0).price, std::optional(175.0));
 
             // On the selection page a service and a spare part are picked in their tabs by
             // mouse, the part's price is edited in its editor, and "Save" writes it back.
-            corvane::showServiceBottomSheet(window_.get(), jobsheet->serviceSelectionController,
-                                            true, true, true);
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
-                                      where(), kStepTimeoutMs);
-            auto* page = current<corvane::GenericServiceSelectionScreen>();
+            auto* page = opensSelectionPage(editForm);
+            QVERIFY2(page != nullptr, where());
             const auto pickFirstUnpicked = [&](const QString& label) -> corvane::SelectionItemRow* {
-                page->redirectToTab(label);
+                if (!clicksSelectionTab(page, label))
+                    return nullptr;
                 auto* tab = qobject_cast<corvane::SelectionListTab*>(page->tabBody(label));
                 if (!tab || !QTest::qWaitFor([tab] { return tab->rowCount() > 1; }, kStepTimeoutMs))
                     return nullptr;
@@ -5151,15 +5200,13 @@ private slots:
                 standin_->store().number(
                     QStringLiteral("SELECT price_paise FROM catalogue WHERE id = ?"), {partId}),
                 99900);
-        }
-        // The shell keeps its job sheet controller for the whole sign-in: the next new job card
-        // starts from a clean form, as entering the Job Card tab leaves it.
-        {
-            auto jobsheet =
-                platform::state::Registry::instance().find<corvane::GenericJobsheetController>();
-            jobsheet->resetForm();
-            jobsheet->isEditMode.set(false);
-            jobsheet->selectedJobsheetId.set(std::nullopt);
+            // The app bar's back arrow leaves the job card for the home; the next new job card
+            // starts from a clean form, as entering the Job Card tab leaves it.
+            QVERIFY2(click(editPage->findChild<QToolButton*>(QStringLiteral("appBarBack"))),
+                     where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
         }
 
         // Notifications: the user's and the administrators' lists show; marking all read is
@@ -7349,6 +7396,10 @@ private:
     // tab on screen.
     [[nodiscard]] static bool clicksSelectionTab(corvane::GenericServiceSelectionScreen* page,
                                                  const QString& label) {
+        // A page that shows the tab already (one without a tab bar shows only its one tab)
+        // needs no click.
+        if (page->currentTabLabel() == label)
+            return true;
         const auto index = page->tabLabels().indexOf(label);
         if (index < 0 || page->tabBar() == nullptr || !click(page->tabBar()->segment(int(index))))
             return false;
