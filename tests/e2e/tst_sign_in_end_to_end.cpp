@@ -621,24 +621,33 @@ private:
     }
 
     // Clicks into the job card's vehicle search, types part of a vehicle number and clicks the
-    // result that shows `number`. False when it never showed.
+    // result that shows `number`. False when it never showed. A form that draws its vehicle
+    // section again (a job card left for a new one is cleaned as its tab shows) replaces the
+    // search: the search that shows is typed into again once it shows empty, as a user types
+    // again.
     [[nodiscard]] static bool pickVehicle(QWidget* page, const QString& typed,
                                           const QString& number) {
-        auto* card = page->findChild<corvane::VehicleSelectionCard*>();
-        if (card == nullptr || card->searchField() == nullptr)
-            return false;
-        QLineEdit* editor = card->searchField()->editor();
-        if (!click(editor) || !editor->hasFocus())
-            return false;
-        QTest::keyClicks(editor, typed);
+        QPointer<corvane::VehicleSelectionCard> typedInto;
         QWidget* found = nullptr;
-        const auto shown = [card, &number, &found] {
-            for (QWidget* row : card->resultRows()) {
+        const auto shown = [page, &typed, &number, &typedInto, &found] {
+            corvane::VehicleSelectionCard* card = nullptr;
+            for (auto* each : page->findChildren<corvane::VehicleSelectionCard*>())
+                if (each->isVisible() && each->searchField() != nullptr)
+                    card = each;
+            if (card == nullptr)
+                return false;
+            QLineEdit* editor = card->searchField()->editor();
+            if (card != typedInto.data() || editor->text().isEmpty()) {
+                if (!click(editor) || !editor->hasFocus())
+                    return false;
+                QTest::keyClicks(editor, typed);
+                typedInto = card;
+            }
+            for (QWidget* row : card->resultRows())
                 if (row->accessibleName() == number) {
                     found = row;
                     return true;
                 }
-            }
             return false;
         };
         return QTest::qWaitFor(shown, kStepTimeoutMs) && click(found);
@@ -773,7 +782,7 @@ private:
     void ticksServiceOnSelectionPage(QWidget* form, qint64 serviceId, const QString& price = {}) {
         corvane::GenericServiceSelectionScreen* selectionPage = opensSelectionPage(form);
         QVERIFY2(selectionPage != nullptr, where());
-        selectionPage->redirectToTab(QStringLiteral("Services"));
+        QVERIFY2(clicksSelectionTab(selectionPage, QStringLiteral("Services")), where());
         const QString serviceKey = QStringLiteral("service_%1").arg(serviceId);
         const auto rowOf = [selectionPage, &serviceKey] {
             return selectionRow(selectionPage, QStringLiteral("Services"), serviceKey);
@@ -1347,7 +1356,7 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
                                   where(), kStepTimeoutMs);
         auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
-        selectionPage->redirectToTab(QStringLiteral("Services"));
+        QVERIFY2(clicksSelectionTab(selectionPage, QStringLiteral("Services")), where());
         auto* tab = qobject_cast<corvane::SelectionListTab*>(
             selectionPage->tabBody(QStringLiteral("Services")));
         QVERIFY2(tab != nullptr, where());
@@ -2636,7 +2645,7 @@ private slots:
             auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
             const QString amcTab = corvane::GenericServiceSelectionScreen::kAmcPlans;
             QVERIFY2(selectionPage->tabLabels().contains(amcTab), where());
-            selectionPage->redirectToTab(amcTab);
+            QVERIFY2(clicksSelectionTab(selectionPage, amcTab), where());
             auto* plans = qobject_cast<corvane::AmcPlanListTab*>(selectionPage->tabBody(amcTab));
             QVERIFY2(plans != nullptr, where());
             QTRY_VERIFY2_WITH_TIMEOUT(
@@ -2998,10 +3007,15 @@ private slots:
         form->bodyField()->editor()->setFocus();
         QTest::keyClicks(form->bodyField()->editor(),
                          QStringLiteral("Hi {{1}}, your vehicle is ready."));
-        // The drop-downs' picks, as their lists report them.
-        form->controller()->selectedCategory.set(
-            form->controller()->categories.get().first().first);
-        form->controller()->selectedLanguage.set(form->controller()->languages.get().first().first);
+        // Each drop-down opened with a click and its first entry picked from the list.
+        const auto firstCategory = form->controller()->categories.get().first();
+        const auto firstLanguage = form->controller()->languages.get().first();
+        QVERIFY2(picksFromList(form->categoryField(), firstCategory.second), where());
+        QTRY_COMPARE_WITH_TIMEOUT(form->controller()->selectedCategory.get(), firstCategory.first,
+                                  kStepTimeoutMs);
+        QVERIFY2(picksFromList(form->languageField(), firstLanguage.second), where());
+        QTRY_COMPARE_WITH_TIMEOUT(form->controller()->selectedLanguage.get(), firstLanguage.first,
+                                  kStepTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(form->sampleFields().size() == 1, where(), kStepTimeoutMs);
         form->sampleFields().first()->editor()->setFocus();
         QTest::keyClicks(form->sampleFields().first()->editor(), QStringLiteral("Ravi"));
@@ -3722,7 +3736,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
                                   where(), kStepTimeoutMs);
         auto* selectionPage = current<corvane::GenericServiceSelectionScreen>();
-        selectionPage->redirectToTab(QStringLiteral("Services"));
+        QVERIFY2(clicksSelectionTab(selectionPage, QStringLiteral("Services")), where());
         auto* tab = qobject_cast<corvane::SelectionListTab*>(
             selectionPage->tabBody(QStringLiteral("Services")));
         QVERIFY2(tab != nullptr, where());
@@ -3869,10 +3883,24 @@ private slots:
         // The bill's customer, once the note list's party lists have named him.
         QTRY_VERIFY2_WITH_TIMEOUT(note.selectedParty.get().has_value(), where(), kStepTimeoutMs);
         // The note's effect and the account it is booked to.
-        note.effectOn.set(QStringLiteral("Decrease Sales"));
+        auto* effect = form->findChild<corvane::BorderTextField*>(QStringLiteral("effectOnField"));
+        QVERIFY2(effect != nullptr, where());
+        QVERIFY2(picksFromList(effect, QStringLiteral("Decrease Sales")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(note.effectOn.get(),
+                                  std::optional(QStringLiteral("Decrease Sales")), kStepTimeoutMs);
         const auto& expenses = note.genericCustomerController->expensesAccountList;
         QTRY_VERIFY2_WITH_TIMEOUT(!expenses.isEmpty(), where(), kStepTimeoutMs);
-        form->chooseExpenseAccount(expenses.at(0));
+        // The account: a click into its field lists the business's expense accounts, and the
+        // first is picked from the list.
+        auto* account = form->findChild<corvane::ModernSuggestionField<corvane::CustomerListData>*>(
+            QStringLiteral("expenseAccountField"));
+        QVERIFY2(account != nullptr, where());
+        QVERIFY2(click(account->editor()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(!account->displayTexts().isEmpty(), where(), kStepTimeoutMs);
+        account->pickByPointer(0);
+        QTRY_VERIFY2_WITH_TIMEOUT(note.selectedExpenseAccount.get().has_value() &&
+                                      note.selectedExpenseAccount.get()->id == expenses.at(0).id,
+                                  where(), kStepTimeoutMs);
         QVERIFY2(click(form->submitButton()), where());
         const auto* overlays = platform::ui::OverlayHost::of(window_.get());
         // What held a refused note back: the toast and the marked fields.
@@ -5065,41 +5093,81 @@ private slots:
         window_->resize(narrowWindow.width(), narrowWindow.height());
         QTRY_VERIFY2_WITH_TIMEOUT(!home->navBar()->isRail(), where(), kStepTimeoutMs);
         {
-            auto jobsheet =
-                platform::state::Registry::instance().find<corvane::GenericJobsheetController>();
+            // It opens again from the home's list, a click on its card, with its vehicle and
+            // its service at its price.
+            QVERIFY2(home->currentIndex() == 0, where());
+            corvane::JobsheetCard* listed = nullptr;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                [&] {
+                    listed = nullptr;
+                    for (auto* card : home->screenAt(0)->findChildren<corvane::JobsheetCard*>())
+                        if (card->isVisible() && card->id() == QString::number(jobCardId))
+                            listed = card;
+                    return listed != nullptr;
+                }(),
+                where(), kStepTimeoutMs);
+            QVERIFY2(click(listed->card(), QPoint(20, 20)), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::JobSheetForm>() != nullptr &&
+                                          current<corvane::JobSheetForm>() != home->screenAt(2),
+                                      where(), kStepTimeoutMs);
+            corvane::JobSheetForm* editPage = current<corvane::JobSheetForm>();
+            const std::shared_ptr<corvane::GenericJobsheetController> jobsheet =
+                editPage->params().controller;
             corvane::GenericServiceSelectionController& selection =
                 *jobsheet->serviceSelectionController;
-
-            // It opens again from the list with its vehicle and its service at its price.
-            jobsheet->isEditMode.set(true);
-            testsupport::runTask(jobsheet->fetchJobListDetail(QString::number(jobCardId)));
-            QVERIFY(!jobsheet->isJobsheetNotLoaded());
-            QCOMPARE(jobsheet->vehicleNumberController.text(), QStringLiteral("KA01AB1234"));
+            QVERIFY(jobsheet->isEditMode.get());
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                editPage->state()->genericForm() != nullptr && !jobsheet->isJobsheetNotLoaded() &&
+                    jobsheet->vehicleNumberController.text() == QStringLiteral("KA01AB1234"),
+                where(), kStepTimeoutMs);
+            QCOMPARE(jobsheet->selectedJobsheetId.get(), std::optional(QString::number(jobCardId)));
             QCOMPARE(jobsheet->meterReadingController.text(), QStringLiteral("45210"));
             QCOMPARE(selection.selectedServices.size(), 1);
             QCOMPARE(selection.priceControllers.value(serviceId)->text(), QStringLiteral("150.5"));
+            corvane::GenericJobsheetForm* editForm = editPage->state()->genericForm();
 
-            // Saving the selection with a changed price writes it back to the catalogue.
-            if (selection.isWithGst.get()) {
-                selection.getServiceHsnController(serviceId, {})->setText(QStringLiteral("9987"));
-                selection.getServiceGstTaxController(serviceId, {})->setText(QStringLiteral("18"));
+            // On the selection page the service's price is typed over: "Save" writes it back
+            // to the catalogue.
+            {
+                corvane::GenericServiceSelectionScreen* priced = opensSelectionPage(editForm);
+                QVERIFY2(priced != nullptr, where());
+                QVERIFY2(clicksSelectionTab(priced, QStringLiteral("Services")), where());
+                const QString key = QStringLiteral("service_%1").arg(serviceId);
+                const auto rowOf = [priced, &key] {
+                    return selectionRow(priced, QStringLiteral("Services"), key);
+                };
+                QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
+                                          kStepTimeoutMs);
+                if (selection.isWithGst.get()) {
+                    typesOver(rowOf, "serviceHsnField", QStringLiteral("9987"));
+                    const auto rate = [&rowOf]() -> corvane::BorderTextField* {
+                        corvane::SelectionItemRow* row = rowOf();
+                        return row != nullptr ? row->findChild<corvane::BorderTextField*>(
+                                                    QStringLiteral("serviceGstField"))
+                                              : nullptr;
+                    };
+                    QTRY_VERIFY2_WITH_TIMEOUT(rate() != nullptr && rate()->isVisible(), where(),
+                                              kStepTimeoutMs);
+                    QVERIFY2(picksFromList(rate(), QStringLiteral("18")), where());
+                }
+                typesOver(rowOf, "servicePriceField", QStringLiteral("175"));
+                QVERIFY2(click(priced->saveButton()), where());
+                QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() ==
+                                              nullptr,
+                                          where(), kStepTimeoutMs);
             }
-            selection.priceControllers.value(serviceId)->setText(QStringLiteral("175"));
-            QVERIFY2(testsupport::runTask(selection.save(nullptr)), where());
-            QCOMPARE(standinCount("SELECT price_paise FROM catalogue WHERE kind = 'service'"
-                                  " ORDER BY id LIMIT 1"),
-                     17500);
+            QTRY_COMPARE_WITH_TIMEOUT(standinCount("SELECT price_paise FROM catalogue WHERE"
+                                                   " kind = 'service' ORDER BY id LIMIT 1"),
+                                      17500, kStepTimeoutMs);
             QCOMPARE(selection.selectedServices.at(0).price, std::optional(175.0));
 
             // On the selection page a service and a spare part are picked in their tabs by
             // mouse, the part's price is edited in its editor, and "Save" writes it back.
-            corvane::showServiceBottomSheet(window_.get(), jobsheet->serviceSelectionController,
-                                            true, true, true);
-            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() != nullptr,
-                                      where(), kStepTimeoutMs);
-            auto* page = current<corvane::GenericServiceSelectionScreen>();
+            auto* page = opensSelectionPage(editForm);
+            QVERIFY2(page != nullptr, where());
             const auto pickFirstUnpicked = [&](const QString& label) -> corvane::SelectionItemRow* {
-                page->redirectToTab(label);
+                if (!clicksSelectionTab(page, label))
+                    return nullptr;
                 auto* tab = qobject_cast<corvane::SelectionListTab*>(page->tabBody(label));
                 if (!tab || !QTest::qWaitFor([tab] { return tab->rowCount() > 1; }, kStepTimeoutMs))
                     return nullptr;
@@ -5141,15 +5209,13 @@ private slots:
                 standin_->store().number(
                     QStringLiteral("SELECT price_paise FROM catalogue WHERE id = ?"), {partId}),
                 99900);
-        }
-        // The shell keeps its job sheet controller for the whole sign-in: the next new job card
-        // starts from a clean form, as entering the Job Card tab leaves it.
-        {
-            auto jobsheet =
-                platform::state::Registry::instance().find<corvane::GenericJobsheetController>();
-            jobsheet->resetForm();
-            jobsheet->isEditMode.set(false);
-            jobsheet->selectedJobsheetId.set(std::nullopt);
+            // The app bar's back arrow leaves the job card for the home; the next new job card
+            // starts from a clean form, as entering the Job Card tab leaves it.
+            QVERIFY2(click(editPage->findChild<QToolButton*>(QStringLiteral("appBarBack"))),
+                     where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
         }
 
         // Notifications: the user's and the administrators' lists show; marking all read is
@@ -6596,8 +6662,17 @@ private slots:
                                        "\"quantity\":2,\"price\":15050,\"gst\":\"18\","
                                        "\"is_gst\":1,\"taxable_amount\":30100,"
                                        "\"total_amount\":35518}]")});
-        testsupport::runTask(corvane::ShopHome::refresh());
         QWidget* home = shop->screenAt(0);
+        // The refresh button of the home's open tab reloads its list.
+        {
+            corvane::GenericHome* tabs = home->findChild<corvane::GenericHome*>();
+            QVERIFY2(tabs != nullptr, where());
+            corvane::HomeTabPage* open = tabs->page(tabs->activeTabIndex());
+            QVERIFY2(open != nullptr && open->refreshButton() != nullptr &&
+                         open->refreshButton()->isVisible(),
+                     where());
+            QVERIFY2(click(open->refreshButton()), where());
+        }
         corvane::JobsheetCard* card = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT(
             [&] {
@@ -7330,6 +7405,10 @@ private:
     // tab on screen.
     [[nodiscard]] static bool clicksSelectionTab(corvane::GenericServiceSelectionScreen* page,
                                                  const QString& label) {
+        // A page that shows the tab already (one without a tab bar shows only its one tab)
+        // needs no click.
+        if (page->currentTabLabel() == label)
+            return true;
         const auto index = page->tabLabels().indexOf(label);
         if (index < 0 || page->tabBar() == nullptr || !click(page->tabBar()->segment(int(index))))
             return false;
@@ -8816,7 +8895,13 @@ private:
                  where());
         QTRY_VERIFY2_WITH_TIMEOUT(shell->booking()->selectedVehicle().get().has_value(), where(),
                                   kStepTimeoutMs);
-        shell->booking()->meterReadingController.setText(QStringLiteral("1200"));
+        // The meter reading is typed into its field.
+        auto* meter =
+            draftForm->findChild<corvane::BorderTextField*>(QStringLiteral("meterReadingField"));
+        QVERIFY2(meter != nullptr && meter->isVisible(), where());
+        QVERIFY2(typeInto(meter->editor(), QStringLiteral("1200")), where());
+        QTRY_COMPARE_WITH_TIMEOUT(shell->booking()->meterReadingController.text(),
+                                  QStringLiteral("1200"), kStepTimeoutMs);
         const QPointer<corvane::FirstScreenUser> draftShell(shell);
         QVERIFY2(click(draftForm->form()->submitButton()), where());
         const QString writtenDraft =
@@ -8864,8 +8949,23 @@ private:
         garage.id = ownerId;
         garage.businessName = QStringLiteral("Kiran Desai");
         booking->selectGarage(garage);
-        form->draftJobId.set(draftId);
-        QCOMPARE(booking->selectedDraftJobId.get(), std::optional<QString>(draftId));
+        // The draft written above is listed under the business: a click on its card picks it.
+        const auto draftCard = [form, &draftId]() -> QPushButton* {
+            auto* picker = form->findChild<QWidget*>(QStringLiteral("bookingDraftPicker"));
+            if (picker == nullptr)
+                return nullptr;
+            for (auto* card : picker->findChildren<QPushButton*>(QStringLiteral("draftCard")))
+                if (card->isVisible() && card->property("draftId").toString() == draftId)
+                    return card;
+            return nullptr;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(draftCard() != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(draftCard()), where());
+        QTRY_COMPARE_WITH_TIMEOUT(booking->selectedDraftJobId.get(),
+                                  std::optional<QString>(draftId), kStepTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(draftCard() != nullptr &&
+                                      draftCard()->property("chosen").toBool(),
+                                  where(), kStepTimeoutMs);
         // A remark for the business under "Remarks": the booking takes no date (the business
         // confirms it), the remark says when suits.
         const QString remark = QStringLiteral("Any time after 5 pm; is Saturday ok?");
