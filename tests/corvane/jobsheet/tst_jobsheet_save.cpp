@@ -688,7 +688,8 @@ private slots:
             QCOMPARE(f.last(kCreate).field(QStringLiteral("draft_tag")), QStringLiteral("draft"));
         else
             QCOMPARE(f.last(kCreate).field(QStringLiteral("draft_tag")), QString());
-        QVERIFY(!f.c->isSavingDraft.get());
+        // The round trip proves what was sent; the draft's own answer is read after it.
+        QTRY_VERIFY(!f.c->isSavingDraft.get());
         corvane::SaveGuard::reset();
     }
 
