@@ -125,6 +125,48 @@ private slots:
         QCOMPARE(f.count(kDetail), 4);
     }
 
+    // A reset while a load runs (the card was left before its answer came) starts another
+    // job card: the late answer writes nothing into it, the spinner is down, and the same card
+    // opened again loads at once.
+    void resetEndsRunningLoad_data() {
+        QTest::addColumn<bool>("allFields");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("resetForm") << false << false;
+        QTest::newRow("resetForm, silent load") << false << true;
+        QTest::newRow("resetAllFormFields") << true << false;
+    }
+    void resetEndsRunningLoad() {
+        QFETCH(bool, allFields);
+        QFETCH(bool, silent);
+        DetailForm f;
+        f.queueHeld(kDetail, answerWith(R"({"id":5})"));
+        auto first = f.c->fetchJobListDetail(QStringLiteral("5"), silent);
+        QVERIFY(f.env.server.waitForHeld(kDetailPath, 1));
+        QCOMPARE(f.c->isLoading.get(), !silent);
+        if (allFields)
+            f.c->resetAllFormFields();
+        else
+            f.c->resetForm();
+        QVERIFY(!f.c->isLoading.get());
+        f.c->vehicleNumberController.setText(QStringLiteral("MH12"));
+        f.c->meterReadingController.setText(QStringLiteral("77"));
+
+        QVERIFY(f.env.server.releaseHeld(kDetailPath));
+        testsupport::runTask(std::move(first));
+        QCOMPARE(f.c->vehicleNumberController.text(), QStringLiteral("MH12"));
+        QCOMPARE(f.c->meterReadingController.text(), QStringLiteral("77"));
+        QCOMPARE(f.c->selectedJobsheetId.get(), std::optional<QString>());
+        QVERIFY(!f.c->isLoading.get());
+        QVERIFY(!f.c->isPopulatingForm.get());
+        QVERIFY(!f.c->isJobsheetNotLoaded());
+
+        f.answer(kDetail, answerWith(R"({"id":5})"));
+        testsupport::runTask(f.c->fetchJobListDetail(QStringLiteral("5")));
+        QCOMPARE(f.count(kDetail), 2);
+        QCOMPARE(f.c->selectedJobsheetId.get(), std::optional<QString>(QStringLiteral("5")));
+        QVERIFY(!f.c->isLoading.get());
+    }
+
     void disposedControllerReturnsSilently() {
         DetailForm f;
         auto kept = f.c;

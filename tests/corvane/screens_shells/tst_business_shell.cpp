@@ -2,9 +2,11 @@
 // (re-click scroll and refresh, the profile gate, "App Share" and its failure), the lazy stack,
 // the initial tab per role (pending tabs, the shop roles' second reading 100 ms later), the tab
 // preparations, the garage owner's job card draft on leaving the Job Card tab, the back policy
-// per role, and the bar turning into a rail on wide windows.
+// per role, the bar turning into a rail on wide windows, and the Job Card tab opened after a
+// job card left before its answer came.
 #include "shell_fixture.h"
 
+#include "corvane/pages/job_sheet_form_route.h"
 #include "corvane/screens/garage/employee_home.h"
 #include "corvane/screens/garage/garage_home.h"
 #include "corvane/screens/home/shell_pending_tab.h"
@@ -13,6 +15,8 @@
 #include "corvane/utils/bottom_bar_items.h"
 #include "corvane/utils/helper/app_dialog_helper.h"
 #include "corvane/widget/controllers/custom_list_controller.h"
+#include "corvane/widget/custom_search_field.h"
+#include "corvane/widget/formatted_line_edit.h"
 #include "corvane/widget/screen/jobsheet/garage/controllers/generic_jobsheet_controller.h"
 #include "corvane/widget/screen/jobsheet/garage/ui/job_sheet_form.h"
 #include "corvane/widget/screen/productservice/ui/shop_product_service_list.h"
@@ -75,7 +79,67 @@ class BusinessShellTest : public QObject {
 private slots:
     void cleanup() { corvane::AppDialogHelper::resetLock(); }
 
-    // Each step: the item clicked and the milliseconds before the click.
+    // A job card opened from the home list and left before its answer came, then the Job Card
+    // tab: what is typed into the tab's vehicle search stays when the old card's answer lands.
+    void typedVehicleSearchOutlivesLeftCardsLoad_data() {
+        QTest::addColumn<bool>("tabBuiltBefore");
+        QTest::newRow("tab built now") << false;
+        QTest::newRow("tab built before") << true;
+    }
+    void typedVehicleSearchOutlivesLeftCardsLoad() {
+        QFETCH(bool, tabBuiltBefore);
+        ShellFixture f;
+        QVERIFY(f.homeLoaded());
+        if (tabBuiltBefore) {
+            f.tap(2);
+            f.tap(0);
+        }
+        corvane::GenericJobsheetController& c = f.jobsheet();
+        f.env.server.queueAnswer(
+            QStringLiteral("/api/garage_shop_jobcard_list"),
+            testsupport::FakeAnswer::json(
+                R"({"status":1,"data":[{"id":7,"vehicle_id":3,"meter_reading":"100"}]})")
+                .heldBack());
+        // Opened as the home list opens a job card.
+        c.resetForm();
+        c.isEditMode.set(true);
+        f.navigator.push(
+            [](const platform::nav::RouteSettings& s) {
+                return corvane::jobSheetFormRoute(QStringLiteral("/jobsheet-form")).page(s);
+            },
+            QStringLiteral("/jobsheet-form"),
+            QVariantMap{{QStringLiteral("jobSheetId"), QStringLiteral("7")},
+                        {QStringLiteral("vehicleId"), QStringLiteral("3")},
+                        {QStringLiteral("showVehicleSection"), true}});
+        QVERIFY(f.env.server.waitForHeld(QStringLiteral("/api/garage_shop_jobcard_list"), 1));
+        QVERIFY(f.navigator.back());
+        f.settle();
+        f.tap(2);
+        QCOMPARE(f.index(), 2);
+        auto* form = qobject_cast<corvane::JobSheetForm*>(f.shell()->screenAt(2));
+        QVERIFY(form);
+        auto* box =
+            form->findChild<corvane::CustomSearchField*>(QStringLiteral("vehicleSearchField"));
+        QVERIFY(box);
+        QTest::keyClicks(box->editor(), QStringLiteral("MH"));
+        f.settle();
+        QCOMPARE(c.vehicleNumberController.text(), QStringLiteral("MH"));
+
+        QVERIFY(f.env.server.releaseHeld(QStringLiteral("/api/garage_shop_jobcard_list")));
+        QVERIFY(f.env.server.roundTrip());
+        f.settle();
+        auto* shown =
+            form->findChild<corvane::CustomSearchField*>(QStringLiteral("vehicleSearchField"));
+        QVERIFY(shown);
+        QCOMPARE(shown->editor()->text(), QStringLiteral("MH"));
+        QCOMPARE(c.vehicleNumberController.text(), QStringLiteral("MH"));
+        // The new job card stays new: a save would not overwrite the left one.
+        QCOMPARE(c.selectedJobsheetId.get(), std::optional<QString>());
+        QVERIFY(!c.isEditMode.get());
+        QVERIFY(!c.isLoading.get());
+        QVERIFY(!c.isPopulatingForm.get());
+    }
+
     void reclicks_data() {
         QTest::addColumn<QList<int>>("items");
         QTest::addColumn<QList<int>>("gaps");

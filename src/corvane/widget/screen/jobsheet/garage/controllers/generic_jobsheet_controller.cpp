@@ -729,6 +729,7 @@ void GenericJobsheetController::resetSuccsesStates() {
 void GenericJobsheetController::resetForm() {
     AppLogger::d(
         QStringLiteral("GenericJobsheetController.resetForm() called, resetting _isDisposed flag"));
+    stopDetailLoad();
     _isDisposed = false;
     _jobsheetNotLoaded = false;
     _lastDraftHash.reset();
@@ -860,6 +861,7 @@ void GenericJobsheetController::_clearAllFields() {
 
 void GenericJobsheetController::resetAllFormFields() {
     const bool wasEditing = isEditMode.get();
+    stopDetailLoad();
     _jobsheetNotLoaded = false;
     employeeServiceCommissions.clear();
     employeeProductCommissions.clear();
@@ -2493,6 +2495,21 @@ QCoro::Task<> GenericJobsheetController::fetchJobListDetail(QString jobsheetId, 
     _lastFetchDetailTime = platform::async::Clock::instance().now();
     isPopulatingForm.set(false);
     if (!silent)
+        isLoading.set(false);
+}
+
+void GenericJobsheetController::stopDetailLoad() {
+    if (!_isFetchingDetail)
+        return;
+    AppLogger::d(QStringLiteral("fetchJobListDetail: the form was reset, the load of ") +
+                 _fetchingJobsheetId.value_or(QString()) + QStringLiteral(" writes nothing"));
+    // The running load sees a newer serial and leaves the form, its flags and the spinner to
+    // this reset; the same job card may be opened and loaded again at once.
+    ++_detailLoadSerial;
+    _isFetchingDetail = false;
+    _fetchingJobsheetId.reset();
+    isPopulatingForm.set(false);
+    if (!_detailLoadSilent)
         isLoading.set(false);
 }
 

@@ -519,7 +519,8 @@ public:
     // --- Detail load ----------------------------------------------------------------------------
     // Loads a stored job sheet into the form, the customer selection and the shared selection.
     // Never shows a message; `silent` leaves isLoading alone. The same id is skipped while it
-    // loads and for 1500 ms after it ended; only the latest load writes.
+    // loads and for 1500 ms after it ended; only the latest load writes, and none after a
+    // reset (resetForm, resetAllFormFields) that came while it ran.
     virtual QCoro::Task<> fetchJobListDetail(QString jobsheetId, bool silent = false);
     // The last load of the form's job sheet ended without filling the form: saving it would
     // overwrite the stored job sheet with an empty one. Cleared by a successful load or a reset.
@@ -661,6 +662,9 @@ private:
     enum class DetailOutcome { Filled, NotFilled, HttpError, Stopped, Gone };
     QCoro::Task<DetailOutcome> runDetailLoad(QString jobsheetId, quint64 load);
     [[nodiscard]] bool detailLoadStopped(quint64 load) const;
+    // A reset starts another job card: a detail load still on its way (the card was left
+    // before its answer came) must not fill the new form with the old card and its id.
+    void stopDetailLoad();
     void resetFormForDetailLoad();
     void applyDetailCustomer(const JobCard& record);
     void applyDetailVehicle(const JobCard& record);
