@@ -336,6 +336,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -401,28 +402,13 @@ const QString kEmail = QStringLiteral("ravi@example.com");
 // The stand-in's seeded employee of the first garage signs in with this fixed number.
 const QString kSeededGarageEmployeePhone = QStringLiteral("9000000002");
 
-// A GST service of the garage's catalogue, ₹150.50 at 18 %, added to the open job card with
-// GST on top ("Plus GST"). 9 % of 150.50 is 13.545: a half paisa. Returns the service's id.
-qint64 addGstService(StandinServer& standin, qint64 garageId,
-                     corvane::GenericJobsheetController& jobsheet) {
-    const qint64 id = standin.store().insert(
+// A GST service of the garage's catalogue, ₹150.50 at 18 %, for a job card to take with GST
+// on top ("Plus GST"). 9 % of 150.50 is 13.545: a half paisa. Returns the service's id.
+qint64 addGstService(StandinServer& standin, qint64 garageId) {
+    return standin.store().insert(
         QStringLiteral("INSERT INTO catalogue (owner_id, kind, name, price_paise, gst, is_gst)"
                        " VALUES (?, 'service', 'Oil Change', 15050, '18', 1)"),
         {garageId});
-    jobsheet.accountSettingCtrl()->isGst.set(1);
-    jobsheet.accountSettingCtrl()->isSubGst.set(1);
-    corvane::ServiceListVehicleService oil;
-    oil.id = id;
-    oil.name = QStringLiteral("Oil Change");
-    oil.price = 150.5;
-    oil.gstTax = QStringLiteral("18");
-    auto& selection = *jobsheet.serviceSelectionController;
-    selection.serviceGstTaxs.insert(id, QStringLiteral("18"));
-    // "Plus GST": the 18 % goes on top of the price.
-    selection.serviceIsGstOn.insert(id, false);
-    selection.selectedServices.add(oil);
-    selection.refreshUI.set(selection.refreshUI.get() + 1);
-    return id;
 }
 
 // What the stand-in stored for the item `itemId` on the job card `jobCardId`: its CGST, SGST
@@ -554,6 +540,66 @@ private:
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
                           at.isNull() ? widget->rect().center() : at);
         return true;
+    }
+
+    // The back arrow the page `page` shows on its bar: the shared app bar's, or a screen's own
+    // one named "Back". Null while none shows.
+    [[nodiscard]] static QAbstractButton* backArrowOf(QWidget* page) {
+        if (page == nullptr)
+            return nullptr;
+        QAbstractButton* named = nullptr;
+        for (auto* button : page->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible())
+                continue;
+            if (button->objectName() == QLatin1String("appBarBack"))
+                return button;
+            if (named == nullptr && button->accessibleName() == QLatin1String("Back"))
+                named = button;
+        }
+        return named;
+    }
+
+    // The user presses the back arrow of the page on top and it goes. False when a dialog or
+    // sheet covers the page, the page shows no back arrow, or it stayed on top.
+    [[nodiscard]] bool pressesBack() const {
+        platform::nav::Navigator* nav = navigator();
+        const QPointer<QWidget> page = nav != nullptr ? nav->currentPage() : nullptr;
+        if (page == nullptr)
+            return false;
+        if (nav->currentScreen() != page) {
+            qWarning("A dialog or sheet covers %s", page->metaObject()->className());
+            return false;
+        }
+        QAbstractButton* arrow = nullptr;
+        if (!QTest::qWaitFor([&] { return (arrow = backArrowOf(page)) != nullptr; },
+                             kStepTimeoutMs)) {
+            qWarning("No back arrow on %s", page->metaObject()->className());
+            return false;
+        }
+        if (!click(arrow))
+            return false;
+        return QTest::qWaitFor(
+            [nav, page] { return page == nullptr || nav->currentPage() != page; }, kStepTimeoutMs);
+    }
+
+    // Presses the back arrow until the route `name` is on top. False when a press did not go
+    // back or the route never came.
+    // A salesman's Garage List the walk opened on its own (it is his shell's tab, without a
+    // back arrow) is closed by the walk itself.
+    [[nodiscard]] bool pressesBackTo(const QString& name) const {
+        for (int press = 0; press < 8; ++press) {
+            if (navigator()->currentRoute() == name)
+                return true;
+            if (qobject_cast<corvane::SalesGarageListScreen*>(navigator()->currentPage()) !=
+                nullptr) {
+                if (!navigator()->back())
+                    return false;
+                continue;
+            }
+            if (!pressesBack())
+                return false;
+        }
+        return navigator()->currentRoute() == name;
     }
 
     // The menu tile `text` among those `root` shows; null when none shows.
@@ -843,7 +889,7 @@ private:
                                         " phone = ? AND email = ?"),
                          {name, mobile, email}),
                      qint64(1));
-            QVERIFY2(navigator()->back(), where());
+            QVERIFY2(pressesBack(), where());
         }
         platform::state::Registry::instance().remove<corvane::GenericCustomerController>();
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
@@ -972,7 +1018,7 @@ private:
                               " WHERE u.phone = '9000012345' AND u.verify_sms = 1"
                               " AND u.verify_email = 1"),
                  qint64(1));
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
     }
@@ -1154,7 +1200,7 @@ private:
                  qint64(1));
 
         // Home: with two branches the switcher shows, and its list offers the new one.
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         QVERIFY2(click(home->navBar()->itemButton(0)), where());
@@ -1332,7 +1378,7 @@ private:
                 return false;
             }(),
             where(), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() == home, where(),
                                   kStepTimeoutMs);
         QVERIFY2(click(home->navBar()->itemButton(0)), where());
@@ -1462,7 +1508,7 @@ private:
                               " '%16000%'") >= 1,
                  where());
         QTRY_VERIFY2_WITH_TIMEOUT(cardOf() != nullptr, where(), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -1604,7 +1650,7 @@ private:
         QApplication::setActiveWindow(window_.get());
         (void)QTest::qWaitForWindowActive(window_.get(), 1000);
         for (int i = 0; i < 2; ++i)
-            QVERIFY2(navigator()->back(), where());
+            QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -1713,7 +1759,7 @@ private:
                        texts.contains(QStringLiteral("Commission: ₹150"));
             }(),
             where(), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -2064,7 +2110,7 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(standinCount(qPrintable(filed)) == 1, where(), kStepTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(window_->findChild<corvane::AddLeaveSheet*>() == nullptr, where(),
                                   kStepTimeoutMs);
-        navigator()->back();
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::RoleShell>() == shell, where(), kStepTimeoutMs);
     }
 
@@ -2335,7 +2381,7 @@ private:
     // Dashboard > "Garage Mode": the salesman works as a garage, whose Dashboard's mode card
     // reads "Salesmen Mode"; its switch brings him back to his own shell.
     void salesmanSwitchesToGarageModeAndBack() {
-        navigator()->backUntilNamed(QStringLiteral("/salesmen"));
+        QVERIFY2(pressesBackTo(QStringLiteral("/salesmen")), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() != nullptr, where(),
                                   kStepTimeoutMs);
         corvane::FirstScreenSalesmen* shell = current<corvane::FirstScreenSalesmen>();
@@ -2398,7 +2444,7 @@ private:
     }
 
     void salesmanLogsOutFromDashboard() {
-        navigator()->backUntilNamed(QStringLiteral("/salesmen"));
+        QVERIFY2(pressesBackTo(QStringLiteral("/salesmen")), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenSalesmen>() != nullptr, where(),
                                   kStepTimeoutMs);
         corvane::FirstScreenSalesmen* shell = current<corvane::FirstScreenSalesmen>();
@@ -2490,7 +2536,7 @@ private slots:
                  QStringLiteral("Terms & Conditions"));
         QVERIFY(terms->findChild<QTextBrowser*>()->toPlainText().contains(
             QStringLiteral("Your account")));
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::Login>() != nullptr, where(), kStepTimeoutMs);
     }
 
@@ -2515,7 +2561,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(
             QApplication::clipboard()->text().contains(QStringLiteral("/download-app/ref/") + code),
             where(), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -2612,7 +2658,7 @@ private slots:
         window_->activateWindow();
         QApplication::setActiveWindow(window_.get());
         (void)QTest::qWaitForWindowActive(window_.get(), 1000);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -2657,7 +2703,7 @@ private slots:
                     return false;
                 }(),
                 where(), kStepTimeoutMs);
-            QVERIFY2(navigator()->back(), where());
+            QVERIFY2(pressesBack(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
                                       where(), kStepTimeoutMs);
             // The selection page was a window of its own: the main window takes the keys again
@@ -2770,7 +2816,7 @@ private slots:
         window_->activateWindow();
         QApplication::setActiveWindow(window_.get());
         (void)QTest::qWaitForWindowActive(window_.get(), 1000);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -2830,7 +2876,7 @@ private slots:
                                   where(), kStepTimeoutMs);
         QVERIFY(!page->controller()->isPolling());
         QVERIFY(standinLog_.join(QLatin1Char('\n')).contains(QStringLiteral("is linked")));
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -2856,7 +2902,7 @@ private slots:
         const qint64 before = standinCount(sent);
         QVERIFY2(click(whatsApp), where());
         QTRY_COMPARE_WITH_TIMEOUT(standinCount(sent), before + 1, kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -2886,7 +2932,7 @@ private slots:
         QCOMPARE(page->shownCase(), QStringLiteral("list"));
         QCOMPARE(page->rows()->chats().size(), 1);
         QCOMPARE(page->rows()->chats().first().displayTitle(), QStringLiteral("Priya Sharma"));
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -2944,10 +2990,10 @@ private slots:
         const QRect shown =
             page->listView()->visualRect(page->rows()->index(page->rows()->rowCount() - 1));
         QVERIFY2(page->listView()->viewport()->rect().contains(shown), where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppChatListScreen>() != nullptr, where(),
                                   kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -2972,7 +3018,7 @@ private slots:
         QVERIFY2(click(page->tabButtons().at(corvane::WhatsAppDashboardScreen::Chats)), where());
         QCOMPARE(page->title(), QStringLiteral("Chats"));
         QVERIFY2(page->page(corvane::WhatsAppDashboardScreen::Chats)->isVisible(), where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -3094,13 +3140,13 @@ private slots:
         names.sort();
         recipients.sort();
         QCOMPARE(recipients, names);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppTemplateListScreen>() != nullptr,
                                   where(), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
                                   kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -3127,7 +3173,7 @@ private slots:
         QCOMPARE(corvane::WhatsAppContactRowText::name(*first), QStringLiteral("Priya Sharma"));
         QCOMPARE(first->unreadCount, 2);
         QVERIFY2(inbox->isVisible(), where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -3211,10 +3257,10 @@ private slots:
                     ->visualRect(page->rows()->index(page->rows()->rowCount() - 1))
                     .bottomLeft()),
             where(), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
                                   kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -3319,10 +3365,10 @@ private slots:
         // The next steps type into fields: the main window takes the keys again.
         window_->activateWindow();
         QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
                                   kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -3355,10 +3401,10 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(shows(phone), qPrintable(phone), kStepTimeoutMs);
         }
         QVERIFY2(logs->listView()->visualRect(logs->rows()->index(0)).isValid(), where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::WhatsAppDashboardScreen>() != nullptr, where(),
                                   kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -3410,7 +3456,7 @@ private slots:
             standinCount("SELECT count(*) FROM settings WHERE kind = 'invoice' AND"
                          " json LIKE '%\"is_check_round_off\":\"1\"%'"),
             qint64(1), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -3481,7 +3527,7 @@ private slots:
                     return false;
                 }(),
             where(), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -3535,7 +3581,7 @@ private slots:
             return QString();
         };
         QTRY_COMPARE_WITH_TIMEOUT(listed(), QStringLiteral("[Expenses]"), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -3589,7 +3635,7 @@ private slots:
             standinCount("SELECT count(*) FROM settings WHERE kind = 'notification_settings' AND"
                          " json LIKE '%\"customer_review\":0%'"),
             qint64(1), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -3597,7 +3643,7 @@ private slots:
         QVERIFY2(page != nullptr, where());
         QVERIFY2(!page->rows().at(1)->enabledSwitch()->value(), where());
         QVERIFY2(page->rows().at(0)->enabledSwitch()->value(), where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -3752,11 +3798,19 @@ private slots:
         QVERIFY2(click(rowOf()->middle()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr && rowOf()->isPicked(), where(),
                                   kStepTimeoutMs);
+        // With GST on the row asks for its code, typed, and its rate, picked from the list.
         if (sales->isGstOn()) {
-            sales->serviceSelectionController->getServiceHsnController(serviceId, {})
-                ->setText(QStringLiteral("9987"));
-            sales->serviceSelectionController->getServiceGstTaxController(serviceId, {})
-                ->setText(QStringLiteral("18"));
+            typesOver(rowOf, "serviceHsnField", QStringLiteral("9987"));
+            const auto rateField = [&rowOf]() -> corvane::BorderTextField* {
+                corvane::SelectionItemRow* row = rowOf();
+                return row != nullptr ? row->findChild<corvane::BorderTextField*>(
+                                            QStringLiteral("serviceGstField"))
+                                      : nullptr;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(rateField() != nullptr && rateField()->isVisible(), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(picksFromList(rateField(), QStringLiteral("18")), where());
+            QTRY_COMPARE_WITH_TIMEOUT(rateField()->text(), QStringLiteral("18"), kStepTimeoutMs);
         }
         QVERIFY2(click(selectionPage->saveButton()), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryFormScreen>() == form, where(),
@@ -3828,7 +3882,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form->partyTextController().text(), QStringLiteral("Sunil Rao"),
                                   kStepTimeoutMs);
         QCOMPARE(sales->serviceSelectionController->selectedServices.size(), 1);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
                                   kStepTimeoutMs);
         // The main window takes the keys again for the steps after this one.
@@ -3930,7 +3984,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(notes->controller()->entries.size(), 1, kStepTimeoutMs);
         QVERIFY2(!notes->controller()->isReturnFlow.get(), where());
         QCOMPARE(standinCount("SELECT count(*) FROM voucher_line_returns"), qint64(1));
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
                                   kStepTimeoutMs);
         window_->activateWindow();
@@ -4002,7 +4056,7 @@ private slots:
             return false;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(listed(), where(), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         window_->activateWindow();
         QApplication::setActiveWindow(window_.get());
         (void)QTest::qWaitForWindowActive(window_.get(), 1000);
@@ -4136,7 +4190,7 @@ private slots:
 
     // Back from a voucher list to the garage's shell, which takes the keys again.
     void backToGarageShell(corvane::FirstScreenGarage*& home) {
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -4330,7 +4384,7 @@ private slots:
         // again.
         window_->activateWindow();
         QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -4437,7 +4491,7 @@ private slots:
                                   where(), kStepTimeoutMs);
         window_->activateWindow();
         QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -4523,8 +4577,8 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(ledger->controller()->list.items.size() >= 2, where(),
                                   kStepTimeoutMs);
         QVERIFY2(ledger->controller()->list.items.at(0).isOpeningLine(), where());
-        QVERIFY2(navigator()->back(), where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
     }
@@ -4557,7 +4611,7 @@ private slots:
         };
         QTRY_VERIFY2_WITH_TIMEOUT(billed().has_value(), where(), kStepTimeoutMs);
         QCOMPARE(*billed(), paise);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
     }
@@ -4579,16 +4633,15 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountLedgerScreen>() != nullptr, where(),
                                   kStepTimeoutMs);
         auto* ledger = current<corvane::AccountLedgerScreen>();
-        // The customer's row, asking for further pages until it is listed.
+        // The customer's row: the list is scrolled to its end, which asks for the next page,
+        // until it is listed.
         const auto rowOf = [ledger, &customer]() -> int {
-            corvane::AccountLedgerController* c = ledger->controller();
-            const auto& rows = c->load.list.items.get();
+            const auto& rows = ledger->controller()->load.list.items.get();
             for (int i = 0; i < rows.size(); ++i)
                 if (rows.at(i).accountName == customer)
                     return i;
-            if (c->load.canLoadMore())
-                corvane::ControllerRequest::startLogged(c->fetchLedgerReport(false),
-                                                        corvane::AccountLedgerController::kLoadLog);
+            if (QScrollBar* bar = ledger->list()->verticalScrollBar(); bar != nullptr)
+                bar->triggerAction(QAbstractSlider::SliderToMaximum);
             return -1;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(rowOf() >= 0, where(), kStepTimeoutMs);
@@ -4614,8 +4667,8 @@ private slots:
                                        types().contains(QStringLiteral("Job Card Advance"))),
                                   qPrintable(types().join(u'|')), kStepTimeoutMs);
         QCOMPARE(personal->titleText(), customer);
-        QVERIFY2(navigator()->back(), where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
     }
@@ -4685,7 +4738,7 @@ private slots:
         QVERIFY2(card != nullptr &&
                      card->valueText(QStringLiteral("Delivery")) == QString::number(deliveries),
                  where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
     }
@@ -4768,7 +4821,7 @@ private slots:
                                   where(), kStepTimeoutMs);
         QCOMPARE(report->list()->headings().constFirst(),
                  QStringLiteral("Commission Summary - ") + name);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
     }
@@ -4794,7 +4847,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(page->bottomBar()->cartButton()->text() ==
                                       QStringLiteral("Remove from Cart"),
                                   where(), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
 
@@ -4806,7 +4859,7 @@ private slots:
         QCOMPARE(standin_->store().number(
                      QStringLiteral("SELECT product_id FROM shelves WHERE kind = 'cart'")),
                  productId);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
 
         const qint64 me = standinCount("SELECT id FROM users WHERE login_type = 'garage'"
                                        " AND phone = '9876543210'");
@@ -4822,7 +4875,7 @@ private slots:
             profile->bottomBarLabels(),
             QStringList({QStringLiteral("Edit Profile"), QStringLiteral("Activity")}),
             kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         // Back on the tab the run was on.
@@ -4857,7 +4910,7 @@ private slots:
                 shown.append(piece.text);
         QVERIFY2(shown.contains(QStringLiteral("₹100.25")), qPrintable(shown.join(u'|')));
         QVERIFY2(book->summaryTitles().contains(QStringLiteral("Total Receipted")), where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
     }
@@ -4900,7 +4953,7 @@ private slots:
                                   kStepTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(report->cardValues().value(4), expected, kStepTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(!corvane::AppDialogHelper::isLocked(), where(), kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
     }
@@ -4944,7 +4997,7 @@ private slots:
         QVERIFY2(platform::number::Money::fromText(shown) ==
                      platform::number::Money::fromPaise(servicePaise),
                  qPrintable(shown + QStringLiteral(" for ") + expected));
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
     }
@@ -5257,7 +5310,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             standinCount("SELECT count(*) FROM notifications WHERE is_read = 0"), 0,
             kStepTimeoutMs);
-        QVERIFY(navigator()->back());
+        QVERIFY(pressesBack());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -5313,7 +5366,7 @@ private slots:
                                   " ON c.id = v.customer_id WHERE v.vehicle_number = 'MH12AB1234'"
                                   " AND v.vehicle_name = 'SWIFT' AND c.phone = '9898989898'"),
                      1);
-            QVERIFY2(navigator()->back(), where());
+            QVERIFY2(pressesBack(), where());
         }
         platform::state::Registry::instance().remove<corvane::GenericVehicleController>();
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
@@ -5346,10 +5399,10 @@ private slots:
             QTest::mouseClick(card->card(), Qt::LeftButton, {}, QPoint(20, 20));
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerForm>() != nullptr, where(),
                                       kStepTimeoutMs);
-            navigator()->back();
+            QVERIFY2(pressesBack(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::CustomerList>() != nullptr, where(),
                                       kStepTimeoutMs);
-            navigator()->back();
+            QVERIFY2(pressesBack(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
@@ -5390,10 +5443,10 @@ private slots:
                                           form->controller()->ownerName().text() ==
                                               QStringLiteral("Asha Patel"),
                                       where(), kStepTimeoutMs);
-            navigator()->back();
+            QVERIFY2(pressesBack(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleList>() != nullptr, where(),
                                       kStepTimeoutMs);
-            navigator()->back();
+            QVERIFY2(pressesBack(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
@@ -5490,7 +5543,7 @@ private slots:
                      1);
             QTRY_VERIFY2_WITH_TIMEOUT(!items->isLoading().get(), where(), kStepTimeoutMs);
         }
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -5508,6 +5561,9 @@ private slots:
                 QStringLiteral("INSERT INTO vehicles (owner_id, customer_id, vehicle_number,"
                                " created_at) VALUES (?, ?, 'GJ05JC1234', ?)"),
                 {garageId, meeraId, standin_->nowText()});
+            // The job card bills with GST: the user turns it on in "Account Setting" first.
+            const qint64 oilId = addGstService(*standin_, garageId);
+            turnsOnItemGst(home, garageId, false);
             corvane::JobSheetForm* page = openJobCardTab(home);
             QVERIFY2(page != nullptr, where());
             QTRY_VERIFY2_WITH_TIMEOUT(page->state()->genericForm() != nullptr, where(),
@@ -5536,32 +5592,39 @@ private slots:
             QVERIFY2(typeInto(meter->editor(), QStringLiteral("51200")), where());
             QTRY_COMPARE_WITH_TIMEOUT(jobsheet.meterReadingController.text(),
                                       QStringLiteral("51200"), kStepTimeoutMs);
-            // A service of the catalogue is added: the bill summary shows its total.
-            corvane::ServiceListVehicleService wheel;
-            wheel.id = standin_->store().number(
+            // On the selection page: a service of the catalogue at a typed price and 0 %, and a
+            // GST service beside it at 18 % "Plus GST", whose taxes are stored exact to the
+            // paisa.
+            const qint64 wheelId = standin_->store().number(
                 QStringLiteral("SELECT id FROM catalogue WHERE owner_id = ? AND kind = 'service'"
                                " AND name = 'Wheel Balancing'"),
                 {garageId});
-            wheel.name = QStringLiteral("Wheel Balancing");
-            wheel.price = 350.5;
-            jobsheet.serviceSelectionController->selectedServices.add(wheel);
-            jobsheet.serviceSelectionController->refreshUI.set(
-                jobsheet.serviceSelectionController->refreshUI.get() + 1);
-            // A GST service beside it: its taxes are stored exact to the paisa.
-            const qint64 oilId = addGstService(*standin_, garageId, jobsheet);
+            picksGstItemsOnSelectionPage(
+                jobForm,
+                {{QStringLiteral("Services"), QStringLiteral("service_%1").arg(wheelId),
+                  QStringLiteral("service"), QStringLiteral("998714"), QStringLiteral("0"),
+                  QStringLiteral("350.50"), false, QStringLiteral("(Basic: ₹350.50)")},
+                 {QStringLiteral("Services"), QStringLiteral("service_%1").arg(oilId),
+                  QStringLiteral("service"), QStringLiteral("998714"), QStringLiteral("18"),
+                  QStringLiteral("150.50"), false, QStringLiteral("(Basic: ₹150.50)")}});
+            // The bill summary shows the total.
             corvane::BillAmountCard* bill = nullptr;
             QTRY_VERIFY2_WITH_TIMEOUT((bill = jobForm->findChild<corvane::BillAmountCard*>(
                                            QStringLiteral("billAmountCard"))) != nullptr &&
                                           bill->totalBillAmount().isPositive(),
                                       where(), kStepTimeoutMs);
             QVERIFY2(bill->rowLabels().contains(QStringLiteral("Total Bill Amount")), where());
-            corvane::ComplainListComplaints complaint;
-            complaint.id = 0;
-            complaint.name = QStringLiteral("Brake noise");
-            jobsheet.serviceSelectionController->selectedComplaints.add(complaint);
-            auto* submit = page->state()->genericForm()->submitButton();
-            QVERIFY2(submit != nullptr && submit->text() == QStringLiteral("Create Job Card"),
+            // A complaint of the shared list, ticked on the selection page.
+            ticksSharedComplaintOnSelectionPage(jobForm, QStringLiteral("Brake noise"));
+            const auto& complaints = jobsheet.serviceSelectionController->selectedComplaints.get();
+            QVERIFY2(complaints.size() == 1 && complaints.constFirst().name ==
+                                                   std::optional(QStringLiteral("Brake noise")),
                      where());
+            // The form stored its draft while it was filled in: the press completes that card.
+            auto* submit = page->state()->genericForm()->submitButton();
+            QTRY_VERIFY2_WITH_TIMEOUT(submit != nullptr &&
+                                          submit->text() == QStringLiteral("Update Job Card"),
+                                      where(), kStepTimeoutMs);
             QVERIFY2(click(submit), where());
             QTRY_COMPARE_WITH_TIMEOUT(
                 standin_->store().number(QStringLiteral("SELECT count(*) FROM job_cards WHERE"
@@ -5574,20 +5637,44 @@ private slots:
                 QStringLiteral("SELECT id FROM job_cards WHERE owner_id = ? AND vehicle_id = ?"
                                " AND meter_reading = '51200'"),
                 {garageId, vehicleId});
-            QCOMPARE(storedGstFigures(*standin_, savedId, oilId),
-                     QStringLiteral("13.55 13.55 177.60 528.10"));
-            jobsheet.accountSettingCtrl()->isGst.set(0);
-            jobsheet.accountSettingCtrl()->isSubGst.set(0);
+            // The draft is there before the press: its completed lines are waited for.
+            QTRY_COMPARE_WITH_TIMEOUT(storedGstFigures(*standin_, savedId, oilId),
+                                      QStringLiteral("13.55 13.55 177.60 528.10"), kStepTimeoutMs);
+            // Completing the stored draft is an update of it, as the toast says.
             const auto* overlays = platform::ui::OverlayHost::of(window_.get());
             QTRY_VERIFY2_WITH_TIMEOUT(overlays != nullptr && overlays->toast() != nullptr &&
                                           overlays->toast()->text() ==
-                                              QStringLiteral("Jobsheet Created"),
+                                              QStringLiteral("Jobsheet Updated"),
                                       where(), kStepTimeoutMs);
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
             // Saved from the tab, the job card form gives way to the home.
             QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 0, where(), kStepTimeoutMs);
+            // The garage bills without GST again: one press of the switch in "Account Setting".
+            QVERIFY2(click(home->navBar()->itemButton(4)), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 4, where(), kStepTimeoutMs);
+            QVERIFY2(click(tileNamed(home->screenAt(4), QStringLiteral("Account Setting"))),
+                     where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::AccountSettingPage>() != nullptr &&
+                                          !current<corvane::AccountSettingPage>()->showsSpinner(),
+                                      where(), kStepTimeoutMs);
+            corvane::AccountSettingPage* settings = current<corvane::AccountSettingPage>();
+            QVERIFY2(settings->gstSwitch()->value(), where());
+            QVERIFY2(click(settings->gstSwitch()), where());
+            QVERIFY2(!settings->gstSwitch()->value(), where());
+            QTRY_COMPARE_WITH_TIMEOUT(
+                standin_->store().number(QStringLiteral("SELECT count(*) FROM settings WHERE"
+                                                        " owner_id = ? AND kind = 'account' AND"
+                                                        " json LIKE '%\"is_gst\":0%'"),
+                                         {garageId}),
+                qint64(1), kStepTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(!settings->controller().isUpdating.get(), where(),
+                                      kStepTimeoutMs);
+            QVERIFY2(pressesBack(), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
+                                      kStepTimeoutMs);
+            home = current<corvane::FirstScreenGarage>();
         }
 
         // A second job card: the service is picked on the selection page opened from the
@@ -5729,7 +5816,7 @@ private slots:
             for (const QLabel* label : list->cardAt(row)->findChildren<QLabel*>())
                 shown.append(label->text());
             QVERIFY2(shown.contains(QStringLiteral("₹") + bill), qPrintable(shown.join(u'|')));
-            QVERIFY2(navigator()->back(), where());
+            QVERIFY2(pressesBack(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
@@ -5753,7 +5840,7 @@ private slots:
             QVERIFY2(click(manage->tabBar()->segment(1)), where());
             QTRY_VERIFY2_WITH_TIMEOUT(lists(manage->serviceList(), "Wheel Balancing"), where(),
                                       kStepTimeoutMs);
-            QVERIFY2(navigator()->back(), where());
+            QVERIFY2(pressesBack(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
@@ -5836,7 +5923,7 @@ private slots:
                                    " kind = 'account' AND json LIKE '%\"is_gst\":1%'"),
                     {garage}),
                 qint64(1), kStepTimeoutMs);
-            QVERIFY2(navigator()->back(), where());
+            QVERIFY2(pressesBack(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
@@ -5845,7 +5932,7 @@ private slots:
             QVERIFY2(settings != nullptr, where());
             QVERIFY2(settings->gstSwitch()->value(), where());
             QCOMPARE(settings->controller().isSubGst.get(), 1);
-            QVERIFY2(navigator()->back(), where());
+            QVERIFY2(pressesBack(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
@@ -5951,14 +6038,14 @@ private slots:
             returnsTheSale(current<corvane::GenericEntryListScreen>());
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY2(navigator()->back(), where());
+            QVERIFY2(pressesBack(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
             QTRY_COMPARE_WITH_TIMEOUT(home->currentIndex(), 4, kStepTimeoutMs);
             // Left open below the Dashboard for the logout: opened again by its route.
             QVERIFY2(navigator()->pushNamed(QStringLiteral("/salesEntry")), where());
-            QVERIFY2(navigator()->back(), where());
+            QVERIFY2(pressesBack(), where());
         }
         addsACashReceipt(home);
         if (QTest::currentTestFailed())
@@ -6057,7 +6144,7 @@ private slots:
             window_->activateWindow();
             QApplication::setActiveWindow(window_.get());
             QVERIFY2(QTest::qWaitForWindowActive(window_.get()), where());
-            QVERIFY2(navigator()->back(), where());
+            QVERIFY2(pressesBack(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
@@ -6136,8 +6223,8 @@ private slots:
             QVERIFY2(click(card, QPoint(20, 20)), where());
             QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(),
                                       QStringLiteral("/personalLedger"), kStepTimeoutMs);
-            QVERIFY2(navigator()->back(), where());
-            QVERIFY2(navigator()->back(), where());
+            QVERIFY2(pressesBack(), where());
+            QVERIFY2(pressesBack(), where());
             QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                       kStepTimeoutMs);
             home = current<corvane::FirstScreenGarage>();
@@ -6393,6 +6480,9 @@ private slots:
     // its website and the call status chosen; "Submit" sends it without OTP, the form closes and
     // the Lead tab lists it.
     void salesmanAddsALead(corvane::GenericSalesmenHomeController& home) {
+        // The follow-up list was opened on its own, the way the shell shows it as a tab: it has
+        // no back arrow, and the walk closes it itself.
+        QVERIFY(qobject_cast<corvane::GenericFollowUpList*>(navigator()->currentPage()) != nullptr);
         QVERIFY(navigator()->back());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::SalesGarageListScreen>() != nullptr, where(),
                                   kStepTimeoutMs);
@@ -6696,7 +6786,7 @@ private slots:
         QCOMPARE(qRound64(garment->price.get() * 100), 15050);
         QCOMPARE(garment->serviceTypeId.get(), QStringLiteral("2"));
         QVERIFY(garment->isSelected.get());
-        QVERIFY(navigator()->back());
+        QVERIFY(pressesBack());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenShop>() != nullptr, where(),
                                   kStepTimeoutMs);
         shop = current<corvane::FirstScreenShop>();
@@ -6965,7 +7055,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericEntryListScreen>() == screen, where(),
                                   kStepTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(entries->entries.size(), before + 1, kStepTimeoutMs);
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         window_->activateWindow();
         QApplication::setActiveWindow(window_.get());
         (void)QTest::qWaitForWindowActive(window_.get(), 1000);
@@ -7032,7 +7122,7 @@ private slots:
         addsASaleOnTheForm(serviceId);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -7401,6 +7491,28 @@ private:
         return id;
     }
 
+    // On the selection page opened from `form`, the "Complaints" tab's row of the shared
+    // complaint `name` (one every business is offered) is ticked; "Save" returns to the form.
+    void ticksSharedComplaintOnSelectionPage(QWidget* form, const QString& name) {
+        const qint64 id = standin_->store().number(
+            QStringLiteral("SELECT id FROM complaints WHERE owner_id IS NULL AND name = ?"),
+            {name});
+        QVERIFY2(id > 0, where());
+        corvane::GenericServiceSelectionScreen* page = opensSelectionPage(form);
+        QVERIFY2(page != nullptr, where());
+        const QString& tab = corvane::GenericServiceSelectionScreen::kComplaints;
+        QVERIFY2(clicksSelectionTab(page, tab), where());
+        const QString key = QStringLiteral("complaint_%1").arg(id);
+        QTRY_VERIFY2_WITH_TIMEOUT(selectionRow(page, tab, key) != nullptr, where(), kStepTimeoutMs);
+        QVERIFY2(click(selectionRow(page, tab, key)->middle()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(selectionRow(page, tab, key) != nullptr &&
+                                      selectionRow(page, tab, key)->isPicked(),
+                                  where(), kStepTimeoutMs);
+        QVERIFY2(click(page->saveButton()), where());
+        QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::GenericServiceSelectionScreen>() == nullptr,
+                                  where(), kStepTimeoutMs);
+    }
+
     // Clicks the selection page's tab `label` in its tab bar. False when it never became the
     // tab on screen.
     [[nodiscard]] static bool clicksSelectionTab(corvane::GenericServiceSelectionScreen* page,
@@ -7418,8 +7530,9 @@ private:
 
     // Item GST, off for a new garage while its "Enable GST" reads on: the Dashboard's
     // "Account Setting", where the switch pressed off and on again turns GST and item GST on
-    // together. Ends on the Dashboard.
-    void turnsOnItemGst(corvane::FirstScreenGarage*& home, qint64 garageId) {
+    // together. A garage that is not new (`newGarage` false) may start with either: the switch
+    // is pressed off when on, then on. Ends on the Dashboard.
+    void turnsOnItemGst(corvane::FirstScreenGarage*& home, qint64 garageId, bool newGarage = true) {
         QVERIFY2(click(home->navBar()->itemButton(4)), where());
         QTRY_VERIFY2_WITH_TIMEOUT(home->currentIndex() == 4, where(), kStepTimeoutMs);
         QVERIFY2(click(tileNamed(home->screenAt(4), QStringLiteral("Account Setting"))), where());
@@ -7427,9 +7540,13 @@ private:
                                       !current<corvane::AccountSettingPage>()->showsSpinner(),
                                   where(), kStepTimeoutMs);
         corvane::AccountSettingPage* settings = current<corvane::AccountSettingPage>();
-        QVERIFY2(settings->gstSwitch()->value(), where());
-        QCOMPARE(settings->controller().isSubGst.get(), 0);
-        for (const bool on : {false, true}) {
+        if (newGarage) {
+            QVERIFY2(settings->gstSwitch()->value(), where());
+            QCOMPARE(settings->controller().isSubGst.get(), 0);
+        }
+        const QList<bool> presses =
+            settings->gstSwitch()->value() ? QList<bool>{false, true} : QList<bool>{true};
+        for (const bool on : presses) {
             QTRY_VERIFY2_WITH_TIMEOUT(!settings->controller().isUpdating.get(), where(),
                                       kStepTimeoutMs);
             QVERIFY2(click(settings->gstSwitch()), where());
@@ -7448,33 +7565,43 @@ private:
         home = current<corvane::FirstScreenGarage>();
     }
 
+    // An item ticked on the selection page with item GST on: its tab and row key, "service" or
+    // "part", the code typed, the rate picked, the price typed, "With GST" or "Plus GST", and
+    // the basic price its row then reads.
+    struct GstPick {
+        QString tab;
+        QString key;
+        QString kind;
+        QString code;
+        QString rate;
+        QString price;
+        bool withGst;
+        QString basic;
+    };
+
     // On the selection page opened from `form`, with item GST on ("GST ON" in its bar): the
     // service `serviceId` ticked at 150.50 "Plus GST" and the part `partId` at 250 "With GST",
     // each with its code picked from the suggestions, which brings the code's 18 %. Their
     // basic prices read 150.50 and 211.86 (250 holding its GST); "Save" returns to the form.
     void picksGstItemsOnSelectionPage(QWidget* form, qint64 serviceId, qint64 partId) {
+        picksGstItemsOnSelectionPage(
+            form, {{QStringLiteral("Services"), QStringLiteral("service_%1").arg(serviceId),
+                    QStringLiteral("service"), QStringLiteral("998714"), QStringLiteral("18"),
+                    QStringLiteral("150.50"), false, QStringLiteral("(Basic: ₹150.50)")},
+                   {corvane::GenericServiceSelectionScreen::kSpareParts,
+                    QStringLiteral("part_%1").arg(partId), QStringLiteral("part"),
+                    QStringLiteral("8421"), QStringLiteral("18"), QStringLiteral("250"), true,
+                    QStringLiteral("(Basic: ₹211.86)")}});
+    }
+
+    // The same for the items `items`, each ticked, its code typed, its rate picked from the
+    // list, its price typed and its GST switch set; "Save" returns to the form.
+    void picksGstItemsOnSelectionPage(QWidget* form, const QList<GstPick>& items) {
         corvane::GenericServiceSelectionScreen* page = opensSelectionPage(form);
         QVERIFY2(page != nullptr, where());
         auto* gst = page->findChild<QLabel*>(QStringLiteral("gstSwitchLabel"));
         QVERIFY2(gst != nullptr && gst->text() == QStringLiteral("GST ON"), where());
-        struct Item {
-            QString tab;
-            QString key;
-            QString kind;
-            QString code;
-            QString price;
-            bool withGst;
-            QString basic;
-        };
-        const Item items[] = {
-            {QStringLiteral("Services"), QStringLiteral("service_%1").arg(serviceId),
-             QStringLiteral("service"), QStringLiteral("998714"), QStringLiteral("150.50"), false,
-             QStringLiteral("(Basic: ₹150.50)")},
-            {corvane::GenericServiceSelectionScreen::kSpareParts,
-             QStringLiteral("part_%1").arg(partId), QStringLiteral("part"), QStringLiteral("8421"),
-             QStringLiteral("250"), true, QStringLiteral("(Basic: ₹211.86)")},
-        };
-        for (const Item& item : items) {
+        for (const GstPick& item : items) {
             QVERIFY2(clicksSelectionTab(page, item.tab), where());
             const auto rowOf = [page, &item] { return selectionRow(page, item.tab, item.key); };
             QTRY_VERIFY2_WITH_TIMEOUT(rowOf() != nullptr, where(), kStepTimeoutMs);
@@ -7505,9 +7632,8 @@ private:
             };
             QTRY_VERIFY2_WITH_TIMEOUT(rateField() != nullptr && rateField()->isVisible(), where(),
                                       kStepTimeoutMs);
-            QVERIFY2(picksFromList(rateField(), QStringLiteral("18")), where());
-            QTRY_VERIFY2_WITH_TIMEOUT(rateField() != nullptr &&
-                                          rateField()->text() == QLatin1String("18"),
+            QVERIFY2(picksFromList(rateField(), item.rate), where());
+            QTRY_VERIFY2_WITH_TIMEOUT(rateField() != nullptr && rateField()->text() == item.rate,
                                       where(), kStepTimeoutMs);
             QCOMPARE(shownEditor(rowOf(), name("HsnField").constData())->text(), item.code);
 
@@ -7637,7 +7763,7 @@ private:
         QVERIFY2(!viewer->hasLoadError() && viewer->pdfBytes().has_value(), where());
         QVERIFY2(viewer->pdfBytes()->startsWith("%PDF"), where());
         QVERIFY2(viewer->document() != nullptr && viewer->document()->pageCount() >= 1, where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() == home, where(),
                                   kStepTimeoutMs);
     }
@@ -7705,7 +7831,7 @@ private:
                                     " payment_type = 'Received Payment'"),
                      {jobCardId}),
                  qint64(1));
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         home = current<corvane::FirstScreenGarage>();
@@ -8229,7 +8355,7 @@ private:
                       .find<corvane::GenericJobsheetController>()
                       ->isEditMode.get(),
                  where());
-        QVERIFY2(navigator()->back(), where());
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenGarage>() != nullptr, where(),
                                   kStepTimeoutMs);
         garage = current<corvane::FirstScreenGarage>();
@@ -8261,11 +8387,8 @@ private:
         const auto leave = [this, &garage] {
             for (int step = 0; step < 3 && current<corvane::FirstScreenGarage>() == nullptr;
                  ++step) {
-                const QWidget* shown = navigator()->currentPage();
-                if (!navigator()->back())
+                if (!pressesBack())
                     break;
-                (void)QTest::qWaitFor([this, shown] { return navigator()->currentPage() != shown; },
-                                      kStepTimeoutMs);
             }
             garage = current<corvane::FirstScreenGarage>();
             return garage != nullptr;
@@ -8420,7 +8543,7 @@ private:
         QTRY_VERIFY2_WITH_TIMEOUT(standinCount(qPrintable(saved)) == 1, where(), kStepTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::VehicleForm>() == nullptr, where(),
                                   kStepTimeoutMs);
-        navigator()->back();
+        QVERIFY2(pressesBack(), where());
         QTRY_VERIFY2_WITH_TIMEOUT(current<corvane::FirstScreenUser>() == shell, where(),
                                   kStepTimeoutMs);
     }

@@ -133,6 +133,8 @@ QWidget* PDFViewerScreen::buildAppBar() {
     row->setContentsMargins(4, 0, 16, 1);
     auto* back = new QToolButton(bar);
     back->setObjectName(QStringLiteral("pdfBack"));
+    back->setToolTip(QStringLiteral("Back"));
+    back->setAccessibleName(QStringLiteral("Back"));
     back->setAutoRaise(true);
     back->setStyleSheet(themed(QStringLiteral("QToolButton { border: none; border-radius: 24px; }"
                                               "QToolButton:hover { background: @gray100; }")));

@@ -121,6 +121,26 @@ private slots:
                  (QStringList{u"Commission Summary - Ravi"_qs, u"Commission Reports - Ravi"_qs}));
     }
 
+    // The report pushed over another page shows the bar's back arrow, and its click returns
+    // to the page beneath.
+    void backArrowLeavesThePushedReport() {
+        Screen s;
+        QVERIFY(s.report);
+        QVERIFY(s.loaded(1));
+        s.f.window.navigator.push(
+            [](const platform::nav::RouteSettings&) { return new CommissionReport(false); },
+            u"/commissionReport"_qs);
+        drain();
+        auto* pushed = qobject_cast<CommissionReport*>(s.f.window.navigator.currentPage());
+        QVERIFY(pushed != nullptr && pushed != s.report);
+        auto* back = pushed->findChild<QToolButton*>(u"appBarBack"_qs);
+        QVERIFY(back != nullptr);
+        QVERIFY(hometest::spinUntil([back] { return back->isVisible(); }));
+        QTest::mouseClick(back, Qt::LeftButton);
+        QVERIFY(
+            hometest::spinUntil([&s] { return s.f.window.navigator.currentPage() == s.report; }));
+    }
+
     void employeeSeesTheOwnCommission() {
         Screen s("garage_employee", 31);
         QVERIFY(s.loaded(1));

@@ -188,6 +188,24 @@ private slots:
         QCOMPARE(h.saves(), before + (saved ? 1 : 0));
     }
 
+    // A new job card on a page of its own (opened from the home, not the shell's tab) shows
+    // the bar's back arrow, which leaves the untouched form.
+    void newJobCardPageShowsTheBackArrow() {
+        Host h;
+        h.window.window.resize(900, 1400);
+        h.window.window.show();
+        h.c->isEditMode.set(false);
+        jobhosttest::JobSheetForm& page = h.push();
+        auto* form = h.state().genericForm();
+        QVERIFY(form);
+        settle();
+        auto* arrow = form->findChild<QToolButton*>(QStringLiteral("appBarBack"));
+        QVERIFY(arrow && arrow->isVisible());
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        settle();
+        QTRY_VERIFY(h.window.navigator.currentPage() != &page);
+    }
+
     // Esc or the arrow on a job card page of its own: a field typed into (the meter reading,
     // the multi-line remarks) makes it ask "Discard changes?", where "Keep Editing" stays with
     // the input and "Discard" leaves; with nothing typed the page leaves at once.

@@ -324,10 +324,12 @@ private slots:
             },
             5000));
 
-        // The back arrow closes the route.
+        // The back arrow, named "Back" for a screen reader as every bar's is, closes the route.
         const int depth = navigator.depth();
-        QTest::mouseClick(screen->findChild<QToolButton*>(QStringLiteral("pdfBack")),
-                          Qt::LeftButton);
+        auto* back = screen->findChild<QToolButton*>(QStringLiteral("pdfBack"));
+        QVERIFY(back != nullptr);
+        QCOMPARE(back->accessibleName(), QStringLiteral("Back"));
+        QTest::mouseClick(back, Qt::LeftButton);
         pdftest::drain();
         QCOMPARE(navigator.depth(), depth - 1);
     }

@@ -53,7 +53,7 @@ GenericCommissionReportList::GenericCommissionReportList(Inputs inputs, QWidget*
     const auto refresh = [c] { platform::async::fireAndForget(c->refreshAllData(true), c); };
     if (!inputs_.hideScaffold) {
         AppBarOptions bar;
-        bar.showBackButton = false;
+        bar.showBackButton = inputs_.showBackButton;
         QWidget* refreshButton =
             appBarRefreshButton(this, refresh, QStringLiteral("commissionRefresh"));
         bar.actions = {refreshButton};

@@ -58,6 +58,8 @@ public:
         std::optional<QString> billAmountLabel;
         QString emptyMessage = QStringLiteral("No Reports Found");
         bool hideScaffold = false;
+        // The app bar's back arrow: for a report pushed over another page (not a shell's tab).
+        bool showBackButton = false;
         Action onCall, onWhatsApp, onEmail, onPdfView, onPdfShare, onHistory;
         // The business's core business, read for each card; none when unknown.
         std::function<std::optional<QString>()> coreBusiness;

@@ -124,6 +124,8 @@ CommissionReport::CommissionReport(bool hideScaffold, QWidget* parent)
     GenericCommissionReportList::Inputs inputs;
     inputs.title = QStringLiteral("Commission Report");
     inputs.hideScaffold = hideScaffold;
+    // With its own frame the report is a page pushed over the Dashboard: its bar leads back.
+    inputs.showBackButton = !hideScaffold;
     inputs.controller = controller_;
     inputs.billAmountLabel = billAmountLabel(loginType_);
     const std::shared_ptr<GenericCommissionReportController> shared = controller_;

@@ -183,6 +183,9 @@ void JobSheetFormState::buildBody() {
         o.productAndServiceSelectionCard = new ProductAndServiceSelectionCard(controller_);
         o.imageSectionKey = imageSectionKey_;
         o.isNestedInTabBar = params.isNestedInTabBar;
+        // Outside the shell's tab the form is a page pushed over another: its bar leads back
+        // for a new job card too.
+        o.isPushedPage = !params.isNestedInTabBar;
         auto* form = new GenericJobsheetForm(std::move(o));
         if (QWidget* amcSlot = form->sectionSlot(GenericJobsheetForm::Slot::ActiveAmcSubscriptions))
             amcSlot->layout()->addWidget(
